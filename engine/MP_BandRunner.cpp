@@ -1,0 +1,130 @@
+#include "MP_BandRunner.h"
+
+#include "MP_Progress.h"
+#include "MP_State.h"
+
+#include <QFuture>
+#include <QThreadPool>
+#include <QVarLengthArray>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace {
+// Each group holds its pending futures in place for up to 256 bands and grows
+// on the heap beyond that; a wait empties it and keeps the capacity.
+using TaskGroup = QVarLengthArray<QFuture<void>, 256>;
+TaskGroup taskGroups[MP_MT_TASKGROUPS];
+
+void startIn(TaskGroup& group, MP_TaskFunc worker, const TaskFuncParams* task)
+{
+    if (MP_UI_GetAbort())
+        return;
+    group.append(QtConcurrent::run(QThreadPool::globalInstance(), worker, *task));
+}
+
+void waitFor(TaskGroup& group)
+{
+    for (QFuture<void>& f : group)
+        f.waitForFinished();
+    group.clear();
+}
+} // namespace
+
+void MP_MT_RunTask(MP_TaskFunc worker, const TaskFuncParams* task) { startIn(taskGroups[0], worker, task); }
+void MP_MT_WaitAll() { waitFor(taskGroups[0]); }
+
+bool MP_MT_RunTaskInGroup(MP_TaskFunc worker, const TaskFuncParams* task, int n)
+{
+    if (n < 0 || n >= MP_MT_TASKGROUPS)
+        return false;
+    startIn(taskGroups[n], worker, task);
+    return true;
+}
+
+void MP_MT_WaitGroup(int n)
+{
+    if (n >= 0 && n < MP_MT_TASKGROUPS)
+        waitFor(taskGroups[n]);
+}
+
+int MP_MT_BandCount(int threads) { return std::max(1, MP_UI_GetJobsPerThread() * threads); }
+
+int MP_MT_PassCount(int height, int threads)
+{
+    return std::max(1, height / (std::max(1, threads) * 64));
+}
+
+int MP_MT_BandEnd(int k, int l, int bands, int passes, int height)
+{
+    const int64_t n = bands;
+    const int64_t p = passes;
+    return int((int64_t(k) * n + l) * int64_t(height) / (n * p));
+}
+
+void MP_MT_RunSinglePass(MP_TaskFunc worker, TaskFuncParams* task, int height, int bands)
+{
+    task->ystart = 0;
+    for (int i = 1; i <= bands; ++i) {
+        const int end = std::min(height, MP_MT_BandEnd(0, i, bands, 1, height));
+        if (end > task->ystart) {
+            task->yend = end;
+            MP_MT_RunTask(worker, task);
+            task->ystart = end;
+        }
+    }
+    MP_MT_WaitAll();
+}
+
+void MP_MT_RunSinglePass(MP_TaskFunc worker, TaskFuncParams* task, int height)
+{
+    MP_MT_RunSinglePass(worker, task, height, MP_MT_BandCount(MP_UI_GetThreadCount()));
+}
+
+int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads, bool reportProgress)
+{
+    const int bands = MP_MT_BandCount(threads);
+    const int passes = MP_MT_PassCount(height, threads);
+    task->ystart = 0;
+    task->yend = 0;
+    if (height <= 0)
+        return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
+    for (int k = 0; k < passes; ++k) {
+        for (int l = 1; l <= bands; ++l) {
+            const int end = std::min(height, MP_MT_BandEnd(k, l, bands, passes, height));
+            if (end > task->ystart) {
+                task->yend = end;
+                MP_MT_RunTask(worker, task);
+                task->ystart = end;
+            }
+        }
+        MP_MT_WaitAll();
+        if (MP_UI_GetAbort())
+            return MP_ABORTED;
+        if (reportProgress && k % 8 == 0)
+            MP_ReportKernelProgress(float(task->yend) / float(height));
+    }
+    return MP_SUCCESS;
+}
+
+int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, bool reportProgress)
+{
+    return MP_MT_RunPasses(worker, task, height, MP_UI_GetThreadCount(), reportProgress);
+}
+
+void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries, int threads)
+{
+    const int bands = std::clamp(threads, 1, 16);
+    task->ystart = 0;
+    for (int j = 1; j <= bands; ++j) {
+        task->yend = std::min(entries, int(int64_t(j) * entries / bands));
+        MP_MT_RunTask(worker, task);
+        task->ystart = task->yend;
+    }
+    MP_MT_WaitAll();
+}
+
+void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries)
+{
+    MP_MT_RunTableBands(worker, task, entries, MP_UI_GetThreadCount());
+}
