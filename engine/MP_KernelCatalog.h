@@ -6,7 +6,8 @@
 #include "MP_Params.h"
 
 // 0 when the record's parameters leave the image unchanged (the kernel need
-// not run), else 1. A not-a-number in a tested slot counts as effective.
+// not run), else 1. A not-a-number in a tested slot, and a null record,
+// count as effective.
 int MP_isKernelEffective(const char* name, const MP_Params* params);
 // 1 when the kernel must see the whole image at once.
 int MP_isGeometryKernel(const char* name);

@@ -46,6 +46,10 @@ TEST(KernelCatalog, MembershipCounts)
     EXPECT_EQ(original, 2);
     EXPECT_EQ(neverCpuOnly, 15);
     EXPECT_EQ(withEffectTest, 33);
+    for (const char* n : {"RAWGeometry", "Rotate", "GaussAura", "LightPaint", "ThemeMosaik", "Warp", "RadialBlur"})
+        EXPECT_EQ(MP_isGeometryKernel(kernelName(n).c_str()), 1) << n;
+    for (const char* n : {"Sepia", "BokehBlur", "MaskRemove", "LocalContrast", "GlasStruct", "Oilpaint"})
+        EXPECT_EQ(MP_isGeometryKernel(kernelName(n).c_str()), 0) << n;
 }
 
 TEST(KernelCatalog, ShortMembershipListsExactly)
@@ -135,8 +139,7 @@ TEST(KernelCatalog, EffectTest)
         c.set(*record);
         EXPECT_EQ(MP_isKernelEffective(kernelName(c.kernel).c_str(), record.get()), c.effective) << c.kernel;
     }
-    auto record = zeroRecord();
-    EXPECT_EQ(MP_isKernelEffective("", record.get()), 1);
+    EXPECT_EQ(MP_isKernelEffective(kernelName("Sharpen").c_str(), nullptr), 1);
 }
 
 TEST(KernelCatalog, NaNRecordIsEffectiveForEveryKernel)
