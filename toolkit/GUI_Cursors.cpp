@@ -1,10 +1,10 @@
 #include "GUI_Cursors.h"
 
 namespace GUI {
-QCursor g_cursorPipette;
-QCursor g_cursorCross;
-QCursor g_cursorClosedHand;
-QCursor g_cursorOpenHand;
-QCursor g_cursorDragDirection;
-QCursor g_cursorFill;
+CApplicationCursor g_cursorPipette;
+CApplicationCursor g_cursorCross;
+CApplicationCursor g_cursorClosedHand;
+CApplicationCursor g_cursorOpenHand;
+CApplicationCursor g_cursorDragDirection;
+CApplicationCursor g_cursorFill;
 } // namespace GUI
