@@ -1,5 +1,5 @@
 // The banded blend pass of kernel drivers.
-#include "EngineFixture.h"
+#include "PixelTestFixture.h"
 #include "MP_AreaMasks.h"
 #include "MP_Blend.h"
 
@@ -56,7 +56,7 @@ Image runPass(const Image& source, const Image& effect, const MP_Params& p, bool
     return dst;
 }
 
-class BlendPass : public EngineTest
+class BlendPass : public PixelEngineTest
 {
 };
 } // namespace

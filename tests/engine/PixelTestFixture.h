@@ -1,5 +1,6 @@
 #pragma once
-// Starts the engine with a chosen thread count for tests of banded routines.
+// Starts the engine with a chosen thread count for tests of the pixel machinery
+// (blend, masks, tables), whose results must not depend on it.
 #include "MP_Params.h"
 #include "MP_State.h"
 
@@ -7,15 +8,25 @@
 
 #include <cstring>
 
-class EngineTest : public ::testing::Test
+class PixelEngineTest : public ::testing::Test
 {
 protected:
-    static void startEngine(int threads) { ASSERT_EQ(MP_UI_Init(nullptr, threads, 1920, 1080), 0); }
+    // Starts (or restarts) the engine quietly with the given thread count.
+    static void startEngine(int threads)
+    {
+        ::testing::internal::CaptureStdout();
+        const int r = MP_UI_Init(nullptr, threads, 1920, 1080);
+        ::testing::internal::GetCapturedStdout();
+        MP_UI_SetVerbose(0);
+        ASSERT_EQ(r, 0);
+    }
     void SetUp() override { startEngine(4); }
     void TearDown() override
     {
         MP_UI_SetPanoramaMode(0);
+        ::testing::internal::CaptureStdout();
         MP_UI_Release();
+        ::testing::internal::GetCapturedStdout();
     }
 
     static MP_Params emptyRecord()
