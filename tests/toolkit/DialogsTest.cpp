@@ -2,6 +2,7 @@
 #include "GUI_Questions.h"
 #include "HDRMessageBox.h"
 
+#include "common/QtPrinters.h"
 #include "common/CoutCapture.h"
 #include "common/DialogRecorder.h"
 #include "common/EngineScreen.h"

@@ -1,6 +1,7 @@
 #include "GUI_Questions.h"
 #include "Helper_FileNames.h"
 
+#include "common/QtPrinters.h"
 #include "common/DialogRecorder.h"
 #include "common/QtTestApp.h"
 

@@ -1,5 +1,6 @@
 #include "GUI_StyleTheme.h"
 
+#include "common/QtPrinters.h"
 #include "common/EngineScreen.h"
 
 #include <gtest/gtest.h>
