@@ -212,7 +212,7 @@ QPushButton* HDRProgressWindow::enableCancel(bool showLog)
     m_pStopButton->setEnabled(true);
     m_pStopButton->show();
     if (showLog)
-        m_pLog->show();
+        openLog();
     placeWindow();
     return m_pStopButton;
 }
@@ -225,11 +225,16 @@ void HDRProgressWindow::showErrorWait()
     // Written straight into the log: as a step report it would reach the log
     // only for operations that registered step 0.
     appendLogLine(tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"), 2);
+    openLog();
+    placeWindow();
+}
+
+void HDRProgressWindow::openLog()
+{
     m_pLog->show();
     // The size was fixed with the log hidden; let the window take the log in.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    placeWindow();
 }
 
 void HDRProgressWindow::appendLogLine(const QString& text, int type)

@@ -52,6 +52,7 @@ protected:
 
 private:
     void appendLogLine(const QString& text, int type);
+    void openLog();
 
     QTextEdit* m_pLog = nullptr;
     QProgressBar* m_pProgressBar = nullptr;

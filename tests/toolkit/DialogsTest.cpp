@@ -2,11 +2,11 @@
 #include "GUI_Questions.h"
 #include "HDRMessageBox.h"
 
-#include "common/QtPrinters.h"
 #include "common/CoutCapture.h"
 #include "common/DialogRecorder.h"
 #include "common/EngineScreen.h"
 #include "common/FakeToolkitOptions.h"
+#include "common/QtPrinters.h"
 #include "common/QtTestApp.h"
 
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "HDRDockWidget.h"
 #include "HDRInfoDialog.h"
 
-#include "common/QtPrinters.h"
 #include "common/EngineScreen.h"
+#include "common/QtPrinters.h"
 #include "common/QtTestApp.h"
 
 #include "GUI_AppLinks.h"

@@ -1,8 +1,8 @@
 #include "GUI_Questions.h"
 #include "Helper_FileNames.h"
 
-#include "common/QtPrinters.h"
 #include "common/DialogRecorder.h"
+#include "common/QtPrinters.h"
 #include "common/QtTestApp.h"
 
 #include <QFile>

@@ -381,3 +381,11 @@ TEST_F(Progress, LaterWindowsOpenWhereTheUserMovedTheFirst)
     g_rectProgressWindowPosition = savedPosition;
     g_rectProgressWindowFirstGeometry = savedFirst;
 }
+
+TEST_F(Progress, OpenedLogMakesTheWindowGrow)
+{
+    HDRProgressWindow window;
+    const int closedHeight = window.height();
+    window.enableCancel(true);
+    EXPECT_GT(window.height(), closedHeight + 150);
+}

@@ -1,7 +1,7 @@
 #include "GUI_StyleTheme.h"
 
-#include "common/QtPrinters.h"
 #include "common/EngineScreen.h"
+#include "common/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
