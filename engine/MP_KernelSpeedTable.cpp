@@ -1,6 +1,6 @@
 #include "MP_KernelSpeedTable.h"
 
-#include "MP_RunnerStandIns.h"
+#include "MP_KernelCatalog.h"
 
 #include <QDir>
 #include <QFileInfo>

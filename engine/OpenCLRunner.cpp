@@ -4,7 +4,10 @@
 
 #include "MP_Buffers.h"
 #include "MP_Progress.h"
-#include "MP_RunnerStandIns.h"
+#include "MP_Dispatcher.h"
+#include "MP_KernelCatalog.h"
+#include "MP_KernelRadii.h"
+#include "MP_Spline.h"
 #include "MP_State.h"
 #include "MP_StripPlan.h"
 
@@ -18,12 +21,6 @@ constexpr double maxOpenCLPixels = 715827881.0;
 constexpr int stripMemoryMargin = 250;
 
 bool isOpenCLMode(int mode) { return mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU; }
-
-// Truncation toward zero; not-a-number or out-of-range values give INT_MIN.
-int truncToInt(float v)
-{
-    return (v >= -2147483648.0f && v < 2147483648.0f) ? int(v) : INT_MIN;
-}
 
 void copyName(char (&buffer)[256], const char* name)
 {
@@ -109,7 +106,7 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, const 
     params->anim_count = MP_UI_GetAnimCount();
     params->gpu_loopstep_mulitplier = MP_getKernelLoopstepFactor(kernelName) * MP_UI_GetLoopstepMultiplier() * 17.5f;
     params->cpu_loopstep_mulitplier = params->gpu_loopstep_mulitplier;
-    const int R = std::max(1, truncToInt(float(o) * unit));
+    const int R = std::max(1, MP_TruncToInt(float(o) * unit));
     calcKernelWidths(R, params);
 
     const int mode = MP_UI_GetCalcMode();
@@ -185,7 +182,7 @@ int OpenCLManager::runOnCpu(const char* name, int width, int height, const uint1
         releaseDeviceImages();
     }
     const float unit = MP_UI_GetUnitKernelMultiplier();
-    calcKernelWidths(std::max(1, truncToInt(float(MP_getKernelRadius(name, params)) * unit)), params);
+    calcKernelWidths(std::max(1, MP_TruncToInt(float(MP_getKernelRadius(name, params)) * unit)), params);
     return MP_CalcKernelByName(name, width, height, from, destination, bytesPerPixelIn, bytesPerPixelOut, params,
                                progressStep, progressOffset, progressScale);
 }

@@ -5,7 +5,7 @@
 
 #include "MP_KernelSpeedTable.h"
 #include "MP_Maths.h"
-#include "MP_RunnerStandIns.h"
+#include "MP_KernelCatalog.h"
 #include "MP_State.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
 #include "MP_KernelSpeedTable.h"
-#include "MP_RunnerStandIns.h"
+#include "MP_KernelCatalog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "MP_ReExpose.h"
 
 #include "MP_BandRunner.h"
-#include "MP_RunnerStandIns.h"
+#include "MP_LUT.h"
 #include "MP_State.h"
 
 #include <algorithm>
@@ -18,18 +18,17 @@ struct ReExposeJob
     uint16_t* table = nullptr;
     float exponent = 1.0f;
     // synthetic exposure
-    float power = 0.0f;
     MP_SyntheticExposeConstants k{};
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
 };
 ReExposeJob job;
 
 // The table pass cuts the 65536 entries into one band per thread.
-void runTableBands(MP_TaskFunc worker)
+void runTableBands(MP_TaskFunc worker, void* context)
 {
     const int threads = std::max(1, MP_UI_GetThreadCount());
     TaskFuncParams task;
-    task.context = &job;
+    task.context = context;
     for (int i = 1; i <= threads; ++i) {
         task.yend = std::min(int(double(i) * 65536.0 / double(threads)), 65536);
         if (task.yend > task.ystart)
@@ -65,13 +64,6 @@ void reExposeRows(TaskFuncParams t)
         for (; i < n; ++i)
             d[i] = table[s[i]];
     }
-}
-
-void syntheticTable(TaskFuncParams t)
-{
-    auto* j = static_cast<ReExposeJob*>(t.context);
-    for (int i = t.ystart; i < t.yend; ++i)
-        MP_SharedLUT[i] = std::pow(float(i) * MP_INV65535, j->power);
 }
 
 inline uint16_t syntheticStore(float c) { return uint16_t(int(c * 65535.0f)); }
@@ -147,7 +139,7 @@ int MP_calcPixelReExposePicture(int width, int height, const uint16_t* source, u
     job.destination = destination;
     job.table = table;
     job.exponent = MP_reExposeExponent(params->p[0][0], params->p[1][0]);
-    runTableBands(reExposeTable);
+    runTableBands(reExposeTable, &job);
     // An abort during the table pass leaves unfilled entries: write nothing.
     int result = MP_UI_GetAbort() ? MP_ABORTED : runRows(reExposeRows, height);
     std::free(table);
@@ -162,11 +154,12 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, const uint16_t* so
     job.source = source;
     job.destination = destination;
     job.k = MP_syntheticExposeConstants(params->p[0][0]);
-    job.power = job.k.vex - 1.0f;
     job.lumr = params->lumr;
     job.lumg = params->lumg;
     job.lumb = params->lumb;
-    runTableBands(syntheticTable);
+    MP_PowerTableJob table;
+    table.power = job.k.vex - 1.0f;
+    runTableBands(MP_calcPowerTableSlice, &table);
     if (MP_UI_GetAbort())
         return MP_ABORTED;
     return runRows(syntheticRows, height);
