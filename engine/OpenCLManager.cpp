@@ -251,6 +251,18 @@ bool OpenCLManager::isKnownMissing(int mode, const char* name) const
 
 int OpenCLManager::init(int mode)
 {
+    Q_INIT_RESOURCE(resources);
+    QByteArray text;
+    QFile file(QStringLiteral(":/kernels/MP_calc.cl"));
+    if (file.open(QIODevice::ReadOnly))
+        text = file.readAll();
+    else
+        checkErr(-1, "MP_calc.cl");
+    return initWithSource(mode, text);
+}
+
+int OpenCLManager::initWithSource(int mode, const QByteArray& programText)
+{
     const double stamp = MP_GetTimeStamp();
     separator();
     line("OpenCLManager::init");
@@ -378,14 +390,7 @@ int OpenCLManager::init(int mode)
         checkErr(err, "clCreateCommandQueue");
     }
 
-    Q_INIT_RESOURCE(resources);
-    QByteArray text;
-    QFile file(QStringLiteral(":/kernels/MP_calc.cl"));
-    if (file.open(QIODevice::ReadOnly))
-        text = file.readAll();
-    else
-        checkErr(-1, "MP_calc.cl");
-    text.prepend(OpenCLProgramDefines());
+    const QByteArray text = OpenCLProgramDefines() + programText;
 
     line("Creating program from source");
     line(forCpu ? "call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)"

@@ -26,6 +26,9 @@ public:
     int setMaxMemAllocSize(int mode);
     // Context, queue and program of the mode's device; 0 or -1.
     int init(int mode);
+    // As init, building the given program text in place of the resource
+    // ":/kernels/MP_calc.cl" (the defines are put in front of it as well).
+    int initWithSource(int mode, const QByteArray& programText);
     void calcPixelPerKernelPack();
 
     bool checkErr(cl_int code, const char* name);

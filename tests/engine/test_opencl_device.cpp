@@ -1,6 +1,8 @@
 #include "OpenCLDeviceFixture.h"
 
 #include "MP_Dispatcher.h"
+#include "MP_KernelCatalog.h"
+#include "MP_KernelSpeedTable.h"
 #include "MP_Maths.h"
 #include "kernels/exposure/MP_ReExpose.h"
 
@@ -279,4 +281,51 @@ TEST_F(OpenCLDevice, AbortBeforeTheCallLeavesTheDestination)
               MP_ABORTED);
     MP_UI_SetAbort(0);
     EXPECT_EQ(out, Image(in.size(), 77));
+}
+
+TEST_F(OpenCLDevice, FailedBuildForTheCpuDeviceFailsInitAndClosesTheMode)
+{
+    ::testing::internal::CaptureStdout();
+    const int failed = manager->initWithSource(MP_CALCMODE_OPENCL_CPU, "__kernel void broken( {");
+    const double limitAfterFailure = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
+    const bool readyAfterFailure = manager->isReady(MP_CALCMODE_OPENCL_CPU);
+    // Build the real program again for the tests that follow.
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, OpenCLTestDevice::get().limit);
+    const int rebuilt = manager->init(MP_CALCMODE_OPENCL_CPU);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(failed, -1);
+    EXPECT_EQ(limitAfterFailure, 0.0);
+    EXPECT_FALSE(readyAfterFailure);
+    EXPECT_NE(log.find("ERROR checkBuildErr: clBuildProgram ("), std::string::npos) << log;
+    ASSERT_EQ(rebuilt, 0) << log;
+
+    // With the mode closed, a forced call computes on the CPU.
+    ::testing::internal::CaptureStdout();
+    manager->initWithSource(MP_CALCMODE_OPENCL_CPU, "__kernel void broken( {");
+    const Image in = noise(10, 10, 10);
+    Image out(in.size());
+    MP_Params p = record(0.9f, 0.0f);
+    EXPECT_EQ(manager->executeKernel(synthetic, 10, 10, in.data(), out.data(), 6, 6, &p, -1, 0, 1), MP_SUCCESS);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, OpenCLTestDevice::get().limit);
+    const int again = manager->init(MP_CALCMODE_OPENCL_CPU);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, onCpu(synthetic, 10, 10, in, record(0.9f, 0.0f)));
+    ASSERT_EQ(again, 0);
+}
+
+TEST_F(OpenCLDevice, SpeedMeasurementSetsTheFlagsAndFreesTheDeviceImages)
+{
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    ::testing::internal::CaptureStdout();
+    manager->compareKernelSpeeds();
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("Time Buffercopy: "), std::string::npos) << log;
+    EXPECT_NE(log.find("MP_calcPixelSyntheticExposePicture --> "), std::string::npos) << log;
+    EXPECT_NE(log.find("compareKernelSpeeds: "), std::string::npos) << log;
+    EXPECT_EQ(MP_GetKernelForceCPU("MP_calcPixelHDLumSharpen"), MP_GetKernelForceCPU("MP_calcPixelDeNoiseLumHD"));
+    EXPECT_FALSE(manager->hasDeviceImages());
+    EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_NONE);
+    EXPECT_EQ(MP_UI_GetVerbose(), 1);
+    for (int i = 1; i < 15; ++i)
+        MP_SetKernelForceCPU(MP_KernelIniKey(i) + 9, 0);
 }
