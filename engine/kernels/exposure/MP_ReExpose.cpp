@@ -68,29 +68,33 @@ void reExposeRows(TaskFuncParams t)
 
 inline uint16_t syntheticStore(float c) { return uint16_t(int(c * 65535.0f)); }
 
+template <bool Brighten>
 void syntheticRows(TaskFuncParams t)
 {
-    auto* j = static_cast<ReExposeJob*>(t.context);
-    const MP_SyntheticExposeConstants k = j->k;
+    const auto* j = static_cast<const ReExposeJob*>(t.context);
+    const float vadd = j->k.vadd;
+    const float lumr = j->lumr, lumg = j->lumg, lumb = j->lumb;
+    const int width = j->width;
+    const float* table = MP_SharedLUT;
+    auto channel = [vadd](float gain, float c) {
+        return Brighten ? std::min(gain * c + vadd, 1.0f) : std::max(gain * c - vadd, 0.0f);
+    };
     for (int y = t.ystart; y < t.yend; ++y) {
-        const size_t row = size_t(y) * size_t(j->width) * 3;
+        const size_t row = size_t(y) * size_t(width) * 3;
         const uint16_t* s = j->source + row;
         uint16_t* d = j->destination + row;
-        for (int x = 0; x < j->width; ++x, s += 3, d += 3) {
+        for (int x = 0; x < width; ++x, s += 3, d += 3) {
             const float r = float(s[0]) * MP_INV65535;
             const float g = float(s[1]) * MP_INV65535;
             const float b = float(s[2]) * MP_INV65535;
-            const float lum = g * j->lumg + r * j->lumr + b * j->lumb + 0.001f;
+            const float lum = g * lumg + r * lumr + b * lumb + 0.001f;
             const float scaled = lum * 65535.0f;
             // Also catches a not-a-number luminance, which reads entry 0.
             const int index = scaled >= 65535.0f ? 65535 : (scaled >= 0.0f ? int(scaled) : 0);
-            const float gain = MP_SharedLUT[index];
-            float c[3] = {r, g, b};
-            for (float& v : c)
-                v = k.brighten ? std::min(gain * v + k.vadd, 1.0f) : std::max(gain * v - k.vadd, 0.0f);
-            d[0] = syntheticStore(c[0]);
-            d[1] = syntheticStore(c[1]);
-            d[2] = syntheticStore(c[2]);
+            const float gain = table[index];
+            d[0] = syntheticStore(channel(gain, r));
+            d[1] = syntheticStore(channel(gain, g));
+            d[2] = syntheticStore(channel(gain, b));
         }
     }
 }
@@ -162,5 +166,5 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, const uint16_t* so
     runTableBands(MP_calcPowerTableSlice, &table);
     if (MP_UI_GetAbort())
         return MP_ABORTED;
-    return runRows(syntheticRows, height);
+    return runRows(job.k.brighten ? syntheticRows<true> : syntheticRows<false>, height);
 }
