@@ -68,17 +68,19 @@ OpenCLManager::~OpenCLManager()
         return;
     releaseDeviceImages();
     releaseEvents();
-    auto drop = [this](Device& d, const char* contextName) {
-        if (d.program)
-            checkErr(cl.clReleaseProgram(d.program), "clReleaseProgram");
-        if (d.queue)
-            checkErr(cl.clReleaseCommandQueue(d.queue), "clReleaseCommandQueue");
-        if (d.context)
-            checkErr(cl.clReleaseContext(d.context), contextName);
-        d = Device();
-    };
-    drop(cpu, "clReleaseContext");
-    drop(gpu, "clReleaseContext2");
+    releaseDevice(cpu, "clReleaseContext");
+    releaseDevice(gpu, "clReleaseContext2");
+}
+
+void OpenCLManager::releaseDevice(Device& d, const char* contextName)
+{
+    if (d.program)
+        checkErr(cl.clReleaseProgram(d.program), "clReleaseProgram");
+    if (d.queue)
+        checkErr(cl.clReleaseCommandQueue(d.queue), "clReleaseCommandQueue");
+    if (d.context)
+        checkErr(cl.clReleaseContext(d.context), contextName);
+    d = Device();
 }
 
 OpenCLManager* OpenCLManager::instance()
@@ -141,20 +143,6 @@ bool OpenCLManager::loadLibrary()
             return false;
     loaded = true;
     std::fflush(stdout);
-    return true;
-}
-
-bool OpenCLManager::firstDevice(int mode, cl_platform_id* platform, cl_device_id* device)
-{
-    cl_platform_id platforms[2] = {};
-    cl_device_id devices[2] = {};
-    cl_uint n = 0;
-    if (cl.clGetPlatformIDs(2, platforms, &n) != CL_SUCCESS || n == 0)
-        return false;
-    if (cl.clGetDeviceIDs(platforms[0], deviceType(mode), 2, devices, &n) != CL_SUCCESS || n == 0)
-        return false;
-    *platform = platforms[0];
-    *device = devices[0];
     return true;
 }
 
@@ -277,13 +265,7 @@ int OpenCLManager::initWithSource(int mode, const QByteArray& programText)
     if (!loaded || !d)
         return finish(-1);
     // A second init of the mode starts from nothing.
-    if (d->program)
-        cl.clReleaseProgram(d->program);
-    if (d->queue)
-        cl.clReleaseCommandQueue(d->queue);
-    if (d->context)
-        cl.clReleaseContext(d->context);
-    *d = Device();
+    releaseDevice(*d, "clReleaseContext");
 
     cl_platform_id platforms[2] = {};
     cl_uint numPlatforms = 0;
@@ -410,13 +392,7 @@ int OpenCLManager::initWithSource(int mode, const QByteArray& programText)
     const bool built = checkBuildErr(err, "clBuildProgram", d->device, d->program);
     if (!built || !d->queue) {
         // Neither device mode may be chosen without a built program.
-        if (d->program)
-            cl.clReleaseProgram(d->program);
-        if (d->queue)
-            cl.clReleaseCommandQueue(d->queue);
-        if (d->context)
-            cl.clReleaseContext(d->context);
-        *d = Device();
+        releaseDevice(*d, "clReleaseContext");
         MP_UI_SetMaxMemAllocSize(mode, 0.0);
         return finish(-1);
     }

@@ -106,7 +106,7 @@ private:
     };
     Device* deviceOf(int mode);
     const Device* deviceOf(int mode) const;
-    bool firstDevice(int mode, cl_platform_id* platform, cl_device_id* device);
+    void releaseDevice(Device& d, const char* contextName);
 
     // CPU path of the runner: reads the chain's device image back first when
     // it is newer than the host copy.

@@ -3,7 +3,7 @@
 #include "EngineFixture.h"
 
 #include "MP_Dispatcher.h"
-#include "MP_Maths.h"
+#include "ExposureRecord.h"
 #include "OpenCLManager.h"
 
 #include <regex>
@@ -24,14 +24,7 @@ protected:
         for (size_t i = 0; i < n; ++i)
             source[i] = uint16_t((i * 2654435761u) >> 16);
     }
-    MP_Params record(float p00, float p10)
-    {
-        MP_Params p = emptyRecord();
-        p.p[0][0] = p00;
-        p.p[1][0] = p10;
-        MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
-        return p;
-    }
+    static MP_Params record(float p00, float p10) { return exposureRecord(p00, p10); }
     int run(const char* name, MP_Params* p, const uint16_t* from, uint16_t* to, std::string* log = nullptr)
     {
         ::testing::internal::CaptureStdout();

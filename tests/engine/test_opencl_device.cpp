@@ -3,7 +3,7 @@
 #include "MP_Dispatcher.h"
 #include "MP_KernelCatalog.h"
 #include "MP_KernelSpeedTable.h"
-#include "MP_Maths.h"
+#include "ExposureRecord.h"
 #include "kernels/exposure/MP_ReExpose.h"
 
 #include <QLibrary>
@@ -26,15 +26,7 @@ Image noise(int w, int h, unsigned seed)
     return v;
 }
 
-MP_Params record(float p00, float p10)
-{
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.p[0][0] = p00;
-    p.p[1][0] = p10;
-    MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
-    return p;
-}
+MP_Params record(float p00, float p10) { return exposureRecord(p00, p10); }
 
 int maxDifference(const Image& a, const Image& b)
 {

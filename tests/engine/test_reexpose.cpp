@@ -1,21 +1,13 @@
 #include "EngineFixture.h"
 
-#include "MP_Maths.h"
+#include "ExposureRecord.h"
 #include "kernels/exposure/MP_ReExpose.h"
 
 #include <cstring>
 #include <vector>
 
 namespace {
-MP_Params record(float p00, float p10)
-{
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.p[0][0] = p00;
-    p.p[1][0] = p10;
-    MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
-    return p;
-}
+MP_Params record(float p00, float p10) { return exposureRecord(p00, p10); }
 
 // Every 16-bit value once, as 21846 pixels of three channels (two spare
 // samples repeat the top values).
