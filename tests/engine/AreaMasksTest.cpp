@@ -1,5 +1,5 @@
 // Area-mask opacity of prepared sets.
-#include "EngineFixture.h"
+#include "PixelTestFixture.h"
 #include "MP_AreaMasks.h"
 
 namespace {
@@ -7,7 +7,7 @@ constexpr int W = 200;
 constexpr int H = 100;
 constexpr int slot = 7;
 
-class AreaMasks : public EngineTest
+class AreaMasks : public PixelEngineTest
 {
 protected:
     float opacityAt(const MP_Params& p, int x, int y)

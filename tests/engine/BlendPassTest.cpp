@@ -1,8 +1,13 @@
 // The banded blend pass of kernel drivers.
-#include "EngineFixture.h"
+#include "PixelTestFixture.h"
 #include "MP_AreaMasks.h"
 #include "MP_Blend.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -51,7 +56,7 @@ Image runPass(const Image& source, const Image& effect, const MP_Params& p, bool
     return dst;
 }
 
-class BlendPass : public EngineTest
+class BlendPass : public PixelEngineTest
 {
 };
 } // namespace
@@ -136,4 +141,58 @@ TEST_F(BlendPass, NullBuffersRefused)
     const MP_Params p = blendRecord(1.0f, 100.0f);
     MP_BlendImages im;
     EXPECT_EQ(MP_calcBlendPass(W, H, im, &p, blendSlot, geometrySlot), MP_ZEROPOINTER);
+}
+
+namespace {
+// Lowers the address-space limit of the process to its present size plus
+// `headroom` bytes while alive, so that the next large allocations fail.
+class AddressSpaceLimit
+{
+public:
+    explicit AddressSpaceLimit(size_t headroom)
+    {
+        getrlimit(RLIMIT_AS, &saved_);
+        long pages = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(f);
+        }
+        rlimit lowered = saved_;
+        lowered.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + headroom;
+        active_ = pages > 0 && setrlimit(RLIMIT_AS, &lowered) == 0;
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved_); }
+    bool active() const { return active_; }
+
+private:
+    rlimit saved_{};
+    bool active_ = false;
+};
+} // namespace
+
+TEST_F(BlendPass, FailedMaskTablesWriteNothing)
+{
+    // Tall enough that each set's weight table needs 8 MB.
+    constexpr int w = 4, h = 1000000;
+    const std::vector<uint16_t> source(size_t(w) * h * 3, 1000);
+    std::vector<uint16_t> dst(source.size(), 7);
+    MP_Params p = blendRecord(3.0f, 50.0f);
+    fourMasks(p);
+    MP_BlendImages im;
+    im.source = source.data();
+    im.effect = source.data();
+    im.destination = dst.data();
+    int result = 0;
+    {
+        AddressSpaceLimit limit(24u << 20);
+        if (!limit.active())
+            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+        result = MP_calcBlendPass(w, h, im, &p, blendSlot, geometrySlot);
+    }
+    EXPECT_EQ(result, MP_OUTOFMEMORY);
+    EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; }));
+    // Once memory is there again, the same call succeeds.
+    EXPECT_EQ(MP_calcBlendPass(w, h, im, &p, blendSlot, geometrySlot), MP_SUCCESS);
+    EXPECT_FALSE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; }));
 }

@@ -1,5 +1,5 @@
 // The 17 x 17 x 17 colour lattice: applied to images and computed from another.
-#include "EngineFixture.h"
+#include "PixelTestFixture.h"
 #include "MP_ColorLattice.h"
 
 #include <random>
@@ -26,7 +26,7 @@ std::vector<uint16_t> randomImage(int w, int h, unsigned seed)
     return im;
 }
 
-class ColorLattice : public EngineTest
+class ColorLattice : public PixelEngineTest
 {
 };
 } // namespace

@@ -1,12 +1,12 @@
 // Power, gamma and signed-curve tables and the cubic spline.
-#include "EngineFixture.h"
+#include "PixelTestFixture.h"
 #include "MP_LUT.h"
 #include "MP_Spline.h"
 
 #include <cmath>
 
 namespace {
-class Curves : public EngineTest
+class Curves : public PixelEngineTest
 {
 };
 } // namespace

@@ -3,7 +3,7 @@
 #define CL_TARGET_OPENCL_VERSION 120
 #include <CL/cl.h>
 
-#include "EngineFixture.h"
+#include "PixelTestFixture.h"
 #include "MP_AreaMasks.h"
 #include "MP_Blend.h"
 #include "MP_Spline.h"
@@ -179,13 +179,13 @@ struct Device
     }
 };
 
-class DeviceHelpers : public EngineTest
+class DeviceHelpers : public PixelEngineTest
 {
 protected:
     Device dev;
     void SetUp() override
     {
-        EngineTest::SetUp();
+        PixelEngineTest::SetUp();
         loadProgramResources();
         if (!dev.open())
             GTEST_SKIP() << "OpenCL not usable here: " << dev.failure;
