@@ -115,6 +115,10 @@ private:
                  float progressOffset, float progressScale, bool uploadSource);
     // The mode choice of the runner for a call needing `bytes` of device memory.
     void chooseMode(const char* name, int width, int height, double bytes);
+    // Reads the chain's device image (newer than the host copy) into
+    // destination; false when there is none of that size or the read failed.
+    bool fetchDeviceImage(int width, int height, int bytesPerPixel, uint16_t* destination);
+    void releaseDeviceImagesIfNewer();
     cl_kernel createKernel(Device& d, const char* name);
     cl_mem ensureImageBuffer(Device& d, int index, size_t bytes, bool* created);
     void releaseEvents();

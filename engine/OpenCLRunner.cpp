@@ -93,8 +93,15 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, const 
         return MP_ABORTED;
     MP_TimerStart();
     copyName(kernelName, name);
-    if (!MP_isKernelEffective(kernelName, params))
+    if (!MP_isKernelEffective(kernelName, params)) {
+        // A skipped last step of a chain still brings the chain's image home.
+        if (downloadResult && deviceImageNewer) {
+            if (bytesPerPixelIn == bytesPerPixelOut)
+                fetchDeviceImage(width, height, bytesPerPixelIn, destination);
+            releaseDeviceImages();
+        }
         return MP_SUCCESS;
+    }
 
     completeRecord(kernelName, width, height, params);
     const int o = std::max(1, MP_getKernelRadius(kernelName, params));
@@ -165,26 +172,35 @@ int OpenCLManager::runOnCpu(const char* name, int width, int height, const uint1
 {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     const uint16_t* from = source;
-    if (deviceImageNewer) {
-        // The chain's current image is on the device; the host copy is older.
-        size_t bytes = 0;
-        Device* d = deviceOf(deviceImagesMode);
-        if (!uploadSource && d && destination && bytesPerPixelIn == bytesPerPixelOut &&
-            imageBytes(width, height, bytesPerPixelIn, &bytes) && buffers[input_index] &&
-            bufferBytes[input_index] == bytes) {
-            err = cl.clEnqueueReadBuffer(d->queue, buffers[input_index], CL_TRUE, 0, bytes, destination, 0, nullptr,
-                                         nullptr);
-            if (checkErr(err, "clEnqueueReadBuffer")) {
-                ++readBacks;
-                from = destination;
-            }
-        }
-        releaseDeviceImages();
-    }
+    // The chain's current image may be on the device, newer than the host copy.
+    if (deviceImageNewer && !uploadSource && bytesPerPixelIn == bytesPerPixelOut &&
+        fetchDeviceImage(width, height, bytesPerPixelIn, destination))
+        from = destination;
+    releaseDeviceImagesIfNewer();
     const float unit = MP_UI_GetUnitKernelMultiplier();
     calcKernelWidths(std::max(1, MP_TruncToInt(float(MP_getKernelRadius(name, params)) * unit)), params);
     return MP_CalcKernelByName(name, width, height, from, destination, bytesPerPixelIn, bytesPerPixelOut, params,
                                progressStep, progressOffset, progressScale);
+}
+
+bool OpenCLManager::fetchDeviceImage(int width, int height, int bytesPerPixel, uint16_t* destination)
+{
+    size_t bytes = 0;
+    Device* d = deviceOf(deviceImagesMode);
+    if (!deviceImageNewer || !d || !d->queue || !destination || !imageBytes(width, height, bytesPerPixel, &bytes) ||
+        !buffers[input_index] || bufferBytes[input_index] != bytes)
+        return false;
+    err = cl.clEnqueueReadBuffer(d->queue, buffers[input_index], CL_TRUE, 0, bytes, destination, 0, nullptr, nullptr);
+    if (!checkErr(err, "clEnqueueReadBuffer"))
+        return false;
+    ++readBacks;
+    return true;
+}
+
+void OpenCLManager::releaseDeviceImagesIfNewer()
+{
+    if (deviceImageNewer)
+        releaseDeviceImages();
 }
 
 cl_kernel OpenCLManager::createKernel(Device& d, const char* name)

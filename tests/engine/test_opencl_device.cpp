@@ -321,3 +321,22 @@ TEST_F(OpenCLDevice, SpeedMeasurementSetsTheFlagsAndFreesTheDeviceImages)
     for (int i = 1; i < 15; ++i)
         MP_SetKernelForceCPU(MP_KernelIniKey(i) + 9, 0);
 }
+
+TEST_F(OpenCLDevice, SkippedLastStepOfAChainStillBringsTheImageHome)
+{
+    const int w = 32, h = 24;
+    const Image in = noise(w, h, 11);
+    Image image = in;
+    MP_Params p = record(0.8f, 0.0f);
+    MP_Params neutral = record(0.0f, 0.0f); // Sharpen at strength 0: not effective
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(manager->executeKernel(synthetic, w, h, image.data(), image.data(), 6, 6, &p, -1, 0, 1, true, false),
+              MP_SUCCESS);
+    EXPECT_EQ(manager->executeKernel("MP_calcPixelSharpen", w, h, image.data(), image.data(), 6, 6, &neutral, -1, 0,
+                                     1, false, true),
+              MP_SUCCESS);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(manager->hasDeviceImages());
+    EXPECT_LE(maxDifference(image, onCpu(synthetic, w, h, in, record(0.8f, 0.0f))), 1);
+    EXPECT_NE(image, in);
+}
