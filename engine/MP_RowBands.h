@@ -1,0 +1,31 @@
+#pragma once
+// Row bands over a job record: the banded utility routines keep their
+// arguments in a record of their own and hand it to every band through
+// TaskFuncParams::context, so calls from different threads cannot disturb
+// each other's arguments.
+
+#include "MP_BandRunner.h"
+
+template <typename Job, void (*Rows)(const Job&, int, int)>
+void MP_RowBandTask(TaskFuncParams t)
+{
+    Rows(*static_cast<const Job*>(t.context), t.ystart, t.yend);
+}
+
+// Runs Rows(job, first, end) over `bands` bands of 0..height and waits.
+template <typename Job, void (*Rows)(const Job&, int, int)>
+void MP_RunRowBands(const Job& job, int height, int bands)
+{
+    TaskFuncParams task;
+    task.context = const_cast<Job*>(&job);
+    MP_MT_RunSinglePass(MP_RowBandTask<Job, Rows>, &task, height, bands);
+}
+
+// The passes of a kernel driver (MP_MT_RunPasses); MP_ABORTED when stopped.
+template <typename Job, void (*Rows)(const Job&, int, int)>
+int MP_RunRowPasses(const Job& job, int height)
+{
+    TaskFuncParams task;
+    task.context = const_cast<Job*>(&job);
+    return MP_MT_RunPasses(MP_RowBandTask<Job, Rows>, &task, height, false);
+}

@@ -1,0 +1,355 @@
+#include "MP_Samplers.h"
+
+#include "MP_Types.h"
+#include "MP_ZoomTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+constexpr int ONE = 16384; // 1.0 in 14-bit fixed point
+
+// The two neighbours along one axis and the fraction between them.
+struct Axis
+{
+    int i0;
+    int i1;
+    float frac;
+};
+
+// Clamp addressing. Coordinates left of -1 (and NaN) read the first pixel and
+// those right of the last one read the last pixel, exactly as the clamped
+// neighbours would; limiting them first keeps the int conversion defined.
+Axis clampAxis(float v, int size)
+{
+    if (!(v >= -1.0f))
+        v = -1.0f;
+    if (v > float(size))
+        v = float(size);
+    const float f = std::floor(v);
+    const int i = int(f);
+    return {std::clamp(i, 0, size - 1), std::clamp(i + 1, 0, size - 1), v - f};
+}
+
+// Wrap addressing. Far coordinates, infinities and NaN are reduced with fmod
+// first (NaN reads pixel 0), so the wrapping loops run at most eleven times.
+Axis wrapAxis(float v, int size)
+{
+    const float s = float(size);
+    if (!(std::fabs(v) <= 10.0f * s)) {
+        v = std::fmod(v, s);
+        if (std::isnan(v))
+            v = 0.0f;
+    }
+    while (v < 0.0f)
+        v += s;
+    int i0 = int(v);
+    const float frac = v - float(i0);
+    while (i0 >= size)
+        i0 -= size;
+    int i1 = i0 + 1;
+    if (i1 >= size)
+        i1 = 0;
+    return {i0, i1, frac};
+}
+
+int fractionWeight(float frac) { return int(frac * float(ONE)); }
+int tableWeight(float frac) { return MP_ZoomTable[std::clamp(int(frac * 255.0f), 0, 255)]; }
+
+// Sample offsets of the four pixels of a cell and its 14-bit weights.
+struct Cell
+{
+    size_t p00; // (x0, y0)
+    size_t p10; // (x1, y0)
+    size_t p01; // (x0, y1)
+    size_t p11; // (x1, y1)
+    int wx;
+    int wy;
+};
+
+Cell makeCell(const Axis& ax, const Axis& ay, int width, int wx, int wy)
+{
+    const size_t r0 = size_t(ay.i0) * size_t(width);
+    const size_t r1 = size_t(ay.i1) * size_t(width);
+    return {(r0 + size_t(ax.i0)) * 3, (r0 + size_t(ax.i1)) * 3, (r1 + size_t(ax.i0)) * 3, (r1 + size_t(ax.i1)) * 3,
+            wx, wy};
+}
+
+Cell clampedCell(float x, float y, int width, int height)
+{
+    const Axis ax = clampAxis(x, width);
+    const Axis ay = clampAxis(y, height);
+    return makeCell(ax, ay, width, fractionWeight(ax.frac), fractionWeight(ay.frac));
+}
+
+Cell wrappedCell(float x, float y, int width, int height)
+{
+    const Axis ax = wrapAxis(x, width);
+    const Axis ay = wrapAxis(y, height);
+    return makeCell(ax, ay, width, fractionWeight(ax.frac), fractionWeight(ay.frac));
+}
+
+// Down both columns first, then across. 16-bit samples shift the first step by
+// 14; 8-bit samples by 6, which lands the result on the 16-bit scale.
+template <int FirstShift, typename T>
+int blend(const T* p, const Cell& c, int ch)
+{
+    const int c0 = (int(p[c.p00 + ch]) * (ONE - c.wy) + int(p[c.p01 + ch]) * c.wy) >> FirstShift;
+    const int c1 = (int(p[c.p10 + ch]) * (ONE - c.wy) + int(p[c.p11 + ch]) * c.wy) >> FirstShift;
+    return (c0 * (ONE - c.wx) + c1 * c.wx) >> 14;
+}
+
+int blend16(const uint16_t* p, const Cell& c, int ch) { return blend<14>(p, c, ch); }
+int blend8(const uint8_t* p, const Cell& c, int ch) { return blend<6>(p, c, ch); }
+
+float toUnit(int v) { return float(v) / 65535.0f; }
+
+// Vertical part of a row sampler: the two source rows and the table weight.
+struct RowPair
+{
+    const uint16_t* top;
+    const uint16_t* bottom;
+    int wy;
+};
+
+RowPair tableRows(float y, int width, int height, const uint16_t* src)
+{
+    const Axis ay = clampAxis(y, height);
+    return {src + size_t(ay.i0) * size_t(width) * 3, src + size_t(ay.i1) * size_t(width) * 3, tableWeight(ay.frac)};
+}
+
+void blendRowPixel(const RowPair& rows, int left, int right, int wx, uint16_t* out)
+{
+    for (int ch = 0; ch < 3; ++ch) {
+        const int c0 = (int(rows.top[left + ch]) * (ONE - rows.wy) + int(rows.bottom[left + ch]) * rows.wy) >> 14;
+        const int c1 = (int(rows.top[right + ch]) * (ONE - rows.wy) + int(rows.bottom[right + ch]) * rows.wy) >> 14;
+        out[ch] = uint16_t((c0 * (ONE - wx) + c1 * wx) >> 14);
+    }
+}
+} // namespace
+
+// ---- RGB48, clamped ------------------------------------------------------------
+
+void MP_sampleNearestRGB16(float x, float y, int width, int height, const uint16_t* src, int* r, int* g, int* b)
+{
+    const Axis ax = clampAxis(x, width);
+    const Axis ay = clampAxis(y, height);
+    const uint16_t* p = src + (size_t(ay.i0) * size_t(width) + size_t(ax.i0)) * 3;
+    *r = p[0];
+    *g = p[1];
+    *b = p[2];
+}
+
+void MP_sampleBilinearRGB16(float x, float y, int width, int height, const uint16_t* src, int* r, int* g, int* b)
+{
+    const Cell c = clampedCell(x, y, width, height);
+    *r = blend16(src, c, 0);
+    *g = blend16(src, c, 1);
+    *b = blend16(src, c, 2);
+}
+
+void MP_sampleBilinearRGB16Table(float x, float y, int width, int height, const uint16_t* src, uint16_t* out)
+{
+    const Axis ax = clampAxis(x, width);
+    const Axis ay = clampAxis(y, height);
+    const Cell c = makeCell(ax, ay, width, tableWeight(ax.frac), tableWeight(ay.frac));
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = uint16_t(blend16(src, c, ch));
+}
+
+void MP_sampleBilinearRGB16Float(float x, float y, int width, int height, const uint16_t* src, float* r, float* g,
+                                 float* b)
+{
+    const Cell c = clampedCell(x, y, width, height);
+    *r = toUnit(blend16(src, c, 0));
+    *g = toUnit(blend16(src, c, 1));
+    *b = toUnit(blend16(src, c, 2));
+}
+
+float MP_sampleBilinearRed16(float x, float y, int width, int height, const uint16_t* src)
+{
+    return toUnit(blend16(src, clampedCell(x, y, width, height), 0));
+}
+
+float MP_sampleBilinearGreen16(float x, float y, int width, int height, const uint16_t* src)
+{
+    return toUnit(blend16(src, clampedCell(x, y, width, height), 1));
+}
+
+float MP_sampleBilinearBlue16(float x, float y, int width, int height, const uint16_t* src)
+{
+    return toUnit(blend16(src, clampedCell(x, y, width, height), 2));
+}
+
+void MP_sampleBilinearRGB16ToInt(float x, float y, int width, int height, const uint16_t* src, int* r, int* g,
+                                 int* b)
+{
+    MP_sampleBilinearRGB16(x, y, width, height, src, r, g, b);
+}
+
+void MP_sampleBilinearRGB16Accumulate(float x, float y, int width, int height, const uint16_t* src, int* r, int* g,
+                                      int* b)
+{
+    const Cell c = clampedCell(x, y, width, height);
+    *r += blend16(src, c, 0);
+    *g += blend16(src, c, 1);
+    *b += blend16(src, c, 2);
+}
+
+void MP_sampleBilinearRGB16ToShort(float x, float y, int width, int height, const uint16_t* src, uint16_t* out)
+{
+    const Cell c = clampedCell(x, y, width, height);
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = uint16_t(blend16(src, c, ch));
+}
+
+void MP_sampleBilinearRG16(float x, float y, int width, int height, const uint16_t* src, uint16_t* out)
+{
+    const Cell c = clampedCell(x, y, width, height);
+    out[0] = uint16_t(blend16(src, c, 0));
+    out[1] = uint16_t(blend16(src, c, 1));
+}
+
+int MP_sampleBilinearGreen16Int(float x, float y, int width, int height, const uint16_t* src)
+{
+    return blend16(src, clampedCell(x, y, width, height), 1);
+}
+
+// ---- RGB48 rows -------------------------------------------------------------------
+
+void MP_sampleRowBilinearRGB16Table(float x0, float dx, float y, int width, int height, const uint16_t* src,
+                                    uint16_t* row)
+{
+    const RowPair rows = tableRows(y, width, height, src);
+    for (int i = 0; i < width; ++i) {
+        const Axis ax = clampAxis(x0 + float(i) * dx, width);
+        blendRowPixel(rows, ax.i0 * 3, ax.i1 * 3, tableWeight(ax.frac), row + size_t(i) * 3);
+    }
+}
+
+void MP_sampleRowBilinearRGB16TableClip(float x0, float dx, float y, int width, int height, const uint16_t* src,
+                                        uint16_t* row)
+{
+    const RowPair rows = tableRows(y, width, height, src);
+    for (int i = 0; i < width; ++i) {
+        const float x = x0 + float(i) * dx;
+        const float cell = std::floor(x);
+        if (!(cell >= 0.0f && cell < float(width)))
+            continue;
+        const int left = int(cell);
+        const int right = std::min(left + 1, width - 1);
+        blendRowPixel(rows, left * 3, right * 3, tableWeight(x - cell), row + size_t(i) * 3);
+    }
+}
+
+void MP_sampleRowBilinearRGB16Indexed(float y, int width, int height, const uint16_t* src, uint16_t* row,
+                                      const MP_RowSampleIndex* index)
+{
+    const RowPair rows = tableRows(y, width, height, src);
+    for (int i = 0; i < width; ++i)
+        blendRowPixel(rows, index[i].left, index[i].right, index[i].weight, row + size_t(i) * 3);
+}
+
+void MP_sampleRowBilinearRGB16IndexedClip(float y, int width, int height, const uint16_t* src, uint16_t* row,
+                                          const MP_RowSampleIndex* index)
+{
+    const RowPair rows = tableRows(y, width, height, src);
+    for (int i = 0; i < width; ++i)
+        if (index[i].valid)
+            blendRowPixel(rows, index[i].left, index[i].right, index[i].weight, row + size_t(i) * 3);
+}
+
+void MP_calcRowSampleIndex(float x0, float dx, int width, MP_RowSampleIndex* index)
+{
+    for (int i = 0; i < width; ++i) {
+        const float x = x0 + float(i) * dx;
+        const float cell = std::floor(x);
+        if (!(cell >= 0.0f && cell < float(width))) {
+            index[i].valid = 0;
+            continue;
+        }
+        const int left = int(cell);
+        index[i].left = 3 * left;
+        index[i].right = 3 * std::min(left + 1, width - 1);
+        index[i].weight = tableWeight(x - cell);
+        index[i].valid = 1;
+    }
+}
+
+// ---- RGB48, wrapped -----------------------------------------------------------------
+
+void MP_sampleBilinearRGB16SeamlessFloat(float x, float y, int width, int height, const uint16_t* src, float* r,
+                                         float* g, float* b)
+{
+    const Cell c = wrappedCell(x, y, width, height);
+    *r = toUnit(blend16(src, c, 0));
+    *g = toUnit(blend16(src, c, 1));
+    *b = toUnit(blend16(src, c, 2));
+}
+
+void MP_sampleBilinearRGB16SeamlessToInt(float x, float y, int width, int height, const uint16_t* src, int* r,
+                                         int* g, int* b)
+{
+    const Cell c = wrappedCell(x, y, width, height);
+    *r = blend16(src, c, 0);
+    *g = blend16(src, c, 1);
+    *b = blend16(src, c, 2);
+}
+
+float MP_sampleBilinearGreen16Seamless(float x, float y, int width, int height, const uint16_t* src)
+{
+    return toUnit(blend16(src, wrappedCell(x, y, width, height), 1));
+}
+
+// ---- 8-bit textures ---------------------------------------------------------------------
+
+void MP_sampleBilinearRGB8(float x, float y, int width, int height, const uint8_t* src, float* r, float* g, float* b)
+{
+    const Cell c = clampedCell(x, y, width, height);
+    *r = toUnit(blend8(src, c, 0));
+    *g = toUnit(blend8(src, c, 1));
+    *b = toUnit(blend8(src, c, 2));
+}
+
+void MP_sampleBilinearRGB8Float(float x, float y, int width, int height, const uint8_t* src, float* r, float* g)
+{
+    const Cell c = clampedCell(x, y, width, height);
+    *r = toUnit(blend8(src, c, 0));
+    *g = toUnit(blend8(src, c, 1));
+}
+
+int MP_sampleBilinearGreen8Int(float x, float y, int width, int height, const uint8_t* src)
+{
+    return blend8(src, clampedCell(x, y, width, height), 1);
+}
+
+void MP_sampleBilinearRGB8Seamless(float x, float y, int width, int height, const uint8_t* src, float* r, float* g,
+                                   float* b)
+{
+    const Cell c = wrappedCell(x, y, width, height);
+    *r = toUnit(blend8(src, c, 0));
+    *g = toUnit(blend8(src, c, 1));
+    *b = toUnit(blend8(src, c, 2));
+}
+
+float MP_sampleBilinearGreen8Seamless(float x, float y, int width, int height, const uint8_t* src)
+{
+    return toUnit(blend8(src, wrappedCell(x, y, width, height), 1));
+}
+
+int MP_sampleBilinearGreen8SeamlessInt(float x, float y, int width, int height, const uint8_t* src)
+{
+    return blend8(src, wrappedCell(x, y, width, height), 1);
+}
+
+void MP_sampleSeamlessRGB8Accumulate(float x, float y, int width, int height, const uint8_t* first,
+                                     const uint8_t* second, int* sums)
+{
+    const Cell c = wrappedCell(x, y, width, height);
+    sums[0] += blend8(first, c, 0);
+    sums[1] += blend8(first, c, 1);
+    sums[2] += blend8(first, c, 2);
+    sums[3] += blend8(second, c, 0);
+    sums[4] += blend8(second, c, 2);
+}
