@@ -10,6 +10,8 @@
 namespace {
 constexpr int ONE = 16384; // 1.0 in 14-bit fixed point
 
+// The helpers below are forced inline: samplers run once per output pixel.
+
 // The two neighbours along one axis and the fraction between them.
 struct Axis
 {
@@ -21,7 +23,7 @@ struct Axis
 // Clamp addressing. Coordinates left of -1 (and NaN) read the first pixel and
 // those right of the last one read the last pixel, exactly as the clamped
 // neighbours would; limiting them first keeps the int conversion defined.
-Axis clampAxis(float v, int size)
+[[gnu::always_inline]] inline Axis clampAxis(float v, int size)
 {
     if (!(v >= -1.0f))
         v = -1.0f;
@@ -34,7 +36,7 @@ Axis clampAxis(float v, int size)
 
 // Wrap addressing. Far coordinates, infinities and NaN are reduced with fmod
 // first (NaN reads pixel 0), so the wrapping loops run at most eleven times.
-Axis wrapAxis(float v, int size)
+[[gnu::always_inline]] inline Axis wrapAxis(float v, int size)
 {
     const float s = float(size);
     if (!(std::fabs(v) <= 10.0f * s)) {
@@ -54,7 +56,7 @@ Axis wrapAxis(float v, int size)
     return {i0, i1, frac};
 }
 
-int fractionWeight(float frac) { return int(frac * float(ONE)); }
+[[gnu::always_inline]] inline int fractionWeight(float frac) { return int(frac * float(ONE)); }
 int tableWeight(float frac) { return MP_ZoomTable[std::clamp(int(frac * 255.0f), 0, 255)]; }
 
 // Sample offsets of the four pixels of a cell and its 14-bit weights.
@@ -68,7 +70,7 @@ struct Cell
     int wy;
 };
 
-Cell makeCell(const Axis& ax, const Axis& ay, int width, int wx, int wy)
+[[gnu::always_inline]] inline Cell makeCell(const Axis& ax, const Axis& ay, int width, int wx, int wy)
 {
     const size_t r0 = size_t(ay.i0) * size_t(width);
     const size_t r1 = size_t(ay.i1) * size_t(width);
@@ -76,14 +78,14 @@ Cell makeCell(const Axis& ax, const Axis& ay, int width, int wx, int wy)
             wx, wy};
 }
 
-Cell clampedCell(float x, float y, int width, int height)
+[[gnu::always_inline]] inline Cell clampedCell(float x, float y, int width, int height)
 {
     const Axis ax = clampAxis(x, width);
     const Axis ay = clampAxis(y, height);
     return makeCell(ax, ay, width, fractionWeight(ax.frac), fractionWeight(ay.frac));
 }
 
-Cell wrappedCell(float x, float y, int width, int height)
+[[gnu::always_inline]] inline Cell wrappedCell(float x, float y, int width, int height)
 {
     const Axis ax = wrapAxis(x, width);
     const Axis ay = wrapAxis(y, height);
@@ -93,17 +95,17 @@ Cell wrappedCell(float x, float y, int width, int height)
 // Down both columns first, then across. 16-bit samples shift the first step by
 // 14; 8-bit samples by 6, which lands the result on the 16-bit scale.
 template <int FirstShift, typename T>
-int blend(const T* p, const Cell& c, int ch)
+[[gnu::always_inline]] inline int blend(const T* p, const Cell& c, int ch)
 {
     const int c0 = (int(p[c.p00 + ch]) * (ONE - c.wy) + int(p[c.p01 + ch]) * c.wy) >> FirstShift;
     const int c1 = (int(p[c.p10 + ch]) * (ONE - c.wy) + int(p[c.p11 + ch]) * c.wy) >> FirstShift;
     return (c0 * (ONE - c.wx) + c1 * c.wx) >> 14;
 }
 
-int blend16(const uint16_t* p, const Cell& c, int ch) { return blend<14>(p, c, ch); }
-int blend8(const uint8_t* p, const Cell& c, int ch) { return blend<6>(p, c, ch); }
+[[gnu::always_inline]] inline int blend16(const uint16_t* p, const Cell& c, int ch) { return blend<14>(p, c, ch); }
+[[gnu::always_inline]] inline int blend8(const uint8_t* p, const Cell& c, int ch) { return blend<6>(p, c, ch); }
 
-float toUnit(int v) { return float(v) / 65535.0f; }
+[[gnu::always_inline]] inline float toUnit(int v) { return float(v) / 65535.0f; }
 
 // Vertical part of a row sampler: the two source rows and the table weight.
 struct RowPair
