@@ -125,14 +125,7 @@ void MP_MT_ConvertRGB48ToARGB32(int width, int height, const uint16_t* src, uint
 
 int MP_RGB24BandCount(int threads, int64_t pixels)
 {
-    int n = threads;
-    if (n > 8 && pixels < 250000)
-        n = 8;
-    else if (n > 16 && pixels < 1000000)
-        n = 16;
-    else if (n > 32 && pixels < 1500000)
-        n = 32;
-    return std::max(1, n);
+    return MP_LimitBands(threads, double(pixels), {{8, 250000}, {16, 1000000}, {32, 1500000}});
 }
 
 void MP_MT_ConvertRGB48ToRGB24(int width, int height, int sourceWidth, int /*sourceHeight*/, const uint16_t* src,

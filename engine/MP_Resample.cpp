@@ -28,7 +28,8 @@ struct Crop
 };
 
 // False when the call must write nothing: a null image, an empty target or
-// source, or coordinates that are not finite numbers.
+// source, a target pitch below the target width, or coordinates that are not
+// finite numbers.
 bool makeCrop(float tw, float th, float tpitch, float sw, float sh, float x0, float y0, float x1, float y1,
               const uint16_t* src, uint16_t* dst, Crop* c)
 {
@@ -36,6 +37,10 @@ bool makeCrop(float tw, float th, float tpitch, float sw, float sh, float x0, fl
         if (!intRange(v))
             return false;
     if (!src || !dst || truncInt(tw) <= 0 || truncInt(th) <= 0 || truncInt(sw) <= 0 || truncInt(sh) <= 0)
+        return false;
+    // Target rows shorter than the target width would overlap and run past
+    // the target's last row.
+    if (truncInt(tpitch) < truncInt(tw))
         return false;
     *c = {truncInt(tw), truncInt(th), truncInt(tpitch), truncInt(sw), truncInt(sh),
           x0, y0, (x1 - x0) / tw, (y1 - y0) / th, src, dst};
@@ -164,6 +169,22 @@ void runBanded(const Crop& c)
     MP_RunRowBands<Crop, Rows>(c, c.th, MP_UI_GetThreadCount());
 }
 
+template <void (*Rows)(const Crop&, int, int)>
+void wholeTarget(const Crop& c)
+{
+    Rows(c, 0, c.th);
+}
+
+// Validates the arguments and runs Run on them; nothing for invalid ones.
+template <void (*Run)(const Crop&)>
+void withCrop(float tw, float th, float tpitch, float sw, float sh, float x0, float y0, float x1, float y1,
+              const uint16_t* src, uint16_t* dst)
+{
+    Crop c;
+    if (makeCrop(tw, th, tpitch, sw, sh, x0, y0, x1, y1, src, dst, &c))
+        Run(c);
+}
+
 enum class Path { Copy, Bilinear, Box };
 
 Path choosePath(float tw, float th, float x0, float y0, float x1, float y1)
@@ -186,88 +207,43 @@ MP_BoxSpan MP_calcBoxSpan(int i, float scale, float origin, int size)
     return s;
 }
 
-void MP_CopyCropRGB48(float tw, float th, float tpitch, float sw, float sh, float x0, float y0, float x1, float y1,
-                      const uint16_t* src, uint16_t* dst)
-{
-    Crop c;
-    if (makeCrop(tw, th, tpitch, sw, sh, x0, y0, x1, y1, src, dst, &c))
-        copyRows(c);
-}
+#define MP_CROP_ARGS float tw, float th, float tpitch, float sw, float sh, float x0, float y0, float x1, float y1, \
+                     const uint16_t *src, uint16_t *dst
+#define MP_CROP_PASS tw, th, tpitch, sw, sh, x0, y0, x1, y1, src, dst
 
-void MP_ScaleBilinearRGB48(float tw, float th, float tpitch, float sw, float sh, float x0, float y0, float x1,
-                           float y1, const uint16_t* src, uint16_t* dst)
-{
-    Crop c;
-    if (makeCrop(tw, th, tpitch, sw, sh, x0, y0, x1, y1, src, dst, &c))
-        bilinearRows<3>(c, 0, c.th);
-}
+void MP_CopyCropRGB48(MP_CROP_ARGS) { withCrop<copyRows>(MP_CROP_PASS); }
+void MP_ScaleBilinearRGB48(MP_CROP_ARGS) { withCrop<wholeTarget<bilinearRows<3>>>(MP_CROP_PASS); }
+void MP_MT_ScaleBilinearRGB48(MP_CROP_ARGS) { withCrop<runBanded<bilinearRows<3>>>(MP_CROP_PASS); }
+void MP_ScaleBoxAverageRGB48(MP_CROP_ARGS) { withCrop<wholeTarget<boxRows>>(MP_CROP_PASS); }
+void MP_MT_ScaleBoxAverageRGB48(MP_CROP_ARGS) { withCrop<runBanded<boxRows>>(MP_CROP_PASS); }
+void MP_MT_ResampleGrey16(MP_CROP_ARGS) { withCrop<runBanded<bilinearRows<1>>>(MP_CROP_PASS); }
 
-void MP_MT_ScaleBilinearRGB48(float tw, float th, float tpitch, float sw, float sh, float x0, float y0, float x1,
-                              float y1, const uint16_t* src, uint16_t* dst)
-{
-    Crop c;
-    if (makeCrop(tw, th, tpitch, sw, sh, x0, y0, x1, y1, src, dst, &c))
-        runBanded<bilinearRows<3>>(c);
-}
-
-void MP_ScaleBoxAverageRGB48(float tw, float th, float tpitch, float sw, float sh, float x0, float y0, float x1,
-                             float y1, const uint16_t* src, uint16_t* dst)
-{
-    Crop c;
-    if (makeCrop(tw, th, tpitch, sw, sh, x0, y0, x1, y1, src, dst, &c))
-        boxRows(c, 0, c.th);
-}
-
-void MP_MT_ScaleBoxAverageRGB48(float tw, float th, float tpitch, float sw, float sh, float x0, float y0, float x1,
-                                float y1, const uint16_t* src, uint16_t* dst)
-{
-    Crop c;
-    if (makeCrop(tw, th, tpitch, sw, sh, x0, y0, x1, y1, src, dst, &c))
-        runBanded<boxRows>(c);
-}
-
-void MP_MT_ResampleGrey16(float tw, float th, float tpitch, float sw, float sh, float x0, float y0, float x1,
-                          float y1, const uint16_t* src, uint16_t* dst)
-{
-    Crop c;
-    if (makeCrop(tw, th, tpitch, sw, sh, x0, y0, x1, y1, src, dst, &c))
-        runBanded<bilinearRows<1>>(c);
-}
-
-void MP_CropAndScaleRGB48(float tw, float th, float tpitch, float sw, float sh, float x0, float y0, float x1,
-                          float y1, const uint16_t* src, uint16_t* dst)
+void MP_CropAndScaleRGB48(MP_CROP_ARGS)
 {
     switch (choosePath(tw, th, x0, y0, x1, y1)) {
-    case Path::Copy: MP_CopyCropRGB48(tw, th, tpitch, sw, sh, x0, y0, x1, y1, src, dst); break;
-    case Path::Bilinear: MP_ScaleBilinearRGB48(tw, th, tpitch, sw, sh, x0, y0, x1, y1, src, dst); break;
-    case Path::Box: MP_ScaleBoxAverageRGB48(tw, th, tpitch, sw, sh, x0, y0, x1, y1, src, dst); break;
+    case Path::Copy: MP_CopyCropRGB48(MP_CROP_PASS); break;
+    case Path::Bilinear: MP_ScaleBilinearRGB48(MP_CROP_PASS); break;
+    case Path::Box: MP_ScaleBoxAverageRGB48(MP_CROP_PASS); break;
     }
 }
 
-void MP_MT_CropAndScaleRGB48(float tw, float th, float tpitch, float sw, float sh, float x0, float y0, float x1,
-                             float y1, const uint16_t* src, uint16_t* dst)
+void MP_MT_CropAndScaleRGB48(MP_CROP_ARGS)
 {
     switch (choosePath(tw, th, x0, y0, x1, y1)) {
-    case Path::Copy: MP_CopyCropRGB48(tw, th, tpitch, sw, sh, x0, y0, x1, y1, src, dst); break;
-    case Path::Bilinear: MP_MT_ScaleBilinearRGB48(tw, th, tpitch, sw, sh, x0, y0, x1, y1, src, dst); break;
-    case Path::Box: MP_MT_ScaleBoxAverageRGB48(tw, th, tpitch, sw, sh, x0, y0, x1, y1, src, dst); break;
+    case Path::Copy: MP_CopyCropRGB48(MP_CROP_PASS); break;
+    case Path::Bilinear: MP_MT_ScaleBilinearRGB48(MP_CROP_PASS); break;
+    case Path::Box: MP_MT_ScaleBoxAverageRGB48(MP_CROP_PASS); break;
     }
 }
+
+#undef MP_CROP_ARGS
+#undef MP_CROP_PASS
 
 // ---- banded copy ---------------------------------------------------------------------------
 
 int MP_CopyBandCount(int threads, int pixels)
 {
-    int n = threads;
-    if (n > 8 && pixels < 250000)
-        n = 8;
-    else if (n > 12 && pixels < 500000)
-        n = 12;
-    else if (n > 16 && pixels < 1000000)
-        n = 16;
-    else if (n > 32 && pixels < 1500000)
-        n = 32;
-    return std::max(1, n);
+    return MP_LimitBands(threads, pixels, {{8, 250000}, {12, 500000}, {16, 1000000}, {32, 1500000}});
 }
 
 namespace {

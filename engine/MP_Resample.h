@@ -9,7 +9,9 @@
 // Sample positions are the top-left corners of the target pixels. All nine
 // numeric arguments are floats, in this order: target width, target height,
 // target row pitch (pixels), source width (= source row pitch), source height,
-// x0, y0, x1, y1. A null image or an empty target writes nothing.
+// x0, y0, x1, y1. A null image, an empty target or source, or a target pitch
+// below the target width writes nothing. Bilinear sample positions left of or
+// above the source read its first column or row.
 
 #include "MP_BandRunner.h"
 

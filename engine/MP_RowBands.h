@@ -6,6 +6,10 @@
 
 #include "MP_BandRunner.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+
 template <typename Job, void (*Rows)(const Job&, int, int)>
 void MP_RowBandTask(TaskFuncParams t)
 {
@@ -28,4 +32,20 @@ int MP_RunRowPasses(const Job& job, int height)
     TaskFuncParams task;
     task.context = const_cast<Job*>(&job);
     return MP_MT_RunPasses(MP_RowBandTask<Job, Rows>, &task, height, false);
+}
+
+// Fewer bands for small images: the first step whose band count is below the
+// thread count and whose pixel limit the image stays under sets the count.
+struct MP_BandStep
+{
+    int bands;
+    double pixels;
+};
+
+inline int MP_LimitBands(int threads, double pixels, std::initializer_list<MP_BandStep> steps)
+{
+    for (const MP_BandStep& s : steps)
+        if (threads > s.bands && pixels < s.pixels)
+            return s.bands;
+    return std::max(1, threads);
 }

@@ -107,6 +107,21 @@ template <int FirstShift, typename T>
 
 [[gnu::always_inline]] inline float toUnit(int v) { return float(v) / 65535.0f; }
 
+template <int FirstShift, typename T>
+[[gnu::always_inline]] inline void blendUnit3(const T* p, const Cell& c, float* r, float* g, float* b)
+{
+    *r = toUnit(blend<FirstShift>(p, c, 0));
+    *g = toUnit(blend<FirstShift>(p, c, 1));
+    *b = toUnit(blend<FirstShift>(p, c, 2));
+}
+
+[[gnu::always_inline]] inline void blendInt3(const uint16_t* p, const Cell& c, int* r, int* g, int* b)
+{
+    *r = blend16(p, c, 0);
+    *g = blend16(p, c, 1);
+    *b = blend16(p, c, 2);
+}
+
 // Vertical part of a row sampler: the two source rows and the table weight.
 struct RowPair
 {
@@ -145,10 +160,7 @@ void MP_sampleNearestRGB16(float x, float y, int width, int height, const uint16
 
 void MP_sampleBilinearRGB16(float x, float y, int width, int height, const uint16_t* src, int* r, int* g, int* b)
 {
-    const Cell c = clampedCell(x, y, width, height);
-    *r = blend16(src, c, 0);
-    *g = blend16(src, c, 1);
-    *b = blend16(src, c, 2);
+    blendInt3(src, clampedCell(x, y, width, height), r, g, b);
 }
 
 void MP_sampleBilinearRGB16Table(float x, float y, int width, int height, const uint16_t* src, uint16_t* out)
@@ -163,10 +175,7 @@ void MP_sampleBilinearRGB16Table(float x, float y, int width, int height, const 
 void MP_sampleBilinearRGB16Float(float x, float y, int width, int height, const uint16_t* src, float* r, float* g,
                                  float* b)
 {
-    const Cell c = clampedCell(x, y, width, height);
-    *r = toUnit(blend16(src, c, 0));
-    *g = toUnit(blend16(src, c, 1));
-    *b = toUnit(blend16(src, c, 2));
+    blendUnit3<14>(src, clampedCell(x, y, width, height), r, g, b);
 }
 
 float MP_sampleBilinearRed16(float x, float y, int width, int height, const uint16_t* src)
@@ -284,19 +293,13 @@ void MP_calcRowSampleIndex(float x0, float dx, int width, MP_RowSampleIndex* ind
 void MP_sampleBilinearRGB16SeamlessFloat(float x, float y, int width, int height, const uint16_t* src, float* r,
                                          float* g, float* b)
 {
-    const Cell c = wrappedCell(x, y, width, height);
-    *r = toUnit(blend16(src, c, 0));
-    *g = toUnit(blend16(src, c, 1));
-    *b = toUnit(blend16(src, c, 2));
+    blendUnit3<14>(src, wrappedCell(x, y, width, height), r, g, b);
 }
 
 void MP_sampleBilinearRGB16SeamlessToInt(float x, float y, int width, int height, const uint16_t* src, int* r,
                                          int* g, int* b)
 {
-    const Cell c = wrappedCell(x, y, width, height);
-    *r = blend16(src, c, 0);
-    *g = blend16(src, c, 1);
-    *b = blend16(src, c, 2);
+    blendInt3(src, wrappedCell(x, y, width, height), r, g, b);
 }
 
 float MP_sampleBilinearGreen16Seamless(float x, float y, int width, int height, const uint16_t* src)
@@ -308,10 +311,7 @@ float MP_sampleBilinearGreen16Seamless(float x, float y, int width, int height, 
 
 void MP_sampleBilinearRGB8(float x, float y, int width, int height, const uint8_t* src, float* r, float* g, float* b)
 {
-    const Cell c = clampedCell(x, y, width, height);
-    *r = toUnit(blend8(src, c, 0));
-    *g = toUnit(blend8(src, c, 1));
-    *b = toUnit(blend8(src, c, 2));
+    blendUnit3<6>(src, clampedCell(x, y, width, height), r, g, b);
 }
 
 void MP_sampleBilinearRGB8Float(float x, float y, int width, int height, const uint8_t* src, float* r, float* g)
@@ -329,10 +329,7 @@ int MP_sampleBilinearGreen8Int(float x, float y, int width, int height, const ui
 void MP_sampleBilinearRGB8Seamless(float x, float y, int width, int height, const uint8_t* src, float* r, float* g,
                                    float* b)
 {
-    const Cell c = wrappedCell(x, y, width, height);
-    *r = toUnit(blend8(src, c, 0));
-    *g = toUnit(blend8(src, c, 1));
-    *b = toUnit(blend8(src, c, 2));
+    blendUnit3<6>(src, wrappedCell(x, y, width, height), r, g, b);
 }
 
 float MP_sampleBilinearGreen8Seamless(float x, float y, int width, int height, const uint8_t* src)

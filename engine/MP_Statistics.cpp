@@ -46,6 +46,19 @@ struct BorderSum
     }
 };
 
+// Samples every 4th pixel of `count` lines from each end of `lines` lines of
+// `length` pixels (rows of the top and bottom strips, or columns of the left
+// and right ones); lines outside the image are skipped.
+template <typename At>
+void addStrips(BorderSum& s, int count, int lines, int length, At at)
+{
+    for (int k = 0; k < count; ++k)
+        for (int line : {k, lines - 1 - k})
+            if (line >= 0 && line < lines)
+                for (int i = 0; i < length; i += 4)
+                    s.add(at(line, i));
+}
+
 // ---- full-image luminance ----------------------------------------------------------
 
 constexpr int FLOAT_ROW_WIDTH = 30000; // from here on integer row sums could overflow
@@ -159,22 +172,8 @@ void MP_UI_GetBorderAverageColor(int width, int height, const uint32_t* pixels, 
         const int sx = std::clamp(width / 25, 0, 10);
         const int sy = std::clamp(height / 25, 0, 10);
         auto at = [&](int x, int y) { return pixels[size_t(y) * size_t(width) + size_t(x)]; };
-        for (int k = 0; k < sy; ++k) {
-            for (int y : {k, height - 1 - k}) {
-                if (y < 0 || y >= height)
-                    continue;
-                for (int x = 0; x < width; x += 4)
-                    s.add(at(x, y));
-            }
-        }
-        for (int k = 0; k < sx; ++k) {
-            for (int x : {k, width - 1 - k}) {
-                if (x < 0 || x >= width)
-                    continue;
-                for (int y = 0; y < height; y += 4)
-                    s.add(at(x, y));
-            }
-        }
+        addStrips(s, sy, height, width, [&](int y, int x) { return at(x, y); });
+        addStrips(s, sx, width, height, at);
     }
     int r, g, b;
     if (s.n > 0) {
@@ -275,16 +274,7 @@ void MP_GetLuminanceMinMax(float width, float height, const uint16_t* pixels, fl
 
 int MP_MinMaxBandCount(int threads, float pixels)
 {
-    const int c = std::clamp(threads, 1, 64);
-    if (pixels < 125000.0f && c > 1)
-        return 1;
-    if (pixels < 250000.0f && c > 2)
-        return 2;
-    if (pixels < 500000.0f && c > 4)
-        return 4;
-    if (pixels < 1000000.0f && c > 8)
-        return 8;
-    return c;
+    return MP_LimitBands(std::clamp(threads, 1, 64), pixels, {{1, 125000}, {2, 250000}, {4, 500000}, {8, 1000000}});
 }
 
 void MP_MT_GetLuminanceMinMax(float width, float height, const uint16_t* pixels, float* minimum, float* maximum)

@@ -115,6 +115,12 @@ TEST_F(Resample, EnlargingClampsAtTheRightEdge)
     EXPECT_EQ(out[3], 5000); // halfway
     EXPECT_EQ(out[6], 9000);
     EXPECT_EQ(out[9 + 2], 9002);
+    // Positions left of the source read its first column.
+    const Image left = crop(MP_ScaleBilinearRGB48, 4, 1, 2, 1, src, -1.0f, 0, 1.0f, 1);
+    EXPECT_EQ(left[0], 1000);
+    EXPECT_EQ(left[3], 1000);
+    EXPECT_EQ(left[6], 1000);
+    EXPECT_EQ(left[9], 5000);
 }
 
 TEST_F(Resample, ResultsDoNotDependOnTheThreadCount)
@@ -143,6 +149,7 @@ TEST_F(Resample, NullOrEmptyWritesNothing)
     MP_MT_CropAndScaleRGB48(4, 4, 4, 4, 4, 0, 0, 2, 2, nullptr, out.data());
     MP_MT_CropAndScaleRGB48(0, 4, 4, 4, 4, 0, 0, 2, 2, src.data(), out.data());
     MP_MT_ResampleGrey16(4, 4, 4, 4, 4, NAN, 0, 2, 2, src.data(), out.data());
+    MP_CropAndScaleRGB48(4, 4, 3, 4, 4, 0, 0, 4, 4, src.data(), out.data()); // pitch below the width
     for (uint16_t v : out)
         EXPECT_EQ(v, 77);
 }

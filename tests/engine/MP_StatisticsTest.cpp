@@ -24,6 +24,7 @@ TEST_F(Statistics, SampledAverageOfMidGrey)
     EXPECT_EQ(MP_UI_GetAverageLuminance(7, 7, nullptr), 0.0f);
     EXPECT_EQ(MP_UI_GetAverageLuminance(0, 7, grey7.data()), 0.0f);
     EXPECT_NEAR(MP_GetAverageLuminanceFull(7, 7, grey7.data()), 32768 / 65535.0f, 1e-4f);
+    EXPECT_EQ(MP_GetAverageLuminanceFull(7, 0, grey7.data()), 0.0f);
     EXPECT_NEAR(MP_GetWeightedAverageLuminance(7, 7, grey7.data()), 32768 / 65535.0f, 1e-4f);
 }
 
