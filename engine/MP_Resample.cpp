@@ -145,11 +145,11 @@ void boxRows(const Crop& c, int j0, int j1)
                 const float rw = MP_BoxWeight(rows, k);
                 const uint16_t* p = c.src + (size_t(k) * size_t(c.sw) + size_t(cols.first)) * 3;
                 for (int m = cols.first; m <= cols.last; ++m, p += 3) {
-                    const float w = rw * MP_BoxWeight(cols, m);
-                    sum[0] += float(p[0]) * w;
-                    sum[1] += float(p[1]) * w;
-                    sum[2] += float(p[2]) * w;
-                    weightSum += w;
+                    const float cw = MP_BoxWeight(cols, m);
+                    sum[0] += float(p[0]) * rw * cw;
+                    sum[1] += float(p[1]) * rw * cw;
+                    sum[2] += float(p[2]) * rw * cw;
+                    weightSum += rw * cw;
                 }
             }
             if (!(weightSum > 0.0f)) {
