@@ -3,7 +3,7 @@
 
 #include "MP_Buffers.h"
 #include "MP_RowBands.h"
-#include "MP_Samplers.h"
+#include "MP_SamplerCore.h"
 #include "MP_State.h"
 #include "MP_Tables.h"
 
@@ -56,9 +56,9 @@ void rotateRows(const RotateJob& j, int y0, int y1)
             const float sy = j.cy + len * MP_SharedLUT[(i + 16384) & 0xFFFF];
             float r, g, b;
             if (j.seamless) {
-                MP_sampleBilinearRGB16SeamlessFloat(sx, sy, j.width, j.height, j.src, &r, &g, &b);
+                mp_sampler::seamlessUnit3(sx, sy, j.width, j.height, j.src, &r, &g, &b);
             } else if (sx >= 0.0f && sx < float(j.width) && sy >= 0.0f && sy < float(j.height)) {
-                MP_sampleBilinearRGB16Float(sx, sy, j.width, j.height, j.src, &r, &g, &b);
+                mp_sampler::bilinearUnit3(sx, sy, j.width, j.height, j.src, &r, &g, &b);
             } else {
                 out[0] = out[1] = out[2] = 0;
                 continue;
