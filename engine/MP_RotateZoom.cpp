@@ -5,7 +5,7 @@
 #include "MP_RowBands.h"
 #include "MP_SamplerCore.h"
 #include "MP_State.h"
-#include "MP_Tables.h"
+#include "MP_LUT.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 
 void MP_calcSinTableSlice(TaskFuncParams t)
 {
-    const int end = std::min(t.yend, MP_TABLE_SIZE);
+    const int end = std::min(t.yend, MP_LUT_SIZE);
     for (int k = std::max(t.ystart, 0); k < end; ++k)
         MP_SharedLUT[k] = std::sin(float(k) * (1.0f / 65535.0f) * 2.0f * 3.1415927f);
 }
@@ -86,7 +86,7 @@ int MP_MT_RotateZoomRGB48(int width, int height, const uint16_t* src, uint16_t* 
         return MP_OUTOFMEMORY;
 
     TaskFuncParams task;
-    MP_MT_RunSinglePass(MP_calcSinTableSlice, &task, MP_TABLE_SIZE, MP_UI_GetThreadCount());
+    MP_MT_RunSinglePass(MP_calcSinTableSlice, &task, MP_LUT_SIZE, MP_UI_GetThreadCount());
 
     const float z = zoom + 1.0f;
     RotateJob job{width,

@@ -9,7 +9,6 @@ float MP_ExpTable[MP_TABLE_SIZE];
 float MP_SqrtTable[MP_TABLE_SIZE];
 float MP_FourthRootTable[MP_TABLE_SIZE];
 float MP_Log2Table[MP_TABLE_SIZE];
-float MP_SharedLUT[MP_TABLE_SIZE];
 int16_t MP_SignedClampTable[2 * MP_TABLE_SIZE];
 int MP_ColorDirectionTable[32 * 32 * 32];
 uint16_t MP_ColorWheelPicture[MP_COLORWHEEL_SIZE * MP_COLORWHEEL_SIZE * 3];

@@ -9,9 +9,6 @@ extern float MP_ExpTable[MP_TABLE_SIZE];        // exp(-i/65535)
 extern float MP_SqrtTable[MP_TABLE_SIZE];       // sqrt(i/65535)
 extern float MP_FourthRootTable[MP_TABLE_SIZE]; // sqrt(sqrt(i/65535))
 extern float MP_Log2Table[MP_TABLE_SIZE];       // log2(1 + i/65535), entry 0 is 0.001
-// Scratch table of the engine: a routine fills it completely just before it
-// reads it (a sine table, a power curve, ...); nothing survives between calls.
-extern float MP_SharedLUT[MP_TABLE_SIZE];
 // j clamped to -32767..32767 at index j + 65536, j = -65536..65535.
 extern int16_t MP_SignedClampTable[2 * MP_TABLE_SIZE];
 // Unit colour direction per 5-bit r, g, b cell: index r * 1024 + g * 32 + b.

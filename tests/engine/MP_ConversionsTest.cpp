@@ -1,14 +1,18 @@
 #include "MP_Conversions.h"
+#include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-class Conversions : public ::testing::Test
+class Conversions : public PixelEngineTest
 {
 protected:
-    void SetUp() override { startEngine(4); }
-    void TearDown() override { MP_UI_SetAbort(0); }
+    void TearDown() override
+    {
+        MP_UI_SetAbort(0);
+        PixelEngineTest::TearDown();
+    }
 };
 
 TEST_F(Conversions, FlipsSwapAroundTheMiddle)

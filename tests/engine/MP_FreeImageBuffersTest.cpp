@@ -1,4 +1,5 @@
 #include "MP_FreeImageBuffers.h"
+#include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,8 @@ Bitmap allocate(FREE_IMAGE_TYPE type, int w, int h, int bpp)
 
 float* floatLine(FIBITMAP* b, int line) { return reinterpret_cast<float*>(FreeImage_GetScanLine(b, line)); }
 
-class FreeImageBuffers : public ::testing::Test
+class FreeImageBuffers : public PixelEngineTest
 {
-protected:
-    void SetUp() override { startEngine(4); }
 };
 
 // Fills a float bitmap; value(x, line, channel).

@@ -1,6 +1,7 @@
 #include "MP_Resample.h"
 #include "MP_State.h"
-#include "MP_Tables.h"
+#include "MP_LUT.h"
+#include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,14 @@
 #include <cmath>
 
 namespace {
-class Resample : public ::testing::Test
+class Resample : public PixelEngineTest
 {
 protected:
-    void SetUp() override { startEngine(4); }
-    void TearDown() override { MP_UI_SetAbort(0); }
+    void TearDown() override
+    {
+        MP_UI_SetAbort(0);
+        PixelEngineTest::TearDown();
+    }
 };
 
 using CropFn = void (*)(float, float, float, float, float, float, float, float, float, const uint16_t*, uint16_t*);

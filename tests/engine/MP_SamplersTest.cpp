@@ -1,5 +1,6 @@
 #include "MP_Samplers.h"
 #include "MP_ZoomTable.h"
+#include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,14 @@
 #include <limits>
 
 namespace {
-class Samplers : public ::testing::Test
+class Samplers : public PixelEngineTest
 {
 protected:
-    void SetUp() override { startEngine(4); }
-    void TearDown() override { MP_UI_CalcZoomTable(1); }
+    void TearDown() override
+    {
+        MP_UI_CalcZoomTable(1);
+        PixelEngineTest::TearDown();
+    }
 };
 
 // One row: pixel 0 black, pixel 1 white.

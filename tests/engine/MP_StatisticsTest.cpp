@@ -1,5 +1,6 @@
 #include "MP_Maths.h"
 #include "MP_Statistics.h"
+#include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +8,14 @@
 #include <cmath>
 
 namespace {
-class Statistics : public ::testing::Test
+class Statistics : public PixelEngineTest
 {
 protected:
-    void SetUp() override { startEngine(4); }
-    void TearDown() override { MP_UI_SetAbort(0); }
+    void TearDown() override
+    {
+        MP_UI_SetAbort(0);
+        PixelEngineTest::TearDown();
+    }
 };
 
 const Image grey7 = makeRGB48(7, 7, [](int, int, int) { return 32768; });

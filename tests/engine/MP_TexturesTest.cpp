@@ -1,4 +1,5 @@
 #include "MP_Textures.h"
+#include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -6,11 +7,8 @@
 #include <cstdlib>
 
 namespace {
-class Textures : public ::testing::Test
+class Textures : public PixelEngineTest
 {
-protected:
-    void SetUp() override { startEngine(2); }
-    void TearDown() override { MP_UI_FreeAllTextures(); }
 };
 
 TEST_F(Textures, SlotsOutsideTheTableAreIgnored)

@@ -1,18 +1,9 @@
 #pragma once
-// Small helpers of the pixel utility tests: engine start with a given thread
-// count and RGB48 images made from a function.
-
-#include "MP_State.h"
+// RGB48 test images made from a function, for the pixel utility tests.
 
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-inline void startEngine(int threads)
-{
-    MP_UI_Init(nullptr, threads, 1920, 1080);
-    MP_UI_SetVerbose(0);
-}
 
 using Image = std::vector<uint16_t>;
 
