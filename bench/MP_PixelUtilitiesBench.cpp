@@ -1,5 +1,6 @@
-// Speed of the pixel utilities on a 24 MP (6000 x 4000) RGB48 image, beside a
-// plain copy of the same image as the memory roofline.
+// Speed of the pixel utilities on a 24 MP (6000 x 4000) RGB48 image; the plain
+// copy of the same image in bench_roofline is the memory roofline they are
+// held against.
 #include "MP_Conversions.h"
 #include "MP_Resample.h"
 #include "MP_State.h"
@@ -8,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -28,21 +28,10 @@ const std::vector<uint16_t>& source()
     return image;
 }
 
+// Pixels per second (items_per_second reads as MP/s in millions).
 void megapixels(benchmark::State& state, size_t pixels)
 {
-    state.counters["MP/s"] =
-        benchmark::Counter(double(pixels) * double(state.iterations()) / 1.0e6, benchmark::Counter::kIsRate);
-}
-
-void BM_CopyRGB48_memcpy(benchmark::State& state)
-{
-    const auto& src = source();
-    std::vector<uint16_t> dst(src.size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), src.size() * 2);
-        benchmark::DoNotOptimize(dst.data());
-    }
-    megapixels(state, PIXELS);
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(pixels));
 }
 
 void BM_CopyRGB48_banded(benchmark::State& state)
@@ -92,7 +81,6 @@ void BM_RotateZoomRGB48(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_CopyRGB48_memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopyRGB48_banded)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PreviewScale_24MP_to_1MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConvertRGB48ToARGB32)->Unit(benchmark::kMillisecond)->UseRealTime();
