@@ -77,8 +77,6 @@ MP_STAND_IN(MP_calcPixelHDRdetail)
 MP_STAND_IN(MP_calcPixelHDRrgbdetail)
 
 // Re-exposure
-MP_STAND_IN(MP_calcPixelSyntheticExposePicture)
-MP_STAND_IN(MP_calcPixelReExposePicture)
 
 // Tone mapping
 MP_STAND_IN(MP_calcPixelTMmeandiff)

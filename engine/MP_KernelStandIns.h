@@ -54,10 +54,6 @@ MP_KERNEL_DRIVER(MP_calcPixelHDRsatlig);
 MP_KERNEL_DRIVER(MP_calcPixelHDRdetail);
 MP_KERNEL_DRIVER(MP_calcPixelHDRrgbdetail);
 
-// Re-exposure
-MP_KERNEL_DRIVER(MP_calcPixelSyntheticExposePicture);
-MP_KERNEL_DRIVER(MP_calcPixelReExposePicture);
-
 // Tone mapping
 MP_KERNEL_DRIVER(MP_calcPixelTMmeandiff);
 MP_KERNEL_DRIVER(MP_calcPixelTMmeanlog);

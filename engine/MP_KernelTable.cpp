@@ -3,6 +3,7 @@
 #include "MP_KernelTable.h"
 
 #include "MP_KernelStandIns.h"
+#include "kernels/exposure/MP_ReExpose.h"
 
 #include <string_view>
 #include <unordered_map>
