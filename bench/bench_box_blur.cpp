@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -49,9 +50,20 @@ void startEngine(int threads)
             close(fd);
 }
 
-void setPixelPasses(benchmark::State& state)
+// CPU time of all threads of the process, in ms: the work a blur costs,
+// whatever else the machine runs at the same time.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+// Items are pixel passes; cpu_ms_per_pass is the process CPU time of one pass.
+void setPixelPasses(benchmark::State& state, double cpuStartMs)
 {
     state.SetItemsProcessed(int64_t(state.iterations()) * W * H * PASSES);
+    state.counters["cpu_ms_per_pass"] = (processCpuMs() - cpuStartMs) / double(state.iterations() * PASSES);
 }
 
 void threadArgs(benchmark::internal::Benchmark* b)
@@ -66,11 +78,13 @@ static void BM_BlurRGB48_R50_P3(benchmark::State& state)
     startEngine(int(state.range(0)));
     const auto src = pattern(size_t(W) * H * 3);
     std::vector<uint16_t> dst(src.size());
+    MP_MT_BlurRGB48Buffer(RADIUS * PASSES, PASSES, W, H, src.data(), dst.data(), 6, 6); // warm the buffers
+    const double cpuStart = processCpuMs();
     for (auto _ : state) {
         MP_MT_BlurRGB48Buffer(RADIUS * PASSES, PASSES, W, H, src.data(), dst.data(), 6, 6);
         benchmark::ClobberMemory();
     }
-    setPixelPasses(state);
+    setPixelPasses(state, cpuStart);
 }
 BENCHMARK(BM_BlurRGB48_R50_P3)->Apply(threadArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -79,11 +93,13 @@ static void BM_BlurPlane16_R50_P3(benchmark::State& state)
     startEngine(int(state.range(0)));
     const auto src = pattern(size_t(W) * H);
     std::vector<uint16_t> dst(src.size());
+    MP_MT_BlurUnsignedShortBufferKernelSize(RADIUS * PASSES, PASSES, W, H, src.data(), dst.data(), 2, 2);
+    const double cpuStart = processCpuMs();
     for (auto _ : state) {
         MP_MT_BlurUnsignedShortBufferKernelSize(RADIUS * PASSES, PASSES, W, H, src.data(), dst.data(), 2, 2);
         benchmark::ClobberMemory();
     }
-    setPixelPasses(state);
+    setPixelPasses(state, cpuStart);
 }
 BENCHMARK(BM_BlurPlane16_R50_P3)->Apply(threadArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -92,11 +108,13 @@ static void BM_ColorMapBlur_R50_P3(benchmark::State& state)
     startEngine(int(state.range(0)));
     const auto src = pattern(size_t(W) * H * 3);
     std::vector<uint16_t> dst(src.size()), tmp(src.size());
+    MP_MT_BoxBlurPasses(RADIUS * PASSES, PASSES, W, H, src.data(), dst.data(), tmp.data());
+    const double cpuStart = processCpuMs();
     for (auto _ : state) {
         MP_MT_BoxBlurPasses(RADIUS * PASSES, PASSES, W, H, src.data(), dst.data(), tmp.data());
         benchmark::ClobberMemory();
     }
-    setPixelPasses(state);
+    setPixelPasses(state, cpuStart);
 }
 BENCHMARK(BM_ColorMapBlur_R50_P3)->Apply(threadArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 

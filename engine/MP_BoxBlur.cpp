@@ -94,20 +94,6 @@ struct SpreadPlan // per pass min(remaining, per), the size used up from the lef
     }
 };
 
-template <class B, class Plan>
-int runPasses(const typename B::Sample* source, typename B::Sample* target, typename B::Sample* tmp,
-              typename B::SumType* sums, int w, int h, int n, const Plan& plan, int bands)
-{
-    for (int i = 0; i < n; ++i) {
-        const int r = std::min(plan(i), w - 1);
-        if (r <= 0)
-            break;
-        if (!B::pass(i == 0 ? source : target, tmp, target, sums, w, h, r, r, bands))
-            return MP_ABORTED;
-    }
-    return MP_SUCCESS;
-}
-
 // The common frame of the multi-pass forms. callerTmp is used when ownTmp is
 // false; an empty image has already been refused by the forms that refuse it.
 template <class B, class Plan>
@@ -123,17 +109,8 @@ int blurForm(int n, int w, int h, const typename B::Sample* source, typename B::
         return MP_ZEROPOINTER;
     if (!ownTmp && !callerTmp)
         return MP_OUTOFMEMORY;
-    if (std::min(plan(0), w - 1) <= 0) {
-        B::copy(source, target, w, h);
-        return MP_SUCCESS;
-    }
-    Buffer<typename B::SumType> sums(w, 1, B::channels);
-    const Temporary own(ownTmp ? w : 0, h, sizeof(T) * B::channels);
-    T* tmp = ownTmp ? own.as<T>() : callerTmp;
-    if (!sums.data || !tmp)
-        return MP_OUTOFMEMORY;
     const int bands = threads == Threads::Banded ? MP_MT_BandCount(MP_UI_GetThreadCount()) : 0;
-    return runPasses<B>(source, target, tmp, sums.data, w, h, n, plan, bands);
+    return B::run(source, target, ownTmp ? static_cast<T*>(nullptr) : callerTmp, w, h, n, plan, 0, bands);
 }
 
 int rgb48Form(int s, int n, int w, int h, const uint16_t* source, uint16_t* target, bool ownTmp,

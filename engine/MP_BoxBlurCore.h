@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace MP_BoxBlurCore {
 
@@ -69,6 +70,23 @@ struct SquareScaleNorm
     float operator()(float s) const { return s * u; }
 };
 
+// Four 16-bit samples and four 32-bit sums: one RGB48 pixel (and a spare lane)
+// per vector in the running sums of a row.
+using U16x4 = uint16_t __attribute__((vector_size(8)));
+using U32x4 = uint32_t __attribute__((vector_size(16)));
+
+// The three samples at p widened to 32 bits; reads a fourth one only when it
+// lies before end.
+inline U32x4 loadPixel3(const uint16_t* p, const uint16_t* end)
+{
+    U16x4 v;
+    if (end - p >= 4)
+        std::memcpy(&v, p, sizeof v);
+    else
+        v = U16x4{p[0], p[1], p[2], 0};
+    return __builtin_convertvector(v, U32x4);
+}
+
 // T: sample type; Sum: running-sum type; C: values per pixel; Mask: the
 // channels that are blurred (the others are neither read nor written).
 template <class T, class Sum, int C, unsigned Mask, Edge E, class HNorm, class VNorm>
@@ -100,20 +118,37 @@ struct Blur
             }
     }
 
-    // Running sums of `count` pixels into line (C values per pixel): the add
-    // and sub pointers advance by addStep and subStep values per pixel (0 holds
-    // a replicated edge pixel). The sum carries s + (add - sub), so the chain
+    // Running sums of `count` pixels into line (C values per pixel, and one
+    // spare value after the last): the add and sub pointers advance by
+    // addStep and subStep values per pixel (0 holds a replicated edge pixel);
+    // end is the end of the row. The sum carries s + (add - sub), so the chain
     // from pixel to pixel is one addition.
+    static constexpr bool vectorPixels =
+        C == 3 && allChannels && std::is_same_v<T, uint16_t> && std::is_same_v<Sum, uint32_t>;
+
     __attribute__((always_inline)) static inline void accumulate(Sum* s, const T* add, int addStep, const T* sub,
-                                                                 int subStep, Sum* line, int count)
+                                                                 int subStep, Sum* line, int count, const T* end)
     {
-        for (int k = 0; k < count; ++k, add += addStep, sub += subStep, line += C)
-            for (int c = 0; c < C; ++c)
-                if (on(c)) {
-                    const Sum a = Sum(add[c]);
-                    line[c] = s[c] + a;
-                    s[c] += a - Sum(sub[c]);
-                }
+        if constexpr (vectorPixels) {
+            U32x4 sv = {s[0], s[1], s[2], 0};
+            for (int k = 0; k < count; ++k, add += addStep, sub += subStep, line += C) {
+                const U32x4 a = loadPixel3(add, end);
+                const U32x4 t = sv + a;
+                std::memcpy(line, &t, sizeof t);
+                sv += a - loadPixel3(sub, end);
+            }
+            s[0] = sv[0];
+            s[1] = sv[1];
+            s[2] = sv[2];
+        } else {
+            for (int k = 0; k < count; ++k, add += addStep, sub += subStep, line += C)
+                for (int c = 0; c < C; ++c)
+                    if (on(c)) {
+                        const Sum a = Sum(add[c]);
+                        line[c] = s[c] + a;
+                        s[c] += a - Sum(sub[c]);
+                    }
+        }
     }
 
     // The normalised window sums of `count` values of a line.
@@ -141,50 +176,61 @@ struct Blur
             out[i] = T(norm(line[i]));
     }
 
-    static void row(const T* p, T* out, int w, int left, int right)
+    // Columns [x0, x1) of one row; out points to the value of column x0.
+    static void row(const T* p, T* out, int w, int left, int right, int x0, int x1)
     {
         const HNorm norm(left + right + 1);
+        const T* end = p + size_t(w) * C;
         Sum s[C] = {};
-        for (int j = -left; j < right; ++j) {
-            const T* q = p + size_t(edgeIndex<E>(j, w)) * C;
-            for (int c = 0; c < C; ++c)
-                if (on(c))
-                    s[c] += Sum(q[c]);
+        if constexpr (vectorPixels) {
+            U32x4 sv = {0, 0, 0, 0};
+            for (int j = x0 - left; j < x0 + right; ++j)
+                sv += loadPixel3(p + size_t(edgeIndex<E>(j, w)) * C, end);
+            s[0] = sv[0];
+            s[1] = sv[1];
+            s[2] = sv[2];
+        } else {
+            for (int j = x0 - left; j < x0 + right; ++j) {
+                const T* q = p + size_t(edgeIndex<E>(j, w)) * C;
+                for (int c = 0; c < C; ++c)
+                    if (on(c))
+                        s[c] += Sum(q[c]);
+            }
         }
         // The row goes in chunks: running sums into a line on the stack, then
         // the normalisation of the whole chunk, which vectorises.
         constexpr int CHUNK = 512;
-        Sum line[CHUNK * C];
-        int wrapAdd = edgeIndex<E>(right, w);
-        int wrapSub = edgeIndex<E>(-left, w);
-        for (int x0 = 0; x0 < w; x0 += CHUNK) {
-            const int x1 = std::min(w, x0 + CHUNK);
+        Sum line[CHUNK * C + 1];
+        int wrapAdd = edgeIndex<E>(x0 + right, w);
+        int wrapSub = edgeIndex<E>(x0 - left, w);
+        for (int c0 = x0; c0 < x1; c0 += CHUNK) {
+            const int c1 = std::min(x1, c0 + CHUNK);
             if constexpr (E == Edge::Replicate) {
                 if (left + right < w) {
                     // Left end (sub holds pixel 0), inside, right end (add holds w - 1).
-                    const int a = std::min(x1, std::max(x0, left));
-                    const int b = std::min(x1, std::max(a, w - right));
+                    const int a = std::min(c1, std::max(c0, left));
+                    const int b = std::min(c1, std::max(a, w - right));
                     Sum* l = line;
-                    accumulate(s, p + size_t(x0 + right) * C, C, p, 0, l, a - x0);
-                    l += size_t(a - x0) * C;
-                    accumulate(s, p + size_t(a + right) * C, C, p + size_t(std::max(a - left, 0)) * C, C, l, b - a);
+                    accumulate(s, p + size_t(c0 + right) * C, C, p, 0, l, a - c0, end);
+                    l += size_t(a - c0) * C;
+                    accumulate(s, p + size_t(a + right) * C, C, p + size_t(std::max(a - left, 0)) * C, C, l, b - a, end);
                     l += size_t(b - a) * C;
-                    accumulate(s, p + size_t(w - 1) * C, 0, p + size_t(std::max(b - left, 0)) * C, C, l, x1 - b);
+                    accumulate(s, p + size_t(w - 1) * C, 0, p + size_t(std::max(b - left, 0)) * C, C, l, c1 - b, end);
                 } else {
-                    for (int x = x0; x < x1; ++x)
+                    for (int x = c0; x < c1; ++x)
                         accumulate(s, p + size_t(std::min(x + right, w - 1)) * C, 0,
-                                   p + size_t(std::max(x - left, 0)) * C, 0, line + size_t(x - x0) * C, 1);
+                                   p + size_t(std::max(x - left, 0)) * C, 0, line + size_t(x - c0) * C, 1, end);
                 }
             } else {
-                for (int x = x0; x < x1; ++x) {
-                    accumulate(s, p + size_t(wrapAdd) * C, 0, p + size_t(wrapSub) * C, 0, line + size_t(x - x0) * C, 1);
+                for (int x = c0; x < c1; ++x) {
+                    accumulate(s, p + size_t(wrapAdd) * C, 0, p + size_t(wrapSub) * C, 0, line + size_t(x - c0) * C, 1, end);
                     if (++wrapAdd == w)
                         wrapAdd = 0;
                     if (++wrapSub == w)
                         wrapSub = 0;
                 }
             }
-            normalise(line, out + size_t(x0) * C, (x1 - x0) * C, norm);
+            normalise(line, out + size_t(c0 - x0) * C, (c1 - c0) * C, norm);
         }
     }
 
@@ -215,23 +261,26 @@ struct Blur
                 if (on(i % C))
                     s[i] += Sum(q[i]);
         }
-        for (int y = 0; y < j.h; ++y) {
-            const T* add = rowAt(y + j.right);
-            const T* sub = rowAt(y - j.left);
-            T* o = j.out + size_t(y) * stride + size_t(x0) * C;
-            if constexpr (allChannels) {
-                int i = 0;
-                for (; i + 16 <= n; i += 16)
-                    block16(add + i, sub + i, s + i, o + i, norm);
-                for (; i < n; ++i) {
-                    const Sum t = s[i] + Sum(add[i]);
-                    o[i] = T(norm(t));
-                    s[i] = t - Sum(sub[i]);
-                }
-            } else {
-                for (int i = 0; i < n; i += C)
-                    step(s + i, add + i, sub + i, o + i, norm);
+        for (int y = 0; y < j.h; ++y)
+            columnStep(rowAt(y + j.right), rowAt(y - j.left), s, j.out + size_t(y) * stride + size_t(x0) * C, n, norm);
+    }
+
+    // One output row of a column band: out = norm(s + add), s += add - sub.
+    template <class Norm>
+    static inline void columnStep(const T* add, const T* sub, Sum* s, T* o, int n, const Norm& norm)
+    {
+        if constexpr (allChannels) {
+            int i = 0;
+            for (; i + 16 <= n; i += 16)
+                block16(add + i, sub + i, s + i, o + i, norm);
+            for (; i < n; ++i) {
+                const Sum t = s[i] + Sum(add[i]);
+                o[i] = T(norm(t));
+                s[i] = t - Sum(sub[i]);
             }
+        } else {
+            for (int i = 0; i < n; i += C)
+                step(s + i, add + i, sub + i, o + i, norm);
         }
     }
 
@@ -240,7 +289,7 @@ struct Blur
         const Job& j = *static_cast<const Job*>(t.context);
         const size_t stride = size_t(j.w) * C;
         for (int y = t.ystart; y < t.yend; ++y)
-            row(j.in + size_t(y) * stride, j.out + size_t(y) * stride, j.w, j.left, j.right);
+            row(j.in + size_t(y) * stride, j.out + size_t(y) * stride, j.w, j.left, j.right, 0, j.w);
     }
 
     static void columnBand(TaskFuncParams t) { columns(*static_cast<const Job*>(t.context), t.xstart, t.xend); }
@@ -289,6 +338,114 @@ struct Blur
         MP_MT_WaitAll();
         return !MP_UI_GetAbort();
     }
+
+    // ---- one pass in one sweep ------------------------------------------------
+    // Each column band blurs the rows it needs horizontally into its own ring
+    // of left + right + 1 rows and sums the ring vertically, so the pass reads
+    // the source once and writes the target once. in and out must differ (a
+    // band reads columns beyond its own).
+    struct FusedJob
+    {
+        const T* in;
+        T* out;
+        Sum* sums;
+        T* rings;
+        size_t ringValues; // values of one task's ring
+        int w, h, left, right;
+        int strips; // column strips of the pass
+    };
+
+    // Column strips of a fused pass: at least one per band of the runner, and
+    // narrow enough that a strip's ring stays in a core's own cache.
+    static int fusedBandCount(int w, int widest, int bands)
+    {
+        constexpr size_t ringBudget = 512 * 1024;
+        const size_t rowBytes = size_t(widest) * C * sizeof(T);
+        const size_t byCache = (rowBytes * size_t(w) + ringBudget - 1) / ringBudget;
+        const size_t most = size_t(std::max(1, w / 64));
+        return int(std::max<size_t>(size_t(std::max(bands, 1)), std::min(byCache, most)));
+    }
+
+    static size_t ringRowValues(int w, int count) { return (size_t(w) / size_t(count) + 1) * C; }
+
+    // Columns [x0, x1) with the given ring.
+    static void fusedStrip(const FusedJob& j, T* ring, int x0, int x1)
+    {
+        const VNorm norm(j.left + j.right + 1);
+        const int n = (x1 - x0) * C;
+        const int K = j.left + j.right + 1;
+        const size_t stride = size_t(j.w) * C;
+        const size_t slotValues = j.ringValues / size_t(K);
+        // Slot of the unwrapped row index r (r >= -left), filled with the
+        // horizontal blur of that row (edge rule applied).
+        auto slot = [&](int r) { return ring + size_t((r + j.left) % K) * slotValues; };
+        auto blurRow = [&](int r) {
+            row(j.in + size_t(edgeIndex<E>(r, j.h)) * stride, slot(r), j.w, j.left, j.right, x0, x1);
+        };
+        Sum* s = j.sums + size_t(x0) * C;
+        std::fill(s, s + n, Sum(0));
+        for (int r = -j.left; r < j.right; ++r) {
+            blurRow(r);
+            const T* q = slot(r);
+            for (int i = 0; i < n; ++i)
+                if (on(i % C))
+                    s[i] += Sum(q[i]);
+        }
+        for (int y = 0; y < j.h; ++y) {
+            blurRow(y + j.right);
+            columnStep(slot(y + j.right), slot(y - j.left), s, j.out + size_t(y) * stride + size_t(x0) * C, n, norm);
+        }
+    }
+
+    // A task runs the strips [xstart, xend) one after the other in its own ring.
+    static void fusedTask(TaskFuncParams t)
+    {
+        const FusedJob& j = *static_cast<const FusedJob*>(t.context);
+        T* ring = j.rings + size_t(t.band) * j.ringValues;
+        for (int k = t.xstart; k < t.xend; ++k) {
+            const int x0 = int(int64_t(k) * j.w / j.strips);
+            const int x1 = int(int64_t(k + 1) * j.w / j.strips);
+            if (x1 > x0)
+                fusedStrip(j, ring, x0, x1);
+        }
+    }
+
+    // bands tasks (0: the calling thread) share the column strips.
+    static bool fusedPass(const T* in, T* out, Sum* sums, T* rings, int w, int h, int left, int right, int bands,
+                          int strips)
+    {
+        const int tasks = std::max(bands, 1);
+        FusedJob j{in,   out, sums, rings, ringRowValues(w, strips) * size_t(left + right + 1), w, h, left, right,
+                   strips};
+        TaskFuncParams task;
+        task.context = &j;
+        task.bandcount = tasks;
+        for (int k = 0; k < tasks; ++k) {
+            task.band = k;
+            task.xstart = int(int64_t(k) * strips / tasks);
+            task.xend = int(int64_t(k + 1) * strips / tasks);
+            if (task.xend <= task.xstart)
+                continue;
+            if (bands <= 0)
+                fusedTask(task);
+            else
+                MP_MT_RunTask(fusedTask, &task);
+        }
+        if (bands <= 0)
+            return true;
+        MP_MT_WaitAll();
+        return !MP_UI_GetAbort();
+    }
+
+    // ---- the passes of a blur ----------------------------------------------------
+    // Runs the passes of radius plan(i) (window r - narrow .. r, each r limited
+    // to w - 1; the run ends at the first radius below 1) from source into
+    // target, which may be one buffer. tmp is a w x h image, or null to let the
+    // blur take its own when it needs one. Every buffer is allocated before the
+    // first pass. Returns MP_SUCCESS, MP_OUTOFMEMORY (target unchanged) or
+    // MP_ABORTED; with no pass to run the target becomes a copy of the source.
+    template <class Plan>
+    static int run(const T* source, T* target, T* tmp, int w, int h, int n, const Plan& plan, int narrow, int bands);
 
     // Copies the blurred channels of the source (a blur with nothing to do).
     static void copy(const T* in, T* out, int w, int h)
@@ -345,5 +502,64 @@ private:
     void* data = nullptr;
     bool shared = false;
 };
+
+
+template <class T, class Sum, int C, unsigned Mask, Edge E, class HNorm, class VNorm>
+template <class Plan>
+int Blur<T, Sum, C, Mask, E, HNorm, VNorm>::run(const T* source, T* target, T* tmp, int w, int h, int n,
+                                                const Plan& plan, int narrow, int bands)
+{
+    int passes = 0;
+    int widest = 0;
+    for (int i = 0; i < n; ++i) {
+        const int r = std::min(plan(i), w - 1);
+        if (r < 1)
+            break;
+        ++passes;
+        widest = std::max(widest, 2 * r + 1 - narrow);
+    }
+    if (passes == 0) {
+        copy(source, target, w, h);
+        return MP_SUCCESS;
+    }
+    // One sweep per pass when the rings stay small against the image. Float
+    // sums depend on where a running sum starts, so float images keep whole
+    // rows (the same result for every band cut).
+    const bool fused = std::is_integral_v<Sum> && int64_t(widest) * 4 <= int64_t(h);
+    const bool inPlace = source == target;
+    const bool needTmp = !fused || passes > 1 || inPlace;
+    const int strips = fused ? fusedBandCount(w, widest, bands) : 1;
+    Buffer<Sum> sums(w, 1, C);
+    Buffer<T> rings(fused ? std::max(bands, 1) : 0, widest, int(ringRowValues(w, strips)));
+    const Temporary own(needTmp && !tmp ? w : 0, h, sizeof(T) * C);
+    if (needTmp && !tmp)
+        tmp = own.as<T>();
+    if (!sums.data || (fused && !rings.data) || (needTmp && !tmp))
+        return MP_OUTOFMEMORY;
+
+    const T* in = source;
+    if (fused && inPlace && passes % 2 == 1) {
+        // The first pass must not write the buffer it reads: start from a copy.
+        std::memcpy(tmp, source, size_t(w) * size_t(h) * C * sizeof(T));
+        in = tmp;
+    }
+    for (int i = 0; i < passes; ++i) {
+        const int r = std::min(plan(i), w - 1);
+        const int left = r - narrow;
+        bool done;
+        if (fused) {
+            // Alternate so that the last pass writes the target.
+            T* out = (passes - 1 - i) % 2 == 0 ? target : tmp;
+            done = fusedPass(in, out, sums.data, rings.data, w, h, left, r, bands, strips);
+            in = out;
+        } else {
+            done = pass(in, tmp, target, sums.data, w, h, left, r, bands);
+            in = target;
+        }
+        if (!done)
+            return MP_ABORTED;
+    }
+    return MP_SUCCESS;
+}
 
 } // namespace MP_BoxBlurCore

@@ -19,20 +19,9 @@ int MP_MT_BoxBlurPasses(int R, int n, int width, int height, const uint16_t* sou
         return MP_SUCCESS;
     if (!source || !destination)
         return MP_ZEROPOINTER;
-    const int r = std::min(R / n, width - 1);
-    if (r <= 0) {
-        MapBlur::copy(source, destination, width, height);
-        return MP_SUCCESS;
-    }
-    if (!tmp)
+    if (!tmp && std::min(R / n, width - 1) >= 1)
         return MP_OUTOFMEMORY;
-    Buffer<uint32_t> sums(width, 1, 3);
-    if (!sums.data)
-        return MP_OUTOFMEMORY;
-    const int bands = MP_MT_BandCount(MP_UI_GetThreadCount());
-    for (int i = 0; i < n; ++i)
-        if (!MapBlur::pass(i == 0 ? source : destination, tmp, destination, sums.data, width, height, r - 1, r,
-                           bands))
-            return MP_ABORTED;
-    return MP_SUCCESS;
+    const int r = R / n;
+    return MapBlur::run(source, destination, tmp, width, height, n, [r](int) { return r; }, 1,
+                        MP_MT_BandCount(MP_UI_GetThreadCount()));
 }

@@ -119,7 +119,7 @@ TEST_F(BoxBlur, ConstantLosesTheNormaliserShareInEachDirection)
 TEST_F(BoxBlur, IntegerFormsMatchTheDirectWindowSums)
 {
     struct Size { int w, h; };
-    for (Size sz : {Size{13, 7}, Size{5, 9}, Size{1, 4}, Size{40, 3}, Size{70, 5}}) {
+    for (Size sz : {Size{13, 7}, Size{5, 9}, Size{1, 4}, Size{40, 3}, Size{70, 5}, Size{70, 40}}) {
         const int w = sz.w, h = sz.h;
         for (int s : {2, 4, 9, 30}) {
             const int n = 2;
@@ -249,8 +249,8 @@ TEST_F(BoxBlur, ResultCodesForEmptyImagesZeroPassesAndMissingBuffers)
     EXPECT_EQ(MP_MT_BlurRGB48BufferTmp(2, 1, 2, 1, px, out, 6, 6, nullptr), MP_OUTOFMEMORY);
     EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeTmp(2, 1, 6, 1, px, out, 2, 2, nullptr), MP_OUTOFMEMORY);
     EXPECT_EQ(std::vector<uint16_t>(out, out + 6), std::vector<uint16_t>(6, 0));
-    // An image too large to allocate a temporary for: nothing is written.
-    EXPECT_EQ(MP_MT_BlurRGB48Buffer(4, 1, 1 << 30, 1 << 20, px, out, 6, 6), MP_OUTOFMEMORY);
+    // In place, an image too large to allocate a temporary for: nothing is written.
+    EXPECT_EQ(MP_MT_BlurRGB48Buffer(4, 1, 1 << 30, 1 << 20, out, out, 6, 6), MP_OUTOFMEMORY);
     EXPECT_EQ(std::vector<uint16_t>(out, out + 6), std::vector<uint16_t>(6, 0));
 }
 
@@ -346,4 +346,22 @@ TEST_F(BoxBlur, AbortIsReportedAndLeavesTheTargetUnchanged)
     MP_UI_SetAbort(0);
     EXPECT_EQ(rc, MP_ABORTED);
     EXPECT_EQ(out, Plane(img.size(), 9));
+}
+
+// Wide images go through the blur in column strips narrower than a band; the
+// strips must join without a seam, in place or not, for any thread count.
+TEST_F(BoxBlur, WideRadiusInColumnStripsMatchesTheDirectSums)
+{
+    const int w = 1200, h = 420;
+    const Plane img = randomPixels(size_t(w) * h * 3, 31);
+    const Plane expected = referenceBlur(img, w, h, 3, {50});
+    for (int threads : {1, 3, 8}) {
+        setThreads(threads);
+        Plane out(img.size());
+        ASSERT_EQ(MP_MT_BlurRGB48Buffer(50, 1, w, h, img.data(), out.data(), 6, 6), MP_SUCCESS);
+        EXPECT_EQ(out, expected) << threads;
+        Plane inPlace = img;
+        ASSERT_EQ(MP_MT_BlurRGB48Buffer(50, 1, w, h, inPlace.data(), inPlace.data(), 6, 6), MP_SUCCESS);
+        EXPECT_EQ(inPlace, expected) << threads;
+    }
 }

@@ -114,7 +114,7 @@ TEST_F(ColorMap, DetailBranchIsThreadIndependentAndSurvivesAFree)
 // The colour map's blur: windows of 2r samples, F = 65536 / (2r).
 TEST_F(ColorMap, BoxBlurPassesUsesWindowsOfTwoRSamples)
 {
-    const int w = 40, h = 30;
+    const int w = 40, h = 60;
     const Plane white(size_t(w) * h * 3, 65535);
     Plane out(white.size()), tmp(white.size());
     ASSERT_EQ(MP_MT_BoxBlurPasses(12, 1, w, h, white.data(), out.data(), tmp.data()), MP_SUCCESS);

@@ -167,23 +167,6 @@ void mapBand(TaskFuncParams t)
         *p = j.table[*p];
 }
 
-// One pass of `bands` row bands, with each band's index in t.band.
-void runIndexedBands(MP_TaskFunc worker, TaskFuncParams* task, int height, int bands)
-{
-    task->ystart = 0;
-    task->band = 0;
-    task->bandcount = bands;
-    for (int i = 1; i <= bands; ++i) {
-        const int end = std::min(height, MP_MT_BandEnd(0, i, bands, 1, height));
-        if (end > task->ystart) {
-            task->yend = end;
-            MP_MT_RunTask(worker, task);
-            task->ystart = end;
-            ++task->band;
-        }
-    }
-    MP_MT_WaitAll();
-}
 } // namespace
 
 int MP_MaskBandCount(int n, int64_t pixels)
@@ -245,7 +228,7 @@ void MP_MT_NormalizeMask(uint16_t* mask, int width, int height, const MP_Params*
     task.context = &job;
     const int bands =
         MP_MaskBandCount(std::clamp(MP_UI_GetThreadCount(), 1, MP_MAX_THREADS), int64_t(width) * height);
-    runIndexedBands(rangeBand, &task, height, bands);
+    MP_MT_RunSinglePass(rangeBand, &task, height, bands);
     if (MP_UI_GetAbort())
         return;
     int lo = 65535;
@@ -260,7 +243,7 @@ void MP_MT_NormalizeMask(uint16_t* mask, int width, int height, const MP_Params*
     for (int v = 0; v < 65536; ++v)
         table[size_t(v)] = uint16_t(std::clamp((v - lo) * 16383 / (hi - lo) * 4, 0, 65535));
     job.table = table.data();
-    runIndexedBands(mapBand, &task, height, bands);
+    MP_MT_RunSinglePass(mapBand, &task, height, bands);
 }
 
 void MP_BlurMaskTo(uint16_t* mask, int width, int height, float radius, uint16_t* tmp)
