@@ -7,7 +7,7 @@
 // or wrap around. Internal to the engine's blur sources.
 
 #include "MP_BandRunner.h"
-#include "MP_Buffers.h"
+#include "MP_BoxBlurStorage.h"
 #include "MP_State.h"
 
 #include <algorithm>
@@ -118,13 +118,15 @@ struct Blur
             }
     }
 
+    // RGB48 pixels go through the running sums of a row as one vector each.
+    static constexpr bool vectorPixels =
+        C == 3 && allChannels && std::is_same_v<T, uint16_t> && std::is_same_v<Sum, uint32_t>;
+
     // Running sums of `count` pixels into line (C values per pixel, and one
     // spare value after the last): the add and sub pointers advance by
     // addStep and subStep values per pixel (0 holds a replicated edge pixel);
     // end is the end of the row. The sum carries s + (add - sub), so the chain
     // from pixel to pixel is one addition.
-    static constexpr bool vectorPixels =
-        C == 3 && allChannels && std::is_same_v<T, uint16_t> && std::is_same_v<Sum, uint32_t>;
 
     __attribute__((always_inline)) static inline void accumulate(Sum* s, const T* add, int addStep, const T* sub,
                                                                  int subStep, Sum* line, int count, const T* end)
@@ -463,46 +465,6 @@ struct Blur
         }
     }
 };
-
-// malloc'ed storage of width x height x channels values that frees itself;
-// data is null when the size overflows or the allocation fails.
-template <class T>
-struct Buffer
-{
-    T* data = nullptr;
-    Buffer(int w, int h, int channels)
-    {
-        size_t bytes = 0;
-        if (w > 0 && h > 0 && MP_SafeBufferSize(uint64_t(w), uint64_t(h), uint64_t(channels) * sizeof(T), &bytes))
-            data = static_cast<T*>(std::malloc(bytes));
-    }
-    ~Buffer() { std::free(data); }
-    Buffer(const Buffer&) = delete;
-    Buffer& operator=(const Buffer&) = delete;
-};
-
-// The temporary image of a blur. The engine keeps one grow-only buffer for it,
-// so that a blur does not pay for fresh pages on every call; a call that finds
-// the buffer in use by another thread allocates its own. data is null when the
-// size overflows or the allocation fails.
-class Temporary
-{
-public:
-    Temporary(int w, int h, size_t bytesPerPixel);
-    ~Temporary();
-    Temporary(const Temporary&) = delete;
-    Temporary& operator=(const Temporary&) = delete;
-    template <class T>
-    T* as() const
-    {
-        return static_cast<T*>(data);
-    }
-
-private:
-    void* data = nullptr;
-    bool shared = false;
-};
-
 
 template <class T, class Sum, int C, unsigned Mask, Edge E, class HNorm, class VNorm>
 template <class Plan>

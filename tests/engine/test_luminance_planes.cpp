@@ -94,6 +94,18 @@ TEST_F(LuminancePlanes, RadialBandsCoverEveryRowAndStayInTheTable)
     MP_MT_CalcRadialWeightTable(800, 0.0f, 8);
     EXPECT_EQ(radial(500, 500), 1.0f);
     EXPECT_EQ(radial(-500, -500), 1.0f);
+    // The worker itself holds a radius above 500 (and rows beyond it) to the table.
+    std::fill(std::begin(MP_RadialWeightTable), std::end(MP_RadialWeightTable), -1.0f);
+    MP_LumPlaneContext c;
+    c.radius = 900;
+    c.scale = 0.0f;
+    TaskFuncParams t;
+    t.context = &c;
+    t.ystart = -900;
+    t.yend = 900;
+    MP_calcRadialWeightRows(t);
+    for (float v : MP_RadialWeightTable)
+        ASSERT_EQ(v, 1.0f);
 }
 
 TEST_F(LuminancePlanes, WhiteAndBlackWithTheWeightPresets)
