@@ -19,6 +19,17 @@
 
 namespace MP_BoxBlurCore {
 
+// The band workers are built twice, for AVX2 and for the x86-64 baseline, and
+// the loader picks one per machine; everything they call is inlined into them.
+// Integer and float results are the same in both (no reassociation, no
+// contraction).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define MP_BLUR_WORKER __attribute__((target_clones("avx2", "default")))
+#else
+#define MP_BLUR_WORKER
+#endif
+#define MP_BLUR_INLINE __attribute__((always_inline)) inline
+
 enum class Edge { Replicate, Wrap };
 
 template <Edge E>
@@ -75,9 +86,17 @@ struct SquareScaleNorm
 using U16x4 = uint16_t __attribute__((vector_size(8)));
 using U32x4 = uint32_t __attribute__((vector_size(16)));
 
+// The samples at p widened to 32 bits, four of them (the fourth lane is spare).
+MP_BLUR_INLINE U32x4 loadPixel4(const uint16_t* p)
+{
+    U16x4 v;
+    std::memcpy(&v, p, sizeof v);
+    return __builtin_convertvector(v, U32x4);
+}
+
 // The three samples at p widened to 32 bits; reads a fourth one only when it
 // lies before end.
-inline U32x4 loadPixel3(const uint16_t* p, const uint16_t* end)
+MP_BLUR_INLINE U32x4 loadPixel3(const uint16_t* p, const uint16_t* end)
 {
     U16x4 v;
     if (end - p >= 4)
@@ -108,7 +127,7 @@ struct Blur
     };
 
     template <class Norm>
-    static inline void step(Sum* s, const T* add, const T* sub, T* o, const Norm& norm)
+    MP_BLUR_INLINE static void step(Sum* s, const T* add, const T* sub, T* o, const Norm& norm)
     {
         for (int c = 0; c < C; ++c)
             if (on(c)) {
@@ -128,17 +147,31 @@ struct Blur
     // end is the end of the row. The sum carries s + (add - sub), so the chain
     // from pixel to pixel is one addition.
 
-    __attribute__((always_inline)) static inline void accumulate(Sum* s, const T* add, int addStep, const T* sub,
-                                                                 int subStep, Sum* line, int count, const T* end)
+    // AddMoves / SubMoves: whether the add and sub pointers advance by one
+    // pixel per step or hold a replicated edge pixel.
+    template <bool AddMoves, bool SubMoves>
+    MP_BLUR_INLINE static void accumulate(Sum* s, const T* add, const T* sub, Sum* line,
+                                                                 int count, const T* end)
     {
+        constexpr int addStep = AddMoves ? C : 0;
+        constexpr int subStep = SubMoves ? C : 0;
         if constexpr (vectorPixels) {
+            if (count <= 0)
+                return;
             U32x4 sv = {s[0], s[1], s[2], 0};
-            for (int k = 0; k < count; ++k, add += addStep, sub += subStep, line += C) {
-                const U32x4 a = loadPixel3(add, end);
+            const U32x4 addFixed = loadPixel3(add, end);
+            const U32x4 subFixed = loadPixel3(sub, end);
+            auto stepAt = [&](const U32x4& a, const U32x4& b) {
                 const U32x4 t = sv + a;
                 std::memcpy(line, &t, sizeof t);
-                sv += a - loadPixel3(sub, end);
-            }
+                sv += a - b;
+                line += C;
+            };
+            // Every pixel but the last lies at least one value before the
+            // end of the row, so four values can be read at once.
+            for (int k = 0; k < count - 1; ++k, add += addStep, sub += subStep)
+                stepAt(AddMoves ? loadPixel4(add) : addFixed, SubMoves ? loadPixel4(sub) : subFixed);
+            stepAt(AddMoves ? loadPixel3(add, end) : addFixed, SubMoves ? loadPixel3(sub, end) : subFixed);
             s[0] = sv[0];
             s[1] = sv[1];
             s[2] = sv[2];
@@ -155,7 +188,7 @@ struct Blur
 
     // The normalised window sums of `count` values of a line.
     template <class Norm>
-    static void normalise(const Sum* line, T* out, int count, const Norm& norm)
+    MP_BLUR_INLINE static void normalise(const Sum* line, T* out, int count, const Norm& norm)
     {
         if constexpr (allChannels) {
             int i = 0;
@@ -172,14 +205,14 @@ struct Blur
     }
 
     template <class Norm>
-    static inline void normalise16(const Sum* __restrict line, T* __restrict out, const Norm& norm)
+    MP_BLUR_INLINE static void normalise16(const Sum* __restrict line, T* __restrict out, const Norm& norm)
     {
         for (int i = 0; i < 16; ++i)
             out[i] = T(norm(line[i]));
     }
 
     // Columns [x0, x1) of one row; out points to the value of column x0.
-    static void row(const T* p, T* out, int w, int left, int right, int x0, int x1)
+    MP_BLUR_INLINE static void row(const T* p, T* out, int w, int left, int right, int x0, int x1)
     {
         const HNorm norm(left + right + 1);
         const T* end = p + size_t(w) * C;
@@ -213,19 +246,21 @@ struct Blur
                     const int a = std::min(c1, std::max(c0, left));
                     const int b = std::min(c1, std::max(a, w - right));
                     Sum* l = line;
-                    accumulate(s, p + size_t(c0 + right) * C, C, p, 0, l, a - c0, end);
+                    accumulate<true, false>(s, p + size_t(c0 + right) * C, p, l, a - c0, end);
                     l += size_t(a - c0) * C;
-                    accumulate(s, p + size_t(a + right) * C, C, p + size_t(std::max(a - left, 0)) * C, C, l, b - a, end);
+                    accumulate<true, true>(s, p + size_t(a + right) * C, p + size_t(std::max(a - left, 0)) * C, l, b - a, end);
                     l += size_t(b - a) * C;
-                    accumulate(s, p + size_t(w - 1) * C, 0, p + size_t(std::max(b - left, 0)) * C, C, l, c1 - b, end);
+                    accumulate<false, true>(s, p + size_t(w - 1) * C, p + size_t(std::max(b - left, 0)) * C, l, c1 - b, end);
                 } else {
                     for (int x = c0; x < c1; ++x)
-                        accumulate(s, p + size_t(std::min(x + right, w - 1)) * C, 0,
-                                   p + size_t(std::max(x - left, 0)) * C, 0, line + size_t(x - c0) * C, 1, end);
+                        accumulate<false, false>(s, p + size_t(std::min(x + right, w - 1)) * C,
+                                                 p + size_t(std::max(x - left, 0)) * C, line + size_t(x - c0) * C, 1,
+                                                 end);
                 }
             } else {
                 for (int x = c0; x < c1; ++x) {
-                    accumulate(s, p + size_t(wrapAdd) * C, 0, p + size_t(wrapSub) * C, 0, line + size_t(x - c0) * C, 1, end);
+                    accumulate<false, false>(s, p + size_t(wrapAdd) * C, p + size_t(wrapSub) * C, line + size_t(x - c0) * C, 1,
+                                             end);
                     if (++wrapAdd == w)
                         wrapAdd = 0;
                     if (++wrapSub == w)
@@ -239,7 +274,7 @@ struct Blur
     // Sixteen values of a row of column sums: a fixed count the compiler turns
     // into vector code.
     template <class Norm>
-    static inline void block16(const T* __restrict add, const T* __restrict sub, Sum* __restrict s,
+    MP_BLUR_INLINE static void block16(const T* __restrict add, const T* __restrict sub, Sum* __restrict s,
                                T* __restrict o, const Norm& norm)
     {
         for (int i = 0; i < 16; ++i) {
@@ -249,7 +284,7 @@ struct Blur
         }
     }
 
-    static void columns(const Job& j, int x0, int x1)
+    MP_BLUR_INLINE static void columns(const Job& j, int x0, int x1)
     {
         const VNorm norm(j.left + j.right + 1);
         const size_t stride = size_t(j.w) * C;
@@ -269,7 +304,7 @@ struct Blur
 
     // One output row of a column band: out = norm(s + add), s += add - sub.
     template <class Norm>
-    static inline void columnStep(const T* add, const T* sub, Sum* s, T* o, int n, const Norm& norm)
+    MP_BLUR_INLINE static void columnStep(const T* add, const T* sub, Sum* s, T* o, int n, const Norm& norm)
     {
         if constexpr (allChannels) {
             int i = 0;
@@ -286,7 +321,7 @@ struct Blur
         }
     }
 
-    static void rowBand(TaskFuncParams t)
+    MP_BLUR_WORKER static void rowBand(TaskFuncParams t)
     {
         const Job& j = *static_cast<const Job*>(t.context);
         const size_t stride = size_t(j.w) * C;
@@ -294,7 +329,7 @@ struct Blur
             row(j.in + size_t(y) * stride, j.out + size_t(y) * stride, j.w, j.left, j.right, 0, j.w);
     }
 
-    static void columnBand(TaskFuncParams t) { columns(*static_cast<const Job*>(t.context), t.xstart, t.xend); }
+    MP_BLUR_WORKER static void columnBand(TaskFuncParams t) { columns(*static_cast<const Job*>(t.context), t.xstart, t.xend); }
 
     // One horizontal (tmp != nullptr: in -> tmp) and one vertical (tmp -> out)
     // pass. bands = 0 runs both in the calling thread. Returns false when the
@@ -370,8 +405,17 @@ struct Blur
 
     static size_t ringRowValues(int w, int count) { return (size_t(w) / size_t(count) + 1) * C; }
 
+    // Asks for the part of a row that a strip will read next.
+    MP_BLUR_INLINE static void prefetchRow(const T* p, int x0, int x1, int w)
+    {
+        const char* first = reinterpret_cast<const char*>(p + size_t(std::max(x0, 0)) * C);
+        const char* last = reinterpret_cast<const char*>(p + size_t(std::min(x1, w)) * C);
+        for (; first < last; first += 64)
+            __builtin_prefetch(first);
+    }
+
     // Columns [x0, x1) with the given ring.
-    static void fusedStrip(const FusedJob& j, T* ring, int x0, int x1)
+    MP_BLUR_INLINE static void fusedStrip(const FusedJob& j, T* ring, int x0, int x1)
     {
         const VNorm norm(j.left + j.right + 1);
         const int n = (x1 - x0) * C;
@@ -381,26 +425,25 @@ struct Blur
         // Slot of the unwrapped row index r (r >= -left), filled with the
         // horizontal blur of that row (edge rule applied).
         auto slot = [&](int r) { return ring + size_t((r + j.left) % K) * slotValues; };
-        auto blurRow = [&](int r) {
-            row(j.in + size_t(edgeIndex<E>(r, j.h)) * stride, slot(r), j.w, j.left, j.right, x0, x1);
-        };
         Sum* s = j.sums + size_t(x0) * C;
         std::fill(s, s + n, Sum(0));
         for (int r = -j.left; r < j.right; ++r) {
-            blurRow(r);
+            row(j.in + size_t(edgeIndex<E>(r, j.h)) * stride, slot(r), j.w, j.left, j.right, x0, x1);
             const T* q = slot(r);
             for (int i = 0; i < n; ++i)
                 if (on(i % C))
                     s[i] += Sum(q[i]);
         }
         for (int y = 0; y < j.h; ++y) {
-            blurRow(y + j.right);
+            prefetchRow(j.in + size_t(edgeIndex<E>(y + j.right + 1, j.h)) * stride, x0 - j.left, x1 + j.right, j.w);
+            const int r = y + j.right;
+            row(j.in + size_t(edgeIndex<E>(r, j.h)) * stride, slot(r), j.w, j.left, j.right, x0, x1);
             columnStep(slot(y + j.right), slot(y - j.left), s, j.out + size_t(y) * stride + size_t(x0) * C, n, norm);
         }
     }
 
     // A task runs the strips [xstart, xend) one after the other in its own ring.
-    static void fusedTask(TaskFuncParams t)
+    MP_BLUR_WORKER static void fusedTask(TaskFuncParams t)
     {
         const FusedJob& j = *static_cast<const FusedJob*>(t.context);
         T* ring = j.rings + size_t(t.band) * j.ringValues;
