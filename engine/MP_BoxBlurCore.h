@@ -23,10 +23,12 @@ namespace MP_BoxBlurCore {
 // the loader picks one per machine; everything they call is inlined into them.
 // Integer and float results are the same in both (no reassociation, no
 // contraction).
+#ifndef MP_BLUR_WORKER
 #if defined(__x86_64__) && defined(__GNUC__)
 #define MP_BLUR_WORKER __attribute__((target_clones("avx2", "default")))
 #else
 #define MP_BLUR_WORKER
+#endif
 #endif
 #define MP_BLUR_INLINE __attribute__((always_inline)) inline
 
