@@ -2,9 +2,12 @@
 
 #include "MP_State.h"
 
+#include <atomic>
+
 namespace {
-IProgressTarget* currentTarget = nullptr;
-bool displayEnabled = true;
+// Reports may come from worker threads while the GUI thread changes these.
+std::atomic<IProgressTarget*> currentTarget = nullptr;
+std::atomic<bool> displayEnabled = true;
 int kernelStep = -1;
 float kernelOffset = 0.0f;
 float kernelScale = 1.0f;
@@ -15,14 +18,19 @@ IProgressTarget* ProgressGetCurrent() { return currentTarget; }
 void ProgressSetDisplayEnabled(bool enabled) { displayEnabled = enabled; }
 bool ProgressGetDisplayEnabled() { return displayEnabled; }
 
+bool ProgressStepPassesVideoFilter(int stepId)
+{
+    // While a video runs frame by frame only the video steps report.
+    const unsigned id = static_cast<unsigned>(stepId);
+    return !MP_UI_GetVideoProcessing() || (id >= 39u && id <= 43u);
+}
+
 void ProgressStepFraction(int stepId, float fraction)
 {
-    if (!displayEnabled || !currentTarget)
+    IProgressTarget* target = currentTarget;
+    if (!displayEnabled || !target || !ProgressStepPassesVideoFilter(stepId))
         return;
-    // While a video runs frame by frame only the video steps report.
-    if (MP_UI_GetVideoProcessing() && (stepId < 39 || stepId > 43))
-        return;
-    currentTarget->ProgressSendMessage(stepId, QString(), 0, fraction);
+    target->ProgressSendMessage(stepId, QString(), 0, fraction);
 }
 
 void ProgressUpdate(int stepId, float fraction)

@@ -22,6 +22,10 @@ IProgressTarget* ProgressGetCurrent();
 void ProgressSetDisplayEnabled(bool enabled);
 bool ProgressGetDisplayEnabled();
 
+// False while a video is processed frame by frame and the step id, taken as
+// unsigned, is not one of the video steps 39..43.
+bool ProgressStepPassesVideoFilter(int stepId);
+
 // Reports the fraction of one step, with no text.
 void ProgressStepFraction(int stepId, float fraction);
 // Raises the engine progress value and, for step ids >= 0, reports the step.
