@@ -1,5 +1,6 @@
 #include "GUI_CDialog.h"
 #include "GUI_Questions.h"
+#include "HDRInputDialog.h"
 #include "HDRMessageBox.h"
 
 #include "common/CoutCapture.h"
@@ -180,4 +181,15 @@ TEST_F(Dialogs, SecurityQueryButtonStyleByScreenClass)
     m_screen.Set(3839);
     GUI::SecurityQuery(nullptr, "T", "x", "Ja", "Nein", true, false);
     EXPECT_EQ(style, "QPushButton{min-width:80px; min-height: 20px}");
+}
+
+TEST_F(Dialogs, InputDialogIsWidenedByItsLabel)
+{
+    HDRInputDialog dialog(nullptr, "Name", "Preset", "Mein Preset", "OK", "Abbrechen");
+    EXPECT_EQ(dialog.inputMode(), QInputDialog::TextInput);
+    EXPECT_EQ(dialog.windowTitle(), "Name");
+    EXPECT_EQ(dialog.labelText(), "Preset" + QString(50, QLatin1Char(' ')));
+    EXPECT_EQ(dialog.textValue(), "Mein Preset");
+    EXPECT_EQ(dialog.okButtonText(), "OK");
+    EXPECT_EQ(dialog.cancelButtonText(), "Abbrechen");
 }

@@ -78,4 +78,8 @@ TEST(FileNames, SaveDialogNeverHandsBackTheSource)
     EXPECT_EQ(GUI::GetSaveFileName(nullptr, "c", dir.path() + "/x", "*.mp4", suffix, source), "");
     EXPECT_EQ(GUI::GetSaveFileName(nullptr, "c", "", "*.mp4", suffix, source), "");
     EXPECT_EQ(dialogs.requests.size(), 3u);
+
+    // A source that cannot be split has no numbered alternative: choosing it gives nothing.
+    dialogs.QueuePath("clip.mp4");
+    EXPECT_EQ(GUI::GetSaveFileName(nullptr, "c", dir.path() + "/x", "*.mp4", suffix, "clip.mp4"), "");
 }

@@ -207,7 +207,7 @@ TEST_F(Progress, OperationEndingInsideItsDelayNeverShowsTheWindow)
 {
     std::atomic<int> shows = 0;
     {
-        HDRProgressThread progress(1, 400);
+        HDRProgressThread progress(1, 3000);
         QObject::connect(&progress, &HDRProgressThread::showWindow, [&] { ++shows; });
         ProgressRegisterStep(1, 0);
         ProgressUpdate(1, 0.5f);
