@@ -127,8 +127,8 @@ int main(int argc, char** argv)
     QObject::connect(&app, &HDRApplication::messageAvailable, window.get(), &HDRMainWindow::receiveMessage);
     app.setRecoverySaver(&HDRMainWindow::saveRecoveryProjectOfMainWindow);
     constexpr int splashMs = 2500;
-    QTimer::singleShot(splashMs, window.get(), &QWidget::show);
     QTimer::singleShot(splashMs, &splash, &QWidget::close);
+    QTimer::singleShot(splashMs, window.get(), &QWidget::show);
 
     underscoreLine();
     std::cout << "Starting..." << std::endl;
