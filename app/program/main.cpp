@@ -128,7 +128,14 @@ int main(int argc, char** argv)
     app.setRecoverySaver(&HDRMainWindow::saveRecoveryProjectOfMainWindow);
     constexpr int splashMs = 2500;
     QTimer::singleShot(splashMs, &splash, &QWidget::close);
-    QTimer::singleShot(splashMs, window.get(), &QWidget::show);
+    // Tests end the program as a user does, by closing the main window once
+    // it shows.
+    const int testCloseMs = qEnvironmentVariableIntValue("ZR_TEST_CLOSE_AFTER_MS");
+    QTimer::singleShot(splashMs, window.get(), [shown = window.get(), testCloseMs] {
+        shown->show();
+        if (testCloseMs > 0)
+            QTimer::singleShot(testCloseMs, shown, &QWidget::close);
+    });
 
     underscoreLine();
     std::cout << "Starting..." << std::endl;

@@ -84,7 +84,7 @@ TEST(ProgramRoads, ASecondStartHandsItsArgumentsToTheFirstAndEnds)
     EXPECT_EQ(first.state(), QProcess::Running);
 }
 
-TEST(ProgramRoads, AFirstInstanceRunsAndAKilledOneLeavesNoBlockingChannel)
+TEST(ProgramRoads, AFirstInstanceRunsAKilledOneBlocksNothingAndClosingEndsWithZero)
 {
     ProgramRunner runner;
     QProcess& first = runner.Start({});
@@ -100,6 +100,8 @@ TEST(ProgramRoads, AFirstInstanceRunsAndAKilledOneLeavesNoBlockingChannel)
 
     ProgramRunner::Kill(first); // SIGKILL: its segment and lock stay behind
 
+    // The next one is closed by the user (shortly after its window shows).
+    runner.SetEnvironment("ZR_TEST_CLOSE_AFTER_MS", "100");
     QProcess& next = runner.Start({});
     QByteArray nextOutput;
     ASSERT_TRUE(ProgramRunner::WaitForOutput(next, nextOutput, "Startup-Time:", startUpMs)) << nextOutput.data();
@@ -107,4 +109,11 @@ TEST(ProgramRoads, AFirstInstanceRunsAndAKilledOneLeavesNoBlockingChannel)
     // The channel it took over works.
     EXPECT_EQ(runner.Run({"c.jpg"}), 0);
     EXPECT_TRUE(ProgramRunner::WaitForOutput(next, nextOutput, "Message received: c.jpg\n", 2000)) << nextOutput.data();
+
+    ASSERT_TRUE(next.waitForFinished(20000));
+    EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(next.exitCode(), 0);
+    // A clean end removes the channel it took over, and its lock.
+    EXPECT_TRUE(QDir(runner.Temp()).entryList({"*.lock", "qipc_sharedmemory_*"}, QDir::Files).isEmpty());
 }
+
