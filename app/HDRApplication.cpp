@@ -85,10 +85,7 @@ bool HDRApplication::sendMessage(const QString& message)
 
 void HDRApplication::checkForMessage()
 {
-    // A receiver that runs a modal loop lets the timer fire again before the
-    // flag is reset: the same message must not be delivered twice.
-    static bool delivering = false;
-    if (delivering || !m_segment.isAttached())
+    if (!m_segment.isAttached())
         return;
     m_segment.lock();
     const QByteArray copy(static_cast<const char*>(m_segment.constData()), m_segment.size());
@@ -99,9 +96,7 @@ void HDRApplication::checkForMessage()
     const qsizetype end = text.indexOf('\0');
     if (end >= 0)
         text.truncate(end);
-    delivering = true;
     emit messageAvailable(QString::fromUtf8(text));
-    delivering = false;
     writeFlag('0');
 }
 

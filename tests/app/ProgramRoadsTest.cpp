@@ -22,7 +22,7 @@ struct SLanguageCase
 {
     const char* name;
     const char* argument;
-    const char* storedLocale; // empty: language.ini is not written
+    const char* storedLocale; // es_ES: the stored choice stays
 };
 
 void PrintTo(const SLanguageCase& c, std::ostream* os)
@@ -38,6 +38,8 @@ class InitializeAndExit : public testing::TestWithParam<SLanguageCase>
 TEST_P(InitializeAndExit, StoresTheLanguageRecordsTheInstallationAndLogsNothing)
 {
     ProgramRunner runner;
+    QDir().mkpath(runner.UserFolder());
+    QSettings(runner.UserFolder() + "language.ini", QSettings::IniFormat).setValue("locale", "es_ES");
     EXPECT_EQ(runner.Run({"-InitializeAndExit", GetParam().argument}), 0);
     EXPECT_EQ(LanguageIni(runner), QString(GetParam().storedLocale));
     EXPECT_FALSE(QFile::exists(runner.UserFolder() + "startup.log"));
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, InitializeAndExit,
                          testing::Values(SLanguageCase{"French", "-Lang_FR", "fr_FR"},
                                          SLanguageCase{"German", "-Lang_DE", "de_DE"},
                                          SLanguageCase{"English", "-Lang_EN", "en_GB"},
-                                         SLanguageCase{"Unknown", "-Lang_IT", ""}),
+                                         SLanguageCase{"Unknown", "-Lang_IT", "es_ES"}),
                          [](const testing::TestParamInfo<SLanguageCase>& info) { return std::string(info.param.name); });
 
 TEST(ProgramRoads, ASecondStartHandsItsArgumentsToTheFirstAndEnds)
