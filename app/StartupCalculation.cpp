@@ -12,11 +12,6 @@
 namespace {
 constexpr double cpuAllocationLimit = 1073741824.0;
 
-void underscoreLine()
-{
-    std::cout << "_____________________________________________________________" << std::endl;
-}
-
 // The steps after a successful probe; -1 at the first failure.
 int bringUpGpu()
 {
@@ -37,6 +32,11 @@ int bringUpGpu()
     return manager->init(MP_CALCMODE_OPENCL_GPU) == 0 ? 0 : -1;
 }
 } // namespace
+
+void printUnderscoreLine()
+{
+    std::cout << "_____________________________________________________________" << std::endl;
+}
 
 int runOpenCLCheck(const QString& program, int timeoutMs)
 {
@@ -64,7 +64,7 @@ int openCLCheckTimeoutMs()
 
 void startInCpuMode()
 {
-    underscoreLine();
+    printUnderscoreLine();
     std::cout << "Checking availability of calculation methods" << std::endl;
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, cpuAllocationLimit);
@@ -88,7 +88,7 @@ int setUpOpenCL(int probeExitCode)
         std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_NONE)" << std::endl;
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     }
-    underscoreLine();
+    printUnderscoreLine();
     std::cout << "OpenCL initialisation finished" << std::endl;
     return flag;
 }

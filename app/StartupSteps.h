@@ -7,6 +7,9 @@
 
 #include <cstdio>
 
+// The separator line of the start-up log.
+void printUnderscoreLine();
+
 // "-Lang_DE", "-Lang_EN", "-Lang_FR" give "de_DE", "en_GB", "fr_FR"; anything
 // else gives an empty text.
 QString localeForLanguageArgument(const QString& argument);

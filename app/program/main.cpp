@@ -29,11 +29,6 @@
 #include <memory>
 
 namespace {
-void underscoreLine()
-{
-    std::cout << "_____________________________________________________________" << std::endl;
-}
-
 // Stores the installer's language for the next start.
 int initialiseAndExit(const QStringList& arguments)
 {
@@ -137,7 +132,7 @@ int main(int argc, char** argv)
             QTimer::singleShot(testCloseMs, shown, &QWidget::close);
     });
 
-    underscoreLine();
+    printUnderscoreLine();
     std::cout << "Starting..." << std::endl;
     g_startupLog.End();
     std::cout << "Startup-Time: " << int(MP_GetElapsedMs(startStamp)) << " ms" << std::endl;
