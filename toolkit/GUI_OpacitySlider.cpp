@@ -1,5 +1,6 @@
 #include "GUI_OpacitySlider.h"
 
+#include "GUI_SliderWheel.h"
 #include "GUI_ValueMarking.h"
 #include "Helper_Numbers.h"
 
@@ -197,10 +198,7 @@ void COpacitySlider::mouseDoubleClickEvent(QMouseEvent* event)
 
 void COpacitySlider::wheelEvent(QWheelEvent* event)
 {
-    if (hasFocus())
-        QAbstractSlider::wheelEvent(event);
-    else
-        event->ignore();
+    SliderWheel(this, this, event);
 }
 
 void COpacitySlider::keyPressEvent(QKeyEvent* event)

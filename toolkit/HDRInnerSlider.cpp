@@ -1,5 +1,7 @@
 #include "HDRInnerSlider.h"
 
+#include "GUI_SliderWheel.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -35,8 +37,5 @@ void _QSlider::keyPressEvent(QKeyEvent* event)
 
 void _QSlider::wheelEvent(QWheelEvent* event)
 {
-    if (hasFocus())
-        QSlider::wheelEvent(event);
-    else
-        event->ignore();
+    GUI::SliderWheel(this, this, event);
 }

@@ -1,6 +1,7 @@
 #include "HDRSlider.h"
 
 #include "GUI_Screen.h"
+#include "GUI_SliderWheel.h"
 #include "GUI_TimeSource.h"
 #include "HDRInnerSlider.h"
 #include "Helper_Numbers.h"
@@ -414,8 +415,7 @@ void HDRSlider::paintEvent(QPaintEvent* event)
 
 void HDRSlider::wheelEvent(QWheelEvent* event)
 {
-    if (hasFocus())
-        QAbstractSlider::wheelEvent(event);
-    else
-        event->ignore();
+    // With the focus on the widget itself the step goes to the bar, so spin
+    // box, value and signals follow as for any other move of the bar.
+    GUI::SliderWheel(this, m_pSlider, event);
 }
