@@ -6,8 +6,6 @@
 #include "GUI_SpinBoxExt.h"
 #include "Helper_Numbers.h"
 
-#include "engine/MP_State.h"
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,13 +15,6 @@
 
 namespace GUI {
 namespace {
-// Font size in pixels for screens below 2560, from 2560 and from 3840.
-int fontSize(int small, int medium, int large)
-{
-    const int width = MP_UI_GetScreenWidth();
-    return width >= 3840 ? large : (width >= 2560 ? medium : small);
-}
-
 COpacityLabel* fontLabel(const QString& text, int pixels, QWidget* parent)
 {
     auto* label = new COpacityLabel(text, parent);
@@ -84,10 +75,10 @@ void CSlider::Init(const QString& title, QString minimumText, QString maximumTex
     column->addLayout(grid);
     column->addLayout(barRow);
 
-    const int endFont = fontSize(9, 11, 13);
+    const int endFont = PerScreenClass(9, 11, 13);
     m_pMinimumLabel = fontLabel(minimumText, endFont, this);
     m_pMaximumLabel = fontLabel(maximumText, endFont, this);
-    m_pTitleLabel = fontLabel(title, fontSize(12, 14, 16), this);
+    m_pTitleLabel = fontLabel(title, PerScreenClass(12, 14, 16), this);
 
     left->addWidget(m_pMinimumLabel, 0, Qt::AlignLeft | Qt::AlignBottom);
     left->addStretch();
@@ -95,7 +86,7 @@ void CSlider::Init(const QString& title, QString minimumText, QString maximumTex
     {
         middle->addSpacing(2);
         left->addWidget(m_pTitleLabel, 0, Qt::AlignRight | Qt::AlignVCenter);
-        m_pUnitLabel = fontLabel(unit, fontSize(10, 12, 14), this);
+        m_pUnitLabel = fontLabel(unit, PerScreenClass(10, 12, 14), this);
         m_pSpinBox = new CSpinBoxExt(this, minimum, maximum);
         if (spinBoxWidth > 0)
             m_pSpinBox->setFixedWidth(ScaleToScreen(spinBoxWidth, 1.5f));

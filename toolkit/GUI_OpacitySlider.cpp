@@ -1,7 +1,7 @@
 #include "GUI_OpacitySlider.h"
 
 #include "GUI_SliderWheel.h"
-#include "GUI_ValueMarking.h"
+#include "GUI_ValueRules.h"
 #include "Helper_Numbers.h"
 
 #include <QKeyEvent>
@@ -29,19 +29,8 @@ COpacitySlider::COpacitySlider(int minimum, int maximum, QWidget* parent)
 
 bool COpacitySlider::SetValue(int value, bool silent)
 {
-    const int clamped = ClampToRange(value, minimum(), maximum());
-    if (clamped == this->value())
+    if (!SetAnnouncedValue(this, value, silent, m_iLastEmittedValue, [this] { emit SigValueChanged(); }))
         return false;
-    {
-        const QSignalBlocker blocker(this);
-        setValue(clamped);
-    }
-    if (clamped != m_iLastEmittedValue)
-    {
-        m_iLastEmittedValue = clamped;
-        if (!silent)
-            emit SigValueChanged();
-    }
     if (isVisible())
         UpdateStyle();
     return true;

@@ -1,6 +1,6 @@
 #include "GUI_SpinBoxExt.h"
 
-#include "GUI_ValueMarking.h"
+#include "GUI_ValueRules.h"
 
 namespace GUI {
 namespace {
@@ -29,19 +29,8 @@ CSpinBoxExt::~CSpinBoxExt() = default;
 
 bool CSpinBoxExt::SetValue(int value, bool silent)
 {
-    const int clamped = ClampToRange(value, minimum(), maximum());
-    if (clamped == this->value())
+    if (!SetAnnouncedValue(this, value, silent, m_iLastEmittedValue, [this] { emit SigValueChanged(); }))
         return false;
-    {
-        const QSignalBlocker blocker(this);
-        setValue(clamped);
-    }
-    if (clamped != m_iLastEmittedValue)
-    {
-        m_iLastEmittedValue = clamped;
-        if (!silent)
-            emit SigValueChanged();
-    }
     if (isVisible())
         UpdateStyle();
     return true;

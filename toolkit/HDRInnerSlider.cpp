@@ -10,11 +10,6 @@
 
 _QSlider::_QSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
 
-void _QSlider::mousePressEvent(QMouseEvent* event)
-{
-    QSlider::mousePressEvent(event);
-}
-
 void _QSlider::mouseReleaseEvent(QMouseEvent* event)
 {
     // A press on the groove leaves the handle up: the release moves the handle

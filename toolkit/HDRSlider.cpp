@@ -24,13 +24,6 @@ const char* const kNoButtonsRule =
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
 const double kDoublePressMs = 200.0;
 
-// Sizes for screens below 2560, from 2560 and from 3840 pixels wide.
-int perScreen(int small, int medium, int large)
-{
-    const int width = MP_UI_GetScreenWidth();
-    return width >= 3840 ? large : (width >= 2560 ? medium : small);
-}
-
 QHBoxLayout* tightRow()
 {
     auto* row = new QHBoxLayout;
@@ -80,9 +73,9 @@ void HDRSlider::setup(const QString& title, const QString& leftText, const QStri
     m_bLiveUpdate = liveUpdate;
     m_Title = title;
     m_Unit = unit;
-    m_iTitleFont = perScreen(12, 14, 16);
-    m_iUnitFont = perScreen(10, 12, 14);
-    m_iLeftFont = perScreen(9, 11, 13);
+    m_iTitleFont = GUI::PerScreenClass(12, 14, 16);
+    m_iUnitFont = GUI::PerScreenClass(10, 12, 14);
+    m_iLeftFont = GUI::PerScreenClass(9, 11, 13);
     m_iRightFont = m_iLeftFont;
 
     setSingleStep(step == 5 ? autoSingleStep() : step * m_iScale);
@@ -117,7 +110,7 @@ void HDRSlider::setup(const QString& title, const QString& leftText, const QStri
         auto* group = tightRow();
         m_pSpacerLeft = new QSpacerItem(4, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
         m_pSpacerRight = new QSpacerItem(4, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
-        m_pSpinBox->setFixedWidth(perScreen(48, 56, 65));
+        m_pSpinBox->setFixedWidth(GUI::PerScreenClass(48, 56, 65));
         m_pSpinBox->setAlignment(m_pSpinBox->alignment() | Qt::AlignVCenter);
         group->addStretch(8);
         group->addWidget(m_pTitleLabel, 0, Qt::AlignVCenter);
@@ -130,7 +123,7 @@ void HDRSlider::setup(const QString& title, const QString& leftText, const QStri
     }
     else
     {
-        m_pTitleLabel->setMinimumWidth(perScreen(98, 106, 115));
+        m_pTitleLabel->setMinimumWidth(GUI::PerScreenClass(98, 106, 115));
         m_pSpinBox->setFixedWidth(GUI::ScaleToScreen(40, 1.5f));
         valueRowLayout->addWidget(m_pTitleLabel, 0, Qt::AlignRight | Qt::AlignVCenter);
         valueRowLayout->addSpacing(2);

@@ -4,7 +4,9 @@
 // wheel travels to the parent), and the places of a slider's handle.
 #include "GUI_TimeSource.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLineEdit>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -74,6 +76,24 @@ inline void DragHandle(QSlider* slider, int dx, int steps)
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, start);
     for (int i = 1; i <= steps; ++i)
         QTest::mouseMove(slider, start + QPoint(dx * i / steps, 0));
+}
+
+// A click into the text of a spin box; the focus is set as well, since the
+// offscreen platform does not always activate the window on a click.
+inline void ClickInto(QAbstractSpinBox* field)
+{
+    auto* text = field->findChild<QLineEdit*>();
+    QTest::mouseClick(text ? static_cast<QWidget*>(text) : field, Qt::LeftButton);
+    field->setFocus();
+}
+
+// Replaces the text of a spin box as a user types it and commits with Return.
+inline void TypeAndCommit(QAbstractSpinBox* field, const QString& text)
+{
+    ClickInto(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 inline void ShowAndActivate(QWidget* window)

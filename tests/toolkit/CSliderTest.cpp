@@ -8,6 +8,7 @@
 #include "common/WidgetInput.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -289,11 +290,8 @@ TEST_F(Sliders, ReturnInTheSpinBoxCommitsMovesFocusToTheBarAndSparesTheDefaultBu
     QSignalSpy changed(slider, &CSlider::SigValueChanged);
     QSignalSpy finished(slider, &CSlider::SigControlFinished);
 
-    slider->SpinBox()->setFocus();
-    QTest::keyClick(slider->SpinBox(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(slider->SpinBox(), "70");
     CoutCapture out;
-    QTest::keyClick(slider->SpinBox(), Qt::Key_Return);
+    TypeAndCommit(slider->SpinBox(), "70");
     EXPECT_EQ(slider->Value(), 70);
     EXPECT_EQ(slider->Bar()->value(), 70);
     EXPECT_EQ(changed.count(), 1);
@@ -301,4 +299,42 @@ TEST_F(Sliders, ReturnInTheSpinBoxCommitsMovesFocusToTheBarAndSparesTheDefaultBu
     EXPECT_EQ(accepted.count(), 0);
     EXPECT_TRUE(slider->Bar()->hasFocus());
     EXPECT_NE(out.Text().find("GUI::CSlider::event() -> Focus of spinbox removed.\n"), std::string::npos);
+}
+
+TEST_F(Sliders, FractionsAndStepsOfTheLabelledSlider)
+{
+    Shown shown(-50, 150);
+    CSlider* slider = shown.slider;
+    QSignalSpy changed(slider, &CSlider::SigValueChanged);
+    QSignalSpy finished(slider, &CSlider::SigControlFinished);
+    slider->SetValueFraction(0.25f, false);
+    EXPECT_EQ(slider->Value(), 0);
+    EXPECT_FLOAT_EQ(slider->ValueFraction(), 0.25f);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(finished.count(), 1);
+
+    slider->SingleStepPlus();
+    EXPECT_EQ(slider->Value(), 10);
+    EXPECT_EQ(finished.count(), 2);
+    slider->SetControlsEnabled(false);
+    slider->SingleStepPlus();
+    slider->SingleStepMinus();
+    EXPECT_EQ(slider->Value(), 10) << "a disabled slider does not step";
+    EXPECT_FALSE(slider->SpinBox()->isEnabled());
+
+    Shown empty(7, 7);
+    EXPECT_EQ(empty.slider->ValueFraction(), 0.0f);
+    EXPECT_EQ(empty.slider->Bar()->singleStep(), 1);
+}
+
+TEST_F(Sliders, EmptyEndTextsShowTheRangeEnds)
+{
+    Shown shown(-20, 80);
+    QStringList texts;
+    for (QLabel* label : shown.slider->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains("-20"));
+    EXPECT_TRUE(texts.contains("80"));
+    EXPECT_TRUE(texts.contains("px"));
+    EXPECT_EQ(shown.slider->Value(), 30);
 }

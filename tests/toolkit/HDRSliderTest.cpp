@@ -82,15 +82,6 @@ int MaxDifference(const QImage& a, const QImage& b)
         }
     return largest;
 }
-
-void TypeAndCommit(QSpinBox* field, const QString& text)
-{
-    QTest::mouseClick(field->findChild<QLineEdit*>(), Qt::LeftButton);
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
 } // namespace
 
 TEST_F(ParameterSlider, AutomaticStepFollowsTheRangeAndMovesTheBar)

@@ -5,7 +5,6 @@
 #include "common/QtTestApp.h"
 #include "common/WidgetInput.h"
 
-#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -24,24 +23,6 @@ protected:
     void SetUp() override { EnsureQtApp(); }
     EngineScreen m_screen;
 };
-
-// A click into the text of the field; the click alone does not focus a
-// window that the offscreen platform never activates, so focus follows.
-void ClickInto(QAbstractSpinBox* field)
-{
-    auto* text = field->findChild<QLineEdit*>();
-    QTest::mouseClick(text ? static_cast<QWidget*>(text) : field, Qt::LeftButton);
-    field->setFocus();
-}
-
-// Types text into the field as a user does and commits it with Return.
-void TypeAndCommit(QAbstractSpinBox* field, const QString& text)
-{
-    ClickInto(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
 } // namespace
 
 TEST_F(SpinBoxes, SizeFollowsTheScreenClass)

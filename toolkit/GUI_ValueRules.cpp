@@ -1,4 +1,4 @@
-#include "GUI_ValueMarking.h"
+#include "GUI_ValueRules.h"
 
 namespace GUI {
 QString FillColorTags(QString rule, const QColor& colour)
