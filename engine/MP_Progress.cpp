@@ -15,12 +15,35 @@ IProgressTarget* ProgressGetCurrent() { return currentTarget; }
 void ProgressSetDisplayEnabled(bool enabled) { displayEnabled = enabled; }
 bool ProgressGetDisplayEnabled() { return displayEnabled; }
 
+namespace {
+bool stepReports(int stepId)
+{
+    // While a video runs frame by frame only the video steps report.
+    return displayEnabled && currentTarget && !(MP_UI_GetVideoProcessing() && (stepId < 39 || stepId > 43));
+}
+} // namespace
+
+void ProgressMessage(int stepId, const QString& text, int type)
+{
+    if (stepReports(stepId))
+        currentTarget->ProgressMessage(stepId, text, type);
+}
+
+void ProgressRegisterStep(int stepId, int lock)
+{
+    if (currentTarget)
+        currentTarget->ProgressRegisterStep(stepId, lock);
+}
+
+void ProgressSetTitle(const QString& title)
+{
+    if (currentTarget)
+        currentTarget->ProgressSetTitle(title);
+}
+
 void ProgressStepFraction(int stepId, float fraction)
 {
-    if (!displayEnabled || !currentTarget)
-        return;
-    // While a video runs frame by frame only the video steps report.
-    if (MP_UI_GetVideoProcessing() && (stepId < 39 || stepId > 43))
+    if (!stepReports(stepId))
         return;
     currentTarget->ProgressSendMessage(stepId, QString(), 0, fraction);
 }

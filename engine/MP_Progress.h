@@ -12,6 +12,14 @@ public:
     virtual ~IProgressTarget() = default;
     // One message for a step: text (may be empty), message type, fraction 0..1.
     virtual void ProgressSendMessage(int stepId, const QString& text, int type, float fraction) = 0;
+    // A message without fraction (kind 0 information, 1 warning, 2 error).
+    virtual void ProgressMessage(int stepId, const QString& text, int type)
+    {
+        ProgressSendMessage(stepId, text, type, -1.0f);
+    }
+    // Registers a step id once; a non-zero lock blocks later registrations.
+    virtual void ProgressRegisterStep(int stepId, int lock) { (void)stepId, (void)lock; }
+    virtual void ProgressSetTitle(const QString& title) { (void)title; }
 };
 
 // The single current progress object (null when none).
@@ -21,6 +29,13 @@ IProgressTarget* ProgressGetCurrent();
 // The options' progress display choice: off means no step reports at all.
 void ProgressSetDisplayEnabled(bool enabled);
 bool ProgressGetDisplayEnabled();
+
+// Messages, step registration and title of the current progress object; each
+// does nothing without one (or while the display is off). Any thread may post:
+// the progress object serialises them.
+void ProgressMessage(int stepId, const QString& text, int type);
+void ProgressRegisterStep(int stepId, int lock);
+void ProgressSetTitle(const QString& title);
 
 // Reports the fraction of one step, with no text.
 void ProgressStepFraction(int stepId, float fraction);

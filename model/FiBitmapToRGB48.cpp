@@ -1,0 +1,193 @@
+#include "FiBitmapToRGB48.h"
+
+#include "MP_BandRunner.h"
+#include "MP_State.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+enum class Kind { Bitmap8, Grey16, Rgb16, Float, RgbfSaturate };
+
+struct Conversion
+{
+    FIBITMAP* bitmap = nullptr;
+    uint16_t* out = nullptr;
+    int width = 0;
+    int height = 0;
+    Kind kind = Kind::Bitmap8;
+    unsigned step = 0; // samples (or bytes) from one pixel to the next
+    unsigned colourChannels = 3;
+    float minimum = 0.0f;
+    float range = 1.0f;
+    float exponent = 1.0f;
+};
+
+inline uint16_t toSample(float unit, float exponent)
+{
+    const float v = std::pow(unit, exponent) * 65535.0f;
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 65535.0f ? uint16_t(65535) : uint16_t(v);
+}
+
+void convertRow(const Conversion& c, int y)
+{
+    const BYTE* line = FreeImage_GetScanLine(c.bitmap, c.height - 1 - y);
+    uint16_t* o = c.out + size_t(y) * size_t(c.width) * 3;
+    switch (c.kind) {
+    case Kind::Bitmap8:
+        for (int x = 0; x < c.width; ++x, line += c.step, o += 3) {
+            o[0] = uint16_t(line[FI_RGBA_RED] << 8);
+            o[1] = uint16_t(line[FI_RGBA_GREEN] << 8);
+            o[2] = uint16_t(line[FI_RGBA_BLUE] << 8);
+        }
+        break;
+    case Kind::Grey16: {
+        const auto* s = reinterpret_cast<const uint16_t*>(line);
+        for (int x = 0; x < c.width; ++x, o += 3)
+            o[0] = o[1] = o[2] = s[x];
+        break;
+    }
+    case Kind::Rgb16: {
+        const auto* s = reinterpret_cast<const uint16_t*>(line);
+        for (int x = 0; x < c.width; ++x, s += c.step, o += 3) {
+            o[0] = s[0];
+            o[1] = s[1];
+            o[2] = s[2];
+        }
+        break;
+    }
+    case Kind::Float: {
+        const auto* s = reinterpret_cast<const float*>(line);
+        for (int x = 0; x < c.width; ++x, s += c.step, o += 3) {
+            if (c.colourChannels == 1) {
+                o[0] = o[1] = o[2] = toSample((s[0] - c.minimum) / c.range, c.exponent);
+            } else {
+                for (int k = 0; k < 3; ++k)
+                    o[k] = toSample((s[k] - c.minimum) / c.range, c.exponent);
+            }
+        }
+        break;
+    }
+    case Kind::RgbfSaturate: {
+        const auto* s = reinterpret_cast<const float*>(line);
+        for (int x = 0; x < c.width; ++x, s += 3, o += 3)
+            for (int k = 0; k < 3; ++k)
+                o[k] = s[k] > 0.0f ? toSample(s[k], c.exponent) : uint16_t(0);
+        break;
+    }
+    }
+}
+
+void convertBand(TaskFuncParams t)
+{
+    const auto* c = static_cast<const Conversion*>(t.context);
+    for (int y = t.ystart; y < t.yend; ++y)
+        convertRow(*c, y);
+}
+
+// Scans the colour channels for their range (negative and non-finite samples
+// become 0 in the bitmap) and sets the normalisation of the conversion.
+void prepareNormalisation(Conversion& c)
+{
+    float minimum = 1e8f;
+    float maximum = 0.0f;
+    for (int y = 0; y < c.height; ++y) {
+        auto* s = reinterpret_cast<float*>(FreeImage_GetScanLine(c.bitmap, y));
+        for (int x = 0; x < c.width; ++x, s += c.step) {
+            for (unsigned k = 0; k < c.colourChannels; ++k) {
+                if (!(s[k] >= 0.0f) || !std::isfinite(s[k]))
+                    s[k] = 0.0f;
+                minimum = std::min(minimum, s[k]);
+                maximum = std::max(maximum, s[k]);
+            }
+        }
+    }
+    if (c.height <= 0 || minimum >= maximum)
+        maximum = minimum + 0.001f;
+    const float range = maximum - minimum;
+    const float add = range > 1.0f ? std::log(std::log(range) + 1.0f) : 0.0f;
+    std::printf("Min: %f | Max: %f -> add: %f\r\n", double(minimum), double(maximum), double(add));
+    c.minimum = minimum;
+    c.range = range;
+    c.exponent = 1.0f / (MP_UI_GetGamma() + add);
+}
+} // namespace
+
+bool FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* out, bool multiThreaded)
+{
+    if (!bitmap || !out || !FreeImage_HasPixels(bitmap))
+        return false;
+    Conversion c;
+    FIBITMAP* copy24 = nullptr;
+    bool banded = multiThreaded;
+    switch (FreeImage_GetImageType(bitmap)) {
+    case FIT_BITMAP: {
+        const FREE_IMAGE_COLOR_TYPE colour = FreeImage_GetColorType(bitmap);
+        // 16-bit 5-5-5 and 5-6-5 bitmaps report FIC_RGB but do not hold one
+        // byte per channel.
+        if ((colour != FIC_RGB && colour != FIC_RGBALPHA) || FreeImage_GetBPP(bitmap) < 24) {
+            copy24 = FreeImage_ConvertTo24Bits(bitmap);
+            if (!copy24)
+                return false;
+        }
+        c.kind = Kind::Bitmap8;
+        // Bytes per pixel from the bit depth: the line pitch is padded.
+        c.step = FreeImage_GetBPP(copy24 ? copy24 : bitmap) / 8;
+        break;
+    }
+    case FIT_UINT16:
+        c.kind = Kind::Grey16;
+        banded = false;
+        break;
+    case FIT_RGB16:
+        c.kind = Kind::Rgb16;
+        c.step = 3;
+        break;
+    case FIT_RGBA16:
+        c.kind = Kind::Rgb16;
+        c.step = 4;
+        banded = false;
+        break;
+    case FIT_FLOAT:
+        c.kind = Kind::Float;
+        c.step = 1;
+        c.colourChannels = 1;
+        banded = false;
+        break;
+    case FIT_RGBF:
+        // On one thread values saturate; the banded form normalises.
+        c.kind = multiThreaded ? Kind::Float : Kind::RgbfSaturate;
+        c.step = 3;
+        break;
+    case FIT_RGBAF:
+        c.kind = Kind::Float;
+        c.step = 4;
+        banded = false;
+        break;
+    default:
+        return false;
+    }
+    c.bitmap = copy24 ? copy24 : bitmap;
+    c.out = out;
+    c.width = int(FreeImage_GetWidth(c.bitmap));
+    c.height = int(FreeImage_GetHeight(c.bitmap));
+    if (c.kind == Kind::Float)
+        prepareNormalisation(c);
+    else if (c.kind == Kind::RgbfSaturate)
+        c.exponent = 1.0f / MP_UI_GetGamma();
+
+    if (banded) {
+        TaskFuncParams task;
+        task.context = &c;
+        MP_MT_RunSinglePass(convertBand, &task, c.height);
+    } else {
+        for (int y = 0; y < c.height; ++y)
+            convertRow(c, y);
+    }
+    if (copy24)
+        FreeImage_Unload(copy24);
+    return true;
+}
