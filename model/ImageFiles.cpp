@@ -1,8 +1,10 @@
 #include "ImageFiles.h"
 
+#include "ExrHeaderCheck.h"
 #include "FiBitmapToRGB48.h"
 #include "MP_Buffers.h"
 #include "MP_Progress.h"
+#include "TiffOrientation.h"
 #include "MP_ExposureServiceStandIns.h"
 
 #include <QCoreApplication>
@@ -11,9 +13,50 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+constexpr WORD orientationTagId = 0x0112;
+
+int orientationValue(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)
+        return 0;
+    if (FreeImage_GetTagCount(tag) < 1 || !FreeImage_GetTagValue(tag))
+        return 0;
+    if (FreeImage_GetTagType(tag) == FIDT_SHORT)
+        return *static_cast<const WORD*>(FreeImage_GetTagValue(tag));
+    if (FreeImage_GetTagType(tag) == FIDT_LONG)
+        return int(*static_cast<const DWORD*>(FreeImage_GetTagValue(tag)));
+    return 0;
+}
+
+void setOrientationTag(FIBITMAP* bitmap, WORD orientation)
+{
+    if (orientation == 0)
+        return;
+    FITAG* tag = FreeImage_CreateTag();
+    if (!tag)
+        return;
+    const WORD value = orientation;
+    FreeImage_SetTagKey(tag, "Orientation");
+    FreeImage_SetTagID(tag, orientationTagId);
+    FreeImage_SetTagType(tag, FIDT_SHORT);
+    FreeImage_SetTagCount(tag, 1);
+    FreeImage_SetTagLength(tag, sizeof value);
+    FreeImage_SetTagValue(tag, &value);
+    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", tag);
+    FreeImage_DeleteTag(tag);
+}
+} // namespace
+
 FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags)
 {
-    return FreeImage_Load(format, QFile::encodeName(path).constData(), flags);
+    if (format == FIF_EXR && !ExrHeaderIsComplete(path))
+        return nullptr;
+    FIBITMAP* bitmap = FreeImage_Load(format, QFile::encodeName(path).constData(), flags);
+    if (bitmap && format == FIF_TIFF && !ExifOrientationAngle(bitmap))
+        setOrientationTag(bitmap, WORD(TiffFileOrientation(path)));
+    return bitmap;
 }
 
 bool SaveFIBitmap(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags)
@@ -41,39 +84,6 @@ FREE_IMAGE_FORMAT DetectReadableFormat(const QString& path)
     return format;
 }
 
-namespace {
-constexpr WORD orientationTagId = 0x0112;
-
-int orientationValue(FIBITMAP* bitmap)
-{
-    FITAG* tag = nullptr;
-    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)
-        return 0;
-    if (FreeImage_GetTagCount(tag) < 1 || !FreeImage_GetTagValue(tag))
-        return 0;
-    if (FreeImage_GetTagType(tag) == FIDT_SHORT)
-        return *static_cast<const WORD*>(FreeImage_GetTagValue(tag));
-    if (FreeImage_GetTagType(tag) == FIDT_LONG)
-        return int(*static_cast<const DWORD*>(FreeImage_GetTagValue(tag)));
-    return 0;
-}
-
-void markUpright(FIBITMAP* bitmap)
-{
-    FITAG* tag = FreeImage_CreateTag();
-    if (!tag)
-        return;
-    const WORD upright = 1;
-    FreeImage_SetTagKey(tag, "Orientation");
-    FreeImage_SetTagID(tag, orientationTagId);
-    FreeImage_SetTagType(tag, FIDT_SHORT);
-    FreeImage_SetTagCount(tag, 1);
-    FreeImage_SetTagLength(tag, sizeof upright);
-    FreeImage_SetTagValue(tag, &upright);
-    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", tag);
-    FreeImage_DeleteTag(tag);
-}
-} // namespace
 
 int ExifOrientationAngle(FIBITMAP* bitmap)
 {
@@ -105,7 +115,7 @@ FIBITMAP* applyExifOrientation(FIBITMAP* bitmap, bool orientationSwitch)
     if (!rotated)
         return bitmap;
     FreeImage_CloneMetadata(rotated, bitmap);
-    markUpright(rotated);
+    setOrientationTag(rotated, 1);
     FreeImage_Unload(bitmap);
     return rotated;
 }
