@@ -2,7 +2,8 @@
 
 #include "ExposureSizes.h"
 #include "MP_Buffers.h"
-#include "MP_ExposureServiceStandIns.h"
+#include "MP_Statistics.h"
+#include "MP_ViewRenderStandIns.h"
 #include "MP_Progress.h"
 #include "MP_State.h"
 #include "ModelState.h"

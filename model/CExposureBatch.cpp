@@ -2,7 +2,8 @@
 
 #include "FiBitmapToRGB48.h"
 #include "MP_Buffers.h"
-#include "MP_ExposureServiceStandIns.h"
+#include "MP_Resample.h"
+#include "MP_Statistics.h"
 #include "ModelState.h"
 
 #include <cstdlib>

@@ -4,7 +4,9 @@
 #include "CImageLoader.h"
 #include "ExposureKernelRunner.h"
 #include "FiBitmapToRGB48.h"
-#include "MP_ExposureServiceStandIns.h"
+#include "MP_FreeImageBuffers.h"
+#include "MP_Resample.h"
+#include "MP_Statistics.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
 #include "MP_State.h"
@@ -94,7 +96,7 @@ bool CExposure::Process(FIBITMAP** bitmap, float rawPreviewLuminance)
     // Luminance noise reduction of the higher qualities.
     if (o.bDenoise && (o.iDenoiseQuality == 1 || o.iDenoiseQuality == 2)) {
         auto a = newParams();
-        const float base = MP_EstimateNoise(m_iWidth, m_iHeight, m_pImage, 2);
+        const float base = MP_MT_EstimateDeNoise(m_iWidth, m_iHeight, m_pImage, 2);
         const float exponent = o.bDenoiseDark ? 0.12f - (1.0f - luminance()) * 0.04f : 0.1f;
         const float sigma = MP_clampf(std::pow(o.fDenoise, exponent) * std::pow(base, 0.75f), 0.0f, 1.0f);
         if (MP_UI_GetVerbose())

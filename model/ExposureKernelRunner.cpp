@@ -1,21 +1,24 @@
 #include "ExposureKernelRunner.h"
 
 #include "MP_Maths.h"
+#include "OpenCLManager.h"
 #include "MP_State.h"
 
 #include <cstring>
 
 namespace {
-// Until the engine's kernel runner is linked in, no kernel is known.
-int noKernelRunner(const char*, int, int, uint16_t*, uint16_t*, int, int, MP_Params*, int, float, float, bool, bool)
+int engineKernelRunner(const char* kernel, int width, int height, uint16_t* source, uint16_t* destination, int bppIn,
+                       int bppOut, MP_Params* params, int stepId, float offset, float scale, bool upload,
+                       bool download)
 {
-    return MP_UNKNOWNKERNEL;
+    return OpenCLManager::instance()->executeKernel(kernel, width, height, source, destination, bppIn, bppOut, params,
+                                                     stepId, offset, scale, upload, download);
 }
 
-ExposureKernelRunner currentRunner = noKernelRunner;
+ExposureKernelRunner currentRunner = engineKernelRunner;
 } // namespace
 
-void SetExposureKernelRunner(ExposureKernelRunner runner) { currentRunner = runner ? runner : noKernelRunner; }
+void SetExposureKernelRunner(ExposureKernelRunner runner) { currentRunner = runner ? runner : engineKernelRunner; }
 
 int RunExposureKernel(const char* kernel, int width, int height, uint16_t* source, uint16_t* destination,
                       MP_Params* params)

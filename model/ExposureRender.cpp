@@ -4,7 +4,8 @@
 
 #include "CThreadSafePixmap.h"
 #include "ExposureSizes.h"
-#include "MP_ExposureServiceStandIns.h"
+#include "MP_Statistics.h"
+#include "MP_ViewRenderStandIns.h"
 #include "MP_State.h"
 #include "ModelState.h"
 

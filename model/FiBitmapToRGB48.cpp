@@ -1,6 +1,6 @@
 #include "FiBitmapToRGB48.h"
 
-#include "MP_BandRunner.h"
+#include "MP_FreeImageBuffers.h"
 #include "MP_State.h"
 
 #include <algorithm>
@@ -81,13 +81,6 @@ void convertRow(const Conversion& c, int y)
     }
 }
 
-void convertBand(TaskFuncParams t)
-{
-    const auto* c = static_cast<const Conversion*>(t.context);
-    for (int y = t.ystart; y < t.yend; ++y)
-        convertRow(*c, y);
-}
-
 // Scans the colour channels for their range (negative and non-finite samples
 // become 0 in the bitmap) and sets the normalisation of the conversion.
 void prepareNormalisation(Conversion& c)
@@ -122,6 +115,7 @@ bool FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* out, bool multiThreaded)
         return false;
     Conversion c;
     FIBITMAP* copy24 = nullptr;
+    // The 8-bit, RGB16 and float RGB forms have banded engine converters.
     bool banded = multiThreaded;
     switch (FreeImage_GetImageType(bitmap)) {
     case FIT_BITMAP: {
@@ -159,7 +153,7 @@ bool FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* out, bool multiThreaded)
         break;
     case FIT_RGBF:
         // On one thread values saturate; the banded form normalises.
-        c.kind = multiThreaded ? Kind::Float : Kind::RgbfSaturate;
+        c.kind = Kind::RgbfSaturate;
         c.step = 3;
         break;
     case FIT_RGBAF:
@@ -174,16 +168,19 @@ bool FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* out, bool multiThreaded)
     c.out = out;
     c.width = int(FreeImage_GetWidth(c.bitmap));
     c.height = int(FreeImage_GetHeight(c.bitmap));
-    if (c.kind == Kind::Float)
-        prepareNormalisation(c);
-    else if (c.kind == Kind::RgbfSaturate)
-        c.exponent = 1.0f / MP_UI_GetGamma();
-
     if (banded) {
-        TaskFuncParams task;
-        task.context = &c;
-        MP_MT_RunSinglePass(convertBand, &task, c.height);
+        const int pitch = int(FreeImage_GetPitch(c.bitmap));
+        if (c.kind == Kind::Bitmap8)
+            MP_MT_ConvertFIBitmapToRGB48(c.width, c.height, c.bitmap, pitch, out);
+        else if (c.kind == Kind::Rgb16)
+            MP_MT_ConvertFIRGB16ToRGB48(c.width, c.height, c.bitmap, pitch, out);
+        else
+            MP_MT_ConvertFIRGBFToRGB48(c.width, c.height, c.bitmap, pitch, out);
     } else {
+        if (c.kind == Kind::Float)
+            prepareNormalisation(c);
+        else if (c.kind == Kind::RgbfSaturate)
+            c.exponent = 1.0f / MP_UI_GetGamma();
         for (int y = 0; y < c.height; ++y)
             convertRow(c, y);
     }

@@ -5,7 +5,7 @@
 #include "MP_Buffers.h"
 #include "MP_Progress.h"
 #include "TiffOrientation.h"
-#include "MP_ExposureServiceStandIns.h"
+#include "MP_Statistics.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,2 +1,469 @@
 // OpenCL program of the pixel engine. The host prepends its defines and
 // uploads MP_Params byte for byte as struct Params.
+//
+// Every kernel takes the same five arguments: the image width, the number of
+// image rows held in the device buffers, the source and destination buffers
+// (interleaved 16-bit RGB) and the parameter record. Dimension 0 of the range
+// is the column, dimension 1 the row within the device buffers; the record's
+// y_offset is the image row of the buffers' first row. A kernel that the
+// program does not hold runs on the CPU.
+//
+// The shared device helpers below give the same results as the engine's CPU
+// routines of the same names, which are the reference.
+
+#define MP_MAX_PARAMETER 11
+#define MP_MAX_PARAMETERSETS 256
+#define MP_MAX_GEOMETRYSETS 32
+#define MP_MAX_KERNEL_HEIGHT 500
+#define MP_KERNELSTRIPE_HEIGHT 500
+#define MP_INV65535 1.5259022e-5f
+#define MP_EPSILON 0.001f
+
+// The record as the host lays it out (13768 bytes with the host's pointer).
+struct Params
+{
+    int loopstep;
+    float lumr;
+    float lumg;
+    float lumb;
+    float lummin;
+    float lummax;
+    float previewscalingfactor;
+    float kernel_exponent;
+    float anim_count;
+    float gpu_loopstep_mulitplier;
+    float cpu_loopstep_mulitplier;
+    float unit_kernel_multiplier;
+    float tmedgeprotectexp;
+    float tmedgeprotectmul;
+    int panoramamode;
+    int geometry_needed;
+    int geometry_addidx[MP_MAX_GEOMETRYSETS];
+    int geometry_addam;
+    int geometry_subidx[MP_MAX_GEOMETRYSETS];
+    int geometry_subam;
+    int width;
+    int height;
+    int y_offset;
+    float a[7];
+    float b[7];
+    float c[7];
+    float d[7];
+    float xp[7];
+    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];
+    short lx[2 * MP_MAX_KERNEL_HEIGHT + 1];
+    short lx_max;
+    int depthmapwidth;
+    int depthmapheight;
+    char depthmap_reserved[12];
+};
+
+// Address space of the record as the kernels receive it.
+#ifndef MP_PARAMS_SPACE
+#define MP_PARAMS_SPACE __global
+#endif
+
+// ---- colour models (hue 0..1 for the full circle) --------------------------------
+
+float3 MP_RGBtoHSV(float3 c)
+{
+    float r = c.x, g = c.y, b = c.z, k = 0.0f, t;
+    if (g < b) {
+        t = g; g = b; b = t;
+        k = -1.0f;
+    }
+    if (r < g) {
+        t = r; r = g; g = t;
+        k = -1.0f / 3.0f - k;
+    }
+    const float chroma = r - (g < b ? g : b);
+    return (float3)(fabs(k + (g - b) / (6.0f * chroma + 1e-20f)), chroma / (r + 1e-20f), r);
+}
+
+float3 MP_HSVtoRGB(float3 hsv)
+{
+    float h = hsv.x;
+    const float s = hsv.y, v = hsv.z;
+    if (s == 0.0f)
+        return (float3)(v, v, v);
+    if (!(h >= 0.0f && h < 1.0f)) {
+        h = isfinite(h) ? h - floor(h) : 0.0f;
+        if (h >= 1.0f)
+            h = 0.0f;
+    }
+    const float h6 = 6.0f * h;
+    const int i = (int)floor(h6);
+    const float f = h6 - (float)i;
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float t = v * (1.0f - s * (1.0f - f));
+    switch (i) {
+    case 0: return (float3)(v, t, p);
+    case 1: return (float3)(q, v, p);
+    case 2: return (float3)(p, v, t);
+    case 3: return (float3)(p, q, v);
+    case 4: return (float3)(t, p, v);
+    default: return (float3)(v, p, q);
+    }
+}
+
+float3 MP_RGBtoHSL(float3 c)
+{
+    const float mi = fmin(c.x, fmin(c.y, c.z));
+    const float ma = fmax(c.x, fmax(c.y, c.z));
+    const float l = (ma + mi) * 0.5f;
+    if (ma == mi)
+        return (float3)(0.0f, 0.0f, l);
+    const float d = ma - mi;
+    const float s = l > 0.5f ? d / (2.0f - ma - mi) : d / (ma + mi);
+    float hue;
+    if (c.x == ma)
+        hue = (c.y - c.z) / d + (c.y < c.z ? 6.0f : 0.0f);
+    else if (c.y == ma)
+        hue = (c.z - c.x) / d + 2.0f;
+    else
+        hue = (c.x - c.y) / d + 4.0f;
+    return (float3)(hue / 6.0f, s, l);
+}
+
+float MP_hue2rgb(float p, float q, float t)
+{
+    if (t < 0.0f)
+        t += 1.0f;
+    if (t > 1.0f)
+        t -= 1.0f;
+    if (t < 1.0f / 6.0f)
+        return p + (q - p) * 6.0f * t;
+    if (t < 0.5f)
+        return q;
+    if (t < 2.0f / 3.0f)
+        return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    return p;
+}
+
+float3 MP_HSLtoRGB(float3 hsl)
+{
+    const float h = hsl.x, s = hsl.y, l = hsl.z;
+    if (s == 0.0f)
+        return (float3)(l, l, l);
+    const float q = l < 0.5f ? l * (1.0f + s) : l + s - l * s;
+    const float p = 2.0f * l - q;
+    return (float3)(MP_hue2rgb(p, q, h + 1.0f / 3.0f), MP_hue2rgb(p, q, h), MP_hue2rgb(p, q, h - 1.0f / 3.0f));
+}
+
+// ---- layer blend modes --------------------------------------------------------------
+
+float3 MP_mix3(float3 x, float3 y, float t) { return x * (1.0f - t) + y * t; }
+
+float MP_vividLight(float b, float e)
+{
+    return b <= 0.5f ? 1.0f - (1.0f - e) / (2.0f * b + MP_EPSILON) : e / (2.0f * (1.0f - b) + MP_EPSILON);
+}
+
+float MP_channelMode(int mode, float b, float e, float qb)
+{
+    switch (mode) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+    case 1: return fmax(b, e);
+    case 2: return fmin(b, e);
+    case 3: return b * e;
+    case 4: return (b + e) / 2.0f;
+    case 5: return sqrt(b * e * (b + e) / 2.0f);
+    case 6: return 2.0f * (e - b) + b;
+    case 7: return fabs(e - b);
+    case 8: return 1.0f - fabs(1.0f - e - b);
+    case 9: return 1.0f - (1.0f - b) * (1.0f - e);
+    case 10: return b + e - 2.0f * b * e;
+    case 11: return b <= e ? b * b / (e + MP_EPSILON) : e * e / (b + MP_EPSILON);
+    case 12:
+        e = e >= 0.0f ? e : 0.0f;
+        return b <= 0.5f ? e + (2.0f * b - 1.0f) * (e - e * e) : e + (2.0f * b - 1.0f) * (sqrt(e) - e);
+    case 13: return b <= 0.5f ? 2.0f * b * e : 1.0f - 2.0f * (1.0f - b) * (1.0f - e);
+    case 14: return e / (1.0f - b + MP_EPSILON);
+    case 15: return 1.0f - (1.0f - e) / (b + MP_EPSILON);
+    case 16: return b + e;
+    case 17: return b + e - 1.0f;
+    case 18: return e + 2.0f * b - 1.0f;
+    case 19: return MP_vividLight(b, e);
+    case 20:
+        if (e < 2.0f * b - 1.0f)
+            return 2.0f * b - 1.0f;
+        return e > 2.0f * b ? 2.0f * b : e;
+    case 21: return MP_vividLight(b, e) < 0.5f ? 0.0f : 1.0f;
+    case 22: return e * e / (1.0f - b + MP_EPSILON);
+    case 23: return b * b / (fmax(0.0f, 1.0f - e) + MP_EPSILON);
+    case 24: return fmin(b, e) - fmax(b, e) + 1.0f;
+    case 25: return e / (b + MP_EPSILON);
+    case 26: return sqrt(b * b * b + e * e * e);
+    case 27: return sqrt((b * b + e * e) / 2.0f);
+    case 31: return (1.0f - e) * e + b;
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT2
+    case 45: return fmin(b + e, 1.0f);
+    case 46: return fmin(b + e * (1.0f - qb), 1.0f);
+    case 47: return fmin(e + fabs(e - b), 1.0f);
+#endif
+    default: return e;
+    }
+}
+
+float3 MP_colourModelMode(float3 base, float3 effect, int mode)
+{
+    const int hsl = mode >= 60;
+    const float3 tb = hsl ? MP_RGBtoHSL(base) : MP_RGBtoHSV(base);
+    const float3 te = hsl ? MP_RGBtoHSL(effect) : MP_RGBtoHSV(effect);
+    float3 t = tb;
+    switch (mode % 10) {
+    case 0: t.x = te.x; break;
+    case 1: t.y = te.y; break;
+    case 2: t.x = te.x; t.y = te.y; break;
+    case 3: t.z = te.z; break;
+    case 4: t.y = sqrt(tb.y * te.y); t.z = sqrt(tb.z * te.z); break;
+    case 5: t.z = fmin(tb.z, te.z); break;
+    case 6: t.z = fmax(tb.z, te.z); break;
+    case 7: t.y = fmin(tb.y, te.y); break;
+    case 8: t.y = fmax(tb.y, te.y); break;
+    default: break;
+    }
+    return hsl ? MP_HSLtoRGB(t) : MP_HSVtoRGB(t);
+}
+
+// The blended colour of mode `mode`, no clamp; channels that are not a number
+// keep the base.
+float3 MP_calcLayerMethod(float3 base, float3 effect, int mode)
+{
+    if (mode <= 0)
+        return effect;
+    const float qb = 0.333f * (base.x + base.y + base.z);
+    float3 r = effect;
+    if (mode >= 50 && mode <= 58) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSV
+        r = MP_colourModelMode(base, effect, mode);
+#endif
+    } else if (mode >= 60 && mode <= 68) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSL
+        r = MP_colourModelMode(base, effect, mode);
+#endif
+    } else if (mode == 28 || mode == 29) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+        const float qe = 0.333f * (effect.x + effect.y + effect.z);
+        const float sign = mode == 28 ? -1.0f : 1.0f;
+        r = effect + sign * ((float3)(qe, qe, qe) - base) / 2.0f;
+#endif
+    } else if (mode == 30) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+        if (0.33333f * (effect.x + effect.y + effect.z) < 0.5f)
+            r = 2.0f * base * effect;
+        else
+            r = 1.0f - 2.0f * (1.0f - base) * (1.0f - effect);
+#endif
+    } else if ((mode >= 32 && mode <= 36) || mode == 43 || mode == 44) {
+        float t = -1.0f;
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT
+        if (mode == 32) t = 1.0f - qb;
+        else if (mode == 33) t = 1.0f - 2.0f * fabs(0.5f - qb);
+        else if (mode == 34) t = qb;
+        else if (mode == 35 || mode == 36) {
+            const float s = 0.333f * (fabs(qb - base.x) + fabs(qb - base.y) + fabs(qb - base.z));
+            const float u = (1.0f - s) * (1.0f - s);
+            t = mode == 35 ? u * u : sqrt(sqrt(s));
+        }
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT2
+        if (mode == 43) t = (1.0f - qb) * (1.0f - qb);
+        else if (mode == 44) t = qb * qb;
+#endif
+        if (t >= 0.0f)
+            r = MP_mix3(base, effect, t);
+    } else if (mode >= 37 && mode <= 42) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT
+        if (mode == 37) r = (float3)(effect.x, base.y, base.z);
+        else if (mode == 38) r = (float3)(base.x, effect.y, base.z);
+        else if (mode == 39) r = (float3)(base.x, base.y, effect.z);
+        else if (mode == 40) r = (float3)(base.x, effect.y, effect.z);
+        else if (mode == 41) r = (float3)(effect.x, base.y, effect.z);
+        else r = (float3)(effect.x, effect.y, base.z);
+#endif
+    } else {
+        r = (float3)(MP_channelMode(mode, base.x, effect.x, qb), MP_channelMode(mode, base.y, effect.y, qb),
+                     MP_channelMode(mode, base.z, effect.z, qb));
+    }
+    return (float3)(isnan(r.x) ? base.x : r.x, isnan(r.y) ? base.y : r.y, isnan(r.z) ? base.z : r.z);
+}
+
+// Mode, opacity mix and clamp to 0..1.
+float3 MP_calcLayerMethodOpacity(float3 base, float3 effect, int mode, float opacity)
+{
+    float3 e = MP_calcLayerMethod(base, effect, mode);
+    if (opacity < 1.0f)
+        e = base * (1.0f - opacity) + e * opacity;
+    return clamp(e, 0.0f, 1.0f);
+}
+
+// ---- area masks ------------------------------------------------------------------------
+
+#define MP_GEOMETRY_SHARPNESS_EXP 0.08f
+#define MP_GEOMETRY_LOW_CLIPPING 0.0025f
+#define MP_GEOMETRY_OUTSIDE 0xfffffff
+
+// Distance weight dist^t in units of 2^-28, or 2.0 outside the shape, as the CPU tables hold it.
+int MP_geometryWeight(float dist, float t)
+{
+    if (!(dist <= 1.0f))
+        return (int)(2.0f * 268435456.0f);
+    return (int)(pow(dist, t) * 268435456.0f);
+}
+
+// Opacity of set i at pixel (x, row), or -1 when the set does not cover it.
+float MP_geometrySetOpacity(MP_PARAMS_SPACE const float* v, int x, int row, int width, int height, int panorama)
+{
+    const float f = v[4] * 0.999f + 0.001f;
+    const float g = (f - 0.5f) * 8.0f;
+    const float t = f < 0.5f ? 2.0f * f + 1.0f : g * g + 2.0f;
+    const float h = (1.0f - v[3]) * 1.999f + 0.001f;
+    const float invW = 1.0f / ((v[1] * 0.999f + 0.001f) * (float)width);
+    const float invH = 1.0f / ((v[2] * 0.999f + 0.001f) * (float)height);
+    const float cx = v[6] * (float)width;
+    const float cy = v[7] * (float)height;
+    const int wy = MP_geometryWeight(fabs((float)row - cy) * invH, t);
+    if (wy > MP_GEOMETRY_OUTSIDE)
+        return -1.0f;
+    const float fx = (float)x;
+    float dx = fabs(fx - cx);
+    if (panorama)
+        dx = fmin(dx, fmin(fabs(fx - (float)width - cx), fabs(fx + (float)width - cx)));
+    const int wx = MP_geometryWeight(dx * invW, t);
+    if (wx > MP_GEOMETRY_OUTSIDE || wx + wy > MP_GEOMETRY_OUTSIDE)
+        return -1.0f;
+    const float len = (float)((wx + wy) >> 14) / 16383.0f;
+    const float invR = 1.0f / (t * MP_GEOMETRY_SHARPNESS_EXP + 0.92f);
+    return pow(1.0f - pow(len, invR), h) * v[5];
+}
+
+// Area-mask opacity 0..1 of pixel (x, y) of a strip; y_offset places the strip's
+// rows in the whole image. Only sets of mode 1 (positive) and 2 (negative) count.
+float MP_calcGeometryMethodOpacity(int x, int y, int width, int height, int slot, MP_PARAMS_SPACE const struct Params* p)
+{
+    const int row = y + p->y_offset;
+    float a = -1.0f, n = -1.0f;
+    int positive = 0;
+    for (int i = 0; i < p->geometry_needed && i < MP_MAX_GEOMETRYSETS; ++i) {
+        MP_PARAMS_SPACE const float* v = p->p[slot] + 8 * i;
+        const float mode = v[0];
+        if (mode != 1.0f && mode != 2.0f)
+            continue;
+        if (mode == 1.0f)
+            positive = 1;
+        const float o = MP_geometrySetOpacity(v, x, row, width, height, p->panoramamode);
+        if (o < 0.0f)
+            continue;
+        if (mode == 1.0f)
+            a = fmax(a, o);
+        else
+            n = fmax(n, o);
+    }
+    if (a < 0.0f)
+        a = positive ? 0.0f : 1.0f;
+    if (n >= 0.0f)
+        a -= n;
+    if (a < MP_GEOMETRY_LOW_CLIPPING)
+        return 0.0f;
+    return a > 1.0f ? 1.0f : a;
+}
+
+float3 MP_calcGeometryMethodBlend(float3 base, float3 color, float a) { return base * (1.0f - a) + color * a; }
+
+float3 MP_calcGeometryMethod(float3 base, float3 color, int x, int y, int width, int height, int slot,
+                             MP_PARAMS_SPACE const struct Params* p)
+{
+    return MP_calcGeometryMethodBlend(base, color, MP_calcGeometryMethodOpacity(x, y, width, height, slot, p));
+}
+
+// ---- spline from the coefficients the host stored in the record -----------------------
+
+float MP_cubicSplineFromCoefficients(float x, MP_PARAMS_SPACE const struct Params* p)
+{
+    int idx = 1;
+    for (int i = 6; i >= 2; --i)
+        if (x >= p->xp[i]) {
+            idx = i;
+            break;
+        }
+    const float t = x - p->xp[idx];
+    return clamp(((p->d[idx] * t + p->c[idx]) * t + p->b[idx]) * t + p->a[idx], 0.0f, 1.0f);
+}
+
+// ---- kernel frame ---------------------------------------------------------------
+
+#define MP_KERNEL_ARGS                                                                                     \
+    const uint width, const uint rows, __global const ushort* src, __global ushort* dst,                   \
+        MP_PARAMS_SPACE const struct Params* params
+
+// loopstep + kernelsize / trunc(divisor), integers; a divisor below 1 counts as 1.
+int MP_calcLoopstep(int loopstep, int kernelsize, float divisor)
+{
+    int d = (divisor >= 1.0f) ? (int)divisor : 1;
+    return loopstep + kernelsize / d;
+}
+
+// Float to 16-bit sample: truncation toward zero, as on the CPU.
+inline ushort MP_store16(float v) { return (ushort)((int)(v * 65535.0f)); }
+
+// ---- re-exposure --------------------------------------------------------------
+// Both twins compute per pixel what the CPU drivers read from their tables:
+// pow (not a native or half form) on the same single-precision operands.
+
+__kernel void MP_calcPixelSyntheticExposePicture(MP_KERNEL_ARGS)
+{
+    const uint x = get_global_id(0);
+    const uint y = get_global_id(1);
+    if (x >= width || y >= rows)
+        return;
+    const float s = params->p[0][0];
+    const bool brighten = s > 0.5f;
+    float v0, vex, vadd;
+    if (brighten) {
+        v0 = (s - 0.5f) * 2.0f;
+        vex = 1.0f / (v0 * 2.0f + 1.0f);
+        vadd = v0 * 0.5f;
+    } else {
+        v0 = (0.5f - s) * 2.0f;
+        vex = v0 * 2.0f + 1.0f;
+        vadd = v0 * 0.125f;
+    }
+    const size_t i = ((size_t)y * width + x) * 3;
+    float c0 = (float)src[i] * MP_INV65535;
+    float c1 = (float)src[i + 1] * MP_INV65535;
+    float c2 = (float)src[i + 2] * MP_INV65535;
+    const float lum = c1 * params->lumg + c0 * params->lumr + c2 * params->lumb + 0.001f;
+    const float scaled = lum * 65535.0f;
+    const int index = scaled >= 65535.0f ? 65535 : (scaled >= 0.0f ? (int)scaled : 0);
+    const float gain = pow((float)index * MP_INV65535, vex - 1.0f);
+    if (brighten) {
+        c0 = fmin(gain * c0 + vadd, 1.0f);
+        c1 = fmin(gain * c1 + vadd, 1.0f);
+        c2 = fmin(gain * c2 + vadd, 1.0f);
+    } else {
+        c0 = fmax(gain * c0 - vadd, 0.0f);
+        c1 = fmax(gain * c1 - vadd, 0.0f);
+        c2 = fmax(gain * c2 - vadd, 0.0f);
+    }
+    dst[i] = MP_store16(c0);
+    dst[i + 1] = MP_store16(c1);
+    dst[i + 2] = MP_store16(c2);
+}
+
+__kernel void MP_calcPixelReExposePicture(MP_KERNEL_ARGS)
+{
+    const uint x = get_global_id(0);
+    const uint y = get_global_id(1);
+    if (x >= width || y >= rows)
+        return;
+    const float e = pow((1.0f - params->p[0][0]) + 0.5f, 1.3f);
+    const float f = pow((1.0f - params->p[1][0]) + 0.5f, 1.3f);
+    const float k = (1.0f / e) * f;
+    const size_t i = ((size_t)y * width + x) * 3;
+    dst[i] = MP_store16(pow((float)src[i] * MP_INV65535, k));
+    dst[i + 1] = MP_store16(pow((float)src[i + 1] * MP_INV65535, k));
+    dst[i + 2] = MP_store16(pow((float)src[i + 2] * MP_INV65535, k));
+}

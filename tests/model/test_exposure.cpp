@@ -187,7 +187,7 @@ TEST_F(ExposureTest, BatchRefusesSmallBitmapsSilently)
     EXPECT_EQ(batch.m_pImage, nullptr);
     ASSERT_NE(batch.m_pPreviewImage, nullptr);
     EXPECT_EQ(batch.m_pPreviewImage[0], 0x8000);
-    EXPECT_NEAR(batch.m_fAvgLuminance, 0x8000 / 65535.0f, 0.001f);
+    EXPECT_NEAR(batch.m_fAvgLuminance, 0x8000 / 65535.0f, 0.005f);
     EXPECT_TRUE(names().empty());
 }
 

@@ -173,6 +173,14 @@ TEST_F(FiBitmapToRGB48Test, NegativeAndNonFiniteFloatsCountAsZero)
     const std::vector<uint16_t> out = convert(b, false);
     FreeImage_Unload(b);
     EXPECT_EQ(out, (std::vector<uint16_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 65535, 65535, 65535}));
+
+    // The banded float RGB form likewise.
+    FIBITMAP* rgbf = makeFloat(FIT_RGBF, 4, 1, [&](int x, int, int) {
+        const float v[4] = {-3.0f, nan, inf, 2.0f};
+        return v[x];
+    });
+    EXPECT_EQ(convert(rgbf, true), (std::vector<uint16_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 65535, 65535, 65535}));
+    FreeImage_Unload(rgbf);
 }
 
 TEST_F(FiBitmapToRGB48Test, UnsupportedTypesAndEmptyBitmapsWriteNothing)

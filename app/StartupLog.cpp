@@ -1,0 +1,3 @@
+#include "StartupLog.h"
+
+Helper::CCoutRedirection g_startupLog;

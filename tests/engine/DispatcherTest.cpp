@@ -1,0 +1,139 @@
+#include "KernelTestSupport.h"
+#include "MP_Dispatcher.h"
+#include "MP_Progress.h"
+#include "MP_State.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int W = 5;
+constexpr int H = 3;
+
+std::vector<uint16_t> ramp(uint16_t start)
+{
+    std::vector<uint16_t> v(W * H * 3);
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i] = uint16_t(start + i * 97);
+    return v;
+}
+
+class Recorder : public IProgressTarget
+{
+public:
+    std::vector<std::pair<int, float>> messages;
+    void ProgressSendMessage(int stepId, const QString&, int, float fraction) override
+    {
+        messages.emplace_back(stepId, fraction);
+    }
+};
+
+class Dispatcher : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ProgressSetDisplayEnabled(true);
+        ProgressSetCurrent(&recorder);
+    }
+    void TearDown() override { ProgressSetCurrent(nullptr); }
+
+    int run(const char* name, const uint16_t* src, uint16_t* dst, int step = 7, float offset = 0.2f,
+            float scale = 0.5f)
+    {
+        return MP_CalcKernelByName(name, W, H, src, dst, 6, 6, record.get(), step, offset, scale);
+    }
+
+    Recorder recorder;
+    std::unique_ptr<MP_Params> record = zeroRecord();
+};
+
+TEST_F(Dispatcher, RunsExactlyOneDriverAndReportsScaledProgress)
+{
+    const auto src = ramp(100);
+    auto dst = ramp(5000);
+    EXPECT_EQ(run("MP_calcPixelSepia", src.data(), dst.data()), MP_SUCCESS);
+    // One driver: one report at its start and one at its end.
+    ASSERT_EQ(recorder.messages.size(), 2u);
+    EXPECT_EQ(recorder.messages[0], std::make_pair(7, 0.2f));
+    EXPECT_EQ(recorder.messages[1], std::make_pair(7, 0.7f));
+    EXPECT_FLOAT_EQ(MP_UI_GetProgress(), 0.7f);
+}
+
+TEST_F(Dispatcher, NullImageReturnsZeroPointerButStoresProgress)
+{
+    const auto src = ramp(100);
+    const auto before = src;
+    EXPECT_EQ(run("MP_calcPixelSepia", src.data(), nullptr, 11, 0.3f, 0.25f), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_GetKernelProgressStep(), 11);
+    EXPECT_EQ(MP_GetKernelProgressOffset(), 0.3f);
+    EXPECT_EQ(MP_GetKernelProgressScale(), 0.25f);
+    EXPECT_EQ(src, before);
+    EXPECT_TRUE(recorder.messages.empty());
+    auto dst = ramp(0);
+    EXPECT_EQ(run("MP_calcPixelSepia", nullptr, dst.data(), 12), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_GetKernelProgressStep(), 12);
+}
+
+TEST_F(Dispatcher, ThreeDEffectNamesPassThrough)
+{
+    for (const char* n : {"MP_calcPixel3draytrace", "MP_calcPixel3dlight", "MP_calcPixel3dfocallength",
+                          "MP_calcPixel3dstereo", "MP_calcPixel3drotation"}) {
+        auto image = ramp(300);
+        const auto before = image;
+        EXPECT_EQ(run(n, image.data(), image.data()), MP_SUCCESS) << n;
+        EXPECT_EQ(image, before) << n;
+        const auto src = ramp(1);
+        auto dst = ramp(2);
+        const auto dstBefore = dst;
+        EXPECT_EQ(run(n, src.data(), dst.data()), MP_SUCCESS) << n;
+        EXPECT_EQ(dst, dstBefore) << n;
+    }
+}
+
+TEST_F(Dispatcher, UnknownNamesReturnTheirOwnCodeAndLogTheName)
+{
+    const char* names[] = {"MP_calcPixel3ddof", "MP_calcPixelSep", "", "MP_calcPixel", "MP_calcPixelsepia"};
+    for (const char* n : names) {
+        const auto src = ramp(1);
+        auto dst = ramp(2);
+        const auto dstBefore = dst;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(run(n, src.data(), dst.data()), MP_UNKNOWNKERNEL) << n;
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(dst, dstBefore) << n;
+        EXPECT_NE(log.find(std::string("\"") + n + "\""), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    }
+    static_assert(MP_UNKNOWNKERNEL != MP_SUCCESS && MP_UNKNOWNKERNEL != MP_OUTOFMEMORY
+                  && MP_UNKNOWNKERNEL != MP_ZEROPOINTER);
+}
+
+TEST_F(Dispatcher, MaskRemoveReleasesTheMaskBuffers)
+{
+    MP_UI_AllocMaskBuffers(8, 4);
+    ASSERT_EQ(MP_UI_GetMaskBufferWidth(), 8);
+    const auto src = ramp(1);
+    auto dst = ramp(2);
+    const auto dstBefore = dst;
+    EXPECT_EQ(run("MP_calcPixelMaskRemove", src.data(), dst.data()), MP_SUCCESS);
+    EXPECT_EQ(MP_UI_GetMaskBufferWidth(), 0);
+    EXPECT_EQ(MP_UI_GetMaskBuffer(), nullptr);
+    EXPECT_EQ(dst, dstBefore);
+}
+
+TEST_F(Dispatcher, EveryTableNameReachesADriver)
+{
+    for (const auto& n : dispatchNames()) {
+        const auto src = ramp(10);
+        auto dst = ramp(20);
+        const int code = run(n.c_str(), src.data(), dst.data(), -1, 0.0f, 1.0f);
+        EXPECT_NE(code, MP_UNKNOWNKERNEL) << n;
+        EXPECT_NE(code, MP_ZEROPOINTER) << n;
+    }
+}
+
+} // namespace

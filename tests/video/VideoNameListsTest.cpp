@@ -1,0 +1,33 @@
+#include "CVideoDockWidget.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+TEST(VideoNameLists, BuiltBeforeMainWithSourceTexts)
+{
+    EXPECT_EQ(CVideoDockWidget::s_slCodecNames, QStringList({"Video Codec 0", "Video Codec 1"}));
+    EXPECT_EQ(CVideoDockWidget::s_slQualityNames,
+              QStringList({"Video Quality Best", "Video Quality Better", "Video Quality Normal", "Video Quality Low",
+                           "Video Quality Lowest"}));
+    EXPECT_EQ(CVideoDockWidget::s_slArtefactNames,
+              QStringList({"Video Artefact Unchanged", "Video Artefact Slight", "Video Artefact Strong",
+                           "Video Artefact Intensive", "Video Artefact Maximal"}));
+}
+
+TEST(VideoNameLists, KeepSourceTextsWhateverLanguageIsChosenLater)
+{
+    static int argc = 1;
+    static char name[] = "tests";
+    static char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    QTranslator german;
+    ASSERT_TRUE(german.load("translation_de_DE", ZR_TEST_TRANSLATIONS));
+    QCoreApplication::installTranslator(&german);
+    // The translation exists in the dock's context...
+    EXPECT_EQ(CVideoDockWidget::tr("Video Quality Best"), QString::fromUtf8("Beste Qualität"));
+    // ...but the list was built before any translator was installed.
+    EXPECT_EQ(CVideoDockWidget::s_slQualityNames.first(), "Video Quality Best");
+}

@@ -1,0 +1,42 @@
+#include "GUI_Screen.h"
+
+#include "Helper_Numbers.h"
+
+#include "engine/MP_State.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace GUI {
+int ScaleToScreen(int pixels, float factor)
+{
+    const int width = MP_UI_GetScreenWidth();
+    float extra = 0.0f;
+    if (width >= 3840)
+        extra = float(pixels) * 0.25f;
+    else if (width >= 2560)
+        extra = float(pixels) / 12.0f;
+    return Helper::Round(float(pixels) + extra * factor);
+}
+
+int UnscaledPixels(int pixels)
+{
+    return pixels;
+}
+
+QSize MaxScreenSize()
+{
+    QSize result(0, 0);
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return result;
+    for (const QScreen* screen : QGuiApplication::screens())
+    {
+        const QRect geometry = screen->geometry();
+        result.setWidth(std::max(result.width(), geometry.width()));
+        result.setHeight(std::max(result.height(), geometry.height()));
+    }
+    return result;
+}
+} // namespace GUI
