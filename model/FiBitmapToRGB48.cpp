@@ -113,12 +113,37 @@ bool FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* out, bool multiThreaded)
 {
     if (!bitmap || !out || !FreeImage_HasPixels(bitmap))
         return false;
+    // Per image type: how the samples are read, and whether the engine has
+    // a banded converter for it (8-bit, RGB16, float RGB).
+    struct Layout
+    {
+        FREE_IMAGE_TYPE type;
+        Kind kind;
+        unsigned step;
+        unsigned colourChannels;
+        bool hasBandedForm;
+    };
+    static const Layout layouts[] = {
+        {FIT_BITMAP, Kind::Bitmap8, 0, 3, true},  {FIT_UINT16, Kind::Grey16, 1, 1, false},
+        {FIT_RGB16, Kind::Rgb16, 3, 3, true},     {FIT_RGBA16, Kind::Rgb16, 4, 3, false},
+        {FIT_FLOAT, Kind::Float, 1, 1, false},    {FIT_RGBF, Kind::RgbfSaturate, 3, 3, true},
+        {FIT_RGBAF, Kind::Float, 4, 3, false},
+    };
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    const Layout* layout = nullptr;
+    for (const Layout& l : layouts)
+        if (l.type == type)
+            layout = &l;
+    if (!layout)
+        return false;
     Conversion c;
+    c.kind = layout->kind;
+    c.step = layout->step;
+    c.colourChannels = layout->colourChannels;
+    // On one thread float RGB saturates; the banded form normalises.
+    const bool banded = multiThreaded && layout->hasBandedForm;
     FIBITMAP* copy24 = nullptr;
-    // The 8-bit, RGB16 and float RGB forms have banded engine converters.
-    bool banded = multiThreaded;
-    switch (FreeImage_GetImageType(bitmap)) {
-    case FIT_BITMAP: {
+    if (type == FIT_BITMAP) {
         const FREE_IMAGE_COLOR_TYPE colour = FreeImage_GetColorType(bitmap);
         // 16-bit 5-5-5 and 5-6-5 bitmaps report FIC_RGB but do not hold one
         // byte per channel.
@@ -127,42 +152,8 @@ bool FiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* out, bool multiThreaded)
             if (!copy24)
                 return false;
         }
-        c.kind = Kind::Bitmap8;
         // Bytes per pixel from the bit depth: the line pitch is padded.
         c.step = FreeImage_GetBPP(copy24 ? copy24 : bitmap) / 8;
-        break;
-    }
-    case FIT_UINT16:
-        c.kind = Kind::Grey16;
-        banded = false;
-        break;
-    case FIT_RGB16:
-        c.kind = Kind::Rgb16;
-        c.step = 3;
-        break;
-    case FIT_RGBA16:
-        c.kind = Kind::Rgb16;
-        c.step = 4;
-        banded = false;
-        break;
-    case FIT_FLOAT:
-        c.kind = Kind::Float;
-        c.step = 1;
-        c.colourChannels = 1;
-        banded = false;
-        break;
-    case FIT_RGBF:
-        // On one thread values saturate; the banded form normalises.
-        c.kind = Kind::RgbfSaturate;
-        c.step = 3;
-        break;
-    case FIT_RGBAF:
-        c.kind = Kind::Float;
-        c.step = 4;
-        banded = false;
-        break;
-    default:
-        return false;
     }
     c.bitmap = copy24 ? copy24 : bitmap;
     c.out = out;
