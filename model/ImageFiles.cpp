@@ -144,20 +144,25 @@ FIBITMAP* LoadImageToFiBitmap(const QString& FilePath, float* RAWPrvLum, const S
     if (RAWPrvLum)
         *RAWPrvLum = -1.0f;
     const FREE_IMAGE_FORMAT format = DetectReadableFormat(FilePath);
+    FIBITMAP* bitmap = nullptr;
     switch (format) {
     case FIF_UNKNOWN:
         return nullptr;
     case FIF_JPEG:
-        return LoadFIBitmap(format, FilePath, ZR_JPEG_LOAD_FLAGS);
+        bitmap = LoadFIBitmap(format, FilePath, ZR_JPEG_LOAD_FLAGS);
+        break;
     case FIF_RAW:
         if (options.bRAWjpgprvlum && RAWPrvLum) {
             options.applyLuminanceWeights();
             *RAWPrvLum = MeasureRawPreviewLuminance(FilePath);
         }
-        return LoadFIBitmap(format, FilePath, RAW_DEFAULT);
+        bitmap = LoadFIBitmap(format, FilePath, RAW_DEFAULT);
+        break;
     default:
-        return LoadFIBitmap(format, FilePath, 0);
+        bitmap = LoadFIBitmap(format, FilePath, 0);
+        break;
     }
+    return applyExifOrientation(bitmap, options.bOrientation);
 }
 
 namespace {

@@ -37,8 +37,9 @@ FIBITMAP* applyExifOrientation(FIBITMAP* bitmap, bool orientationSwitch);
 // Mean luminance 0..1 of a RAW file's embedded preview; -1 when it has none.
 float MeasureRawPreviewLuminance(const QString& path);
 
-// Loads a readable file on the caller's thread (no orientation, no message);
-// null when the file is no readable image. `rawPreviewLuminance`, when given,
+// Loads a readable file on the caller's thread, without a message; null when
+// the file is no readable image. The picture is turned upright as the load
+// threads do, when the orientation switch is on. `RAWPrvLum`, when given,
 // receives the RAW preview's luminance (with the preview switch on) or -1.
 FIBITMAP* LoadImageToFiBitmap(const QString& FilePath, float* RAWPrvLum,
                               const SExposureOptions& options = SExposureOptions());

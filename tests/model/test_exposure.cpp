@@ -247,3 +247,16 @@ TEST_F(ExposureTest, ReloadReportsMissingFileAndKeepsThePixels)
     EXPECT_TRUE(progress.texts(2).contains("one.png: Die Bilddatei konnte nicht neu geladen werden"));
     EXPECT_EQ(e.m_pImage[0], 0x4000);
 }
+
+TEST_F(ExposureTest, FailedAllocationReportsAndReleasesTheBitmap)
+{
+    // Without LoadFile the sizes are unknown: nothing can be allocated.
+    CExposure e;
+    EXPECT_FALSE(e.AllocateBuffers());
+    FIBITMAP* b = makeRGB8(200, 150, [](int, int) { return 0u; });
+    EXPECT_FALSE(e.Prepare(b, -1.0f));
+    const QStringList errors = progress.texts(2);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors[0], "Es steht nicht genügend Arbeitsspeicher zur Verfügung.");
+    EXPECT_EQ(progress.records[0].step, 0);
+}

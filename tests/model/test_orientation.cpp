@@ -74,6 +74,15 @@ TEST_F(OrientationTest, QuarterTurnsAreAppliedOnceInTheirDirection)
             ASSERT_EQ(w, 40);
             ASSERT_EQ(h, 20);
             EXPECT_TRUE(red(img, w, 2, 2));
+            // The single-file load follows the same switch.
+            for (bool sw : {true, false}) {
+                SExposureOptions options;
+                options.bOrientation = sw;
+                FIBITMAP* b = LoadImageToFiBitmap(path(name), nullptr, options);
+                ASSERT_NE(b, nullptr);
+                EXPECT_EQ(FreeImage_GetWidth(b), sw ? 20u : 40u);
+                FreeImage_Unload(b);
+            }
         }
     }
 }
