@@ -2,9 +2,12 @@
 
 #include "MP_State.h"
 
+#include <atomic>
+
 namespace {
-IProgressTarget* currentTarget = nullptr;
-bool displayEnabled = true;
+// Reports may come from worker threads while the GUI thread changes these.
+std::atomic<IProgressTarget*> currentTarget = nullptr;
+std::atomic<bool> displayEnabled = true;
 int kernelStep = -1;
 float kernelOffset = 0.0f;
 float kernelScale = 1.0f;
@@ -15,37 +18,19 @@ IProgressTarget* ProgressGetCurrent() { return currentTarget; }
 void ProgressSetDisplayEnabled(bool enabled) { displayEnabled = enabled; }
 bool ProgressGetDisplayEnabled() { return displayEnabled; }
 
-namespace {
-bool stepReports(int stepId)
+bool ProgressStepPassesVideoFilter(int stepId)
 {
     // While a video runs frame by frame only the video steps report.
-    return displayEnabled && currentTarget && !(MP_UI_GetVideoProcessing() && (stepId < 39 || stepId > 43));
-}
-} // namespace
-
-void ProgressMessage(int stepId, const QString& text, int type)
-{
-    if (stepReports(stepId))
-        currentTarget->ProgressMessage(stepId, text, type);
-}
-
-void ProgressRegisterStep(int stepId, int lock)
-{
-    if (currentTarget)
-        currentTarget->ProgressRegisterStep(stepId, lock);
-}
-
-void ProgressSetTitle(const QString& title)
-{
-    if (currentTarget)
-        currentTarget->ProgressSetTitle(title);
+    const unsigned id = static_cast<unsigned>(stepId);
+    return !MP_UI_GetVideoProcessing() || (id >= 39u && id <= 43u);
 }
 
 void ProgressStepFraction(int stepId, float fraction)
 {
-    if (!stepReports(stepId))
+    IProgressTarget* target = currentTarget;
+    if (!displayEnabled || !target || !ProgressStepPassesVideoFilter(stepId))
         return;
-    currentTarget->ProgressSendMessage(stepId, QString(), 0, fraction);
+    target->ProgressSendMessage(stepId, QString(), 0, fraction);
 }
 
 void ProgressUpdate(int stepId, float fraction)

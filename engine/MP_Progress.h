@@ -12,12 +12,13 @@ public:
     virtual ~IProgressTarget() = default;
     // One message for a step: text (may be empty), message type, fraction 0..1.
     virtual void ProgressSendMessage(int stepId, const QString& text, int type, float fraction) = 0;
-    // A message without fraction (kind 0 information, 1 warning, 2 error).
+    // A message without fraction (kind 0 information, 1 warning, 2 error), a
+    // step registration (a non-zero lock closes the list) and the window
+    // title. Code below the toolkit reaches the progress service through these.
     virtual void ProgressMessage(int stepId, const QString& text, int type)
     {
         ProgressSendMessage(stepId, text, type, -1.0f);
     }
-    // Registers a step id once; a non-zero lock blocks later registrations.
     virtual void ProgressRegisterStep(int stepId, int lock) { (void)stepId, (void)lock; }
     virtual void ProgressSetTitle(const QString& title) { (void)title; }
 };
@@ -30,12 +31,9 @@ IProgressTarget* ProgressGetCurrent();
 void ProgressSetDisplayEnabled(bool enabled);
 bool ProgressGetDisplayEnabled();
 
-// Messages, step registration and title of the current progress object; each
-// does nothing without one (or while the display is off). Any thread may post:
-// the progress object serialises them.
-void ProgressMessage(int stepId, const QString& text, int type);
-void ProgressRegisterStep(int stepId, int lock);
-void ProgressSetTitle(const QString& title);
+// False while a video is processed frame by frame and the step id, taken as
+// unsigned, is not one of the video steps 39..43.
+bool ProgressStepPassesVideoFilter(int stepId);
 
 // Reports the fraction of one step, with no text.
 void ProgressStepFraction(int stepId, float fraction);

@@ -5,6 +5,7 @@
 #include "MP_Statistics.h"
 #include "MP_ViewRenderStandIns.h"
 #include "MP_Progress.h"
+#include "ModelProgress.h"
 #include "MP_State.h"
 #include "ModelState.h"
 
@@ -99,7 +100,7 @@ bool CExposure::LoadFile(const QString& path, FIBITMAP* bitmap)
 {
     if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) == 0 ||
         FreeImage_GetHeight(bitmap) == 0) {
-        ProgressMessage(1, FileNameOfPath(path) + QStringLiteral(": ") + tr("Datei konnte nicht geladen werden."), 2);
+        ModelProgress::Message(1, FileNameOfPath(path) + QStringLiteral(": ") + tr("Datei konnte nicht geladen werden."), 2);
         return false;
     }
     takeSizes(path, bitmap, MP_UI_GetPreviewMegapixel());

@@ -9,6 +9,7 @@
 #include "MP_Statistics.h"
 #include "MP_Maths.h"
 #include "MP_Progress.h"
+#include "ModelProgress.h"
 #include "MP_State.h"
 #include "ModelState.h"
 
@@ -86,7 +87,7 @@ bool CExposure::Process(FIBITMAP** bitmap, float rawPreviewLuminance)
 
     const SExposureOptions& o = m_Options;
     const auto message = [this](const QString& text) {
-        ProgressMessage(2, m_sFileName + QStringLiteral(": ") + text, 0);
+        ModelProgress::Message(2, m_sFileName + QStringLiteral(": ") + text, 0);
     };
     const auto luminance = [this] { return MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pImage); };
     const auto run = [this](const char* kernel, MP_Params* params) {
@@ -249,8 +250,8 @@ bool CExposure::ReExposeFrom(CExposure* source, float value)
 
 bool CExposure::Reload()
 {
-    ProgressRegisterStep(1, 0);
-    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    ModelProgress::RegisterStep(1, 0);
+    ModelProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
     FIBITMAP* bitmap = nullptr;
     float luminance = -1.0f;
     {
@@ -264,11 +265,11 @@ bool CExposure::Reload()
     }
     m_bExifLoaded = false;
     if (!bitmap) {
-        ProgressMessage(1, m_sFileName + QStringLiteral(": ") + tr("Die Bilddatei konnte nicht neu geladen werden"), 2);
+        ModelProgress::Message(1, m_sFileName + QStringLiteral(": ") + tr("Die Bilddatei konnte nicht neu geladen werden"), 2);
         return false;
     }
     if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight) {
-        ProgressMessage(1,
+        ModelProgress::Message(1,
                         m_sFileName + QStringLiteral(": ") +
                             tr("Die neu geladene Bilddatei hat nicht die passene Auflösung"),
                         2);

@@ -2,6 +2,7 @@
 
 #include "ExposureSizes.h"
 #include "MP_Progress.h"
+#include "ModelProgress.h"
 
 #include <QThread>
 
@@ -24,9 +25,9 @@ bool CImageLoader::hasUnstartedThreads() const
 
 void CImageLoader::run()
 {
-    ProgressRegisterStep(1, 0);
-    ProgressMessage(1, tr("Ladevorgang"), 0);
-    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+    ModelProgress::RegisterStep(1, 0);
+    ModelProgress::Message(1, tr("Ladevorgang"), 0);
+    ModelProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
 
     const int total = int(m_vThreads.size());
     while (hasUnstartedThreads()) {
@@ -35,7 +36,7 @@ void CImageLoader::run()
             if (!t || t->isRunning() || t->isFinished())
                 continue;
             const QString name = FileNameOfPath(t->m_sFilePath);
-            ProgressMessage(1, (t->m_bLoad ? tr("Lade Bild") : tr("Prüfe Datei")) + QStringLiteral(": ") + name, 0);
+            ModelProgress::Message(1, (t->m_bLoad ? tr("Lade Bild") : tr("Prüfe Datei")) + QStringLiteral(": ") + name, 0);
             t->start(QThread::InheritPriority);
             if (m_iMaxThreads > 0 && ++started >= m_iMaxThreads)
                 break;

@@ -3,6 +3,7 @@
 #include "ExposureSizes.h"
 #include "ImageFiles.h"
 #include "MP_Progress.h"
+#include "ModelProgress.h"
 #include "MP_State.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ void CLoadThread::run()
     const QByteArray logPath = QFile::encodeName(m_sFilePath);
     const FREE_IMAGE_FORMAT format = DetectReadableFormat(m_sFilePath);
     if (format == FIF_UNKNOWN) {
-        ProgressMessage(1, FileNameOfPath(m_sFilePath) + QStringLiteral(": ") + tr("Datei ist kein Bild"), 2);
+        ModelProgress::Message(1, FileNameOfPath(m_sFilePath) + QStringLiteral(": ") + tr("Datei ist kein Bild"), 2);
         return;
     }
     if (!m_bLoad) {

@@ -2,6 +2,7 @@
 
 #include "MP_Buffers.h"
 #include "MP_Progress.h"
+#include "ModelProgress.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,7 +34,7 @@ void IExposure::releaseImages()
 
 void IExposure::ReportOutOfMemory()
 {
-    ProgressMessage(0, tr("Es steht nicht genügend Arbeitsspeicher zur Verfügung."), 2);
+    ModelProgress::Message(0, tr("Es steht nicht genügend Arbeitsspeicher zur Verfügung."), 2);
 }
 
 uint32_t* IExposure::DisplayBufferFor(size_t pixels)

@@ -4,6 +4,7 @@
 #include "FiBitmapToRGB48.h"
 #include "MP_Buffers.h"
 #include "MP_Progress.h"
+#include "ModelProgress.h"
 #include "TiffOrientation.h"
 #include "MP_Statistics.h"
 
@@ -188,8 +189,8 @@ int LoadImageToRGB48(const QString& path, int width, int height, uint16_t* buffe
         return ZR_LOAD_EMPTYPATH;
     const LoadProgress progress{withProgress};
     if (withProgress) {
-        ProgressRegisterStep(1, 0);
-        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild einladen"));
+        ModelProgress::RegisterStep(1, 0);
+        ModelProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild einladen"));
     }
     progress.fraction(0.0f);
     FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);

@@ -1,0 +1,34 @@
+#pragma once
+// Records every message box, question and file dialog while the object lives
+// and answers them: queued answers first, then the default answer. No dialog
+// is shown.
+#include "GUI_DialogSeam.h"
+
+#include <deque>
+#include <vector>
+
+class DialogRecorder
+{
+public:
+    DialogRecorder()
+    {
+        GUI::SetDialogResponder([this](const GUI::SDialogRequest& request) {
+            requests.push_back(request);
+            if (answers.empty())
+                return defaultAnswer;
+            GUI::SDialogAnswer answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+    }
+    ~DialogRecorder() { GUI::SetDialogResponder({}); }
+    DialogRecorder(const DialogRecorder&) = delete;
+    DialogRecorder& operator=(const DialogRecorder&) = delete;
+
+    void QueueAccept(bool accept) { answers.push_back(GUI::SDialogAnswer{accept, {}, {}}); }
+    void QueuePath(const QString& path) { answers.push_back(GUI::SDialogAnswer{true, path, {}}); }
+
+    std::vector<GUI::SDialogRequest> requests;
+    std::deque<GUI::SDialogAnswer> answers;
+    GUI::SDialogAnswer defaultAnswer;
+};

@@ -1,0 +1,85 @@
+#include "GUI_Questions.h"
+#include "Helper_FileNames.h"
+
+#include "common/DialogRecorder.h"
+#include "common/QtPrinters.h"
+#include "common/QtTestApp.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+void Touch(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+} // namespace
+
+TEST(FileNames, NumberedAndAppended)
+{
+    EXPECT_EQ(Helper::NumberedFileName("/t", "clip", "mp4", 12), "/t/clip 12.mp4");
+    EXPECT_EQ(Helper::AppendChar("ab", 'c'), "abc");
+    EXPECT_EQ(Helper::AppendChar("a", char(0xE9)), QString("a") + QChar(0xE9));
+}
+
+TEST(FileNames, NextFreeFileName)
+{
+    const struct
+    {
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"/t/clip.mp4", "/t/clip 2.mp4"}, {"/t/a.b.mp4", "/t/a.b 2.mp4"}, {"", ""},
+        {"clip.mp4", ""},               {"/t/clip", ""},                {"/t/.mp4", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Helper::NextFreeFileName(c.path, false), c.expected) << c.path;
+
+    QTemporaryDir dir;
+    const QString source = dir.path() + "/clip.mp4";
+    EXPECT_EQ(Helper::NextFreeFileName(source, true), dir.path() + "/clip 2.mp4");
+    Touch(dir.path() + "/clip 2.mp4");
+    EXPECT_EQ(Helper::NextFreeFileName(source, true), dir.path() + "/clip 3.mp4");
+    // Without the search the second name comes back even though it exists.
+    EXPECT_EQ(Helper::NextFreeFileName(source, false), dir.path() + "/clip 2.mp4");
+}
+
+TEST(FileNames, SaveDialogNeverHandsBackTheSource)
+{
+    EnsureQtApp();
+    QTemporaryDir dir;
+    const QString source = dir.path() + "/clip.mp4";
+    Touch(source);
+    Touch(dir.path() + "/clip 2.mp4");
+    DialogRecorder dialogs;
+
+    // Proposal equal to the source: the dialog starts at the name numbered 2, existing or not.
+    dialogs.QueuePath(source);
+    QString suffix = "mp4";
+    EXPECT_EQ(GUI::GetSaveFileName(nullptr, "Video speichern", dir.path() + "/clip", "*.mp4", suffix, source),
+              dir.path() + "/clip 3.mp4");
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].kind, GUI::EDialogKind::SaveFile);
+    EXPECT_EQ(dialogs.requests[0].title, "Video speichern");
+    EXPECT_EQ(dialogs.requests[0].startPath, dir.path() + "/clip 2.mp4");
+
+    // Another proposal starts at itself, without suffix; another choice passes.
+    dialogs.answers.push_back(GUI::SDialogAnswer{true, dir.path() + "/Mein Video.mp4", "*.mp4"});
+    suffix = "mp4";
+    EXPECT_EQ(GUI::GetSaveFileName(nullptr, "Video speichern", dir.path() + "/Mein Video", "*.mp4", suffix, source),
+              dir.path() + "/Mein Video.mp4");
+    EXPECT_EQ(dialogs.requests[1].startPath, dir.path() + "/Mein Video");
+    EXPECT_EQ(suffix, "*.mp4");
+
+    // Cancel and an empty start give an empty path.
+    EXPECT_EQ(GUI::GetSaveFileName(nullptr, "c", dir.path() + "/x", "*.mp4", suffix, source), "");
+    EXPECT_EQ(GUI::GetSaveFileName(nullptr, "c", "", "*.mp4", suffix, source), "");
+    EXPECT_EQ(dialogs.requests.size(), 3u);
+
+    // A source that cannot be split has no numbered alternative: choosing it gives nothing.
+    dialogs.QueuePath("clip.mp4");
+    EXPECT_EQ(GUI::GetSaveFileName(nullptr, "c", dir.path() + "/x", "*.mp4", suffix, "clip.mp4"), "");
+}

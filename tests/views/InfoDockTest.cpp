@@ -1,0 +1,39 @@
+#include "HDRInfoDockWidget.h"
+
+#include "common/EngineScreen.h"
+#include "common/QtPrinters.h"
+#include "common/QtTestApp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class HelpDock : public HDRDockWidget
+{
+public:
+    HelpDock() : HDRDockWidget("Histogramm", nullptr) {}
+    void infoText(QString& text) override { text = "<b>Histogramm-Hilfe</b>"; }
+};
+} // namespace
+
+TEST(InfoDock, ShowsTheHighlightedDocksHelp)
+{
+    EnsureQtApp();
+    EngineScreen screen;
+    {
+        HDRInfoDockWidget info("Info", nullptr);
+        EXPECT_EQ(g_pHDRInfoDockWidget, &info);
+        EXPECT_EQ(GUI::InfoDock(), &info);
+
+        HelpDock dock;
+        dock.setHighlighted(true);
+        EXPECT_EQ(info.m_strCurrentText, "<b>Histogramm-Hilfe</b>");
+        EXPECT_TRUE(info.infoHtml().contains("Histogramm-Hilfe"));
+        EXPECT_TRUE(info.infoHtml().startsWith("<!DOCTYPE HTML"));
+
+        info.setInfoText("");
+        EXPECT_EQ(info.m_strCurrentText, "");
+        EXPECT_FALSE(info.infoHtml().contains("Histogramm-Hilfe"));
+    }
+    EXPECT_EQ(g_pHDRInfoDockWidget, nullptr);
+    EXPECT_EQ(GUI::InfoDock(), nullptr);
+}

@@ -1,0 +1,70 @@
+#include "GUI_DialogSeam.h"
+
+#include "HDRMessageBox.h"
+
+#include <QPushButton>
+
+namespace GUI {
+namespace {
+DialogResponder& responder()
+{
+    static DialogResponder r;
+    return r;
+}
+
+QString answerFileDialog(EDialogKind kind, const QString& caption, const QString& startPath, const QString& filter,
+                         QString* selectedFilter)
+{
+    SDialogRequest request;
+    request.kind = kind;
+    request.title = caption;
+    request.startPath = startPath;
+    request.filter = filter;
+    const SDialogAnswer answer = responder()(request);
+    if (selectedFilter && !answer.selectedFilter.isEmpty())
+        *selectedFilter = answer.selectedFilter;
+    return answer.path;
+}
+} // namespace
+
+void SetDialogResponder(DialogResponder r) { responder() = std::move(r); }
+
+int ExecMessageBox(HDRMessageBox& box)
+{
+    if (!responder())
+        return box.exec();
+    SDialogRequest request;
+    request.kind = EDialogKind::MessageBox;
+    request.title = box.windowTitle();
+    request.text = box.text();
+    request.widget = &box;
+    const SDialogAnswer answer = responder()(request);
+    QPushButton* button = answer.accept && box.acceptButton() ? box.acceptButton() : box.rejectButton();
+    button->click();
+    return box.result();
+}
+
+QString ExecSaveFileDialog(QWidget* parent, const QString& caption, const QString& startPath, const QString& filter,
+                           QString* selectedFilter, QFileDialog::Options options)
+{
+    if (responder())
+        return answerFileDialog(EDialogKind::SaveFile, caption, startPath, filter, selectedFilter);
+    return QFileDialog::getSaveFileName(parent, caption, startPath, filter, selectedFilter, options);
+}
+
+QString ExecOpenFileDialog(QWidget* parent, const QString& caption, const QString& startPath, const QString& filter,
+                           QString* selectedFilter, QFileDialog::Options options)
+{
+    if (responder())
+        return answerFileDialog(EDialogKind::OpenFile, caption, startPath, filter, selectedFilter);
+    return QFileDialog::getOpenFileName(parent, caption, startPath, filter, selectedFilter, options);
+}
+
+QString ExecDirectoryDialog(QWidget* parent, const QString& caption, const QString& startPath,
+                            QFileDialog::Options options)
+{
+    if (responder())
+        return answerFileDialog(EDialogKind::Directory, caption, startPath, QString(), nullptr);
+    return QFileDialog::getExistingDirectory(parent, caption, startPath, options);
+}
+} // namespace GUI

@@ -1,0 +1,50 @@
+#pragma once
+// The one place through which every message box, question and file dialog of
+// the application runs. Without a responder the real modal dialog runs. A
+// test installs a responder: each dialog is then not shown, the responder
+// receives what would have been shown (kind, title, text, start path,
+// filter) and returns the user's answer (accept or reject for a message box,
+// the chosen path and filter for a file dialog; an empty path is a cancel).
+#include <QFileDialog>
+#include <QString>
+
+#include <functional>
+
+class HDRMessageBox;
+
+namespace GUI {
+enum class EDialogKind { MessageBox, SaveFile, OpenFile, Directory };
+
+struct SDialogRequest
+{
+    EDialogKind kind = EDialogKind::MessageBox;
+    QString title;      // window title or file dialog caption
+    QString text;       // message text
+    QString startPath;  // file dialogs
+    QString filter;     // file dialogs
+    QWidget* widget = nullptr; // the message box itself, for inspection
+};
+
+struct SDialogAnswer
+{
+    bool accept = false;    // message box: the accept button was clicked
+    QString path;           // file dialog: the chosen path, empty for cancel
+    QString selectedFilter; // file dialog: kept as selected when not empty
+};
+
+using DialogResponder = std::function<SDialogAnswer(const SDialogRequest&)>;
+
+// An empty responder restores the real dialogs.
+void SetDialogResponder(DialogResponder responder);
+
+// Runs the box modally; with a responder, clicks the button it chose instead.
+// Returns the box's result code.
+int ExecMessageBox(HDRMessageBox& box);
+
+QString ExecSaveFileDialog(QWidget* parent, const QString& caption, const QString& startPath, const QString& filter,
+                           QString* selectedFilter, QFileDialog::Options options);
+QString ExecOpenFileDialog(QWidget* parent, const QString& caption, const QString& startPath, const QString& filter,
+                           QString* selectedFilter, QFileDialog::Options options);
+QString ExecDirectoryDialog(QWidget* parent, const QString& caption, const QString& startPath,
+                            QFileDialog::Options options);
+} // namespace GUI

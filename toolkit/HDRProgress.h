@@ -1,0 +1,60 @@
+#pragma once
+// The progress service of long operations. An operation constructs an
+// HDRProgressThread on its stack (the current progress object while it lives),
+// registers its step ids, reports fractions and messages through the free
+// functions below (and the engine's ProgressUpdate/ProgressStepFraction), and
+// lets the object end. The overall fraction weights each registered step.
+// Reports that are not for the current object's steps are dropped; with the
+// progress display switched off in the options everything here is a no-op.
+//
+// Test seam: ProgressSetMessageSink receives every message exactly as it goes
+// to the progress window, with the overall fraction; it changes nothing else.
+#include "engine/MP_Progress.h"
+
+#include <QMetaType>
+#include <QString>
+
+#include <functional>
+
+typedef float f32;
+
+// One message for the progress window. A fraction of -1 means none.
+struct SMessage
+{
+    int iStepId = 0;
+    QString strText;
+    int iType = 0; // 0 information, 1 warning, 2 error
+    float fProgress = -1.0f;
+};
+Q_DECLARE_METATYPE(SMessage)
+
+struct SProgressStep
+{
+    int iStepId = 0;
+    float fProgress = 0.0f;
+};
+
+class HDRProgressThread;
+
+// Registers a step of the current object; a lock with a non-zero low byte
+// closes the list after this id.
+void ProgressRegisterStep(int stepId, int lock);
+void ProgressMessage(int stepId, const QString& text, int type);
+void ProgressSendMessage(int stepId, const QString& text, int type, float fraction);
+void ProgressSetTitle(const QString& title);
+void ProgressFinish(HDRProgressThread* progress);
+void ProgressFinishCurrent();
+float ProgressStepWeight(int stepId);
+
+// The call passes when the display is on, a current object exists and the
+// engine's video filter lets the step through.
+bool ProgressPassesStepFilter(int stepId);
+
+// Display setting: 0 off, 1 after 500 ms, 2 after 1000 ms, 3 the caller's delay.
+bool ProgressDisplayOff();
+// The window delay the display setting makes of the caller's delay.
+int ProgressDisplayDelay(int callerDelay);
+
+using ProgressMessageSink = std::function<void(const SMessage& message, float overall)>;
+// An empty sink switches recording off.
+void ProgressSetMessageSink(ProgressMessageSink sink);

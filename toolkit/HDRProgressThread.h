@@ -1,0 +1,65 @@
+#pragma once
+// The progress object of one long operation, constructed on the operation's
+// stack. While it is current it owns the progress window; its thread only
+// waits: first the window delay, then until the operation is done and, after
+// an error, until the user clicks continue. The window is touched on the GUI
+// thread only, through queued signals.
+#include "HDRProgress.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QVector>
+#include <QWaitCondition>
+
+#include <atomic>
+
+class HDRProgressWindow;
+
+class HDRProgressThread : public QThread
+{
+    Q_OBJECT
+public:
+    // expectedSteps: how many steps the operation will register; delay: ms
+    // before the window may appear (0: at once).
+    HDRProgressThread(int expectedSteps, int delay);
+    ~HDRProgressThread() override;
+
+    // Null unless this object became the current one.
+    HDRProgressWindow* progressWindow() const { return m_pProgressWindow; }
+    void setWindowHidden(bool hide);
+    int delay() const { return m_iDelay; }
+
+    // Called by the progress service with its lock held.
+    void registerStepLocked(int stepId, int lock);
+    // Stores the message's fraction for its step; false when the step is not
+    // registered. overall receives the weighted overall fraction.
+    bool overallLocked(const SMessage& message, float* overall);
+    // The finish: error wait when the window showed an error, then the end of the thread.
+    void finish();
+
+signals:
+    void showWindow();
+    void repaintWindow();
+    void sendMessage(SMessage message, f32 overall);
+    void updateWindowTitle(QString Title);
+
+public slots:
+    void continueClicked();
+
+protected:
+    void run() override;
+
+private:
+    void waitSlice(int ms);
+
+    QVector<SProgressStep> m_steps;
+    int m_iExpectedSteps = 0;
+    bool m_bRegistrationLocked = false;
+    QMutex m_mutex;
+    std::atomic<bool> m_bDone = false;
+    std::atomic<bool> m_bWaitingForContinue = false;
+    int m_iDelay = 0;
+    QWaitCondition m_waitCondition;
+    HDRProgressWindow* m_pProgressWindow = nullptr;
+    bool m_bCurrent = false;
+};
