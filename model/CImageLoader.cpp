@@ -28,6 +28,8 @@ void CImageLoader::run()
     ModelProgress::RegisterStep(1, 0);
     ModelProgress::Message(1, tr("Ladevorgang"), 0);
     ModelProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+    // The luminance weights are pushed once here, not by each load thread.
+    m_options.applyLuminanceWeights();
 
     const int total = int(m_vThreads.size());
     while (hasUnstartedThreads()) {

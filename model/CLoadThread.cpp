@@ -36,7 +36,6 @@ void CLoadThread::run()
         flags = RAW_DEFAULT;
         if (m_options.bRAWjpgprvlum) {
             const double start = MP_GetTimeStamp();
-            m_options.applyLuminanceWeights();
             m_fRAWPrvLum = MeasureRawPreviewLuminance(m_sFilePath);
             if (MP_UI_GetVerbose())
                 std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetElapsedMs(start), logPath.constData(),

@@ -4,5 +4,6 @@
 
 void SExposureOptions::applyLuminanceWeights() const
 {
-    MP_UI_SetLuminanceWeights(fLumWeights[0], fLumWeights[1], fLumWeights[2]);
+    if (fLumWeights[0] >= 0.0f && fLumWeights[1] >= 0.0f && fLumWeights[2] >= 0.0f)
+        MP_UI_SetLuminanceWeights(fLumWeights[0], fLumWeights[1], fLumWeights[2]);
 }

@@ -38,9 +38,9 @@ struct SExposureOptions
     bool bAlignDetail = false;
     bool bAlignMicroDetails = false;
 
-    // The options' luminance weights; pushed to the engine before bitmaps and
-    // luminances are computed.
-    float fLumWeights[3] = {0.3333f, 0.3334f, 0.3333f};
+    // The options' luminance weights, pushed to the engine before bitmaps and
+    // luminances are computed; negative (unset) weights leave the engine's.
+    float fLumWeights[3] = {-1.0f, -1.0f, -1.0f};
 
     bool alignmentPending() const
     {

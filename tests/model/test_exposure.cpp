@@ -1,6 +1,7 @@
 #include "CExposure.h"
 #include "CExposureBatch.h"
 #include "ExposureKernelRunner.h"
+#include "MP_Maths.h"
 #include "ModelFixture.h"
 #include "ModelState.h"
 
@@ -259,4 +260,21 @@ TEST_F(ExposureTest, FailedAllocationReportsAndReleasesTheBitmap)
     ASSERT_EQ(errors.size(), 2);
     EXPECT_EQ(errors[0], "Es steht nicht genügend Arbeitsspeicher zur Verfügung.");
     EXPECT_EQ(progress.records[0].step, 0);
+}
+
+TEST_F(ExposureTest, PreparationPushesTheOptionsLuminanceWeightsOnlyWhenSet)
+{
+    MP_UI_SetLuminanceWeights(0.2125f, 0.7154f, 0.0721f);
+    CExposure keep;
+    prepare(keep);
+    float r = 0, g = 0, b = 0;
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    EXPECT_FLOAT_EQ(g, 0.7154f);
+
+    SExposureOptions o;
+    o.fLumWeights[0] = o.fLumWeights[1] = o.fLumWeights[2] = 1.0f;
+    CExposure push(o);
+    prepare(push);
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    EXPECT_NEAR(g, 1.0f / 3.0f, 1e-6f);
 }
