@@ -65,12 +65,15 @@ int MP_MT_BandEnd(int k, int l, int bands, int passes, int height)
 void MP_MT_RunSinglePass(MP_TaskFunc worker, TaskFuncParams* task, int height, int bands)
 {
     task->ystart = 0;
+    task->band = 0;
+    task->bandcount = bands;
     for (int i = 1; i <= bands; ++i) {
         const int end = std::min(height, MP_MT_BandEnd(0, i, bands, 1, height));
         if (end > task->ystart) {
             task->yend = end;
             MP_MT_RunTask(worker, task);
             task->ystart = end;
+            ++task->band;
         }
     }
     MP_MT_WaitAll();

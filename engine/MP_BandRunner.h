@@ -45,6 +45,8 @@ int MP_MT_PassCount(int height, int threads);
 int MP_MT_BandEnd(int k, int l, int bands, int passes, int height);
 
 // One pass of `bands` bands over 0..height; empty bands are not started. Waits.
+// The started bands get band = 0, 1, ... (for per-band result slots) and
+// bandcount = bands; afterwards task->band is the number of started bands.
 void MP_MT_RunSinglePass(MP_TaskFunc worker, TaskFuncParams* task, int height, int bands);
 void MP_MT_RunSinglePass(MP_TaskFunc worker, TaskFuncParams* task, int height);
 // The passes of a routine with progress: after passes 0, 8, 16, ... it reports

@@ -2,6 +2,7 @@
 #include "MP_State.h"
 
 #include "MP_AreaMasks.h"
+#include "MP_BoxBlur.h"
 #include "MP_Buffers.h"
 #include "MP_ColorModuleTables.h"
 #include "MP_KernelStandIns.h"
@@ -69,4 +70,5 @@ void MP_UI_Release()
     MP_FreePreviewConversionBuffer();
     MP_UI_ReleaseCreateMaskBuffer();
     MP_UI_FreeMaskBuffers();
+    MP_FreeBlurTemporary();
 }

@@ -21,6 +21,12 @@ int ScaleToScreen(int pixels, float factor)
     return Helper::Round(float(pixels) + extra * factor);
 }
 
+int PerScreenClass(int below2560, int from2560, int from3840)
+{
+    const int width = MP_UI_GetScreenWidth();
+    return width >= 3840 ? from3840 : (width >= 2560 ? from2560 : below2560);
+}
+
 int UnscaledPixels(int pixels)
 {
     return pixels;

@@ -170,3 +170,32 @@ TEST(BandRunner, TableBandsCoverEveryEntry)
             ASSERT_EQ(c.rows[size_t(i)].load(), 1);
     }
 }
+
+namespace {
+struct BandSlots
+{
+    std::atomic<int> hits[MP_MAX_THREADS] = {};
+    std::atomic<int> badCount{0};
+};
+
+void markSlot(TaskFuncParams t)
+{
+    auto* s = static_cast<BandSlots*>(t.context);
+    s->hits[t.band].fetch_add(1);
+    if (t.bandcount != 8)
+        s->badCount.fetch_add(1);
+}
+} // namespace
+
+// Started bands are numbered 0, 1, ... so that each can own a result slot.
+TEST(BandRunner, SinglePassNumbersTheStartedBands)
+{
+    BandSlots counts;
+    TaskFuncParams task;
+    task.context = &counts;
+    MP_MT_RunSinglePass(markSlot, &task, 3, 8); // only three bands are not empty
+    EXPECT_EQ(task.band, 3);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(counts.hits[i].load(), i < 3 ? 1 : 0) << i;
+    EXPECT_EQ(counts.badCount.load(), 0);
+}

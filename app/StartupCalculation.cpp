@@ -1,0 +1,105 @@
+#include "StartupSteps.h"
+
+#include "engine/MP_KernelSpeedTable.h"
+#include "engine/MP_State.h"
+#include "engine/MP_Types.h"
+#include "engine/OpenCLManager.h"
+
+#include <QProcess>
+
+#include <iostream>
+
+namespace {
+constexpr double cpuAllocationLimit = 1073741824.0;
+
+// The steps after a successful probe; -1 at the first failure.
+int bringUpGpu()
+{
+    OpenCLManager* manager = OpenCLManager::instance();
+    if (!manager->loadLibrary())
+        return -1;
+    const int allocation = manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
+    std::cout << "g_OpenCLManager.setMaxMemAllocSize finished, error: " << allocation << std::endl;
+    if (allocation != 0)
+        return -1;
+    std::cout << "call MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU)" << std::endl;
+    MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
+    std::cout << "OpenCL GPU -> possible maximum picture size: " << MP_UI_GetMaxPictureSize(MP_CALCMODE_OPENCL_GPU)
+              << " Megapixel" << std::endl;
+    std::cout << "call MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU,0.0)" << std::endl;
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+    std::cout << "call g_OpenCLManager.init(MP_CALCMODE_OPENCL_GPU)" << std::endl;
+    return manager->init(MP_CALCMODE_OPENCL_GPU) == 0 ? 0 : -1;
+}
+} // namespace
+
+void printUnderscoreLine()
+{
+    std::cout << "_____________________________________________________________" << std::endl;
+}
+
+int runOpenCLCheck(const QString& program, int timeoutMs)
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedChannels);
+    probe.start(program, QStringList());
+    if (!probe.waitForStarted())
+        return -2;
+    // A probe that hangs inside a driver must not hang the start-up with it.
+    if (!probe.waitForFinished(timeoutMs)) {
+        probe.kill();
+        probe.waitForFinished();
+        std::cout << "OpenCLCheck ended after " << timeoutMs << " ms without an answer" << std::endl;
+        return -1;
+    }
+    return probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
+}
+
+int openCLCheckTimeoutMs()
+{
+    bool ok = false;
+    const int shortened = qEnvironmentVariableIntValue("ZR_TEST_PROBE_TIMEOUT_MS", &ok);
+    return ok && shortened > 0 ? shortened : OpenCLCheckTimeoutMs;
+}
+
+void startInCpuMode()
+{
+    printUnderscoreLine();
+    std::cout << "Checking availability of calculation methods" << std::endl;
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, cpuAllocationLimit);
+    std::cout << "CPU -> possible maximum picture size: " << MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU)
+              << " Megapixel" << std::endl;
+}
+
+int setUpOpenCL(int probeExitCode)
+{
+    std::cout << "OpenCLCheck.exe = " << probeExitCode << std::endl;
+    const int flag = probeExitCode == 0 ? bringUpGpu() : -1;
+    std::cout << "siErrorFlag: " << flag << std::endl;
+    if (flag != 0) {
+        std::cout << "OpenCL init failed" << std::endl;
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+        std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
+        MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    } else {
+        std::cout << "OpenCL init successful" << std::endl;
+        std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_NONE)" << std::endl;
+        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    }
+    printUnderscoreLine();
+    std::cout << "OpenCL initialisation finished" << std::endl;
+    return flag;
+}
+
+void prepareKernelSpeeds(int openCLErrorFlag)
+{
+    if (openCLErrorFlag != 0)
+        return;
+    if (!loadKernelIni()) {
+        OpenCLManager::instance()->compareKernelSpeeds();
+        saveKernelIni();
+    }
+    OpenCLManager::instance()->calcPixelPerKernelPack();
+}

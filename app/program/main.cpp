@@ -1,0 +1,149 @@
+// The program's entry: the installer's language road, the second instance
+// that hands its command line to the running one, and the first instance's
+// start-up, event loop and release.
+#include "CGlobalState.h"
+#include "CProgramState.h"
+#include "HDRApplication.h"
+#include "HDRMainWindow.h"
+#include "Helper_UserFolder.h"
+#include "InstallInfo.h"
+#include "ProgramIdentity.h"
+#include "ProjectFileAssociation.h"
+#include "StartupLog.h"
+#include "StartupSteps.h"
+
+#include "engine/MP_State.h"
+#include "engine/OpenCLManager.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+// Stores the installer's language for the next start.
+int initialiseAndExit(const QStringList& arguments)
+{
+    const QString locale = arguments.size() > 2 ? localeForLanguageArgument(arguments.at(2)) : QString();
+    if (!locale.isEmpty()) {
+        Helper::MakeUserFolder();
+        CProgramState::Instance()->storeLocale(locale);
+        CProgramState::Release();
+    }
+    return 0;
+}
+
+int handOverToRunningInstance(HDRApplication& app, const QStringList& arguments)
+{
+    const QString commandLine = Program::CommandLineText(arguments);
+    std::cout << "Application already running: terminating" << std::endl;
+    std::cout << "SendMessage: " << commandLine.toStdString() << std::endl;
+    app.sendMessage(commandLine);
+    // The log stays the target of std::cout until the process ends.
+    return 0;
+}
+
+void initialiseEngine()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect geometry = screen ? screen->geometry() : QRect();
+    const int width = geometry.right() - geometry.left() + 1;
+    const int height = geometry.bottom() - geometry.top() + 1;
+    const QByteArray textures = QFile::encodeName(QCoreApplication::applicationDirPath() + "/textures/");
+    MP_UI_Init(textures.constData(), QThread::idealThreadCount(), width, height);
+    std::cout << "Setting IdealThreadCount: " << MP_UI_GetThreadCount()
+              << " (ReadValue: " << QThread::idealThreadCount() << ")" << std::endl;
+    std::cout << "Setting Screen Resolution: " << MP_UI_GetScreenWidth() << " x " << MP_UI_GetScreenHeight()
+              << std::endl;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const double startStamp = MP_GetTimeStamp();
+    const QString instanceKey = Program::InstanceKey();
+    HDRApplication app(argc, argv, instanceKey);
+    QCoreApplication::setOrganizationName(Program::OrganisationName);
+    writeInstallInfo();
+
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments.at(1) == "-InitializeAndExit")
+        return initialiseAndExit(arguments);
+
+    Helper::MakeUserFolder();
+    g_startupLog.Redirect(Helper::UserFolder() + "startup.log");
+    std::cout << "Programm-ID: " << instanceKey.toStdString() << std::endl;
+    std::cout << "Programm-Version: " << Program::VersionText().toStdString() << std::endl;
+    if (app.isRunning())
+        return handOverToRunningInstance(app, arguments);
+
+    const QString applicationFolder = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(applicationFolder);
+    const QString page = linkPageToOpen(applicationFolder);
+    if (!page.isEmpty())
+        QDesktopServices::openUrl(QUrl(page));
+
+    CProgramState::Instance()->selectLanguage();
+    QCoreApplication::installTranslator(&CProgramState::Instance()->m_translator);
+    std::cout << std::endl;
+
+    QSplashScreen splash(QPixmap("images/zavaverudizstartup.png"));
+    // Closing the splash must never count as closing the last window.
+    splash.setAttribute(Qt::WA_QuitOnClose, false);
+    splash.show();
+    splash.showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + "  ",
+                       Qt::AlignBottom | Qt::AlignHCenter, QColor(240, 240, 240));
+    QCoreApplication::processEvents();
+
+    const QString operatingSystem = Program::OperatingSystemText();
+    std::cout << operatingSystem.toStdString() << std::endl;
+    std::cout << "QSysInfo::WindowsVersion: " << 0 << std::endl;
+
+    initialiseEngine();
+    startInCpuMode();
+    const int probeExitCode = runOpenCLCheck(applicationFolder + "/OpenCLCheck", openCLCheckTimeoutMs());
+    const int openCLErrorFlag = setUpOpenCL(probeExitCode);
+    installFreeImageMessageHandler();
+    prepareKernelSpeeds(openCLErrorFlag);
+
+    const QString commandLine = Program::CommandLineText(arguments);
+    std::cout << "Argc: " << argc << " Argv: " << commandLine.toStdString() << std::endl;
+    registerProjectFileType();
+
+    auto window = std::make_unique<HDRMainWindow>(openCLErrorFlag, commandLine, operatingSystem);
+    QObject::connect(&app, &HDRApplication::messageAvailable, window.get(), &HDRMainWindow::receiveMessage);
+    app.setRecoverySaver(&HDRMainWindow::saveRecoveryProjectOfMainWindow);
+    constexpr int splashMs = 2500;
+    QTimer::singleShot(splashMs, &splash, &QWidget::close);
+    // Tests end the program as a user does, by closing the main window once
+    // it shows.
+    const int testCloseMs = qEnvironmentVariableIntValue("ZR_TEST_CLOSE_AFTER_MS");
+    QTimer::singleShot(splashMs, window.get(), [shown = window.get(), testCloseMs] {
+        shown->show();
+        if (testCloseMs > 0)
+            QTimer::singleShot(testCloseMs, shown, &QWidget::close);
+    });
+
+    printUnderscoreLine();
+    std::cout << "Starting..." << std::endl;
+    g_startupLog.End();
+    std::cout << "Startup-Time: " << int(MP_GetElapsedMs(startStamp)) << " ms" << std::endl;
+
+    const int exitCode = QCoreApplication::exec();
+
+    MP_UI_Release();
+    CProgramState::Release();
+    OpenCLManager::release();
+    CGlobalState::Remove();
+    app.setRecoverySaver({});
+    window.reset();
+    return exitCode;
+}

@@ -1,0 +1,264 @@
+#include "MP_MaskHelpers.h"
+
+#include "MP_BandRunner.h"
+#include "MP_BoxBlur.h"
+#include "MP_LuminancePlanes.h"
+#include "MP_State.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+constexpr int CURVE_SIZE = 1 << 19;
+int32_t detailCurve[CURVE_SIZE];
+float detailCurveStrength = -1.0f;
+
+struct CurveJob
+{
+    float exponent;
+};
+
+void curveBand(TaskFuncParams t)
+{
+    const float e = static_cast<const CurveJob*>(t.context)->exponent;
+    for (int i = t.ystart; i < t.yend; ++i) {
+        const float v = std::pow(float(i) * (1.0f / float(CURVE_SIZE)), e) * 65535.0f;
+        detailCurve[i] = v >= 0.0f ? int32_t(std::min(v, 65535.0f)) : 0;
+    }
+}
+
+void buildDetailCurve(float strength)
+{
+    CurveJob job{0.8f - 0.799f * std::pow(0.99f * strength, 0.5f)};
+    TaskFuncParams task;
+    task.context = &job;
+    const int bands = std::clamp(MP_UI_GetThreadCount(), 1, 32);
+    for (int k = 1; k <= bands; ++k) {
+        task.yend = std::min(CURVE_SIZE, int(double(k) * double(CURVE_SIZE) / double(bands)));
+        MP_MT_RunTask(curveBand, &task);
+        task.ystart = task.yend;
+    }
+    MP_MT_WaitAll();
+}
+
+struct DetailJob
+{
+    const uint16_t* plane;
+    uint16_t* out;
+    int w, h;
+    float eps, amount, sign;
+    bool panorama;
+};
+
+// A positive amount opens bright areas, a negative one dark areas.
+inline int luminanceTerm(int base, int e, float amount, float sign)
+{
+    int v = base;
+    if (amount > 0.0f)
+        v = std::min(base + int(float(2 * std::max(0, e - 32768)) * amount), 65535);
+    else if (amount < 0.0f)
+        v = std::min(base + int(float(2 * std::min(e, 32767) - 65534) * amount), 65535);
+    return sign < 0.0f ? 65535 - v : v;
+}
+
+inline int curveAt(float val) { return detailCurve[int(val * float(CURVE_SIZE)) & (CURVE_SIZE - 1)]; }
+
+// A border column: only the neighbours that exist take part (in panorama mode
+// the missing column comes from the opposite edge).
+float borderVariance(const DetailJob& j, int x, int y)
+{
+    static const int weights[3][3] = {{1, 2, 1}, {2, 4, 2}, {1, 2, 1}};
+    int values[9];
+    int wts[9];
+    int count = 0;
+    int sum = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        const int yy = y + dy;
+        if (yy < 0 || yy >= j.h)
+            continue;
+        for (int dx = -1; dx <= 1; ++dx) {
+            int xx = x + dx;
+            if (xx < 0 || xx >= j.w) {
+                if (!j.panorama || j.w < 2)
+                    continue;
+                xx = xx < 0 ? j.w - 1 : 0;
+            }
+            values[count] = j.plane[size_t(yy) * size_t(j.w) + size_t(xx)];
+            wts[count] = weights[dy + 1][dx + 1];
+            sum += values[count];
+            ++count;
+        }
+    }
+    const float mean = float(sum) / float(count);
+    float var = 0.0f;
+    int weightSum = 0;
+    for (int k = 0; k < count; ++k) {
+        const float d = mean - float(values[k]);
+        var += float(wts[k]) * d * d;
+        weightSum += wts[k];
+    }
+    return var * MP_INV65535 * MP_INV65535 / float(weightSum) * (1.0f - j.eps) + j.eps;
+}
+
+void detailBand(TaskFuncParams t)
+{
+    const DetailJob& j = *static_cast<const DetailJob*>(t.context);
+    const float scale = (1.0f - j.eps) * 1.4552359e-11f;
+    const size_t w = size_t(j.w);
+    for (int y = t.ystart; y < t.yend; ++y) {
+        const uint16_t* up = j.plane + size_t(std::max(y - 1, 0)) * w;
+        const uint16_t* mid = j.plane + size_t(y) * w;
+        const uint16_t* down = j.plane + size_t(std::min(y + 1, j.h - 1)) * w;
+        uint16_t* out = j.out + size_t(y) * w;
+        for (int x = 0; x < j.w; ++x) {
+            float val;
+            if (x == 0 || x == j.w - 1) {
+                val = borderVariance(j, x, y);
+            } else {
+                const int a = up[x - 1], b = up[x], c = up[x + 1];
+                const int d = mid[x - 1], e = mid[x], f = mid[x + 1];
+                const int g = down[x - 1], h = down[x], i = down[x + 1];
+                const float mean = float(a + b + c + d + e + f + g + h + i) * 0.11111111f;
+                auto sq = [mean](int v) {
+                    const float dv = mean - float(v);
+                    return dv * dv;
+                };
+                const float var = sq(a) + 2.0f * sq(b) + sq(c) + 2.0f * sq(d) + 4.0f * sq(e) + 2.0f * sq(f) + sq(g)
+                                + 2.0f * sq(h) + sq(i);
+                val = var * scale + j.eps;
+            }
+            out[x] = uint16_t(luminanceTerm(curveAt(val), mid[x], j.amount, j.sign));
+        }
+    }
+}
+
+struct NormalizeJob
+{
+    uint16_t* mask;
+    int w;
+    uint16_t lo[MP_MAX_THREADS];
+    uint16_t hi[MP_MAX_THREADS];
+    const uint16_t* table;
+};
+
+void rangeBand(TaskFuncParams t)
+{
+    auto& j = *static_cast<NormalizeJob*>(t.context);
+    const uint16_t* p = j.mask + size_t(t.ystart) * size_t(j.w);
+    const uint16_t* end = j.mask + size_t(t.yend) * size_t(j.w);
+    uint16_t lo = 65535;
+    uint16_t hi = 0;
+    for (; p < end; ++p) {
+        lo = std::min(lo, *p);
+        hi = std::max(hi, *p);
+    }
+    j.lo[t.band] = lo;
+    j.hi[t.band] = hi;
+}
+
+void mapBand(TaskFuncParams t)
+{
+    const auto& j = *static_cast<const NormalizeJob*>(t.context);
+    uint16_t* p = j.mask + size_t(t.ystart) * size_t(j.w);
+    uint16_t* end = j.mask + size_t(t.yend) * size_t(j.w);
+    for (; p < end; ++p)
+        *p = j.table[*p];
+}
+
+} // namespace
+
+int MP_MaskBandCount(int n, int64_t pixels)
+{
+    if (n > 8 && pixels < 250000)
+        return 8;
+    if (n > 12 && pixels < 500000)
+        return 12;
+    if (n > 16 && pixels < 1000000)
+        return 16;
+    if (n > 32 && pixels < 1500000)
+        return 32;
+    return std::max(1, n);
+}
+
+void MP_MT_CalcMaskPlane(const uint16_t* source, const uint16_t* colorMap, uint16_t* out, int width, int height,
+                         const MP_Params* params)
+{
+    if (!source || !out || width <= 0 || height <= 0)
+        return;
+    MP_LumPlaneContext c;
+    c.width = width;
+    c.source = source;
+    c.lumPlane16 = out;
+    c.colorMap = colorMap;
+    TaskFuncParams task;
+    task.params = params;
+    task.context = &c;
+    const int bands = MP_MaskBandCount(MP_MT_BandCount(MP_UI_GetThreadCount()), int64_t(width) * height);
+    MP_MT_RunSinglePass(MP_calcLumPlane16Weighted, &task, height, bands);
+}
+
+void MP_MT_CalcDetailMask(float strength, float amount, float sign, int rebuild, int bands, int width, int height,
+                          const uint16_t* plane, uint16_t* out, const MP_Params* params)
+{
+    if (!plane || !out || width <= 0 || height <= 0)
+        return;
+    if (rebuild && strength != detailCurveStrength) {
+        detailCurveStrength = strength;
+        buildDetailCurve(strength);
+    }
+    DetailJob job{plane, out, width, height, ((1.0f - strength) * 0.99f + 0.01f) * 1e-4f, amount, sign,
+                  MP_UI_GetPanoramaMode() != 0};
+    TaskFuncParams task;
+    task.params = params;
+    task.context = &job;
+    MP_MT_RunSinglePass(detailBand, &task, height, MP_MaskBandCount(bands, int64_t(width) * height));
+}
+
+void MP_MT_NormalizeMask(uint16_t* mask, int width, int height, const MP_Params* params)
+{
+    if (!mask || width <= 0 || height <= 0)
+        return;
+    NormalizeJob job{};
+    job.mask = mask;
+    job.w = width;
+    TaskFuncParams task;
+    task.params = params;
+    task.context = &job;
+    const int bands =
+        MP_MaskBandCount(std::clamp(MP_UI_GetThreadCount(), 1, MP_MAX_THREADS), int64_t(width) * height);
+    MP_MT_RunSinglePass(rangeBand, &task, height, bands);
+    if (MP_UI_GetAbort())
+        return;
+    int lo = 65535;
+    int hi = 0;
+    for (int k = 0; k < task.band; ++k) {
+        lo = std::min<int>(lo, job.lo[k]);
+        hi = std::max<int>(hi, job.hi[k]);
+    }
+    if (hi <= lo)
+        return;
+    std::vector<uint16_t> table(65536);
+    for (int v = 0; v < 65536; ++v)
+        table[size_t(v)] = uint16_t(std::clamp((v - lo) * 16383 / (hi - lo) * 4, 0, 65535));
+    job.table = table.data();
+    MP_MT_RunSinglePass(mapBand, &task, height, bands);
+}
+
+void MP_BlurMaskTo(uint16_t* mask, int width, int height, float radius, uint16_t* tmp)
+{
+    if (!(radius >= 1.0f))
+        return;
+    const int passes = radius > 1.0f ? 2 : 1;
+    if (MP_UI_GetPanoramaMode() != 0) {
+        MP_Params record;
+        std::memset(&record, 0, sizeof record);
+        record.p[0][0] = radius;
+        record.p[1][0] = float(passes);
+        MP_BlurUnsignedShortSeamless(width, height, mask, mask, 2, 2, &record);
+        return;
+    }
+    const int size = int(std::min(radius, 1073741824.0f));
+    MP_MT_BlurUnsignedShortBufferKernelSizeTmp(size, passes, width, height, mask, mask, 2, 2, tmp);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The test program's application object is an HDRApplication: the first
+// instance of a channel of its own (its key files live in a temporary TMPDIR
+// for the whole test process). It is destroyed when the tests end, so its
+// segment goes with it.
+#include "HDRApplication.h"
+#include "ProgramIdentity.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+inline QString HdrTestAppTemp()
+{
+    static QTemporaryDir temp;
+    return temp.path();
+}
+
+inline HDRApplication*& HdrTestAppPointer()
+{
+    static HDRApplication* app = nullptr;
+    return app;
+}
+
+class HdrTestAppEnvironment : public testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        delete HdrTestAppPointer();
+        HdrTestAppPointer() = nullptr;
+    }
+};
+
+// Null when the process already has another kind of application object
+// (a run of the whole test program in one process): the caller skips.
+inline HDRApplication* EnsureHdrApp()
+{
+    if (HdrTestAppPointer())
+        return HdrTestAppPointer();
+    if (QCoreApplication::instance())
+        return nullptr;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    qputenv("TMPDIR", HdrTestAppTemp().toLocal8Bit());
+    static int argc = 1;
+    static char name[] = "tests_app";
+    static char* argv[] = {name, nullptr};
+    testing::AddGlobalTestEnvironment(new HdrTestAppEnvironment);
+    HdrTestAppPointer() = new HDRApplication(argc, argv, Program::InstanceKey());
+    return HdrTestAppPointer();
+}
+
+#define ZR_REQUIRE_HDR_APP(app)                                                                                       \
+    HDRApplication* app = EnsureHdrApp();                                                                              \
+    if (!app)                                                                                                          \
+        GTEST_SKIP() << "another application object runs in this process; run this test on its own";

@@ -1,0 +1,150 @@
+// Start-up without usable OpenCL: the program runs in CPU mode and leaves the
+// kernel speed table alone, whether the probe is missing, fails or hangs.
+#include "ProgramRunner.h"
+#include "StartupSteps.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+// An application folder with a copy of the program and the given probe.
+class ProbeFolder
+{
+public:
+    explicit ProbeFolder(const QByteArray& probeScript)
+    {
+        QFile::copy(ZR_PROGRAM, Program());
+        if (!probeScript.isEmpty())
+            WriteScript(m_dir.path() + "/OpenCLCheck", probeScript);
+    }
+    QString Program() const { return m_dir.path() + "/ZavaveRudiz"; }
+    QString Path() const { return m_dir.path(); }
+
+    static void WriteScript(const QString& path, const QByteArray& body)
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\n" + body + "\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+struct SProbeCase
+{
+    const char* name;
+    QByteArray script; // empty: no probe beside the program
+    const char* exitLine;
+};
+
+void PrintTo(const SProbeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProgramWithoutOpenCL : public testing::TestWithParam<SProbeCase>
+{
+};
+
+const QByteArray kernelIniText = "[General]\nforceCPU_MP_loaded=5\nforceCPU_MP_calcPixelSharpen=1\n";
+} // namespace
+
+TEST_P(ProgramWithoutOpenCL, RunsInCpuModeAndLeavesTheKernelTableAlone)
+{
+    ProbeFolder folder(GetParam().script);
+    ProgramRunner runner;
+    runner.SetEnvironment("ZR_TEST_PROBE_TIMEOUT_MS", "1000");
+    QDir().mkpath(runner.UserFolder());
+    {
+        QFile ini(runner.UserFolder() + "kernel.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(kernelIniText);
+    }
+
+    QProcess& program = runner.Start({}, folder.Program());
+    QByteArray output;
+    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", 20000)) << output.data();
+    const QString log = runner.ReadUserFile("startup.log");
+    EXPECT_TRUE(log.contains(GetParam().exitLine)) << log.toStdString();
+    EXPECT_TRUE(log.contains("CPU -> possible maximum picture size: 89.47"));
+    EXPECT_TRUE(log.contains("\nsiErrorFlag: -1\nOpenCL init failed\ncall MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n"));
+    EXPECT_FALSE(log.contains("OpenCL init successful"));
+    EXPECT_EQ(runner.ReadUserFile("kernel.ini").toUtf8(), kernelIniText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Probes, ProgramWithoutOpenCL,
+    testing::Values(SProbeCase{"Missing", QByteArray(), "OpenCLCheck.exe = -2\n"},
+                    SProbeCase{"Fails", "exit 3", "OpenCLCheck.exe = 3\n"},
+                    SProbeCase{"Hangs", "exec sleep 60", "OpenCLCheck.exe = -1\n"}),
+    [](const testing::TestParamInfo<SProbeCase>& info) { return std::string(info.param.name); });
+
+TEST(ProgramWithoutOpenCL, WritesNoKernelTableWhenThereIsNone)
+{
+    ProbeFolder folder("exit 1");
+    ProgramRunner runner;
+    QProcess& program = runner.Start({}, folder.Program());
+    QByteArray output;
+    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", 20000)) << output.data();
+    EXPECT_FALSE(QFile::exists(runner.UserFolder() + "kernel.ini"));
+}
+
+namespace {
+struct SProbeRun
+{
+    const char* name;
+    QByteArray script;
+    int expected;
+};
+
+void PrintTo(const SProbeRun& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OpenCLProbe : public testing::TestWithParam<SProbeRun>
+{
+};
+} // namespace
+
+TEST_P(OpenCLProbe, AnswersWithItsExitCodeOrAFailure)
+{
+    QTemporaryDir dir;
+    const QString probe = dir.path() + "/OpenCLCheck";
+    if (!GetParam().script.isEmpty())
+        ProbeFolder::WriteScript(probe, GetParam().script);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(runOpenCLCheck(probe, 500), GetParam().expected);
+    EXPECT_LT(clock.elapsed(), 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Probes, OpenCLProbe,
+                         testing::Values(SProbeRun{"Succeeds", "exit 0", 0}, SProbeRun{"Fails", "exit 4", 4},
+                                         SProbeRun{"Missing", QByteArray(), -2},
+                                         SProbeRun{"Crashes", "kill -SEGV $$", -1},
+                                         SProbeRun{"Hangs", "exec sleep 60", -1}),
+                         [](const testing::TestParamInfo<SProbeRun>& info) { return std::string(info.param.name); });
+
+TEST(OpenCLProbe, TheRealProbeAnswersWithinTheLimit)
+{
+    const int code = runOpenCLCheck(ZR_OPENCLCHECK, OpenCLCheckTimeoutMs);
+    EXPECT_GE(code, 0); // started, ended by itself, with its own code
+}
+
+TEST(OpenCLProbe, TheLimitIsThirtySecondsUnlessATestShortensIt)
+{
+    qunsetenv("ZR_TEST_PROBE_TIMEOUT_MS");
+    EXPECT_EQ(openCLCheckTimeoutMs(), 30000);
+    qputenv("ZR_TEST_PROBE_TIMEOUT_MS", "1200");
+    EXPECT_EQ(openCLCheckTimeoutMs(), 1200);
+    qputenv("ZR_TEST_PROBE_TIMEOUT_MS", "nonsense");
+    EXPECT_EQ(openCLCheckTimeoutMs(), 30000);
+    qunsetenv("ZR_TEST_PROBE_TIMEOUT_MS");
+}

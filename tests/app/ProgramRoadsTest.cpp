@@ -1,0 +1,121 @@
+// The program's three roads, driven as child processes: the installer's
+// language, the second instance that hands over its command line, and the
+// first instance (also after a first instance was killed).
+#include "ProgramRunner.h"
+
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+constexpr int startUpMs = 20000;
+
+QString LanguageIni(const ProgramRunner& runner)
+{
+    const QString path = runner.UserFolder() + "language.ini";
+    return QFile::exists(path) ? QSettings(path, QSettings::IniFormat).value("locale").toString() : QString();
+}
+
+struct SLanguageCase
+{
+    const char* name;
+    const char* argument;
+    const char* storedLocale; // es_ES: the stored choice stays
+};
+
+void PrintTo(const SLanguageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class InitializeAndExit : public testing::TestWithParam<SLanguageCase>
+{
+};
+} // namespace
+
+TEST_P(InitializeAndExit, StoresTheLanguageRecordsTheInstallationAndLogsNothing)
+{
+    ProgramRunner runner;
+    QDir().mkpath(runner.UserFolder());
+    QSettings(runner.UserFolder() + "language.ini", QSettings::IniFormat).setValue("locale", "es_ES");
+    EXPECT_EQ(runner.Run({"-InitializeAndExit", GetParam().argument}), 0);
+    EXPECT_EQ(LanguageIni(runner), QString(GetParam().storedLocale));
+    EXPECT_FALSE(QFile::exists(runner.UserFolder() + "startup.log"));
+
+    QSettings record(runner.Home() + "/ProjectData/ZavaveRudiz 1.ini", QSettings::IniFormat);
+    const QString folder = QFileInfo(ZR_PROGRAM).absolutePath();
+    EXPECT_EQ(record.value("Path").toString(), folder);
+    EXPECT_EQ(record.value("Display_Name").toString(), "ZavaveRudiz");
+    EXPECT_EQ(record.value("Application").toString(), folder + "/ZavaveRudiz");
+    EXPECT_EQ(record.value("Version_Family").toInt(), 20);
+    EXPECT_EQ(record.value("Version_Version").toInt(), 2);
+    EXPECT_EQ(record.value("Version_Major").toInt(), 1);
+    EXPECT_EQ(record.value("Version_Minor").toInt(), 16);
+    EXPECT_EQ(record.value("Version_Build").toInt(), 3607);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InitializeAndExit,
+                         testing::Values(SLanguageCase{"French", "-Lang_FR", "fr_FR"},
+                                         SLanguageCase{"German", "-Lang_DE", "de_DE"},
+                                         SLanguageCase{"English", "-Lang_EN", "en_GB"},
+                                         SLanguageCase{"Unknown", "-Lang_IT", "es_ES"}),
+                         [](const testing::TestParamInfo<SLanguageCase>& info) { return std::string(info.param.name); });
+
+TEST(ProgramRoads, ASecondStartHandsItsArgumentsToTheFirstAndEnds)
+{
+    ProgramRunner runner;
+    QProcess& first = runner.Start({});
+    QByteArray firstOutput;
+    ASSERT_TRUE(ProgramRunner::WaitForOutput(first, firstOutput, "Startup-Time:", startUpMs)) << firstOutput.data();
+
+    EXPECT_EQ(runner.Run({"a.jpg", "b.jpg"}), 0);
+    const QString log = runner.ReadUserFile("startup.log");
+    EXPECT_TRUE(log.contains("Programm-ID: LUMVEX_VIDEO_1_2_33DCBF20\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Programm-Version: 1.16.3607\n"));
+    EXPECT_TRUE(log.contains("Application already running: terminating\n"));
+    EXPECT_TRUE(log.contains("SendMessage: a.jpg b.jpg\n"));
+    EXPECT_FALSE(log.contains("Starting..."));
+    EXPECT_TRUE(ProgramRunner::WaitForOutput(first, firstOutput, "Message received: a.jpg b.jpg\n", 2000))
+        << firstOutput.data();
+
+    // The installer's call does not look for a running instance.
+    EXPECT_EQ(runner.Run({"-InitializeAndExit", "-Lang_FR"}), 0);
+    EXPECT_EQ(LanguageIni(runner), "fr_FR");
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST(ProgramRoads, AFirstInstanceRunsAKilledOneBlocksNothingAndClosingEndsWithZero)
+{
+    ProgramRunner runner;
+    QProcess& first = runner.Start({});
+    QByteArray firstOutput;
+    ASSERT_TRUE(ProgramRunner::WaitForOutput(first, firstOutput, "Startup-Time:", startUpMs)) << firstOutput.data();
+    // The window shows after the 2500 ms splash; the program is still alive.
+    QThread::msleep(3000);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    const QString log = runner.ReadUserFile("startup.log");
+    EXPECT_TRUE(log.contains("Argc: 1 Argv: \n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Starting...\n"));
+    EXPECT_FALSE(log.contains("Startup-Time:")); // printed after the log was closed
+
+    ProgramRunner::Kill(first); // SIGKILL: its segment and lock stay behind
+
+    // The next one is closed by the user (shortly after its window shows).
+    runner.SetEnvironment("ZR_TEST_CLOSE_AFTER_MS", "100");
+    QProcess& next = runner.Start({});
+    QByteArray nextOutput;
+    ASSERT_TRUE(ProgramRunner::WaitForOutput(next, nextOutput, "Startup-Time:", startUpMs)) << nextOutput.data();
+    EXPECT_FALSE(runner.ReadUserFile("startup.log").contains("Application already running"));
+    // The channel it took over works.
+    EXPECT_EQ(runner.Run({"c.jpg"}), 0);
+    EXPECT_TRUE(ProgramRunner::WaitForOutput(next, nextOutput, "Message received: c.jpg\n", 2000)) << nextOutput.data();
+
+    ASSERT_TRUE(next.waitForFinished(20000));
+    EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(next.exitCode(), 0);
+    // A clean end removes the channel it took over, and its lock.
+    EXPECT_TRUE(QDir(runner.Temp()).entryList({"*.lock", "qipc_sharedmemory_*"}, QDir::Files).isEmpty());
+}
+

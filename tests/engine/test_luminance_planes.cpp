@@ -1,0 +1,149 @@
+#include "BlurReference.h"
+#include "EngineFixture.h"
+
+#include "MP_LuminancePlanes.h"
+#include "MP_Maths.h"
+#include "MP_Tables.h"
+
+#include <cstring>
+
+namespace {
+class LuminancePlanes : public EngineTest
+{};
+
+float& radial(int dy, int dx)
+{
+    return MP_RadialWeightTable[size_t(dy + MP_MAX_KERNEL_HEIGHT) * MP_RADIAL_TABLE_SIZE + size_t(dx + MP_MAX_KERNEL_HEIGHT)];
+}
+
+MP_Params weights(float r, float g, float b)
+{
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.lumr = r;
+    p.lumg = g;
+    p.lumb = b;
+    return p;
+}
+
+struct Planes
+{
+    std::vector<uint16_t> plain, weighted;
+    std::vector<float> floats;
+};
+
+Planes planesOf(const std::vector<uint16_t>& img, const std::vector<uint16_t>* map, int w, int h, const MP_Params& p)
+{
+    Planes out{std::vector<uint16_t>(size_t(w) * h), std::vector<uint16_t>(size_t(w) * h),
+               std::vector<float>(size_t(w) * h)};
+    MP_LumPlaneContext c;
+    c.width = w;
+    c.source = img.data();
+    c.colorMap = map ? map->data() : nullptr;
+    c.lumPlaneFloat = out.floats.data();
+    TaskFuncParams t;
+    t.params = &p;
+    t.context = &c;
+    c.lumPlane16 = out.plain.data();
+    MP_MT_RunSinglePass(MP_calcLumPlane16, &t, h);
+    c.lumPlane16 = out.weighted.data();
+    MP_MT_RunSinglePass(MP_calcLumPlane16Weighted, &t, h);
+    MP_MT_RunSinglePass(MP_calcLumPlaneFloat, &t, h);
+    return out;
+}
+} // namespace
+
+TEST_F(LuminancePlanes, RadialWeightsFollowTheExponentialTable)
+{
+    struct Case { int R; bool unitScale; };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{7, true}, Case{500, true}, Case{3, false}}) {
+        const float s = c.unitScale && c.R > 0 ? 65535.0f / float(2 * c.R * c.R) : 0.0f;
+        MP_MT_CalcRadialWeightTable(c.R, s, 8);
+        EXPECT_EQ(radial(0, 0), 1.0f) << c.R;
+        if (!c.unitScale) {
+            for (int dy = -c.R; dy <= c.R; ++dy)
+                for (int dx = -c.R; dx <= c.R; ++dx)
+                    EXPECT_EQ(radial(dy, dx), 1.0f);
+            continue;
+        }
+        if (c.R == 0)
+            continue;
+        const float corner = radial(c.R, c.R);
+        EXPECT_TRUE(corner == MP_ExpTable[65535] || corner == MP_ExpTable[65534]) << c.R;
+        EXPECT_NEAR(corner, 0.36787945f, 1e-5f);
+        EXPECT_EQ(radial(0, c.R), MP_ExpTable[32767]) << c.R;
+        EXPECT_EQ(radial(-c.R, 0), MP_ExpTable[32767]) << c.R;
+    }
+}
+
+// Every row of the square is written for any band count, nothing outside it,
+// and a radius above 500 is held at the table's half size.
+TEST_F(LuminancePlanes, RadialBandsCoverEveryRowAndStayInTheTable)
+{
+    for (int bands : {1, 3, 8, 64, 200}) {
+        for (int R : {0, 2, 9}) {
+            std::fill(std::begin(MP_RadialWeightTable), std::end(MP_RadialWeightTable), -1.0f);
+            MP_MT_CalcRadialWeightTable(R, 1000.0f, bands);
+            for (int dy = -R - 1; dy <= R + 1; ++dy)
+                for (int dx = -R - 1; dx <= R + 1; ++dx) {
+                    const bool inside = std::abs(dy) <= R && std::abs(dx) <= R;
+                    EXPECT_EQ(radial(dy, dx) >= 0.0f, inside) << bands << " " << R << " " << dy << "," << dx;
+                }
+        }
+    }
+    MP_MT_CalcRadialWeightTable(800, 0.0f, 8);
+    EXPECT_EQ(radial(500, 500), 1.0f);
+    EXPECT_EQ(radial(-500, -500), 1.0f);
+    // The worker itself holds a radius above 500 (and rows beyond it) to the table.
+    std::fill(std::begin(MP_RadialWeightTable), std::end(MP_RadialWeightTable), -1.0f);
+    MP_LumPlaneContext c;
+    c.radius = 900;
+    c.scale = 0.0f;
+    TaskFuncParams t;
+    t.context = &c;
+    t.ystart = -900;
+    t.yend = 900;
+    MP_calcRadialWeightRows(t);
+    for (float v : MP_RadialWeightTable)
+        ASSERT_EQ(v, 1.0f);
+}
+
+TEST_F(LuminancePlanes, WhiteAndBlackWithTheWeightPresets)
+{
+    struct Case { float r, g, b; uint16_t white; };
+    const Case cases[] = {{0.3333f, 0.3334f, 0.3333f, 65527}, {0.299f, 0.587f, 0.114f, 65527},
+                          {0.2125f, 0.7154f, 0.0721f, 65531}};
+    const std::vector<uint16_t> img = {65535, 65535, 65535, 0, 0, 0};
+    for (const Case& c : cases) {
+        const Planes p = planesOf(img, nullptr, 2, 1, weights(c.r, c.g, c.b));
+        EXPECT_EQ(p.plain, (std::vector<uint16_t>{c.white, 0}));
+        EXPECT_EQ(p.weighted, p.plain);
+        EXPECT_EQ(p.floats, (std::vector<float>{float(c.white) * 1.5259022e-5f, 0.0f}));
+    }
+}
+
+TEST_F(LuminancePlanes, WeightedPlaneUsesTheColorMapOnlyWithPositiveOptionBits)
+{
+    const int w = 7, h = 5;
+    const auto img = randomPixels(size_t(w) * h * 3, 3);
+    std::vector<uint16_t> map(img.size());
+    for (size_t i = 0; i < map.size(); i += 3) {
+        map[i] = uint16_t(i % 9000);
+        map[i + 1] = uint16_t(20000 - i % 9000);
+        map[i + 2] = 12767;
+    }
+    const MP_Params p = weights(0.2125f, 0.7154f, 0.0721f);
+    for (int option : {0, -5}) {
+        MP_UI_SetOptionBits(option);
+        const Planes planes = planesOf(img, &map, w, h, p);
+        EXPECT_EQ(planes.weighted, planes.plain) << option;
+    }
+    MP_UI_SetOptionBits(0x100);
+    EXPECT_EQ(planesOf(img, nullptr, w, h, p).weighted, planesOf(img, nullptr, w, h, p).plain);
+    const Planes planes = planesOf(img, &map, w, h, p);
+    for (size_t i = 0; i < planes.weighted.size(); ++i) {
+        const uint32_t sum = uint32_t(img[i * 3]) * map[i * 3] + uint32_t(img[i * 3 + 1]) * map[i * 3 + 1]
+                           + uint32_t(img[i * 3 + 2]) * map[i * 3 + 2];
+        EXPECT_EQ(planes.weighted[i], uint16_t(sum >> 15));
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The bar inside HDRSlider: a horizontal slider that jumps to a click on its
+// groove, drops key auto-repeat faster than 100 ms and takes the wheel only
+// with the keyboard focus.
+#include "GUI_TimeSource.h"
+
+#include <QSlider>
+
+class _QSlider : public QSlider
+{
+    Q_OBJECT
+public:
+    explicit _QSlider(QWidget* parent);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    GUI::CKeyRepeatLimiter m_KeyRepeat{100.0};
+};
