@@ -199,7 +199,9 @@ void MP_MT_ConvertFIRGBFToRGB48(int width, int height, FIBITMAP* bitmap, int pit
     for (int line = 0; line < height; ++line) {
         float* v = reinterpret_cast<float*>(bits + size_t(line) * size_t(pitch));
         for (size_t i = 0, n = size_t(width) * 3; i < n; ++i) {
-            if (v[i] < 0.0f)
+            // NaN and infinities count as 0 like negative values: one of them
+            // would otherwise spoil the range of the whole picture.
+            if (!(v[i] >= 0.0f) || std::isinf(v[i]))
                 v[i] = 0.0f;
             minimum = std::min(minimum, v[i]);
             maximum = std::max(maximum, v[i]);

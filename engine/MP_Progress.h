@@ -12,6 +12,15 @@ public:
     virtual ~IProgressTarget() = default;
     // One message for a step: text (may be empty), message type, fraction 0..1.
     virtual void ProgressSendMessage(int stepId, const QString& text, int type, float fraction) = 0;
+    // A message without fraction (kind 0 information, 1 warning, 2 error), a
+    // step registration (a non-zero lock closes the list) and the window
+    // title. Code below the toolkit reaches the progress service through these.
+    virtual void ProgressMessage(int stepId, const QString& text, int type)
+    {
+        ProgressSendMessage(stepId, text, type, -1.0f);
+    }
+    virtual void ProgressRegisterStep(int stepId, int lock) { (void)stepId, (void)lock; }
+    virtual void ProgressSetTitle(const QString& title) { (void)title; }
 };
 
 // The single current progress object (null when none).

@@ -27,6 +27,9 @@ public:
     {
         ::ProgressSendMessage(stepId, text, type, fraction);
     }
+    void ProgressMessage(int stepId, const QString& text, int type) override { ::ProgressMessage(stepId, text, type); }
+    void ProgressRegisterStep(int stepId, int lock) override { ::ProgressRegisterStep(stepId, lock); }
+    void ProgressSetTitle(const QString& title) override { ::ProgressSetTitle(title); }
 };
 CProgressService g_service;
 

@@ -389,3 +389,18 @@ TEST_F(Progress, OpenedLogMakesTheWindowGrow)
     window.enableCancel(true);
     EXPECT_GT(window.height(), closedHeight + 150);
 }
+
+TEST_F(Progress, CodeBelowTheToolkitReachesTheServiceThroughTheEngineTarget)
+{
+    HDRProgressThread progress(1, kLongDelay);
+    IProgressTarget* target = ProgressGetCurrent();
+    ASSERT_NE(target, nullptr);
+    target->ProgressRegisterStep(1, 0);
+    target->ProgressMessage(1, "Lade Bild: a.png", 0);
+    target->ProgressSetTitle("Bilder laden");
+    ASSERT_EQ(m_recorder.Messages().size(), 1u);
+    EXPECT_EQ(m_recorder.Messages()[0].first.iStepId, 1);
+    EXPECT_EQ(m_recorder.Messages()[0].first.strText, "Lade Bild: a.png");
+    EXPECT_EQ(m_recorder.Messages()[0].first.iType, 0);
+    EXPECT_FLOAT_EQ(m_recorder.Messages()[0].first.fProgress, -1.0f);
+}

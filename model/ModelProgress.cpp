@@ -1,0 +1,30 @@
+#include "ModelProgress.h"
+
+#include "MP_Progress.h"
+
+namespace {
+IProgressTarget* target(int stepId)
+{
+    if (!ProgressGetDisplayEnabled() || !ProgressStepPassesVideoFilter(stepId))
+        return nullptr;
+    return ProgressGetCurrent();
+}
+} // namespace
+
+void ModelProgress::Message(int stepId, const QString& text, int type)
+{
+    if (IProgressTarget* t = target(stepId))
+        t->ProgressMessage(stepId, text, type);
+}
+
+void ModelProgress::RegisterStep(int stepId, int lock)
+{
+    if (IProgressTarget* t = ProgressGetDisplayEnabled() ? ProgressGetCurrent() : nullptr)
+        t->ProgressRegisterStep(stepId, lock);
+}
+
+void ModelProgress::SetTitle(const QString& title)
+{
+    if (IProgressTarget* t = ProgressGetDisplayEnabled() ? ProgressGetCurrent() : nullptr)
+        t->ProgressSetTitle(title);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The progress service as the model reaches it: through the engine's current
+// progress target, which the toolkit's progress service installs while a
+// progress object is current. Every call does nothing without one, while the
+// display is switched off, or for a step the video filter holds back.
+
+#include <QString>
+
+namespace ModelProgress {
+void Message(int stepId, const QString& text, int type);
+void RegisterStep(int stepId, int lock);
+void SetTitle(const QString& title);
+} // namespace ModelProgress

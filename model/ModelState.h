@@ -1,0 +1,13 @@
+#pragma once
+// The program-state and option switches that the model's renderers read. The
+// model sits below the widget layer, so the program state and the options
+// window forward their values here when they change; any thread may read them.
+
+namespace ModelState {
+// True while the program computes at preview size.
+void SetPreviewMode(bool on);
+bool PreviewMode();
+// The options' "gamma/view" switch: apply the view gamma in the renderers.
+void SetViewGamma(bool on);
+bool ViewGamma();
+} // namespace ModelState

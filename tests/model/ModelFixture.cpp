@@ -1,0 +1,277 @@
+#include "ModelFixture.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+QGuiApplication* application()
+{
+    static int argc = 1;
+    static char name[] = "tests_model";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    return app;
+}
+
+void put16(std::vector<uint8_t>& b, uint16_t v)
+{
+    b.push_back(uint8_t(v & 0xFF));
+    b.push_back(uint8_t(v >> 8));
+}
+void put32(std::vector<uint8_t>& b, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.push_back(uint8_t(v >> (8 * i)));
+}
+void set32(std::vector<uint8_t>& b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + size_t(i)] = uint8_t(v >> (8 * i));
+}
+
+// One IFD entry; a value that fits in four bytes is stored inline.
+struct Entry
+{
+    uint16_t tag;
+    uint16_t type; // 2 ASCII, 3 SHORT, 4 LONG, 1 BYTE, 7 UNDEFINED
+    uint32_t count;
+    std::vector<uint8_t> data;
+};
+
+Entry shortEntry(uint16_t tag, std::vector<uint16_t> values)
+{
+    Entry e{tag, 3, uint32_t(values.size()), {}};
+    for (uint16_t v : values)
+        put16(e.data, v);
+    return e;
+}
+Entry longEntry(uint16_t tag, std::vector<uint32_t> values)
+{
+    Entry e{tag, 4, uint32_t(values.size()), {}};
+    for (uint32_t v : values)
+        put32(e.data, v);
+    return e;
+}
+Entry srationalEntry(uint16_t tag, std::vector<int32_t> numerators)
+{
+    Entry e{tag, 10, uint32_t(numerators.size()), {}};
+    for (int32_t v : numerators) {
+        put32(e.data, uint32_t(v));
+        put32(e.data, 1);
+    }
+    return e;
+}
+Entry byteEntry(uint16_t tag, uint16_t type, std::vector<uint8_t> bytes)
+{
+    return Entry{tag, type, uint32_t(bytes.size()), std::move(bytes)};
+}
+
+// Writes an IFD at the end of `b` (entries sorted by tag), its out-of-line
+// values after it; returns the offset of the IFD. `next` is the next-IFD offset.
+size_t writeIfd(std::vector<uint8_t>& b, std::vector<Entry> entries, uint32_t next = 0)
+{
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& c) { return a.tag < c.tag; });
+    const size_t at = b.size();
+    put16(b, uint16_t(entries.size()));
+    size_t extra = at + 2 + entries.size() * 12 + 4;
+    std::vector<uint8_t> tail;
+    for (const Entry& e : entries) {
+        put16(b, e.tag);
+        put16(b, e.type);
+        put32(b, e.count);
+        if (e.data.size() <= 4) {
+            std::vector<uint8_t> v = e.data;
+            v.resize(4, 0);
+            b.insert(b.end(), v.begin(), v.end());
+        } else {
+            put32(b, uint32_t(extra + tail.size()));
+            tail.insert(tail.end(), e.data.begin(), e.data.end());
+            if (tail.size() % 2)
+                tail.push_back(0);
+        }
+    }
+    put32(b, next);
+    b.insert(b.end(), tail.begin(), tail.end());
+    (void)extra;
+    return at;
+}
+} // namespace
+
+void ModelTest::SetUp()
+{
+    application();
+    ::testing::internal::CaptureStdout();
+    MP_UI_Init("", 8, 1920, 1080);
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(dir.isValid());
+    ProgressSetCurrent(&progress);
+}
+
+void ModelTest::TearDown()
+{
+    ProgressSetCurrent(nullptr);
+    ::testing::internal::CaptureStdout();
+    MP_UI_Release();
+    ::testing::internal::GetCapturedStdout();
+}
+
+FIBITMAP* makeRGB8(int w, int h, const std::function<uint32_t(int, int)>& f)
+{
+    FIBITMAP* b = FreeImage_Allocate(w, h, 24);
+    for (int y = 0; y < h; ++y) {
+        BYTE* line = FreeImage_GetScanLine(b, h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t c = f(x, y);
+            line[3 * x + FI_RGBA_RED] = BYTE(c >> 16);
+            line[3 * x + FI_RGBA_GREEN] = BYTE(c >> 8);
+            line[3 * x + FI_RGBA_BLUE] = BYTE(c);
+        }
+    }
+    return b;
+}
+
+FIBITMAP* makeRGB16(int w, int h, const std::function<uint16_t(int, int, int)>& f)
+{
+    FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, w, h);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b, h - 1 - y));
+        for (int x = 0; x < w; ++x)
+            line[x] = FIRGB16{f(x, y, 0), f(x, y, 1), f(x, y, 2)};
+    }
+    return b;
+}
+
+FIBITMAP* makeFloat(FREE_IMAGE_TYPE type, int w, int h, const std::function<float(int, int, int)>& f)
+{
+    FIBITMAP* b = FreeImage_AllocateT(type, w, h);
+    const int channels = type == FIT_FLOAT ? 1 : (type == FIT_RGBF ? 3 : 4);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<float*>(FreeImage_GetScanLine(b, h - 1 - y));
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < channels; ++k)
+                line[x * channels + k] = f(x, y, k);
+    }
+    return b;
+}
+
+std::vector<uint8_t> saveToBytes(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, int flags)
+{
+    std::vector<uint8_t> out;
+    FIMEMORY* mem = FreeImage_OpenMemory();
+    if (FreeImage_SaveToMemory(format, bitmap, mem, flags)) {
+        BYTE* data = nullptr;
+        DWORD size = 0;
+        FreeImage_AcquireMemory(mem, &data, &size);
+        out.assign(data, data + size);
+    }
+    FreeImage_CloseMemory(mem);
+    return out;
+}
+
+bool writeBytes(const QString& path, const std::vector<uint8_t>& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    return f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
+}
+
+bool saveBitmap(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, const QString& path, int flags)
+{
+    return FreeImage_Save(format, bitmap, QFile::encodeName(path).constData(), flags);
+}
+
+std::vector<uint8_t> exifOrientationBlock(uint16_t orientation)
+{
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    put32(t, 8);
+    writeIfd(t, {shortEntry(0x0112, {orientation})});
+    return t;
+}
+
+std::vector<uint8_t> jpegWithOrientation(FIBITMAP* bitmap, uint16_t orientation)
+{
+    const std::vector<uint8_t> jpeg = saveToBytes(bitmap, FIF_JPEG, JPEG_QUALITYSUPERB);
+    std::vector<uint8_t> app1 = {'E', 'x', 'i', 'f', 0, 0};
+    const std::vector<uint8_t> tiff = exifOrientationBlock(orientation);
+    app1.insert(app1.end(), tiff.begin(), tiff.end());
+    std::vector<uint8_t> out(jpeg.begin(), jpeg.begin() + 2); // SOI
+    out.push_back(0xFF);
+    out.push_back(0xE1);
+    const size_t len = app1.size() + 2;
+    out.push_back(uint8_t(len >> 8));
+    out.push_back(uint8_t(len & 0xFF));
+    out.insert(out.end(), app1.begin(), app1.end());
+    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    return out;
+}
+
+std::vector<uint8_t> tiffWithOrientation(int w, int h, uint16_t orientation,
+                                         const std::function<uint32_t(int, int)>& f)
+{
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t c = f(x, y);
+            pixels.push_back(uint8_t(c >> 16));
+            pixels.push_back(uint8_t(c >> 8));
+            pixels.push_back(uint8_t(c));
+        }
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    put32(t, 8 + uint32_t(pixels.size()));
+    t.insert(t.end(), pixels.begin(), pixels.end());
+    writeIfd(t, {longEntry(256, {uint32_t(w)}), longEntry(257, {uint32_t(h)}), shortEntry(258, {8, 8, 8}),
+                 shortEntry(259, {1}), shortEntry(262, {2}), longEntry(273, {8}), shortEntry(274, {orientation}),
+                 shortEntry(277, {3}), longEntry(278, {uint32_t(h)}), longEntry(279, {uint32_t(pixels.size())}),
+                 shortEntry(284, {1})});
+    return t;
+}
+
+std::vector<uint8_t> smallDng(int w, int h)
+{
+    // The embedded preview: a grey JPEG at a quarter of the size with EXIF.
+    FIBITMAP* thumb = makeRGB8(std::max(8, w / 4), std::max(8, h / 4), [](int, int) { return 0x808080u; });
+    const std::vector<uint8_t> jpeg = jpegWithOrientation(thumb, 1);
+    const int tw = int(FreeImage_GetWidth(thumb)), th = int(FreeImage_GetHeight(thumb));
+    FreeImage_Unload(thumb);
+
+    // The raw: an RGGB mosaic of a mid-grey scene with a brighter left half.
+    std::vector<uint8_t> raw;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint16_t v = uint16_t((x < w / 2 ? 30000 : 12000) + ((x + y) % 2) * 100);
+            put16(raw, v);
+        }
+
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    put32(t, 0); // IFD0 offset, set below
+    const uint32_t jpegAt = uint32_t(t.size());
+    t.insert(t.end(), jpeg.begin(), jpeg.end());
+    if (t.size() % 2)
+        t.push_back(0);
+    const uint32_t rawAt = uint32_t(t.size());
+    t.insert(t.end(), raw.begin(), raw.end());
+
+    // The raw image lives in a sub-IFD written first, IFD0 (the preview) after it.
+    const std::vector<uint8_t> model = {'Z', 'R', ' ', 'T', 'e', 's', 't', 0};
+    const size_t subIfd = writeIfd(
+        t, {longEntry(254, {0}), longEntry(256, {uint32_t(w)}), longEntry(257, {uint32_t(h)}), shortEntry(258, {16}),
+            shortEntry(259, {1}), shortEntry(262, {32803}), longEntry(273, {rawAt}), shortEntry(277, {1}),
+            longEntry(278, {uint32_t(h)}), longEntry(279, {uint32_t(raw.size())}), shortEntry(284, {1}),
+            shortEntry(33421, {2, 2}), byteEntry(33422, 1, {0, 1, 1, 2}), longEntry(50717, {65535}),
+            shortEntry(50714, {0})});
+    if (t.size() % 2)
+        t.push_back(0);
+    const std::vector<uint8_t> make = {'Z', 'R', 0};
+    const size_t ifd0 = writeIfd(
+        t, {longEntry(254, {1}), longEntry(256, {uint32_t(tw)}), longEntry(257, {uint32_t(th)}),
+            shortEntry(258, {8, 8, 8}), shortEntry(259, {7}), shortEntry(262, {6}), longEntry(273, {jpegAt}),
+            shortEntry(277, {3}), longEntry(278, {uint32_t(th)}), longEntry(279, {uint32_t(jpeg.size())}),
+            byteEntry(271, 2, make), byteEntry(272, 2, model), shortEntry(274, {1}), longEntry(330, {uint32_t(subIfd)}),
+            byteEntry(50706, 1, {1, 4, 0, 0}), byteEntry(50707, 1, {1, 1, 0, 0}), byteEntry(50708, 2, model),
+            srationalEntry(50721, {1, 0, 0, 0, 1, 0, 0, 0, 1}), shortEntry(50778, {21})});
+    set32(t, 4, uint32_t(ifd0));
+    return t;
+}

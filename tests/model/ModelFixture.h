@@ -1,0 +1,101 @@
+#pragma once
+// Shared set-up of the model tests: the engine started quietly, a GUI
+// application for pixmaps, a recording progress target and fixture writers.
+
+#include "MP_Progress.h"
+#include "MP_State.h"
+
+#include <FreeImage.h>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Every message of the progress service, in the order posted.
+struct ProgressRecord
+{
+    int step;
+    QString text;
+    int type;
+    float fraction;
+};
+
+class RecordingProgress : public IProgressTarget
+{
+public:
+    void ProgressSendMessage(int stepId, const QString& text, int type, float fraction) override
+    {
+        QMutexLocker lock(&mutex);
+        records.push_back({stepId, text, type, fraction});
+    }
+    void ProgressRegisterStep(int stepId, int) override
+    {
+        QMutexLocker lock(&mutex);
+        registered.push_back(stepId);
+    }
+    void ProgressSetTitle(const QString& title) override
+    {
+        QMutexLocker lock(&mutex);
+        titles.push_back(title);
+    }
+    // Texts of the messages of the given type (-1: all).
+    QStringList texts(int type = -1)
+    {
+        QMutexLocker lock(&mutex);
+        QStringList out;
+        for (const auto& r : records)
+            if (!r.text.isEmpty() && (type < 0 || r.type == type))
+                out << r.text;
+        return out;
+    }
+
+    QMutex mutex;
+    std::vector<ProgressRecord> records;
+    std::vector<int> registered;
+    QStringList titles;
+};
+
+class ModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    RecordingProgress progress;
+};
+
+// A 24-bit bitmap filled by f(x, y) -> 0xRRGGBB, with y = 0 the top row.
+FIBITMAP* makeRGB8(int w, int h, const std::function<uint32_t(int, int)>& f);
+// An RGB16 bitmap filled by f(x, y, channel), y = 0 the top row.
+FIBITMAP* makeRGB16(int w, int h, const std::function<uint16_t(int, int, int)>& f);
+// A bitmap of a float type (FIT_FLOAT, FIT_RGBF, FIT_RGBAF) filled by f(x, y, channel).
+FIBITMAP* makeFloat(FREE_IMAGE_TYPE type, int w, int h, const std::function<float(int, int, int)>& f);
+
+// The bytes of a bitmap saved in a format.
+std::vector<uint8_t> saveToBytes(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, int flags = 0);
+bool writeBytes(const QString& path, const std::vector<uint8_t>& bytes);
+bool saveBitmap(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, const QString& path, int flags = 0);
+
+// A TIFF byte stream holding only IFD0 with the Orientation tag, as EXIF carries it.
+std::vector<uint8_t> exifOrientationBlock(uint16_t orientation);
+// A JPEG of the bitmap with an EXIF segment giving the orientation.
+std::vector<uint8_t> jpegWithOrientation(FIBITMAP* bitmap, uint16_t orientation);
+// An uncompressed 8-bit RGB TIFF with the Orientation tag; pixels by f(x, y).
+std::vector<uint8_t> tiffWithOrientation(int w, int h, uint16_t orientation,
+                                         const std::function<uint32_t(int, int)>& f);
+// A small DNG: a 16-bit CFA raw and an embedded JPEG preview with EXIF.
+std::vector<uint8_t> smallDng(int w, int h);
+
+// The RGB of engine pixel (x, y) in an RGB48 buffer.
+inline const uint16_t* px(const std::vector<uint16_t>& img, int w, int x, int y)
+{
+    return img.data() + (size_t(y) * size_t(w) + size_t(x)) * 3;
+}
