@@ -32,6 +32,23 @@ public:
     bool Reload();
     QPixmap GetWeightmapPixmap(int boxWidth, int boxHeight);
 
+    // Geometry of the picture, its ghost-weight map and their previews; the
+    // weight maps are not transformed. Crop keeps [left, right) x [top, bottom)
+    // and refuses (false, nothing changed) a rectangle that is empty or not
+    // inside the image; false after the crop when an enlarged preview buffer
+    // could not be had (the previews are then missing until rebuilt).
+    bool Crop(int left, int top, int right, int bottom, bool rebuildPreviews);
+    // `scratch`, when given, holds at least width x height x 6 bytes; without
+    // one a buffer is allocated, and when that fails nothing changes (false).
+    // `group` is the band runner's task group of the rows (-1: this thread).
+    bool RotateLeft(void* scratch = nullptr, int group = -1);
+    bool RotateRight(void* scratch = nullptr, int group = -1);
+    bool Mirror(void* scratch = nullptr, int group = -1);
+    bool Flip(void* scratch = nullptr, int group = -1);
+    // The preview image from the full image and the preview ghost-weight map
+    // from the full one, each only when both of its buffers exist.
+    void BuildPreviews(bool image, bool ghostMap);
+
     QString GetFileName() const { return m_sFileName; }
     void SetGPS(QString latitudeRef, QString longitudeRef, QString latitude, QString longitude);
     QString GetGPSLatitudeDecimal() const;

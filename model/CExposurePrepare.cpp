@@ -1,6 +1,7 @@
 // The preparation of an exposure's pixels and its re-exposure operations.
 #include "CExposure.h"
 
+#include "CExposureSeries.h"
 #include "CImageLoader.h"
 #include "ExposureKernelRunner.h"
 #include "FiBitmapToRGB48.h"
@@ -259,7 +260,9 @@ bool CExposure::Reload()
         loader.add(m_sFilePath, true);
         loader.run();
         if (!loader.m_vBitmaps.isEmpty()) {
-            bitmap = loader.m_vBitmaps.first();
+            // The reload is resized as loading resized the picture.
+            bitmap = g_pExposureSeries ? g_pExposureSeries->RescaleImage(loader.m_vBitmaps.first())
+                                       : loader.m_vBitmaps.first();
             luminance = loader.m_vRAWPrvLum.first();
         }
     }
