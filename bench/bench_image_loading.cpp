@@ -1,5 +1,6 @@
 // Loading and preparing a 24 MP picture of each main kind (8-bit JPEG, 16-bit
 // TIFF, float EXR), and the bitmap-to-RGB48 conversion on its own.
+#include "BenchQuietStdout.h"
 #include "CExposure.h"
 #include "FiBitmapToRGB48.h"
 #include "ImageFiles.h"
@@ -12,9 +13,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -62,27 +60,6 @@ const QString& fileFor(int kind)
     Files& f = files();
     return kind == 0 ? f.jpeg : (kind == 1 ? f.tiff : f.exr);
 }
-
-// Silences the conversions' diagnostic lines while a benchmark runs; the
-// reporter prints after the benchmark function has returned.
-struct QuietStdout
-{
-    int saved;
-    QuietStdout()
-    {
-        std::fflush(stdout);
-        saved = dup(1);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        close(null);
-    }
-    ~QuietStdout()
-    {
-        std::fflush(stdout);
-        dup2(saved, 1);
-        close(saved);
-    }
-};
 
 const char* nameOf(int kind) { return kind == 0 ? "jpeg8" : (kind == 1 ? "tiff16" : "exrfloat"); }
 

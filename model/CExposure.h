@@ -38,9 +38,11 @@ public:
     // inside the image; false after the crop when an enlarged preview buffer
     // could not be had (the previews are then missing until rebuilt).
     bool Crop(int left, int top, int right, int bottom, bool rebuildPreviews);
-    // `scratch`, when given, holds at least width x height x 6 bytes; without
-    // one a buffer is allocated, and when that fails nothing changes (false).
-    // `group` is the band runner's task group of the rows (-1: this thread).
+    // The quarter turns go through a temporary picture: `scratch`, when
+    // given, holds at least width x height x 6 bytes; without one a buffer is
+    // allocated, and when that fails nothing changes (false). Mirroring and
+    // flipping swap in place. `group` is the band runner's task group of the
+    // rows (-1: this thread).
     bool RotateLeft(void* scratch = nullptr, int group = -1);
     bool RotateRight(void* scratch = nullptr, int group = -1);
     bool Mirror(void* scratch = nullptr, int group = -1);

@@ -74,17 +74,18 @@ bool transformExposure(CExposure& e, EImageTransform transform, void* scratch, i
     if (e.m_iWidth <= 0 || e.m_iHeight <= 0 ||
         !MP_SafeBufferSize(uint64_t(e.m_iWidth), uint64_t(e.m_iHeight), 6, &bytes))
         return false;
-    void* temp = scratch ? scratch : std::malloc(bytes);
-    if (!temp)
+    const bool needsBuffer = ImageTransformNeedsBuffer(transform);
+    void* temp = scratch || !needsBuffer ? scratch : AllocTransformBuffer(bytes);
+    if (needsBuffer && !temp)
         return false;
     TransformImageBuffer(transform, e.m_pImage, e.m_iWidth, e.m_iHeight, 6, temp, group);
     TransformImageBuffer(transform, e.m_pGhostWeightMap, e.m_iWidth, e.m_iHeight, 2, temp, group);
     TransformImageBuffer(transform, e.m_pPreviewImage, e.m_iPreviewWidth, e.m_iPreviewHeight, 6, temp, group);
     TransformImageBuffer(transform, e.m_pGhostWeightMapPreview, e.m_iPreviewWidth, e.m_iPreviewHeight, 2, temp,
                          group);
-    if (!scratch)
-        std::free(temp);
-    if (transform == EImageTransform::RotateLeft || transform == EImageTransform::RotateRight) {
+    if (temp != scratch)
+        FreeTransformBuffer(temp);
+    if (needsBuffer) {
         std::swap(e.m_iWidth, e.m_iHeight);
         std::swap(e.m_iPreviewWidth, e.m_iPreviewHeight);
     }

@@ -2,6 +2,7 @@
 #include "CExposureSeries.h"
 
 #include "CThreadList.h"
+#include "ExposureTransforms.h"
 #include "MP_Buffers.h"
 #include "MP_Resample.h"
 #include "MP_State.h"
@@ -85,18 +86,20 @@ int CExposureSeries::transformAll(int kind, const char* name)
     const int n = MP_UI_CalcImageBufferCount(m_iWidth + 20, m_iHeight + 20, 6);
     if (MP_UI_GetVerbose())
         std::cout << "Using up to " << n << " threads at 32BIT" << std::endl;
-    // One temporary buffer per exposure, all had before any exposure changes:
-    // either every exposure is transformed or none is.
+    // A quarter turn needs one temporary buffer per exposure, all had before
+    // any exposure changes: either every exposure is transformed or none is.
+    const bool turn = kind == CAlignmentThread::eROTATE_LEFT || kind == CAlignmentThread::eROTATE_RIGHT;
     std::vector<void*> scratch;
     bool ok = true;
     for (const CExposure* e : m_vExposures) {
         size_t bytes = 0;
-        void* buffer = MP_SafeBufferSize(uint64_t(std::max(0, e->m_iWidth)), uint64_t(std::max(0, e->m_iHeight)), 6,
-                                         &bytes) && bytes > 0
-                           ? std::malloc(bytes)
-                           : nullptr;
+        void* buffer = nullptr;
+        if (turn) {
+            if (MP_SafeBufferSize(uint64_t(std::max(0, e->m_iWidth)), uint64_t(std::max(0, e->m_iHeight)), 6, &bytes))
+                buffer = AllocTransformBuffer(bytes);
+            ok = ok && buffer;
+        }
         scratch.push_back(buffer);
-        ok = ok && buffer;
     }
     if (ok) {
         CThreadList list(n);
@@ -110,7 +113,7 @@ int CExposureSeries::transformAll(int kind, const char* name)
         list.StartAndWait();
     }
     for (void* buffer : scratch)
-        std::free(buffer);
+        FreeTransformBuffer(buffer);
     if (!ok) {
         ReportOutOfMemory();
         return MP_OUTOFMEMORY;

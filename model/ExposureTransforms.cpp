@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,19 +35,21 @@ void transformRows(const TransformJob& j, int y0, int y1)
 {
     const P* s = reinterpret_cast<const P*>(j.src);
     P* d = reinterpret_cast<P*>(j.dst);
+    (void)s;
     const size_t W = size_t(j.width), H = size_t(j.height);
     switch (j.transform) {
     case EImageTransform::Mirror:
+        // In place: each row swaps its halves' pixels.
         for (int y = y0; y < y1; ++y) {
-            const P* in = s + size_t(y) * W;
-            P* out = d + size_t(y) * W;
-            for (size_t x = 0; x < W; ++x)
-                out[x] = in[W - 1 - x];
+            P* row = d + size_t(y) * W;
+            for (size_t x = 0; x < W / 2; ++x)
+                std::swap(row[x], row[W - 1 - x]);
         }
         break;
     case EImageTransform::Flip:
+        // In place: rows y < H / 2 swap with their mirror rows.
         for (int y = y0; y < y1; ++y)
-            std::memcpy(d + size_t(y) * W, s + (H - 1 - size_t(y)) * W, W * sizeof(P));
+            std::swap_ranges(d + size_t(y) * W, d + size_t(y + 1) * W, d + (H - 1 - size_t(y)) * W);
         break;
     case EImageTransform::RotateLeft:
     case EImageTransform::RotateRight: {
@@ -91,15 +96,41 @@ void transformBand(TaskFuncParams t)
 }
 } // namespace
 
+bool ImageTransformNeedsBuffer(EImageTransform transform)
+{
+    return transform == EImageTransform::RotateLeft || transform == EImageTransform::RotateRight;
+}
+
+void* AllocTransformBuffer(size_t bytes)
+{
+    if (bytes == 0)
+        return nullptr;
+    // Large aligned blocks on transparent huge pages: a fresh buffer of a
+    // whole picture otherwise costs one page fault per 4 KiB on first touch.
+    constexpr size_t kHuge = size_t(2) << 20;
+    void* p = nullptr;
+    if (bytes >= kHuge) {
+        if (posix_memalign(&p, kHuge, bytes) != 0)
+            return nullptr;
+        madvise(p, bytes, MADV_HUGEPAGE);
+        return p;
+    }
+    return std::malloc(bytes);
+}
+
+void FreeTransformBuffer(void* buffer) { std::free(buffer); }
+
 void TransformImageBuffer(EImageTransform transform, void* buffer, int width, int height, int bytesPerPixel,
                           void* temp, int group)
 {
-    if (!buffer || !temp || width <= 0 || height <= 0 || (bytesPerPixel != 2 && bytesPerPixel != 6))
+    const bool turn = ImageTransformNeedsBuffer(transform);
+    if (!buffer || (turn && !temp) || width <= 0 || height <= 0 || (bytesPerPixel != 2 && bytesPerPixel != 6))
         return;
-    const size_t bytes = size_t(width) * size_t(height) * size_t(bytesPerPixel);
-    std::memcpy(temp, buffer, bytes);
-    const bool turn = transform == EImageTransform::RotateLeft || transform == EImageTransform::RotateRight;
-    const int rows = turn ? width : height;
+    if (turn)
+        std::memcpy(temp, buffer, size_t(width) * size_t(height) * size_t(bytesPerPixel));
+    const int rows = turn ? width : (transform == EImageTransform::Flip ? height / 2 : height);
+    if (rows <= 0)
+        return;
     const int bands = group < 0 ? 1 : std::clamp(rows / kTile, 1, MP_MT_TASKGROUPS);
     std::vector<std::atomic<uint8_t>> done(static_cast<size_t>(bands));
     TransformJob job{transform, static_cast<const uint8_t*>(temp), static_cast<uint8_t*>(buffer), width, height,

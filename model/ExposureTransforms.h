@@ -17,7 +17,14 @@ enum class EImageTransform
 };
 
 // Transforms `buffer` (width x height pixels of bytesPerPixel 2 or 6) in
-// place; `temp` holds at least width x height x bytesPerPixel bytes. A quarter
-// turn leaves a height x width buffer. Null or empty buffers are left alone.
+// place. A quarter turn goes through `temp`, which holds at least
+// width x height x bytesPerPixel bytes, and leaves a height x width buffer;
+// mirroring and flipping swap in place and need none. Null or empty buffers
+// (or a missing temp of a turn) are left alone.
+bool ImageTransformNeedsBuffer(EImageTransform transform);
+// A buffer for whole pictures (null when it cannot be had), and its release.
+void* AllocTransformBuffer(size_t bytes);
+void FreeTransformBuffer(void* buffer);
+
 void TransformImageBuffer(EImageTransform transform, void* buffer, int width, int height, int bytesPerPixel,
                           void* temp, int group);
