@@ -206,3 +206,38 @@ TEST_F(GeometryTest, SeriesResizeCropsAndRefusesABadRectangle)
     EXPECT_NE(series.m_pPreviewImage, nullptr);
     EXPECT_TRUE(progress.texts(2).isEmpty());
 }
+
+TEST_F(GeometryTest, ATurnWithoutMemoryLeavesTheWholeSeriesAlone)
+{
+    CExposureSeries series;
+    series.m_iWidth = 60;
+    series.m_iHeight = 40;
+    series.m_iPreviewWidth = 30;
+    series.m_iPreviewHeight = 20;
+    auto* huge = new CExposure; // no pixels, but a size no buffer can hold
+    huge->m_iWidth = 1 << 28;
+    huge->m_iHeight = 1 << 20;
+    series.m_vExposures = {patterned(60, 40, 30, 20), huge};
+    const Snapshot before(*series.m_vExposures[0]);
+    EXPECT_EQ(series.RotateLeft(), MP_OUTOFMEMORY);
+    EXPECT_EQ(series.m_iWidth, 60);
+    EXPECT_EQ(series.m_iPreviewHeight, 20);
+    EXPECT_TRUE(Snapshot(*series.m_vExposures[0]) == before);
+    EXPECT_EQ(huge->m_iWidth, 1 << 28);
+    EXPECT_EQ(progress.texts(2).size(), 1);
+}
+
+TEST_F(GeometryTest, AResizeWithoutMemoryReportsItAndChangesNothing)
+{
+    CExposureSeries series;
+    series.m_iWidth = 1 << 20;
+    series.m_iHeight = 1 << 20;
+    series.m_iPreviewWidth = 100;
+    series.m_iPreviewHeight = 100;
+    series.m_pImage = static_cast<uint16_t*>(std::malloc(16));
+    uint16_t* image = series.m_pImage;
+    EXPECT_EQ(series.Resize(0, 0, (1 << 20) - 1, 1 << 20, false), MP_OUTOFMEMORY);
+    EXPECT_EQ(series.m_iWidth, 1 << 20);
+    EXPECT_EQ(series.m_pImage, image);
+    EXPECT_EQ(progress.texts(2).size(), 1);
+}

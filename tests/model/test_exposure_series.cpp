@@ -3,6 +3,9 @@
 #include "ExposureKernelRunner.h"
 #include "ModelFixture.h"
 #include "ModelState.h"
+#include "MP_Resample.h"
+
+#include <QFile>
 
 #include <cmath>
 #include <cstring>
@@ -313,4 +316,93 @@ TEST_F(SeriesTest, SeriesNamesAndCameraCaptions)
             EXPECT_EQ(series.GetCameraName(true), c.sanitised);
         }
     }
+}
+
+TEST_F(SeriesTest, AReloadIsResizedAsTheLoadWas)
+{
+    CExposureSeries series;
+    load(series, {png("small.png", 100, 100, pattern)});
+    ASSERT_EQ(series.m_vExposures.size(), 1u);
+    CExposure* e = series.m_vExposures[0];
+    ::testing::internal::CaptureStdout();
+    EXPECT_TRUE(e->Reload());
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(e->m_iWidth, 120);
+    EXPECT_TRUE(progress.texts(2).isEmpty()) << progress.texts(2).join("; ").toStdString();
+}
+
+TEST_F(SeriesTest, AnUnreadableFirstFileLetsTheNextOneIn)
+{
+    QFile bad(path("bad.png"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
+    CExposureSeries series;
+    load(series, {path("bad.png"), png("good.png", 200, 150, pattern)});
+    ASSERT_EQ(series.m_vExposures.size(), 1u);
+    EXPECT_EQ(series.m_vExposures[0]->m_sFileName, "good.png");
+    EXPECT_EQ(series.m_iWidth, 200);
+    EXPECT_FALSE(progress.texts(2).contains("Es konnten nicht alle Bilder geladen werden."));
+}
+
+TEST_F(SeriesTest, APendingAlignmentBuildsThePreviewsAfterwards)
+{
+    CExposureSeries series;
+    SSeriesOptions options;
+    options.exposure.bAlignment = true;
+    options.exposure.bAlignDisplacement = true;
+    series.SetOptions(options);
+    load(series, {png("one.png", 400, 300, pattern)});
+    ASSERT_EQ(series.m_vExposures.size(), 1u);
+    const CExposure* e = series.m_vExposures[0];
+    std::vector<uint16_t> expected(size_t(e->m_iPreviewWidth) * e->m_iPreviewHeight * 3);
+    MP_CropAndScaleRGB48(float(e->m_iPreviewWidth), float(e->m_iPreviewHeight), float(e->m_iPreviewWidth), 400.0f,
+                         300.0f, 0.0f, 0.0f, 400.0f, 300.0f, e->m_pImage, expected.data());
+    EXPECT_EQ(std::memcmp(expected.data(), e->m_pPreviewImage, expected.size() * 2), 0);
+    EXPECT_EQ(std::memcmp(expected.data(), series.m_pPreviewImage, expected.size() * 2), 0)
+        << "the preview result copies the preview (the sharpen is recorded, not run)";
+}
+
+TEST_F(SeriesTest, PreparationOfALoneExposureChangesNoPixel)
+{
+    CExposureSeries series;
+    load(series, {png("one.png", 200, 150, pattern)});
+    CExposure* e = series.m_vExposures[0];
+    for (uint16_t* map : {e->m_pGhostWeightMap, e->m_pGhostWeightMapPreview})
+        ASSERT_NE(map, nullptr);
+    const std::vector<uint16_t> image(e->m_pImage, e->m_pImage + 200 * 150 * 3);
+    const int mtb = MP_UI_GetAlignMTBSize();
+    ::testing::internal::CaptureStdout();
+    series.OptimizeLatitude();
+    series.DeGhost(0.5f);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("Bilder:1"), std::string::npos);
+    EXPECT_EQ(MP_UI_GetAlignMTBSize(), mtb);
+    EXPECT_EQ(std::vector<uint16_t>(e->m_pImage, e->m_pImage + 200 * 150 * 3), image);
+    EXPECT_EQ(e->m_pGhostWeightMap[0], 0);
+    EXPECT_TRUE(progress.texts(0).contains("Belichtungsreihen Optimierung abgeschlossen"));
+}
+
+TEST_F(SeriesTest, PreviewModeRunsThePreviewPassAlone)
+{
+    CExposureSeries series;
+    load(series, {png("one.png", 200, 150, pattern)});
+    kernelCalls.clear();
+    ModelState::SetPreviewMode(true);
+    ::testing::internal::CaptureStdout();
+    EXPECT_TRUE(series.CalcHDR(true, true));
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(kernelCalls.size(), 1u);
+    EXPECT_TRUE(ModelState::PreviewMode());
+    EXPECT_EQ(MP_UI_GetProcessingActive(), 0);
+}
+
+TEST_F(SeriesTest, AFullSeriesTakesNoSyntheticExposure)
+{
+    CExposureSeries series;
+    load(series, {png("one.png", 200, 150, pattern)});
+    EXPECT_TRUE(series.ToggleSyntheticExposure(nullptr, -1.0f, true, true));
+    EXPECT_EQ(series.m_vExposures.size(), 1u);
+    EXPECT_TRUE(series.ToggleSyntheticExposure(series.m_pMaster, -1.0f, true, true)) << "the master stays loaded";
+    EXPECT_FALSE(series.m_pMaster->m_bSynthetic);
 }

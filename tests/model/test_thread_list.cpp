@@ -1,6 +1,7 @@
 #include "CExposure.h"
 #include "CThreadList.h"
 #include "ModelFixture.h"
+#include "kernels/align/MP_AlignServices.h"
 
 #include <QMutex>
 #include <QThread>
@@ -162,4 +163,35 @@ TEST_F(ThreadListTest, SearchStepsShareTheRectangleAndReportTheZoomCode)
     }
     EXPECT_EQ(missing->m_iResult, MP_ZEROPOINTER);
     EXPECT_EQ(image, std::vector<uint16_t>(40 * 30 * 3, 200));
+}
+
+TEST_F(ThreadListTest, LuminanceMapRowsGiveTheSameMapInAnyCut)
+{
+    const int W = 64, H = 37;
+    std::vector<uint16_t> image(size_t(W) * H * 3);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < 3; ++c)
+                image[size_t(y * W + x) * 3 + c] = uint16_t(std::min(65535, (x * H + y) * 28));
+    image[0] = image[1] = image[2] = 0;
+    image[size_t(W * H - 1) * 3] = image[size_t(W * H - 1) * 3 + 1] = image[size_t(W * H - 1) * 3 + 2] = 65535;
+    std::vector<uint16_t> one(image.size()), banded(image.size());
+    MP_CalcContext c1{W, H, image.data(), one.data()};
+    MP_CalcLuminanceMapRows(&c1, 0, H);
+    MP_UI_SetSeriesMultiThreading(1);
+    MP_CalcContext c2{W, H, image.data(), banded.data()};
+    CThreadList list(64);
+    int previous = 0;
+    for (int k = 1; k <= 64; ++k) {
+        CAlignmentThread* job = list.AddJob(CAlignmentThread::eLUMINANCE_MAP_ROWS);
+        job->m_pContext = &c2;
+        job->m_iFirstRow = previous;
+        job->m_iEndRow = std::min(H, int(float(k) * float(H) * 0.015625f));
+        previous = job->m_iEndRow;
+    }
+    list.StartAndWait();
+    EXPECT_EQ(one, banded);
+    EXPECT_EQ(std::vector<uint16_t>(one.begin(), one.begin() + 3), (std::vector<uint16_t>{65535, 0, 65535}))
+        << "black is magenta";
+    EXPECT_EQ(std::vector<uint16_t>(one.end() - 3, one.end()), (std::vector<uint16_t>{65535, 0, 0})) << "white is red";
 }
