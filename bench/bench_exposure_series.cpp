@@ -87,33 +87,24 @@ struct RotateSeries
     }
 };
 
-void BM_RotateJobs(benchmark::State& state)
+// The four transform jobs of the series: left, right, mirror, flip.
+void BM_TransformJobs(benchmark::State& state)
 {
     RotateSeries s;
-    const bool left = state.range(0) == 0;
-    state.SetLabel(left ? "left" : "right");
+    static const char* const names[] = {"left", "right", "mirror", "flip"};
+    const int kind = int(state.range(0));
+    state.SetLabel(names[kind]);
+    int (CExposureSeries::*const ops[])() = {&CExposureSeries::RotateLeft, &CExposureSeries::RotateRight,
+                                             &CExposureSeries::Mirror, &CExposureSeries::Flip};
     {
         QuietStdout quiet;
         for (auto _ : state)
-            benchmark::DoNotOptimize(left ? s.series.RotateLeft() : s.series.RotateRight());
+            benchmark::DoNotOptimize((s.series.*ops[kind])());
     }
     state.counters["MP/s"] = benchmark::Counter(double(W) * H / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_RotateJobs)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TransformJobs)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_MirrorFlipJobs(benchmark::State& state)
-{
-    RotateSeries s;
-    const bool mirror = state.range(0) == 0;
-    state.SetLabel(mirror ? "mirror" : "flip");
-    {
-        QuietStdout quiet;
-        for (auto _ : state)
-            benchmark::DoNotOptimize(mirror ? s.series.Mirror() : s.series.Flip());
-    }
-    state.counters["MP/s"] = benchmark::Counter(double(W) * H / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-}
-BENCHMARK(BM_MirrorFlipJobs)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 // One RGB48 buffer turned left, on the calling thread (-1) and banded (group 5).
 void BM_TransformBuffer(benchmark::State& state)
 {

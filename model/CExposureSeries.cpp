@@ -328,19 +328,24 @@ void CExposureSeries::UpdateMaster()
         UpdateSyntheticExposures();
 }
 
-void CExposureSeries::RemoveExposure(CExposure* exposure, bool deleteIt, bool force)
+bool CExposureSeries::takeOut(CExposure* exposure, bool deleteIt)
 {
-    if (!force && exposure && exposure == m_pMaster)
-        return;
     auto it = std::find(m_vExposures.begin(), m_vExposures.end(), exposure);
     if (it == m_vExposures.end())
-        return;
+        return false;
     m_vExposures.erase(it);
     if (exposure == m_pMaster)
         m_pMaster = nullptr;
     if (deleteIt)
         delete exposure;
-    if (!m_vExposures.empty()) {
+    return true;
+}
+
+void CExposureSeries::RemoveExposure(CExposure* exposure, bool deleteIt, bool force)
+{
+    if (!force && exposure && exposure == m_pMaster)
+        return;
+    if (takeOut(exposure, deleteIt) && !m_vExposures.empty()) {
         UpdateMaster();
         CalcHDR(false, true);
     }
@@ -348,15 +353,7 @@ void CExposureSeries::RemoveExposure(CExposure* exposure, bool deleteIt, bool fo
 
 void CExposureSeries::DiscardExposure(CExposure* exposure, bool deleteIt, bool force)
 {
-    auto it = std::find(m_vExposures.begin(), m_vExposures.end(), exposure);
-    if (it == m_vExposures.end())
-        return;
-    m_vExposures.erase(it);
-    if (exposure == m_pMaster)
-        m_pMaster = nullptr;
-    if (deleteIt)
-        delete exposure;
-    if (!m_vExposures.empty() && force)
+    if (takeOut(exposure, deleteIt) && !m_vExposures.empty() && force)
         UpdateMaster();
 }
 
@@ -424,16 +421,17 @@ uint16_t* CExposureSeries::GetExposureImage(int index) const
     return e ? (ModelState::PreviewMode() ? e->m_pPreviewImage : e->m_pImage) : nullptr;
 }
 
-uint16_t* CExposureSeries::GetExposureWeightMap(int index) const
-{
-    const CExposure* e = exposureAt(index);
-    return e ? (ModelState::PreviewMode() ? e->m_pWeightMapPreview : e->m_pWeightMap) : nullptr;
-}
+uint16_t* CExposureSeries::GetExposureWeightMap(int index) const { return mapOf(index, false); }
+uint16_t* CExposureSeries::GetExposureGhostMap(int index) const { return mapOf(index, true); }
 
-uint16_t* CExposureSeries::GetExposureGhostMap(int index) const
+uint16_t* CExposureSeries::mapOf(int index, bool ghost) const
 {
     const CExposure* e = exposureAt(index);
-    return e ? (ModelState::PreviewMode() ? e->m_pGhostWeightMapPreview : e->m_pGhostWeightMap) : nullptr;
+    if (!e)
+        return nullptr;
+    if (ModelState::PreviewMode())
+        return ghost ? e->m_pGhostWeightMapPreview : e->m_pWeightMapPreview;
+    return ghost ? e->m_pGhostWeightMap : e->m_pWeightMap;
 }
 
 QString CExposureSeries::GetExposureFileName(int index) const

@@ -138,7 +138,11 @@ private:
     bool takeLoadReserve();
     void releaseLoadReserve();
     bool matchesHDRState() const;
+    // Removes the exposure from the list (deleting it when asked); false
+    // when it is not in the series.
+    bool takeOut(CExposure* exposure, bool deleteIt);
     CExposure* exposureAt(int index) const;
+    uint16_t* mapOf(int index, bool ghost) const;
     int transformAll(int kind, const char* name);
 
     SSeriesOptions m_Options;

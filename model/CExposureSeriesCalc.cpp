@@ -197,14 +197,7 @@ bool CExposureSeries::CalcHDR(bool force, bool skipPreviewInVideo)
                     ModelProgress::MessageAt(3, tr("Erzeuge Luminanz-Karte"), 0, 0.94f);
                 MP_CalcContext context{width, height, first, destination};
                 CThreadList list(64);
-                int previous = 0;
-                for (int k = 1; k <= 64; ++k) {
-                    CAlignmentThread* job = list.AddJob(CAlignmentThread::eLUMINANCE_MAP_ROWS);
-                    job->m_pContext = &context;
-                    job->m_iFirstRow = previous;
-                    job->m_iEndRow = std::min(height, int(float(k) * float(height) * 0.015625f));
-                    previous = job->m_iEndRow;
-                }
+                list.AddRowJobs(CAlignmentThread::eLUMINANCE_MAP_ROWS, &context, height);
                 list.StartAndWait();
                 if (verbose)
                     std::printf("%11.4f ms Luminance Map\n", MP_TimerElapsedMs());

@@ -3,6 +3,7 @@
 #include "MP_BandRunner.h"
 #include "MP_State.h"
 
+#include <algorithm>
 #include <bitset>
 
 CThreadList::CThreadList(int) : m_iMaxThreads(MP_UI_GetSeriesMultiThreading() != 0 ? 64 : 1) {}
@@ -23,6 +24,18 @@ CAlignmentThread* CThreadList::AddJob(int kind)
     job->m_eJob = kind;
     m_vThreads.push_back(job);
     return job;
+}
+
+void CThreadList::AddRowJobs(int kind, MP_CalcContext* context, int height)
+{
+    int previous = 0;
+    for (int k = 1; k <= 64; ++k) {
+        CAlignmentThread* job = AddJob(kind);
+        job->m_pContext = context;
+        job->m_iFirstRow = previous;
+        job->m_iEndRow = std::min(height, int(float(k) * float(height) * 0.015625f));
+        previous = job->m_iEndRow;
+    }
 }
 
 bool CThreadList::allFinished() const

@@ -1,5 +1,8 @@
 #include "ModelFixture.h"
 
+#include "ExposureKernelRunner.h"
+#include "ModelState.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -115,6 +118,32 @@ void ModelTest::TearDown()
     ::testing::internal::CaptureStdout();
     MP_UI_Release();
     ::testing::internal::GetCapturedStdout();
+}
+
+std::vector<KernelCall> kernelCalls;
+
+namespace {
+int recordKernel(const char* kernel, int width, int, uint16_t*, uint16_t*, int, int, MP_Params* params, int, float,
+                 float, bool, bool)
+{
+    kernelCalls.push_back({kernel, width, MP_UI_GetPanoramaMode(), params->p[0][0]});
+    return 0;
+}
+} // namespace
+
+void KernelRecordingTest::SetUp()
+{
+    ModelTest::SetUp();
+    kernelCalls.clear();
+    SetExposureKernelRunner(recordKernel);
+    ModelState::SetPreviewMode(false);
+}
+
+void KernelRecordingTest::TearDown()
+{
+    SetExposureKernelRunner(nullptr);
+    ModelState::SetPreviewMode(false);
+    ModelTest::TearDown();
 }
 
 FIBITMAP* makeRGB8(int w, int h, const std::function<uint32_t(int, int)>& f)

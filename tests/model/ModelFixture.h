@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 // Every message of the progress service, in the order posted.
@@ -70,6 +71,25 @@ protected:
 
     QTemporaryDir dir;
     RecordingProgress progress;
+};
+
+// Every kernel the exposure code runs by name, recorded instead of run.
+struct KernelCall
+{
+    std::string name;
+    int width;
+    int panorama;
+    float p00;
+};
+extern std::vector<KernelCall> kernelCalls;
+
+// A model test whose kernel runner records the calls; the preview mode is off
+// before and after each test.
+class KernelRecordingTest : public ModelTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
 };
 
 // A 24-bit bitmap filled by f(x, y) -> 0xRRGGBB, with y = 0 the top row.

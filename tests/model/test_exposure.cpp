@@ -10,37 +10,9 @@
 #include <string>
 
 namespace {
-struct KernelCall
-{
-    std::string name;
-    int panorama;
-    float p00;
-};
-std::vector<KernelCall> kernelCalls;
-
-int recordKernel(const char* kernel, int, int, uint16_t*, uint16_t*, int, int, MP_Params* params, int, float, float,
-                 bool, bool)
-{
-    kernelCalls.push_back({kernel, MP_UI_GetPanoramaMode(), params->p[0][0]});
-    return 0;
-}
-
-class ExposureTest : public ModelTest
+class ExposureTest : public KernelRecordingTest
 {
 protected:
-    void SetUp() override
-    {
-        ModelTest::SetUp();
-        kernelCalls.clear();
-        SetExposureKernelRunner(recordKernel);
-        ModelState::SetPreviewMode(false);
-    }
-    void TearDown() override
-    {
-        SetExposureKernelRunner(nullptr);
-        ModelState::SetPreviewMode(false);
-        ModelTest::TearDown();
-    }
     // Loads and prepares a grey-ramp exposure with the options; returns the log.
     std::string prepare(CExposure& e, int w = 160, int h = 120, bool* ok = nullptr)
     {

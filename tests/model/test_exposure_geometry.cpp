@@ -49,6 +49,14 @@ struct Snapshot
     }
 };
 
+void setSizes(CExposureSeries& series, int w, int h, int pw, int ph)
+{
+    series.m_iWidth = w;
+    series.m_iHeight = h;
+    series.m_iPreviewWidth = pw;
+    series.m_iPreviewHeight = ph;
+}
+
 using GeometryTest = ModelTest;
 } // namespace
 
@@ -157,10 +165,7 @@ TEST_F(GeometryTest, CropMovesTheRectangleAndRefusesOneOutside)
 TEST_F(GeometryTest, SeriesRotationTurnsEveryExposureAndSwapsItsSizes)
 {
     CExposureSeries series;
-    series.m_iWidth = 600;
-    series.m_iHeight = 400;
-    series.m_iPreviewWidth = 60;
-    series.m_iPreviewHeight = 40;
+    setSizes(series, 600, 400, 60, 40);
     series.m_vExposures = {patterned(600, 400, 60, 40, 0), patterned(600, 400, 60, 40, 99)};
     const Snapshot a(*series.m_vExposures[0]), b(*series.m_vExposures[1]);
     ::testing::internal::CaptureStdout();
@@ -186,10 +191,7 @@ TEST_F(GeometryTest, SeriesRotationTurnsEveryExposureAndSwapsItsSizes)
 TEST_F(GeometryTest, SeriesResizeCropsAndRefusesABadRectangle)
 {
     CExposureSeries series;
-    series.m_iWidth = 300;
-    series.m_iHeight = 200;
-    series.m_iPreviewWidth = 300;
-    series.m_iPreviewHeight = 200;
+    setSizes(series, 300, 200, 300, 200);
     ASSERT_TRUE(series.AllocateBuffers());
     series.m_vExposures = {patterned(300, 200, 300, 200)};
     EXPECT_NE(series.Resize(0, 0, 301, 200, true), 0);
@@ -210,10 +212,7 @@ TEST_F(GeometryTest, SeriesResizeCropsAndRefusesABadRectangle)
 TEST_F(GeometryTest, ATurnWithoutMemoryLeavesTheWholeSeriesAlone)
 {
     CExposureSeries series;
-    series.m_iWidth = 60;
-    series.m_iHeight = 40;
-    series.m_iPreviewWidth = 30;
-    series.m_iPreviewHeight = 20;
+    setSizes(series, 60, 40, 30, 20);
     auto* huge = new CExposure; // no pixels, but a size no buffer can hold
     huge->m_iWidth = 1 << 28;
     huge->m_iHeight = 1 << 20;
@@ -230,10 +229,7 @@ TEST_F(GeometryTest, ATurnWithoutMemoryLeavesTheWholeSeriesAlone)
 TEST_F(GeometryTest, AResizeWithoutMemoryReportsItAndChangesNothing)
 {
     CExposureSeries series;
-    series.m_iWidth = 1 << 20;
-    series.m_iHeight = 1 << 20;
-    series.m_iPreviewWidth = 100;
-    series.m_iPreviewHeight = 100;
+    setSizes(series, 1 << 20, 1 << 20, 100, 100);
     series.m_pImage = static_cast<uint16_t*>(std::malloc(16));
     uint16_t* image = series.m_pImage;
     EXPECT_EQ(series.Resize(0, 0, (1 << 20) - 1, 1 << 20, false), MP_OUTOFMEMORY);

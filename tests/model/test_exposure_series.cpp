@@ -14,37 +14,9 @@
 #include <vector>
 
 namespace {
-struct KernelCall
-{
-    std::string name;
-    int width;
-    float p00;
-};
-std::vector<KernelCall> kernelCalls;
-
-int recordKernel(const char* kernel, int width, int, uint16_t*, uint16_t*, int, int, MP_Params* params, int, float,
-                 float, bool, bool)
-{
-    kernelCalls.push_back({kernel, width, params->p[0][0]});
-    return 0;
-}
-
-class SeriesTest : public ModelTest
+class SeriesTest : public KernelRecordingTest
 {
 protected:
-    void SetUp() override
-    {
-        ModelTest::SetUp();
-        kernelCalls.clear();
-        SetExposureKernelRunner(recordKernel);
-        ModelState::SetPreviewMode(false);
-    }
-    void TearDown() override
-    {
-        SetExposureKernelRunner(nullptr);
-        ModelState::SetPreviewMode(false);
-        ModelTest::TearDown();
-    }
     QString png(const QString& name, int w, int h, uint32_t (*f)(int, int))
     {
         FIBITMAP* b = makeRGB8(w, h, f);

@@ -181,14 +181,10 @@ TEST_F(ThreadListTest, LuminanceMapRowsGiveTheSameMapInAnyCut)
     MP_UI_SetSeriesMultiThreading(1);
     MP_CalcContext c2{W, H, image.data(), banded.data()};
     CThreadList list(64);
-    int previous = 0;
-    for (int k = 1; k <= 64; ++k) {
-        CAlignmentThread* job = list.AddJob(CAlignmentThread::eLUMINANCE_MAP_ROWS);
-        job->m_pContext = &c2;
-        job->m_iFirstRow = previous;
-        job->m_iEndRow = std::min(H, int(float(k) * float(H) * 0.015625f));
-        previous = job->m_iEndRow;
-    }
+    list.AddRowJobs(CAlignmentThread::eLUMINANCE_MAP_ROWS, &c2, H);
+    EXPECT_EQ(list.size(), 64);
+    EXPECT_EQ(list.at(63)->m_iEndRow, H);
+    EXPECT_EQ(list.at(1)->m_iFirstRow, list.at(0)->m_iEndRow);
     list.StartAndWait();
     EXPECT_EQ(one, banded);
     EXPECT_EQ(std::vector<uint16_t>(one.begin(), one.begin() + 3), (std::vector<uint16_t>{65535, 0, 65535}))
