@@ -378,3 +378,20 @@ TEST_F(SeriesTest, AFullSeriesTakesNoSyntheticExposure)
     EXPECT_TRUE(series.ToggleSyntheticExposure(series.m_pMaster, -1.0f, true, true)) << "the master stays loaded";
     EXPECT_FALSE(series.m_pMaster->m_bSynthetic);
 }
+
+TEST_F(SeriesTest, AddExposureRefusesAnotherSizeAndUnloadsTheBitmap)
+{
+    CExposureSeries series;
+    for (float l : {0.2f, 0.4f}) {
+        auto* e = new CExposure;
+        e->m_iWidth = 130;
+        e->m_iHeight = 130;
+        e->m_fAvgLuminance = l;
+        series.AppendExposure(e);
+    }
+    SExp entry{"/pictures/other.png", makeRGB8(140, 130, pattern), -1.0f};
+    EXPECT_FALSE(series.AddExposure(entry)) << "two exposures: not the one-exposure 'full'";
+    EXPECT_EQ(entry.pBitmap, nullptr);
+    EXPECT_EQ(series.m_vExposures.size(), 2u);
+    EXPECT_EQ(progress.texts(2), QStringList{"other.png: Die geladene Bilddatei hat nicht die passene Auflösung."});
+}
