@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -75,10 +76,16 @@ struct RotateSeries
         e->m_iHeight = H;
         e->m_iPreviewWidth = 1224;
         e->m_iPreviewHeight = 816;
-        e->m_pImage = static_cast<uint16_t*>(std::calloc(size_t(W) * H, 6));
-        e->m_pGhostWeightMap = static_cast<uint16_t*>(std::calloc(size_t(W) * H, 2));
-        e->m_pPreviewImage = static_cast<uint16_t*>(std::calloc(size_t(1224) * 816, 6));
-        e->m_pGhostWeightMapPreview = static_cast<uint16_t*>(std::calloc(size_t(1224) * 816, 2));
+        // Touched once here, so the first timed turn pays no page faults.
+        const auto filled = [](size_t bytes) {
+            auto* b = static_cast<uint16_t*>(std::malloc(bytes));
+            std::memset(b, 0x5A, bytes);
+            return b;
+        };
+        e->m_pImage = filled(size_t(W) * H * 6);
+        e->m_pGhostWeightMap = filled(size_t(W) * H * 2);
+        e->m_pPreviewImage = filled(size_t(1224) * 816 * 6);
+        e->m_pGhostWeightMapPreview = filled(size_t(1224) * 816 * 2);
         series.m_vExposures.push_back(e);
         series.m_iWidth = W;
         series.m_iHeight = H;
@@ -103,7 +110,7 @@ void BM_TransformJobs(benchmark::State& state)
     }
     state.counters["MP/s"] = benchmark::Counter(double(W) * H / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_TransformJobs)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TransformJobs)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // One RGB48 buffer turned left, on the calling thread (-1) and banded (group 5).
 void BM_TransformBuffer(benchmark::State& state)
