@@ -477,6 +477,10 @@ __kernel void MP_calcPixelReExposePicture(MP_KERNEL_ARGS)
 
 #ifdef CL_COMPILE_ALG_TONEMAPPING
 
+// Products are not fused into their sums here, so the centre luminance that
+// indexes the range weights rounds as on the CPU.
+#pragma OPENCL FP_CONTRACT OFF
+
 // 16-bit luminance with the record's weights in 14-bit fixed point.
 inline int MP_TMluminance(__global const ushort* p, int wr, int wg, int wb)
 {
@@ -658,5 +662,7 @@ __kernel void MP_calcPixelTMfattal(MP_KERNEL_ARGS)
     dp[2] = ce.z == c0.z ? sp[2] : MP_store16(ce.z);
 }
 #endif
+
+#pragma OPENCL FP_CONTRACT ON
 
 #endif

@@ -134,7 +134,8 @@ int runRetinex(bool luminance, int width, int height, const uint16_t* source, ui
     if (core != MP_SUCCESS)
         return finish(core);
 
-    MP_prepareGeometry(width, height, 7, params);
+    if (MP_prepareGeometry(width, height, 7, params) == MP_OUTOFMEMORY && params->geometry_needed)
+        return finish(MP_OUTOFMEMORY);
     mixJob.width = width;
     mixJob.height = height;
     mixJob.source = source;

@@ -147,8 +147,10 @@ void runRowPasses(MP_TaskFunc worker, int height, int threads)
 int runFrame(const FrameSpec& spec, int width, int height, const uint16_t* source, uint16_t* destination,
              int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params)
 {
-    // Step 1: area masks, also when the call fails later.
-    MP_prepareGeometry(width, height, 7, params);
+    // Step 1: area masks, also when the call fails later. Masks that cannot
+    // be prepared cannot be read by the blend pass.
+    if (MP_prepareGeometry(width, height, 7, params) == MP_OUTOFMEMORY && params->geometry_needed)
+        return MP_OUTOFMEMORY;
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
 
