@@ -444,3 +444,17 @@ TEST_F(ToneMapFrame, CatalogueDefaultsChangeAnImageAndKeepBlackAndWhite)
         EXPECT_EQ(out[0], 0) << name;
     }
 }
+
+TEST_F(ToneMapFrame, VectorAndScalarWalksGiveTheSameImage)
+{
+    constexpr int W = 97, H = 40;
+    const Image16 src = randomImage(W, H, 31);
+    for (const std::string& name : toneMapNames())
+        for (const float radius : {0.01f, 0.03f}) {
+            const auto p = toneMapRecord(radius, 0.7f, 0.6f);
+            MP_TMSetVectorWalk(false);
+            const Image16 scalar = run(name, src, W, H, *p);
+            MP_TMSetVectorWalk(true);
+            EXPECT_EQ(run(name, src, W, H, *p), scalar) << name << " radius " << radius;
+        }
+}

@@ -2,6 +2,7 @@
 // loop step, buffers, colour map, luminance plane, radial weights, tables,
 // the row passes in waves with progress, and the copy-out of layout A.
 #include "MP_TMFrame.h"
+#include "MP_TMWalkAvx2.h"
 
 #include "MP_Buffers.h"
 #include "MP_ColorMap.h"
@@ -251,6 +252,7 @@ int runFrame(const FrameSpec& spec, int width, int height, const uint16_t* sourc
         if (std::abs(k - MP_MAX_KERNEL_HEIGHT) <= B)
             widest = std::max(widest, int(c.lx[k]));
     }
+    c.widest = widest;
     jobTemplate = TaskFuncParams{};
     jobTemplate.params = params;
     jobTemplate.context = &c;
@@ -294,6 +296,15 @@ int runFrame(const FrameSpec& spec, int width, int height, const uint16_t* sourc
 } // namespace mp_tonemap
 
 MP_TMRowPass MP_TMLastRowPass() { return mp_tonemap::lastRowPass; }
+
+void MP_TMSetVectorWalk(bool on)
+{
+#ifdef MP_TM_AVX2_WALK
+    mp_tonemap::vectorWalkEnabled = on;
+#else
+    (void)on;
+#endif
+}
 
 MP_TMRadius MP_TMcalcRadius(const MP_Params* params)
 {

@@ -43,6 +43,7 @@ struct TMJobContext
     int geometry = 0;     // area masks apply
     int edgeProtect = 0;  // tmedgeprotectmul >= 0.001
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    int widest = 0; // the widest half-width of rows -B..B
     int16_t lx[2 * MP_MAX_KERNEL_HEIGHT + 1] = {}; // row half-widths, limited to 0..500
 };
 
@@ -252,10 +253,84 @@ inline void walkGeneral(const TMJobContext& c, int x, int y, int Y0, Sums& s, co
     }
 }
 
+// The general walk of `lanes` neighbouring pixels x, x + 1, ... whose
+// footprints lie inside the image: each pixel's sums are formed in the order
+// of the single walk, the lanes only overlap their dependency chains.
+template <class Op, int lanes>
+inline void walkInterior(const TMJobContext& c, int x, int y, const int* Y0, Sums* s)
+{
+    const int B = c.radius;
+    const int L = c.loopStep;
+    const int w = c.width;
+    const int y1 = firstAligned(B, y, L);
+    const int y2 = (y + B >= c.height - 1) ? c.height - 1 - y : B;
+    for (int ky = y1; ky <= y2; ky += L) {
+        const int lx = c.lx[MP_MAX_KERNEL_HEIGHT + ky];
+        const float* rw =
+            MP_RadialWeightTable + size_t(ky + MP_MAX_KERNEL_HEIGHT) * MP_RADIAL_TABLE_SIZE + MP_MAX_KERNEL_HEIGHT;
+        const size_t row = size_t(y + ky) * size_t(w) + size_t(x);
+        const uint16_t* ln = c.luminance + row;
+        const uint16_t* cn = c.source + row * 3;
+        for (int kx = -lx; kx <= lx; kx += L) {
+            const float r = rw[kx];
+            for (int k = 0; k < lanes; ++k) {
+                const int Yn = ln[kx + k];
+                const float wt = MP_SharedLUT[std::abs(Y0[k] - Yn)] * r;
+                addNeighbour<Op>(s[k], wt, Y0[k], Yn, cn + ptrdiff_t(kx + k) * 3);
+            }
+        }
+    }
+}
+
+// The row worker of one pass of one operator.
+inline void copyPixel(const uint16_t* src, uint16_t* out)
+{
+    out[0] = src[0];
+    out[1] = src[1];
+    out[2] = src[2];
+}
+
+// Tone compression, gain and tail of one pixel whose sums are complete.
+template <class Op, Pass P>
+inline void finishPixel(const TMJobContext& c, const uint16_t* src, uint16_t* out, const float* c0, int Y0,
+                        float lum0, const Sums& s, float a)
+{
+    if (!(s.w > 0.0f)) {
+        copyPixel(src, out);
+        return;
+    }
+    float c0b[3];
+    toneCompress(c0, lum0, c.lightCompression, c0b);
+    Gain g;
+    Op::gain(c, s, c0, c0b, Y0, lum0, P == Pass::Rows3x3, g);
+    tail(c, c0, c0b, lum0, g);
+    if constexpr (P == Pass::Blend) {
+        MP_calcLayerMethodOpacity(c0, g.ce, c.blendMode, c.opacity);
+        if (a < 1.0f)
+            MP_calcGeometryMethodBlend(c0, g.ce, a);
+        store(g.ce, c0, src, out, false);
+    } else {
+        store(g.ce, c0, src, out, true);
+    }
+}
+
+inline void unitColour(const uint16_t* src, float* c0)
+{
+    c0[0] = float(src[0]) * MP_INV65535;
+    c0[1] = float(src[1]) * MP_INV65535;
+    c0[2] = float(src[2]) * MP_INV65535;
+}
+
+// Eight interior pixels of the general pass through the AVX2 walk; false
+// where that walk does not exist (other machines, colour sums).
+template <class Op>
+bool interiorLanes8(const TMJobContext& c, int x, int y, size_t i);
+
 // The row worker of one pass of one operator.
 template <class Op, Pass P>
 void rows(TaskFuncParams t)
 {
+    constexpr int lanes = 4;
     const TMJobContext& c = *static_cast<const TMJobContext*>(t.context);
     const int w = c.width;
     std::vector<int> wrap;
@@ -264,10 +339,36 @@ void rows(TaskFuncParams t)
         for (int i = 0; i < int(wrap.size()); ++i)
             wrap[size_t(i)] = ((i - MP_MAX_KERNEL_HEIGHT) % w + w) % w;
     }
+    // Pixels whose footprint lies inside the image columns take the lane walk.
+    const int interiorFirst = c.widest;
+    const int interiorEnd = w - 1 - c.widest; // x + widest < w - 1
     const MP_Params* params = t.params;
     for (int y = t.ystart; y < t.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < w;) {
             const size_t i = size_t(y) * size_t(w) + size_t(x);
+            if constexpr (P == Pass::General) {
+                if (!c.panorama && x >= interiorFirst && x + 8 <= interiorEnd && interiorLanes8<Op>(c, x, y, i)) {
+                    x += 8;
+                    continue;
+                }
+                if (!c.panorama && x >= interiorFirst && x + lanes <= interiorEnd) {
+                    float c0[lanes][3];
+                    int Y0[lanes];
+                    float lum0[lanes];
+                    Sums s[lanes];
+                    for (int k = 0; k < lanes; ++k) {
+                        unitColour(c.source + (i + size_t(k)) * 3, c0[k]);
+                        centre<Op, P>(c, i + size_t(k), c0[k], Y0[k], lum0[k]);
+                        Op::startSums(s[k], false);
+                    }
+                    walkInterior<Op, lanes>(c, x, y, Y0, s);
+                    for (int k = 0; k < lanes; ++k)
+                        finishPixel<Op, P>(c, c.source + (i + size_t(k)) * 3, c.output + (i + size_t(k)) * 3, c0[k],
+                                           Y0[k], lum0[k], s[k], 1.0f);
+                    x += lanes;
+                    continue;
+                }
+            }
             const uint16_t* src = c.source + i * 3;
             uint16_t* out = c.output + i * 3;
             float a = 1.0f;
@@ -275,15 +376,14 @@ void rows(TaskFuncParams t)
                 if (c.geometry) {
                     a = MP_calcGeometryMethodOpacity(x, y, w, c.height, 7, params);
                     if (a <= 0.0f) {
-                        out[0] = src[0];
-                        out[1] = src[1];
-                        out[2] = src[2];
+                        copyPixel(src, out);
+                        ++x;
                         continue;
                     }
                 }
             }
-            const float c0[3] = {float(src[0]) * MP_INV65535, float(src[1]) * MP_INV65535,
-                                 float(src[2]) * MP_INV65535};
+            float c0[3];
+            unitColour(src, c0);
             int Y0;
             float lum0;
             centre<Op, P>(c, i, c0, Y0, lum0);
@@ -293,25 +393,8 @@ void rows(TaskFuncParams t)
                 walk3x3<Op>(c, x, y, Y0, s);
             else
                 walkGeneral<Op>(c, x, y, Y0, s, wrap.data());
-            if (!(s.w > 0.0f)) {
-                out[0] = src[0];
-                out[1] = src[1];
-                out[2] = src[2];
-                continue;
-            }
-            float c0b[3];
-            toneCompress(c0, lum0, c.lightCompression, c0b);
-            Gain g;
-            Op::gain(c, s, c0, c0b, Y0, lum0, P == Pass::Rows3x3, g);
-            tail(c, c0, c0b, lum0, g);
-            if constexpr (P == Pass::Blend) {
-                MP_calcLayerMethodOpacity(c0, g.ce, c.blendMode, c.opacity);
-                if (a < 1.0f)
-                    MP_calcGeometryMethodBlend(c0, g.ce, a);
-                store(g.ce, c0, src, out, false);
-            } else {
-                store(g.ce, c0, src, out, true);
-            }
+            finishPixel<Op, P>(c, src, out, c0, Y0, lum0, s, a);
+            ++x;
         }
     }
 }
@@ -362,6 +445,36 @@ struct OpBase
 
 inline float lumdistOf(const Sums& s) { return s.d / s.w / 65535.0f; }
 
+} // namespace mp_tonemap
+
+#include "MP_TMWalkAvx2.h"
+
+namespace mp_tonemap {
+template <class Op>
+bool interiorLanes8(const TMJobContext& c, int x, int y, size_t i)
+{
+#ifdef MP_TM_AVX2_WALK
+    if constexpr (!Op::sumsColour) {
+        if (!cpuHasAvx2())
+            return false;
+        float c0[8][3];
+        int Y0[8];
+        float lum0[8];
+        Sums s[8];
+        for (int k = 0; k < 8; ++k) {
+            unitColour(c.source + (i + size_t(k)) * 3, c0[k]);
+            centre<Op, Pass::General>(c, i + size_t(k), c0[k], Y0[k], lum0[k]);
+        }
+        walkInterior8<Op>(c, x, y, Y0, s);
+        for (int k = 0; k < 8; ++k)
+            finishPixel<Op, Pass::General>(c, c.source + (i + size_t(k)) * 3, c.output + (i + size_t(k)) * 3, c0[k],
+                                           Y0[k], lum0[k], s[k], 1.0f);
+        return true;
+    }
+#endif
+    (void)c, (void)x, (void)y, (void)i;
+    return false;
+}
 } // namespace mp_tonemap
 
 // A kernel driver that runs the frame with a spec of its file.

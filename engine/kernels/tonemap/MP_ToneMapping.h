@@ -31,6 +31,10 @@ MP_TONEMAP_DRIVER(MP_calcPixelLumRetinex);
 enum class MP_TMRowPass { None = 0, Rows3x3 = 1, General = 2, Blend = 3 };
 MP_TMRowPass MP_TMLastRowPass();
 
+// Whether the general pass may take the AVX2 walk on machines that have it
+// (on by default). Both walks give the same images; off serves comparisons.
+void MP_TMSetVectorWalk(bool on);
+
 // The aligned radius B and loop step L a local tone-mapping call derives from
 // its record (radius slider p[0][0], preview and unit factors, loop step).
 struct MP_TMRadius
