@@ -450,7 +450,7 @@ TEST_F(ToneMapFrame, VectorAndScalarWalksGiveTheSameImage)
     constexpr int W = 97, H = 40;
     const Image16 src = randomImage(W, H, 31);
     for (const std::string& name : toneMapNames())
-        for (const float radius : {0.01f, 0.03f}) {
+        for (const float radius : {0.0f, 0.01f, 0.03f}) {
             const auto p = toneMapRecord(radius, 0.7f, 0.6f);
             MP_TMSetVectorWalk(false);
             const Image16 scalar = run(name, src, W, H, *p);

@@ -321,9 +321,9 @@ inline void unitColour(const uint16_t* src, float* c0)
     c0[2] = float(src[2]) * MP_INV65535;
 }
 
-// Eight interior pixels of the general pass through the AVX2 walk; false
-// where that walk does not exist (other machines, colour sums).
-template <class Op>
+// Eight interior pixels of the general or 3 x 3 pass through the AVX2 walk;
+// false where that walk does not exist (other machines, colour sums).
+template <class Op, Pass P>
 bool interiorLanes8(const TMJobContext& c, int x, int y, size_t i);
 
 // The row worker of one pass of one operator.
@@ -346,8 +346,14 @@ void rows(TaskFuncParams t)
     for (int y = t.ystart; y < t.yend; ++y) {
         for (int x = 0; x < w;) {
             const size_t i = size_t(y) * size_t(w) + size_t(x);
+            if constexpr (P == Pass::Rows3x3) {
+                if (x >= 1 && x + 8 <= w - 1 && interiorLanes8<Op, P>(c, x, y, i)) {
+                    x += 8;
+                    continue;
+                }
+            }
             if constexpr (P == Pass::General) {
-                if (!c.panorama && x >= interiorFirst && x + 8 <= interiorEnd && interiorLanes8<Op>(c, x, y, i)) {
+                if (!c.panorama && x >= interiorFirst && x + 8 <= interiorEnd && interiorLanes8<Op, P>(c, x, y, i)) {
                     x += 8;
                     continue;
                 }
@@ -450,7 +456,7 @@ inline float lumdistOf(const Sums& s) { return s.d / s.w / 65535.0f; }
 #include "MP_TMWalkAvx2.h"
 
 namespace mp_tonemap {
-template <class Op>
+template <class Op, Pass P>
 bool interiorLanes8(const TMJobContext& c, int x, int y, size_t i)
 {
 #ifdef MP_TM_AVX2_WALK
@@ -463,12 +469,15 @@ bool interiorLanes8(const TMJobContext& c, int x, int y, size_t i)
         Sums s[8];
         for (int k = 0; k < 8; ++k) {
             unitColour(c.source + (i + size_t(k)) * 3, c0[k]);
-            centre<Op, Pass::General>(c, i + size_t(k), c0[k], Y0[k], lum0[k]);
+            centre<Op, P>(c, i + size_t(k), c0[k], Y0[k], lum0[k]);
         }
-        walkInterior8<Op>(c, x, y, Y0, s);
+        if constexpr (P == Pass::Rows3x3)
+            walk3x3Interior8<Op>(c, x, y, Y0, s);
+        else
+            walkInterior8<Op>(c, x, y, Y0, s);
         for (int k = 0; k < 8; ++k)
-            finishPixel<Op, Pass::General>(c, c.source + (i + size_t(k)) * 3, c.output + (i + size_t(k)) * 3, c0[k],
-                                           Y0[k], lum0[k], s[k], 1.0f);
+            finishPixel<Op, P>(c, c.source + (i + size_t(k)) * 3, c.output + (i + size_t(k)) * 3, c0[k], Y0[k],
+                               lum0[k], s[k], 1.0f);
         return true;
     }
 #endif

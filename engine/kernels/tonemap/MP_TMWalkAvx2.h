@@ -20,6 +20,67 @@ inline bool cpuHasAvx2()
     return has && vectorWalkEnabled;
 }
 
+// The five sums of eight lanes.
+struct Sums8
+{
+    __m256 w, d, y, q, s;
+};
+
+#define MP_TM_AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+MP_TM_AVX2 void zeroSums(Sums8& a)
+{
+    a.w = a.d = a.y = a.q = a.s = _mm256_setzero_ps();
+}
+
+// One neighbour per lane, with the operations and order of addNeighbour.
+template <class Op>
+MP_TM_AVX2 void addNeighbours(Sums8& a, __m256 wt, __m256i y0, __m256i yn)
+{
+    const __m256i diff = _mm256_sub_epi32(y0, yn);
+    const __m256i d = _mm256_abs_epi32(diff);
+    a.w = _mm256_add_ps(a.w, wt);
+    a.d = _mm256_add_ps(a.d, _mm256_mul_ps(wt, _mm256_cvtepi32_ps(d)));
+    if constexpr (Op::sumsY)
+        a.y = _mm256_add_ps(a.y, _mm256_mul_ps(wt, _mm256_cvtepi32_ps(yn)));
+    if constexpr (Op::sumsQ) {
+        const __m256 negative = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_setzero_si256(), diff));
+        const __m256 signedW = _mm256_blendv_ps(wt, _mm256_sub_ps(_mm256_setzero_ps(), wt), negative);
+        a.q = _mm256_add_ps(a.q, _mm256_mul_ps(signedW, _mm256_i32gather_ps(MP_CurveLUT, d, 4)));
+    }
+    if constexpr (Op::sumsSigned)
+        a.s = _mm256_add_ps(a.s, _mm256_mul_ps(wt, _mm256_cvtepi32_ps(diff)));
+}
+
+MP_TM_AVX2 __m256i loadLuminance8(const uint16_t* p)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// The range weight of each lane's difference times a radial weight.
+MP_TM_AVX2 __m256 rangeWeight8(__m256i y0, __m256i yn, float radial)
+{
+    const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(y0, yn));
+    return _mm256_mul_ps(_mm256_i32gather_ps(MP_SharedLUT, d, 4), _mm256_set1_ps(radial));
+}
+
+MP_TM_AVX2 void storeSums(const Sums8& a, Sums* s)
+{
+    alignas(32) float v[5][8];
+    _mm256_store_ps(v[0], a.w);
+    _mm256_store_ps(v[1], a.d);
+    _mm256_store_ps(v[2], a.y);
+    _mm256_store_ps(v[3], a.q);
+    _mm256_store_ps(v[4], a.s);
+    for (int k = 0; k < 8; ++k) {
+        s[k].w = v[0][k];
+        s[k].d = v[1][k];
+        s[k].y = v[2][k];
+        s[k].q = v[3][k];
+        s[k].s = v[4][k];
+    }
+}
+
 template <class Op>
 __attribute__((target("avx2"))) void walkInterior8(const TMJobContext& c, int x, int y, const int* Y0, Sums* s)
 {
@@ -30,48 +91,48 @@ __attribute__((target("avx2"))) void walkInterior8(const TMJobContext& c, int x,
     const int y1 = firstAligned(B, y, L);
     const int y2 = (y + B >= c.height - 1) ? c.height - 1 - y : B;
     const __m256i y0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Y0));
-    const __m256i zero = _mm256_setzero_si256();
-    __m256 sw = _mm256_setzero_ps(), sd = _mm256_setzero_ps(), sy = _mm256_setzero_ps();
-    __m256 sq = _mm256_setzero_ps(), ss = _mm256_setzero_ps();
+    Sums8 a;
+    zeroSums(a);
     for (int ky = y1; ky <= y2; ky += L) {
         const int lx = c.lx[MP_MAX_KERNEL_HEIGHT + ky];
         const float* rw =
             MP_RadialWeightTable + size_t(ky + MP_MAX_KERNEL_HEIGHT) * MP_RADIAL_TABLE_SIZE + MP_MAX_KERNEL_HEIGHT;
         const uint16_t* ln = c.luminance + size_t(y + ky) * size_t(w) + size_t(x);
         for (int kx = -lx; kx <= lx; kx += L) {
-            const __m256 r = _mm256_set1_ps(rw[kx]);
-            const __m256i yn =
-                _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ln + kx)));
-            const __m256i diff = _mm256_sub_epi32(y0, yn);
-            const __m256i d = _mm256_abs_epi32(diff);
-            const __m256 wt = _mm256_mul_ps(_mm256_i32gather_ps(MP_SharedLUT, d, 4), r);
-            sw = _mm256_add_ps(sw, wt);
-            sd = _mm256_add_ps(sd, _mm256_mul_ps(wt, _mm256_cvtepi32_ps(d)));
-            if constexpr (Op::sumsY)
-                sy = _mm256_add_ps(sy, _mm256_mul_ps(wt, _mm256_cvtepi32_ps(yn)));
-            if constexpr (Op::sumsQ) {
-                const __m256 negative = _mm256_castsi256_ps(_mm256_cmpgt_epi32(zero, diff));
-                const __m256 signedW = _mm256_blendv_ps(wt, _mm256_sub_ps(_mm256_setzero_ps(), wt), negative);
-                sq = _mm256_add_ps(sq, _mm256_mul_ps(signedW, _mm256_i32gather_ps(MP_CurveLUT, d, 4)));
-            }
-            if constexpr (Op::sumsSigned)
-                ss = _mm256_add_ps(ss, _mm256_mul_ps(wt, _mm256_cvtepi32_ps(diff)));
+            const __m256i yn = loadLuminance8(ln + kx);
+            addNeighbours<Op>(a, rangeWeight8(y0, yn, rw[kx]), y0, yn);
         }
     }
-    alignas(32) float v[5][8];
-    _mm256_store_ps(v[0], sw);
-    _mm256_store_ps(v[1], sd);
-    _mm256_store_ps(v[2], sy);
-    _mm256_store_ps(v[3], sq);
-    _mm256_store_ps(v[4], ss);
-    for (int k = 0; k < 8; ++k) {
-        s[k].w = v[0][k];
-        s[k].d = v[1][k];
-        s[k].y = v[2][k];
-        s[k].q = v[3][k];
-        s[k].s = v[4][k];
-    }
+    storeSums(a, s);
 }
+
+// The 3 x 3 walk of eight pixels x .. x + 7 with x >= 1 and x + 8 <= width - 1,
+// in the order and with the weights of walk3x3.
+template <class Op>
+__attribute__((target("avx2"))) void walk3x3Interior8(const TMJobContext& c, int x, int y, const int* Y0, Sums* s)
+{
+    static_assert(!Op::sumsColour, "colour sums take the scalar lanes");
+    const int w = c.width;
+    const int ys[3] = {std::max(0, y - 1), y, std::min(c.height - 1, y + 1)};
+    const float* rw = MP_RadialWeightTable + size_t(MP_MAX_KERNEL_HEIGHT) * MP_RADIAL_TABLE_SIZE + MP_MAX_KERNEL_HEIGHT;
+    const float wo = rw[-MP_RADIAL_TABLE_SIZE];
+    const float wd = rw[-MP_RADIAL_TABLE_SIZE - 1];
+    const __m256 wc = _mm256_set1_ps(rw[0] * MP_SharedLUT[0]);
+    const __m256i y0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Y0));
+    Sums8 a;
+    zeroSums(a);
+    for (int j = 0; j < 3; ++j) {
+        const uint16_t* ln = c.luminance + size_t(ys[j]) * size_t(w) + size_t(x);
+        for (int k = 0; k < 3; ++k) {
+            const __m256i yn = loadLuminance8(ln + (k - 1));
+            const __m256 wt = (j == 1 && k == 1) ? wc : rangeWeight8(y0, yn, (j == 1 || k == 1) ? wo : wd);
+            addNeighbours<Op>(a, wt, y0, yn);
+        }
+    }
+    storeSums(a, s);
+}
+
+#undef MP_TM_AVX2
 
 } // namespace mp_tonemap
 #endif
