@@ -17,6 +17,16 @@ int runLimited(const char* name, const Image16& src, Image16& dst, int w, int h,
     return MP_CalcKernelByName(name, w, h, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f);
 }
 
+// Starts the pool's threads before the limit is lowered.
+void startPoolThreads()
+{
+    const Image16 small = randomImage(64, 64, 1);
+    Image16 out(small.size());
+    ASSERT_EQ(MP_CalcKernelByName("MP_calcPixelRetinex", 64, 64, small.data(), out.data(), 6, 6,
+                                  toneMapRecord().get(), -1, 0.0f, 1.0f),
+              MP_SUCCESS);
+}
+
 bool untouched(const Image16& dst) { return std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; }); }
 } // namespace
 
@@ -28,14 +38,7 @@ TEST_F(ToneMapMemory, FailedAllocationReturnsMinusOneAndWritesNothing)
     constexpr int W = 4, H = 1000000;
     const Image16 src(size_t(W) * H * 3, 30000);
     Image16 dst(src.size(), 7);
-    // Start the pool's threads before the limit is lowered.
-    {
-        const Image16 small = randomImage(64, 64, 1);
-        Image16 out(small.size());
-        ASSERT_EQ(MP_CalcKernelByName("MP_calcPixelRetinex", 64, 64, small.data(), out.data(), 6, 6,
-                                      toneMapRecord().get(), -1, 0.0f, 1.0f),
-                  MP_SUCCESS);
-    }
+    startPoolThreads();
     std::vector<std::string> names = toneMapNames();
     names.insert(names.end(), {"MP_calcPixelRetinex", "MP_calcPixelLumRetinex"});
     for (const std::string& name : names) {
@@ -53,13 +56,7 @@ TEST_F(ToneMapMemory, RetinexCoreWithoutItsAccumulatorMixesNothing)
     constexpr int W = 4, H = 1000000;
     const Image16 src(size_t(W) * H * 3, 30000);
     Image16 dst(src.size(), 7);
-    {
-        const Image16 small = randomImage(64, 64, 1);
-        Image16 out(small.size());
-        ASSERT_EQ(MP_CalcKernelByName("MP_calcPixelRetinex", 64, 64, small.data(), out.data(), 6, 6,
-                                      toneMapRecord().get(), -1, 0.0f, 1.0f),
-                  MP_SUCCESS);
-    }
+    startPoolThreads();
     // Room for the 24 MB result image, not for the 48 MB accumulator.
     bool limited = false;
     const int result = runLimited("MP_calcPixelRetinex", src, dst, W, H, *toneMapRecord(), 36u << 20, &limited);

@@ -10,6 +10,7 @@
 #include "MP_Spline.h"
 #include "MP_State.h"
 #include "MP_Tables.h"
+#include "kernels/mask/MP_MaskHelpers.h"
 
 #include <cstring>
 
@@ -209,18 +210,8 @@ int runFrame(const FrameSpec& spec, int width, int height, const uint16_t* sourc
     if (optionWord > 0)
         MP_TMcalcColmap(params->p[0][0], source, colourMap, width, height, bytesPerPixelIn, bytesPerPixelOut);
 
-    // Step 5: luminance plane.
-    {
-        MP_LumPlaneContext lc;
-        lc.width = width;
-        lc.source = source;
-        lc.lumPlane16 = luminance;
-        lc.colorMap = colourMap;
-        TaskFuncParams t;
-        t.params = params;
-        t.context = &lc;
-        MP_MT_RunSinglePass(MP_calcLumPlane16Weighted, &t, height, MP_MT_BandCount(threads));
-    }
+    // Step 5: luminance plane (colour-map weights when the option word asks for them).
+    MP_MT_CalcMaskPlane(source, colourMap, luminance, width, height, params);
 
     // The context, filled before the tables since a table worker reads the strength.
     TMJobContext& c = context;
