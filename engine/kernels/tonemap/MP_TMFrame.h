@@ -322,7 +322,7 @@ inline void unitColour(const uint16_t* src, float* c0)
 }
 
 // Eight interior pixels of the general or 3 x 3 pass through the AVX2 walk;
-// false where that walk does not exist (other machines, colour sums).
+// false where that walk does not exist (machines without AVX2).
 template <class Op, Pass P>
 bool interiorLanes8(const TMJobContext& c, int x, int y, size_t i);
 
@@ -347,13 +347,14 @@ void rows(TaskFuncParams t)
         for (int x = 0; x < w;) {
             const size_t i = size_t(y) * size_t(w) + size_t(x);
             if constexpr (P == Pass::Rows3x3) {
-                if (x >= 1 && x + 8 <= w - 1 && interiorLanes8<Op, P>(c, x, y, i)) {
+                // The colour gathers read one sample past the last column they use.
+                if (x >= 1 && x + 9 <= w - 1 && interiorLanes8<Op, P>(c, x, y, i)) {
                     x += 8;
                     continue;
                 }
             }
             if constexpr (P == Pass::General) {
-                if (!c.panorama && x >= interiorFirst && x + 8 <= interiorEnd && interiorLanes8<Op, P>(c, x, y, i)) {
+                if (!c.panorama && x >= interiorFirst && x + 9 <= interiorEnd && interiorLanes8<Op, P>(c, x, y, i)) {
                     x += 8;
                     continue;
                 }
@@ -460,7 +461,7 @@ template <class Op, Pass P>
 bool interiorLanes8(const TMJobContext& c, int x, int y, size_t i)
 {
 #ifdef MP_TM_AVX2_WALK
-    if constexpr (!Op::sumsColour) {
+    {
         if (!cpuHasAvx2())
             return false;
         float c0[8][3];
