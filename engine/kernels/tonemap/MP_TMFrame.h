@@ -100,7 +100,9 @@ inline void addNeighbour(Sums& s, float w, int Y0, int Yn, const uint16_t* colou
 }
 
 // Tail steps T1 (tone compression).
-inline void toneCompress(const float c0[3], float lum0, float lightCompression, float c0b[3])
+#define MP_TM_INLINE __attribute__((always_inline)) inline
+
+MP_TM_INLINE void toneCompress(const float c0[3], float lum0, float lightCompression, float c0b[3])
 {
     const float v = lightCompression * 0.99f + 0.01f;
     const float over = lum0 - (1.0f - v);
@@ -116,7 +118,7 @@ inline void toneCompress(const float c0[3], float lum0, float lightCompression, 
 }
 
 // Tail steps T3 to T6 on the gain's colour.
-inline void tail(const TMJobContext& c, const float c0[3], const float c0b[3], float lum0, Gain& g)
+MP_TM_INLINE void tail(const TMJobContext& c, const float c0[3], const float c0b[3], float lum0, Gain& g)
 {
     float* ce = g.ce;
     const float Lce = clamp01(c.lumr * ce[0] + c.lumg * ce[1] + c.lumb * ce[2]);
@@ -141,7 +143,7 @@ inline void tail(const TMJobContext& c, const float c0[3], const float c0b[3], f
 // T7: a channel equal to its source value is written as the source sample, so
 // a mask, opacity or blend that leaves it keeps it bit for bit; a pixel with a
 // channel that is not a number keeps its source value.
-inline void store(const float ce[3], const float c0[3], const uint16_t* src, uint16_t* out, bool clamp)
+MP_TM_INLINE void store(const float ce[3], const float c0[3], const uint16_t* src, uint16_t* out, bool clamp)
 {
     if (std::isnan(ce[0]) || std::isnan(ce[1]) || std::isnan(ce[2])) {
         out[0] = src[0];
