@@ -2,6 +2,7 @@
 // the sum of their logarithms, the colour restoration and the stretch to
 // 16 bits. Every pass is cut into clamp(threads, 1, 64) bands.
 #include "MP_RetinexCore.h"
+#include "MP_RetinexFilter.h"
 
 #include "MP_BandRunner.h"
 #include "MP_Buffers.h"
@@ -17,7 +18,7 @@
 namespace mp_tonemap {
 namespace {
 
-// Columns the column filter carries side by side (one cache line of floats
+// Lines the filters carry side by side (for columns one cache line of floats
 // and more per row), each with the arithmetic of a single line.
 constexpr int columnBlock = 16;
 
@@ -46,47 +47,15 @@ RetinexJob job;
 
 double* bandBuffers(const TaskFuncParams& t) { return job.lineBuffers + size_t(t.band) * 2 * job.lineLength; }
 
+// Rows, then columns, in blocks of neighbouring lines.
 void rowFilterSlice(TaskFuncParams t)
 {
     double* w1 = bandBuffers(t);
     double* w2 = w1 + job.lineLength;
-    for (int y = t.ystart; y < t.yend; ++y)
-        MP_RecursiveGaussLineStrided(job.work + size_t(y) * size_t(job.width), job.width, 1, job.coefs, w1, w2);
-}
-
-// A block of up to columnBlock neighbouring columns, filtered together.
-void columnBlockFilter(float* plane, int width, int height, int x0, int n, const MP_GaussCoefs& c, double* w1,
-                       double* w2)
-{
-    const double B = c.B;
-    const double k1 = c.b1 / c.b0, k2 = c.b2 / c.b0, k3 = c.b3 / c.b0;
-    constexpr int K = columnBlock;
-    for (int j = 0; j < n; ++j)
-        w1[j] = w1[K + j] = w1[2 * K + j] = double(plane[x0 + j]);
-    for (int i = 0; i < height; ++i) {
-        const float* row = plane + size_t(i) * size_t(width) + size_t(x0);
-        double* o = w1 + size_t(i + 3) * K;
-        const double* a = o - K;
-        const double* b = o - 2 * K;
-        const double* d = o - 3 * K;
-        for (int j = 0; j < n; ++j)
-            o[j] = B * double(row[j]) + (k1 * a[j] + k2 * b[j] + k3 * d[j]);
-    }
-    const size_t m = size_t(height);
-    for (int j = 0; j < n; ++j)
-        w2[m * K + j] = w2[(m + 1) * K + j] = w2[(m + 2) * K + j] = w1[(m + 2) * K + j];
-    for (int i = height - 1; i >= 0; --i) {
-        float* row = plane + size_t(i) * size_t(width) + size_t(x0);
-        double* o = w2 + size_t(i) * K;
-        const double* in = w1 + size_t(i + 3) * K;
-        const double* a = o + K;
-        const double* b = o + 2 * K;
-        const double* d = o + 3 * K;
-        for (int j = 0; j < n; ++j) {
-            o[j] = B * in[j] + (k1 * a[j] + k2 * b[j] + k3 * d[j]);
-            row[j] = float(o[j]);
-        }
-    }
+    const ptrdiff_t w = job.width;
+    for (int y = t.ystart; y < t.yend; y += columnBlock)
+        recursiveGaussLines<columnBlock>(job.work + ptrdiff_t(y) * w, job.width, 1, w,
+                                         std::min(columnBlock, t.yend - y), job.coefs, w1, w2);
 }
 
 void columnFilterSlice(TaskFuncParams t)
@@ -94,7 +63,8 @@ void columnFilterSlice(TaskFuncParams t)
     double* w1 = bandBuffers(t);
     double* w2 = w1 + job.lineLength;
     for (int x = t.ystart; x < t.yend; x += columnBlock)
-        columnBlockFilter(job.work, job.width, job.height, x, std::min(columnBlock, t.yend - x), job.coefs, w1, w2);
+        recursiveGaussLines<columnBlock>(job.work + x, job.height, job.width, 1, std::min(columnBlock, t.yend - x),
+                                         job.coefs, w1, w2);
 }
 
 void channelInputSlice(TaskFuncParams t)

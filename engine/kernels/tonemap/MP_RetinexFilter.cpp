@@ -1,5 +1,6 @@
 // The recursive Gaussian of the retinex kernels: coefficients per scale, the
 // scale table and the forward/backward line filter.
+#include "MP_RetinexFilter.h"
 #include "MP_ToneMapping.h"
 
 #include <algorithm>
@@ -39,16 +40,5 @@ int MP_calcRetinexScales(int width, int height, int n, float* sigmas)
 void MP_RecursiveGaussLineStrided(float* line, int m, ptrdiff_t stride, const MP_GaussCoefs& c, double* w1,
                                   double* w2)
 {
-    if (m <= 0)
-        return;
-    const double B = c.B;
-    const double k1 = c.b1 / c.b0, k2 = c.b2 / c.b0, k3 = c.b3 / c.b0;
-    w1[0] = w1[1] = w1[2] = double(line[0]);
-    for (int i = 0; i < m; ++i)
-        w1[i + 3] = B * double(line[ptrdiff_t(i) * stride]) + (k1 * w1[i + 2] + k2 * w1[i + 1] + k3 * w1[i]);
-    w2[m] = w2[m + 1] = w2[m + 2] = w1[m + 2];
-    for (int i = m - 1; i >= 0; --i) {
-        w2[i] = B * w1[i + 3] + (k1 * w2[i + 1] + k2 * w2[i + 2] + k3 * w2[i + 3]);
-        line[ptrdiff_t(i) * stride] = float(w2[i]);
-    }
+    mp_tonemap::recursiveGaussLines<1>(line, m, stride, 0, 1, c, w1, w2);
 }
