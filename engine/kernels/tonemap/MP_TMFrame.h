@@ -217,6 +217,24 @@ inline int firstAligned(int r, int pos, int L)
     return -r + m * L;
 }
 
+// The rows ky of the footprint of row y in normal mode: from the first
+// aligned row inside the image to B or the last image row.
+struct FootprintRows
+{
+    int first, last;
+};
+inline FootprintRows footprintRows(const TMJobContext& c, int y)
+{
+    const int B = c.radius;
+    return {firstAligned(B, y, c.loopStep), (y + B >= c.height - 1) ? c.height - 1 - y : B};
+}
+
+// Row ky of the radial weights, indexed by kx.
+inline const float* radialRow(int ky)
+{
+    return MP_RadialWeightTable + size_t(ky + MP_MAX_KERNEL_HEIGHT) * MP_RADIAL_TABLE_SIZE + MP_MAX_KERNEL_HEIGHT;
+}
+
 // The general walk over rows -B..B and half-widths lx in steps of L.
 template <class Op>
 inline void walkGeneral(const TMJobContext& c, int x, int y, int Y0, Sums& s, const int* wrap)
@@ -224,12 +242,11 @@ inline void walkGeneral(const TMJobContext& c, int x, int y, int Y0, Sums& s, co
     const int B = c.radius;
     const int L = c.loopStep;
     const int w = c.width;
-    const int y1 = c.panorama ? (y - B < 0 ? -y : -B) : firstAligned(B, y, L);
-    const int y2 = (y + B >= c.height - 1) ? c.height - 1 - y : B;
-    for (int ky = y1; ky <= y2; ky += L) {
+    const FootprintRows rows = footprintRows(c, y);
+    const int y1 = c.panorama ? (y - B < 0 ? -y : -B) : rows.first;
+    for (int ky = y1; ky <= rows.last; ky += L) {
         const int lx = c.lx[MP_MAX_KERNEL_HEIGHT + ky];
-        const float* rw =
-            MP_RadialWeightTable + size_t(ky + MP_MAX_KERNEL_HEIGHT) * MP_RADIAL_TABLE_SIZE + MP_MAX_KERNEL_HEIGHT;
+        const float* rw = radialRow(ky);
         const size_t row = size_t(y + ky) * size_t(w);
         const uint16_t* lum = c.luminance + row;
         if (c.panorama) {
@@ -255,36 +272,6 @@ inline void walkGeneral(const TMJobContext& c, int x, int y, int Y0, Sums& s, co
     }
 }
 
-// The general walk of `lanes` neighbouring pixels x, x + 1, ... whose
-// footprints lie inside the image: each pixel's sums are formed in the order
-// of the single walk, the lanes only overlap their dependency chains.
-template <class Op, int lanes>
-inline void walkInterior(const TMJobContext& c, int x, int y, const int* Y0, Sums* s)
-{
-    const int B = c.radius;
-    const int L = c.loopStep;
-    const int w = c.width;
-    const int y1 = firstAligned(B, y, L);
-    const int y2 = (y + B >= c.height - 1) ? c.height - 1 - y : B;
-    for (int ky = y1; ky <= y2; ky += L) {
-        const int lx = c.lx[MP_MAX_KERNEL_HEIGHT + ky];
-        const float* rw =
-            MP_RadialWeightTable + size_t(ky + MP_MAX_KERNEL_HEIGHT) * MP_RADIAL_TABLE_SIZE + MP_MAX_KERNEL_HEIGHT;
-        const size_t row = size_t(y + ky) * size_t(w) + size_t(x);
-        const uint16_t* ln = c.luminance + row;
-        const uint16_t* cn = c.source + row * 3;
-        for (int kx = -lx; kx <= lx; kx += L) {
-            const float r = rw[kx];
-            for (int k = 0; k < lanes; ++k) {
-                const int Yn = ln[kx + k];
-                const float wt = MP_SharedLUT[std::abs(Y0[k] - Yn)] * r;
-                addNeighbour<Op>(s[k], wt, Y0[k], Yn, cn + ptrdiff_t(kx + k) * 3);
-            }
-        }
-    }
-}
-
-// The row worker of one pass of one operator.
 inline void copyPixel(const uint16_t* src, uint16_t* out)
 {
     out[0] = src[0];
@@ -332,7 +319,6 @@ bool interiorLanes8(const TMJobContext& c, int x, int y, size_t i);
 template <class Op, Pass P>
 void rows(TaskFuncParams t)
 {
-    constexpr int lanes = 4;
     const TMJobContext& c = *static_cast<const TMJobContext*>(t.context);
     const int w = c.width;
     std::vector<int> wrap;
@@ -356,25 +342,8 @@ void rows(TaskFuncParams t)
                 }
             }
             if constexpr (P == Pass::General) {
-                if (!c.panorama && x >= interiorFirst && x + 9 <= interiorEnd && interiorLanes8<Op, P>(c, x, y, i)) {
+                if (!c.panorama && x >= interiorFirst && x + 8 <= interiorEnd && interiorLanes8<Op, P>(c, x, y, i)) {
                     x += 8;
-                    continue;
-                }
-                if (!c.panorama && x >= interiorFirst && x + lanes <= interiorEnd) {
-                    float c0[lanes][3];
-                    int Y0[lanes];
-                    float lum0[lanes];
-                    Sums s[lanes];
-                    for (int k = 0; k < lanes; ++k) {
-                        unitColour(c.source + (i + size_t(k)) * 3, c0[k]);
-                        centre<Op, P>(c, i + size_t(k), c0[k], Y0[k], lum0[k]);
-                        Op::startSums(s[k], false);
-                    }
-                    walkInterior<Op, lanes>(c, x, y, Y0, s);
-                    for (int k = 0; k < lanes; ++k)
-                        finishPixel<Op, P>(c, c.source + (i + size_t(k)) * 3, c.output + (i + size_t(k)) * 3, c0[k],
-                                           Y0[k], lum0[k], s[k], 1.0f);
-                    x += lanes;
                     continue;
                 }
             }

@@ -118,22 +118,17 @@ MP_TM_AVX2 void storeSums(const Sums8& a, Sums* s)
 template <class Op>
 __attribute__((target("avx2"))) void walkInterior8(const TMJobContext& c, int x, int y, const int* Y0, Sums* s)
 {
-    const int B = c.radius;
-    const int L = c.loopStep;
-    const int w = c.width;
-    const int y1 = firstAligned(B, y, L);
-    const int y2 = (y + B >= c.height - 1) ? c.height - 1 - y : B;
     const __m256i y0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Y0));
     Sums8 a;
     startSums8<Op>(a, false);
-    for (int ky = y1; ky <= y2; ky += L) {
+    const FootprintRows rows = footprintRows(c, y);
+    for (int ky = rows.first; ky <= rows.last; ky += c.loopStep) {
         const int lx = c.lx[MP_MAX_KERNEL_HEIGHT + ky];
-        const float* rw =
-            MP_RadialWeightTable + size_t(ky + MP_MAX_KERNEL_HEIGHT) * MP_RADIAL_TABLE_SIZE + MP_MAX_KERNEL_HEIGHT;
-        const size_t row = size_t(y + ky) * size_t(w) + size_t(x);
+        const float* rw = radialRow(ky);
+        const size_t row = size_t(y + ky) * size_t(c.width) + size_t(x);
         const uint16_t* ln = c.luminance + row;
         const uint16_t* cn = c.source + row * 3;
-        for (int kx = -lx; kx <= lx; kx += L) {
+        for (int kx = -lx; kx <= lx; kx += c.loopStep) {
             const __m256i yn = loadLuminance8(ln + kx);
             addNeighbours<Op>(a, rangeWeight8(y0, yn, rw[kx]), y0, yn, cn + ptrdiff_t(kx) * 3);
         }
