@@ -458,3 +458,27 @@ TEST_F(ToneMapFrame, VectorAndScalarWalksGiveTheSameImage)
             EXPECT_EQ(run(name, src, W, H, *p), scalar) << name << " radius " << radius;
         }
 }
+
+TEST_F(ToneMapFrame, TinyImagesRunEveryPassInPlaceAsSeparately)
+{
+    struct Size
+    {
+        int w, h;
+    };
+    std::vector<std::string> names = toneMapNames();
+    names.insert(names.end(), {"MP_calcPixelRetinex", "MP_calcPixelLumRetinex"});
+    for (const Size s : {Size{1, 17}, Size{17, 1}, Size{2, 2}, Size{1, 1}})
+        for (const int panorama : {0, 1})
+            for (const float opacity : {100.0f, 40.0f}) {
+                MP_UI_SetPanoramaMode(panorama);
+                const Image16 src = randomImage(s.w, s.h, 41);
+                for (const std::string& name : names)
+                    for (const float radius : {0.0f, 0.02f}) {
+                        auto p = toneMapRecord(radius, 0.6f, 0.7f);
+                        p->p[6][1] = opacity;
+                        EXPECT_EQ(run(name, src, s.w, s.h, *p, true), run(name, src, s.w, s.h, *p))
+                            << name << " " << s.w << "x" << s.h;
+                    }
+            }
+    MP_UI_SetPanoramaMode(0);
+}
