@@ -328,7 +328,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
         const int g = MP_getGeometryParamIndex(kernel);
 
         if (entry.bReadBWPoint)
-            MP_GetLuminanceMinMax(float(width), float(height), image, &rec->lummin, &rec->lummax);
+            MP_MT_GetLuminanceMinMax(float(width), float(height), image, &rec->lummin, &rec->lummax);
         const bool maskKernel = MP_isMaskKernel(kernel) != 0;
         if (maskKernel)
         {
@@ -381,7 +381,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
                                 : entry.iprecalcSmooth > 0 ? cpuOnly(LOCALCONTRAST)
                                                            : previousStageOnCpu(i);
             clearRows(rec.get());
-            MP_GetLuminanceMinMax(float(width), float(height), image, &rec->lummin, &rec->lummax);
+            MP_MT_GetLuminanceMinMax(float(width), float(height), image, &rec->lummin, &rec->lummax);
             RunModelKernel(BWPOINT, width, height, image, image, rec.get(), -1, 0.0f, 0.0f, upload,
                            nextStageOnCpu(i));
         }
