@@ -16,6 +16,7 @@ struct Call
     float offset;
     float scale;
     float p00, p10, p20, p30, p40;
+    float p31;
     int optionBits;
     int panorama;
     int forceMode;
@@ -35,7 +36,7 @@ int recorder(const char* kernel, int width, int height, uint16_t* source, uint16
     if (MP_UI_GetAbort())
         return MP_ABORTED;
     g_calls.push_back({kernel, upload, download, step, offset, scale, p->p[0][0], p->p[1][0], p->p[2][0], p->p[3][0],
-                       p->p[4][0], MP_UI_GetOptionBits(), MP_UI_GetPanoramaMode(), MP_UI_GetCalcForceMode(),
+                       p->p[4][0], p->p[3][1], MP_UI_GetOptionBits(), MP_UI_GetPanoramaMode(), MP_UI_GetCalcForceMode(),
                        source == destination});
     const size_t row = size_t(width) * 3;
     if (MP_isMaskKernel(kernel))
@@ -401,4 +402,53 @@ TEST_F(RunTest, ResultBufferReusedAtTheSameSize)
     empty.Process(200, 150, false);
     ASSERT_FALSE(progress.records.empty());
     EXPECT_EQ(progress.records.back().fraction, 1.0f);
+}
+
+TEST_F(RunTest, PreSmoothingTakesOpacityAndAreaMasksOfTheEntry)
+{
+    prepare(200, 150);
+    int started = 0;
+    double reported = -1.0;
+    SPPRunHooks hooks;
+    hooks.fullRunStarting = [&] { ++started; };
+    hooks.reportCalcTime = [&](double ms) { reported = ms; };
+    CPostProcessing::setRunHooks(hooks);
+    // Sharpening keeps its area masks in slot 3, its blend slot before them.
+    SPPOperator e = entry("MP_calcPixelSharpen", {0.4f, 0.3f, 12.0f, 1.0f});
+    e.Params[2].eType = eCOMBO;
+    e.Params[2].pfValues[1] = 60.0f;
+    e.Params[3].eType = eGEO;
+    e.iprecalcSmooth = 95;
+    CPostProcessing pp;
+    pp.operators() = {e};
+    pp.Process(200, 150, false);
+    ASSERT_GE(g_calls.size(), 2u);
+    EXPECT_EQ(g_calls[0].kernel, "MP_calcPixelLocalContrast");
+    EXPECT_EQ(g_calls[0].p30, 0.0f);
+    EXPECT_EQ(g_calls[0].p31, 60.0f);
+    EXPECT_EQ(g_calls[0].p40, 1.0f);
+    EXPECT_FLOAT_EQ(g_calls[0].p20, 0.0f);
+    EXPECT_EQ(started, 1);
+    EXPECT_GE(reported, 0.0);
+}
+
+TEST_F(RunTest, NeighbouringStagesDecideTheDeviceFlags)
+{
+    CPostProcessing pp;
+    EXPECT_TRUE(pp.previousStageOnCpu(0));
+    EXPECT_TRUE(pp.nextStageOnCpu(0));
+    SPPOperator device = entry("MP_calcPixelDeNoiseColor");
+    SPPOperator cpu = entry("MP_calcPixelNegative");
+    SPPOperator off = entry("MP_calcPixelNegative");
+    off.bActive = false;
+    ASSERT_EQ(MP_isCPUOnlyKernel("MP_calcPixelDeNoiseColor"), 0u);
+    pp.operators() = {device, off, cpu, off};
+    EXPECT_FALSE(pp.previousStageOnCpu(2)) << "inactive entries are passed over";
+    EXPECT_TRUE(pp.nextStageOnCpu(0));
+    EXPECT_TRUE(pp.nextStageOnCpu(2)) << "nothing follows";
+    pp.operators()[0].bCalcBW = true;
+    EXPECT_TRUE(pp.previousStageOnCpu(2)) << "the stretch is the last stage";
+    pp.operators()[2].iprecalcSmooth = 95;
+    pp.operators()[2].Kernel = QStringLiteral("MP_calcPixelDeNoiseColor");
+    EXPECT_TRUE(pp.nextStageOnCpu(0)) << "the pre-smoothing is the first stage";
 }
