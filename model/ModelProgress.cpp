@@ -17,6 +17,12 @@ void ModelProgress::Message(int stepId, const QString& text, int type)
         t->ProgressMessage(stepId, text, type);
 }
 
+void ModelProgress::MessageAt(int stepId, const QString& text, int type, float fraction)
+{
+    if (IProgressTarget* t = target(stepId))
+        t->ProgressSendMessage(stepId, text, type, fraction);
+}
+
 void ModelProgress::RegisterStep(int stepId, int lock)
 {
     if (IProgressTarget* t = ProgressGetDisplayEnabled() ? ProgressGetCurrent() : nullptr)
