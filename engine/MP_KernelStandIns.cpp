@@ -79,20 +79,8 @@ MP_STAND_IN(MP_calcPixelHDRrgbdetail)
 // Re-exposure
 
 // Tone mapping
-MP_STAND_IN(MP_calcPixelTMmeandiff)
-MP_STAND_IN(MP_calcPixelTMmeanlog)
-MP_STAND_IN(MP_calcPixelTMmeanlin)
-MP_STAND_IN(MP_calcPixelTMmeanexp)
-MP_STAND_IN(MP_calcPixelTMfattal)
-MP_STAND_IN(MP_calcPixelTMgradlum)
-MP_STAND_IN(MP_calcPixelTMconstgradlum)
-MP_STAND_IN(MP_calcPixelTMsigmoid)
-MP_STAND_IN(MP_calcPixelTMlummeangrad)
-MP_STAND_IN(MP_calcPixelTMintense)
 MP_STAND_IN(MP_calcPixelTMitercontrast)
 MP_STAND_IN(MP_calcPixelTMiterbrillance)
-MP_STAND_IN(MP_calcPixelRetinex)
-MP_STAND_IN(MP_calcPixelLumRetinex)
 
 // Colour and tone
 MP_STAND_IN(MP_calcPixelOriginalBlend)

@@ -55,20 +55,8 @@ MP_KERNEL_DRIVER(MP_calcPixelHDRdetail);
 MP_KERNEL_DRIVER(MP_calcPixelHDRrgbdetail);
 
 // Tone mapping
-MP_KERNEL_DRIVER(MP_calcPixelTMmeandiff);
-MP_KERNEL_DRIVER(MP_calcPixelTMmeanlog);
-MP_KERNEL_DRIVER(MP_calcPixelTMmeanlin);
-MP_KERNEL_DRIVER(MP_calcPixelTMmeanexp);
-MP_KERNEL_DRIVER(MP_calcPixelTMfattal);
-MP_KERNEL_DRIVER(MP_calcPixelTMgradlum);
-MP_KERNEL_DRIVER(MP_calcPixelTMconstgradlum);
-MP_KERNEL_DRIVER(MP_calcPixelTMsigmoid);
-MP_KERNEL_DRIVER(MP_calcPixelTMlummeangrad);
-MP_KERNEL_DRIVER(MP_calcPixelTMintense);
 MP_KERNEL_DRIVER(MP_calcPixelTMitercontrast);
 MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
-MP_KERNEL_DRIVER(MP_calcPixelRetinex);
-MP_KERNEL_DRIVER(MP_calcPixelLumRetinex);
 
 // Colour and tone
 MP_KERNEL_DRIVER(MP_calcPixelOriginalBlend);

@@ -4,6 +4,7 @@
 
 #include "MP_KernelStandIns.h"
 #include "kernels/exposure/MP_ReExpose.h"
+#include "kernels/tonemap/MP_ToneMapping.h"
 
 #include <string_view>
 #include <unordered_map>

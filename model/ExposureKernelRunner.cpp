@@ -26,6 +26,13 @@ int RunExposureKernel(const char* kernel, int width, int height, uint16_t* sourc
     return currentRunner(kernel, width, height, source, destination, 6, 6, params, -1, 0.0f, 0.0f, true, true);
 }
 
+int RunModelKernel(const char* kernel, int width, int height, uint16_t* source, uint16_t* destination,
+                   MP_Params* params, int stepId, float offset, float scale, bool upload, bool download)
+{
+    return currentRunner(kernel, width, height, source, destination, 6, 6, params, stepId, offset, scale, upload,
+                         download);
+}
+
 void PrepareExposureParams(MP_Params* params)
 {
     std::memset(params, 0, sizeof *params);

@@ -13,6 +13,10 @@ using ExposureKernelRunner = int (*)(const char* kernel, int width, int height, 
                                      bool download);
 
 void SetExposureKernelRunner(ExposureKernelRunner runner);
+// One pass with every argument of the runner: the post-processing run chains
+// passes with progress and keeps the image on the device between them.
+int RunModelKernel(const char* kernel, int width, int height, uint16_t* source, uint16_t* destination,
+                   MP_Params* params, int stepId, float offset, float scale, bool upload, bool download);
 int RunExposureKernel(const char* kernel, int width, int height, uint16_t* source, uint16_t* destination,
                       MP_Params* params);
 

@@ -467,3 +467,202 @@ __kernel void MP_calcPixelReExposePicture(MP_KERNEL_ARGS)
     dst[i + 1] = MP_store16(pow((float)src[i + 1] * MP_INV65535, k));
     dst[i + 2] = MP_store16(pow((float)src[i + 2] * MP_INV65535, k));
 }
+
+// ---- local tone mapping -------------------------------------------------------
+// The device form of the CPU frame: every table value is computed where the
+// CPU reads it (the 14-bit fixed-point luminance of each neighbour, the range
+// weight of the integer difference, the radial weight of the truncated
+// exponent index, the gamma, edge and mask curves at the 16-bit index), and
+// the walk, the 3 x 3 pass, the blend pass and the tail follow the CPU.
+
+#ifdef CL_COMPILE_ALG_TONEMAPPING
+
+// Products are not fused into their sums here, so the centre luminance that
+// indexes the range weights rounds as on the CPU.
+#pragma OPENCL FP_CONTRACT OFF
+
+// 16-bit luminance with the record's weights in 14-bit fixed point.
+inline int MP_TMluminance(__global const ushort* p, int wr, int wg, int wb)
+{
+    return (int)((ushort)((int)((uint)p[0] * (uint)wr + (uint)p[1] * (uint)wg + (uint)p[2] * (uint)wb) >> 14));
+}
+
+inline int MP_TMindex(float v) { return v >= 65535.0f ? 65535 : (v > 0.0f ? (int)v : 0); }
+
+inline float MP_TMrangeWeight(int d) { return 1.0f / ((float)d * (1.0f / 65535.0f) + 0.001f); }
+
+inline float MP_TMradialWeight(int kx, int ky, float rs)
+{
+    const int i = MP_TMindex((float)(kx * kx + ky * ky) * rs);
+    return exp(-((float)i / 65535.0f));
+}
+
+inline int MP_TMfirstAligned(int r, int pos, int L)
+{
+    if (pos - r >= 0)
+        return -r;
+    return -r + ((r - pos + L - 1) / L) * L;
+}
+
+#ifndef CL_DISABLE_PixelTMfattal
+__kernel void MP_calcPixelTMfattal(MP_KERNEL_ARGS)
+{
+    const int x = (int)get_global_id(0);
+    const int yl = (int)get_global_id(1);
+    const int w = (int)width;
+    if (x >= w || yl >= (int)rows)
+        return;
+    const int h = params->height;
+    const int yOff = params->y_offset;
+    const int y = yl + yOff;
+
+    // Radius and loop step as the CPU driver derives them.
+    const float prod = params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    int v = prod >= 2147483520.0f ? MP_MAX_KERNEL_HEIGHT : (prod > 0.0f ? (int)prod : 0);
+    v = min(v, MP_MAX_KERNEL_HEIGHT);
+    const int L = max(1, MP_calcLoopstep(params->loopstep, v, params->cpu_loopstep_mulitplier));
+    v -= v % L;
+    const int B = max(1, v);
+    const float rs = 1.0f / ((float)B * (float)B);
+
+    const int wr = (int)(params->lumr * 16384.0f);
+    const int wg = (int)(params->lumg * 16384.0f);
+    const int wb = (int)(params->lumb * 16384.0f);
+    const float s = params->p[1][0] + 0.001f;
+    const float opacity = params->p[6][1] * 0.01f;
+    const int mode = (int)params->p[6][0];
+    const int blend = mode > 0 || opacity < 1.0f || params->geometry_needed != 0;
+    const int pano = params->panoramamode;
+
+    const size_t ci = ((size_t)yl * (size_t)w + (size_t)x) * 3;
+    __global const ushort* sp = src + ci;
+    __global ushort* dp = dst + ci;
+    float a = 1.0f;
+    if (blend && params->geometry_needed) {
+        a = MP_calcGeometryMethodOpacity(x, yl, w, h, 7, params);
+        if (a <= 0.0f) {
+            dp[0] = sp[0];
+            dp[1] = sp[1];
+            dp[2] = sp[2];
+            return;
+        }
+    }
+    const float3 c0 = (float3)((float)sp[0] * MP_INV65535, (float)sp[1] * MP_INV65535, (float)sp[2] * MP_INV65535);
+
+    int Y0;
+    float lum0;
+    float sw = 0.0f, sd = 0.0f, sy = 0.0f;
+    if (!blend && B == 1) {
+        Y0 = MP_TMluminance(sp, wr, wg, wb);
+        lum0 = (float)Y0 * MP_INV65535;
+        const int ys[3] = {max(0, y - 1), y, min(h - 1, y + 1)};
+        int xs[3];
+        xs[0] = pano ? (x == 0 ? w - 1 : x - 1) : max(0, x - 1);
+        xs[1] = x;
+        xs[2] = pano ? (x == w - 1 ? 0 : x + 1) : min(w - 1, x + 1);
+        const float wc = MP_TMradialWeight(0, 0, rs) * MP_TMrangeWeight(0);
+        const float wo = MP_TMradialWeight(0, 1, rs);
+        const float wd = MP_TMradialWeight(1, 1, rs);
+        for (int j = 0; j < 3; ++j) {
+            const int r = clamp(ys[j] - yOff, 0, (int)rows - 1);
+            for (int k = 0; k < 3; ++k) {
+                const int Yn = MP_TMluminance(src + ((size_t)r * (size_t)w + (size_t)xs[k]) * 3, wr, wg, wb);
+                const int d = abs(Y0 - Yn);
+                float wt;
+                if (j == 1 && k == 1)
+                    wt = wc;
+                else
+                    wt = ((j == 1 || k == 1) ? wo : wd) * MP_TMrangeWeight(d);
+                sw += wt;
+                sd += wt * (float)d;
+                sy += wt * (float)Yn;
+            }
+        }
+    } else {
+        lum0 = params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z;
+        Y0 = MP_TMindex(lum0 * 65535.0f);
+        const int y1 = pano ? (y - B < 0 ? -y : -B) : MP_TMfirstAligned(B, y, L);
+        const int y2 = (y + B >= h - 1) ? h - 1 - y : B;
+        for (int ky = y1; ky <= y2; ky += L) {
+            const int lx = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
+            const int r = clamp(y + ky - yOff, 0, (int)rows - 1);
+            __global const ushort* row = src + (size_t)r * (size_t)w * 3;
+            const int x1 = pano ? -lx : MP_TMfirstAligned(lx, x, L);
+            const int x2 = pano ? lx : ((x + lx >= w - 1) ? w - 1 - x : lx);
+            for (int kx = x1; kx <= x2; kx += L) {
+                int col = x + kx;
+                if (pano)
+                    col = ((col % w) + w) % w;
+                const int Yn = MP_TMluminance(row + (size_t)col * 3, wr, wg, wb);
+                const int d = abs(Y0 - Yn);
+                const float wt = MP_TMrangeWeight(d) * MP_TMradialWeight(kx, ky, rs);
+                sw += wt;
+                sd += wt * (float)d;
+                sy += wt * (float)Yn;
+            }
+        }
+    }
+    if (!(sw > 0.0f)) {
+        dp[0] = sp[0];
+        dp[1] = sp[1];
+        dp[2] = sp[2];
+        return;
+    }
+
+    // T1, tone compression.
+    const float vc = params->p[2][0] * 0.99f + 0.01f;
+    float3 c0b = c0;
+    if (lum0 - (1.0f - vc) > 0.0f) {
+        const float t = (lum0 - (1.0f - vc)) / vc;
+        const float q = (params->p[2][0] * 0.999f + 1.0f) + 0.001f;
+        const float3 g = (float3)(pow((float)MP_TMindex(c0.x * 65535.0f) * MP_INV65535, q),
+                                  pow((float)MP_TMindex(c0.y * 65535.0f) * MP_INV65535, q),
+                                  pow((float)MP_TMindex(c0.z * 65535.0f) * MP_INV65535, q));
+        c0b = t * g + (1.0f - t) * c0;
+    }
+    // T2, the gain.
+    const float k = (1.0f / sw) * (1.0f / 65535.0f);
+    const float lumsum = sy * k;
+    const float lumdist = sd * k;
+    const float vg = lumsum > 0.0f ? (s / lumsum) * pow(lumsum / s, lumdist + 0.05f) : 0.0f;
+    float3 ce = ((1.0f - s) + s * vg) * c0b;
+    // T3, T4: brightness damping and dark compression.
+    const float Lce = clamp(params->lumr * ce.x + params->lumg * ce.y + params->lumb * ce.z, 0.0f, 1.0f);
+    const float S = 1.0f - 0.7f * Lce;
+    const float u = (0.5f - lum0) * 2.0f;
+    const float u3 = u * u * u;
+    const float t6 = u3 * u3;
+    const float dc = 1.0f - t6;
+    ce = S * dc * ce + ((1.0f - S) * dc + t6) * c0b;
+    // T5, edge protection.
+    if (params->tmedgeprotectmul >= 0.001f) {
+        const int ei = MP_TMindex(lumdist * s * 65535.0f);
+        const float e = 1.0f - pow((float)ei * MP_INV65535, params->tmedgeprotectexp) * params->tmedgeprotectmul;
+        ce = e * ce + (1.0f - e) * c0b;
+    }
+    // T6, mask curve at the 16-bit centre luminance.
+    const float m = MP_cubicSplineFromCoefficients((float)Y0 * MP_INV65535, params);
+    ce = m * ce + (1.0f - m) * c0;
+    // T7 / T7b.
+    if (blend) {
+        ce = MP_calcLayerMethodOpacity(c0, ce, mode, opacity);
+        if (a < 1.0f)
+            ce = MP_calcGeometryMethodBlend(c0, ce, a);
+    } else {
+        ce = clamp(ce, 0.0f, 1.0f);
+    }
+    if (isnan(ce.x) || isnan(ce.y) || isnan(ce.z)) {
+        dp[0] = sp[0];
+        dp[1] = sp[1];
+        dp[2] = sp[2];
+        return;
+    }
+    dp[0] = ce.x == c0.x ? sp[0] : MP_store16(ce.x);
+    dp[1] = ce.y == c0.y ? sp[1] : MP_store16(ce.y);
+    dp[2] = ce.z == c0.z ? sp[2] : MP_store16(ce.z);
+}
+#endif
+
+#pragma OPENCL FP_CONTRACT ON
+
+#endif

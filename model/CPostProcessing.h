@@ -1,0 +1,137 @@
+#pragma once
+// A post-processing stack: an ordered list of operator entries with the
+// preset's names, its preset file, and the run that applies the stack to one
+// of the two process-wide result buffers.
+
+#include "SPPOperator.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class CExposureSeries;
+
+// What a run tells the windows above the model. Every hook may be empty.
+struct SPPRunHooks
+{
+    // A full run starts: apply a pending fit-to-screen, mark the project changed.
+    std::function<void()> fullRunStarting;
+    // The options push their luminance weights to the engine.
+    std::function<void()> applyLuminanceWeights;
+    // The run's elapsed milliseconds for the usage statistics.
+    std::function<void(double)> reportCalcTime;
+    // A full run ended by the user's stop request.
+    std::function<void()> fullRunAborted;
+};
+
+// The depth map that a run hands to the kernels, taken from the stack's
+// series. A null data pointer means none.
+struct SPPDepthMap
+{
+    int width = 1;
+    int height = 1;
+    unsigned char* data = nullptr;
+};
+using PPDepthMapProvider = SPPDepthMap (*)(const CExposureSeries* series);
+
+class CPostProcessing
+{
+public:
+    CPostProcessing();
+    virtual ~CPostProcessing();
+
+    QList<SPPOperator>& operators() { return m_Operators; }
+    const QList<SPPOperator>& operators() const { return m_Operators; }
+
+    void setDisplayName(const QString& name) { DisplayName = name; }
+    void setCategory(const QString& category) { Category = category; }
+    QString category() const { return Category; }
+    void setFilePath(const QString& path) { m_FilePath = path; }
+    QString filePath() const { return m_FilePath; }
+    QString displayName() const;
+    QString listName() const { return displayName(); }
+    QString searchTag() const { return SearchTag; }
+    QString searchTagTranslated() const { return m_SearchTagTranslated; }
+    int64_t timeStamp() const { return TimeStamp; }
+    void setTimeStamp(int64_t seconds) { TimeStamp = seconds; }
+    void setSearchTag(const QString& tag) { SearchTag = tag; }
+
+    void setGreyScaleColor(float value) { m_fGreyScaleColor = value; }
+    void setGreyScaleIntensity(float value) { m_fGreyScaleIntensity = value; }
+    void setStructureSettings(int type, float smoothing, float w0, float w1, float w2, float w3, bool show,
+                              int c0, int c1, int c2, int c3);
+    void setFilmType(int type) { m_iFilmType = type; }
+    int filmType() const { return m_iFilmType; }
+    void setExposureSeries(CExposureSeries* series) { m_pExposureSeries = series; }
+
+    bool changed() const { return m_bChanged; }
+    void setChanged(bool on) { m_bChanged = on; }
+    bool changedForMainWindow() const { return m_bChanged2; }
+    void setChangedForMainWindow(bool on) { m_bChanged2 = on; }
+    bool forceUpdate() const { return m_bForceUpdate; }
+    void setForceUpdate(bool on) { m_bForceUpdate = on; }
+
+    // ---- preset files ------------------------------------------------------
+    // False when the file is missing or unreadable, or an entry named a
+    // kernel the catalogue does not know (that entry is skipped).
+    bool loadPreset();
+    bool appendPreset(const QString& path);
+    // Writes atomically; false when the file could not be written.
+    bool savePreset(bool asUser);
+    bool savePresetTo(const QString& path, bool asUser);
+    static QString parameterGroupName(int slot);
+    int layerEffectCode(int index) const;
+
+    // ---- the run -----------------------------------------------------------
+    void Process(int fullWidth, int fullHeight, bool preview);
+    static void prepareResultBuffer(const uint16_t* source, int sourceWidth, int sourceHeight, int boxWidth,
+                                    int boxHeight, bool preview);
+    static void freeResultBuffers();
+    static uint16_t* resultBuffer();
+    static void resultSize(int* width, int* height);
+    static uint16_t* previewResultBuffer();
+    static void previewResultSize(int* width, int* height);
+    static QPixmap resultPixmap(bool setBackground, bool preview);
+    static QPixmap resultHistogramPixmap(int width, int height, bool s1, bool s2, bool s3, bool s4, bool s5);
+    bool isOperatorEffective(const SPPOperator& entry) const;
+    bool previousStageOnCpu(int index) const;
+    bool nextStageOnCpu(int index) const;
+
+    static void setRunHooks(const SPPRunHooks& hooks);
+    static void setDepthMapProvider(PPDepthMapProvider provider);
+
+    // ---- film-type and underwater chains -------------------------------------
+    void readFilmTypeSettings();
+    void applyFilmType(uint16_t* image, int width, int height, bool preview);
+    void applyUnderwaterCorrection(uint16_t* image, int width, int height, bool preview);
+
+private:
+    bool readPresetFile(const QString& path);
+    bool writePresetFile(const QString& path, bool asUser) const;
+
+    QList<SPPOperator> m_Operators;
+    QString DisplayName;
+    QString Category;
+    QString m_FilePath;
+    bool m_bAppendMode = false;
+    bool m_bForceUpdate = false;
+    bool m_bChanged = false;
+    bool m_bChanged2 = false;
+    int64_t TimeStamp = 0;
+    float m_fGreyScaleColor = 0.0f;
+    float m_fGreyScaleIntensity = 0.0f;
+    int m_iStructureType = 0;
+    float m_fStructureSmoothing = 0.0f;
+    float m_fStructureWeights[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    uint32_t m_uiStructureColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    bool m_bShowStructure = false;
+    int m_iFilmType = 0;
+    float m_fFilmIntensity = 0.0f;
+    float m_fFilmGraining = 0.0f;
+    CExposureSeries* m_pExposureSeries = nullptr;
+    QString m_SearchTagTranslated;
+    QString SearchTag;
+};
