@@ -67,8 +67,12 @@ void CExposureSeries::PrepareExposures(CExposure* only, bool flag)
         DeGhost(m_Options.fDeGhost);
 }
 
-void CExposureSeries::Align(int, bool shift, bool rotate, bool zoom, bool detail, bool microDetail, float radius,
-                            float quality, bool, int interpolation, bool, CExposure*, bool)
+// The searches (shift, rotation, zoom, detail, micro-detail), the temporary
+// re-exposures around them, the passes and the crop to the common area come
+// with the alignment engine; until then the master is found and the previews
+// are made, which the preparation left to the alignment.
+void CExposureSeries::Align(int, bool, bool, bool, bool, bool, float radius, float quality, bool, int interpolation,
+                            bool, CExposure*, bool)
 {
     ModelProgress::RegisterStep(6, 0);
     ModelProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"));
@@ -80,8 +84,6 @@ void CExposureSeries::Align(int, bool shift, bool rotate, bool zoom, bool detail
     std::cout << "Alignment -> Radius: " << radius << " Quality: " << quality << std::endl;
     ModelProgress::MessageAt(6, tr("Berechne Bildausrichtung"), 0, 0.0f);
     CExposure* master = flaggedMaster(m_vExposures);
-    const int searches = int(shift) + int(rotate) + int(zoom) + int(detail) + int(microDetail);
-    (void)searches; // the searches arrive with the alignment engine
     MP_ClearBuffer();
     m_Options.exposure.applyLuminanceWeights();
     if (!master)
