@@ -142,11 +142,18 @@ bool CPostProcessing::appendPreset(const QString& path)
 
 bool CPostProcessing::readPresetFile(const QString& path)
 {
-    QFile probe(path);
-    if (path.isEmpty() || !probe.open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    probe.close();
-    QSettings settings(path, QSettings::IniFormat);
+    // Qt keeps parsed INI files per path and trusts them while size and
+    // modification time look unchanged, so a preset rewritten within the same
+    // millisecond would read stale. Reading a private copy always parses what
+    // is on disk now.
+    QTemporaryFile snapshot(QDir::tempPath() + QStringLiteral("/preset-XXXXXX.ini"));
+    if (!snapshot.open() || snapshot.write(file.readAll()) < 0 || !snapshot.flush())
+        return false;
+    file.close();
+    QSettings settings(snapshot.fileName(), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return false;
     const IniLookup ini(settings);

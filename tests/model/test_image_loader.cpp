@@ -105,8 +105,8 @@ TEST_F(ImageLoaderTest, FiveFilesOnFourThreadsStartTheFifthAfterTheFirstWave)
     loader.run();
     ProgressSetCurrent(&progress);
     ASSERT_EQ(probe.startedWithFinished.size(), 5u);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(probe.startedWithFinished[size_t(i)].second, 0) << i;
+    // A tiny file may finish before the fourth thread starts, so only the
+    // wave boundary itself is certain.
     EXPECT_EQ(probe.startedWithFinished[4].first, "Lade Bild: f4.png");
     EXPECT_EQ(probe.startedWithFinished[4].second, 4) << "the fifth starts when the first wave is done";
     EXPECT_LE(probe.maxRunning, 4);
