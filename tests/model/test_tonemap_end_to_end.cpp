@@ -1,0 +1,102 @@
+// The first whole road: a photograph file loaded into a series and run
+// through a stack holding "Tonemapping Fattal" at its catalogue defaults,
+// with the real kernels on the CPU.
+#include "CExposureSeries.h"
+#include "CPostProcessing.h"
+#include "ExposureKernelRunner.h"
+#include "ModelFixture.h"
+#include "MP_State.h"
+#include "SPPOperator.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+// A daylight scene: a sky gradient, a dark foreground, a bright sun disc and
+// fine texture, so tone mapping has highlights, shadows and detail to work on.
+uint32_t scene(int x, int y)
+{
+    const double sky = 1.0 - y / 240.0;
+    double r = 80 + 120 * sky, g = 110 + 110 * sky, b = 160 + 90 * sky;
+    if (y > 150) {
+        const double t = 0.5 + 0.5 * std::sin(x * 0.7) * std::cos(y * 0.9);
+        r = 30 + 40 * t;
+        g = 45 + 50 * t;
+        b = 20 + 20 * t;
+    }
+    if ((x - 240) * (x - 240) + (y - 60) * (y - 60) < 400)
+        r = g = b = 255;
+    auto c = [](double v) { return uint32_t(std::clamp(v, 0.0, 255.0)); };
+    return (c(r) << 16) | (c(g) << 8) | c(b);
+}
+
+SPPParameter slot(EParamType kind, std::initializer_list<float> values)
+{
+    SPPParameter s;
+    s.eType = kind;
+    int i = 0;
+    for (float v : values)
+        s.pfValues[i++] = v;
+    return s;
+}
+
+SPPOperator fattalAtDefaults()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelTMfattal");
+    e.Name = QStringLiteral("Tonemapping Fattal");
+    e.Params = {slot(eSLIDER, {0.0f}),  slot(eSLIDER, {0.501f}), slot(eSLIDER, {0.25f}),
+                slot(eSLIDER, {0.0f}),  slot(eSLIDER, {0.0f}),
+                slot(eSPLINE, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+} // namespace
+
+TEST_F(ModelTest, APhotographThroughTonemappingFattal)
+{
+    SetExposureKernelRunner(nullptr);
+    MP_UI_SetVerbose(0);
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+
+    FIBITMAP* photo = makeRGB8(320, 240, scene);
+    ASSERT_TRUE(saveBitmap(photo, FIF_JPEG, path("photo.jpg"), JPEG_QUALITYSUPERB));
+    FreeImage_Unload(photo);
+
+    CExposureSeries series;
+    VecSExp files{SExp{path("photo.jpg"), nullptr, -1.0f}};
+    series.LoadImageFiles(files);
+    ASSERT_EQ(series.m_vExposures.size(), 1u);
+    ASSERT_NE(series.m_pImage, nullptr);
+    const int w = series.m_iWidth, h = series.m_iHeight;
+    const std::vector<uint16_t> input(series.m_pImage, series.m_pImage + size_t(w) * h * 3);
+
+    CPostProcessing::prepareResultBuffer(input.data(), w, h, 0, 0, false);
+    CPostProcessing pp;
+    pp.operators() = {fattalAtDefaults()};
+    pp.setChanged(true);
+    pp.Process(w, h, false);
+
+    int rw = 0, rh = 0;
+    CPostProcessing::resultSize(&rw, &rh);
+    ASSERT_EQ(rw, w);
+    ASSERT_EQ(rh, h);
+    const uint16_t* out = CPostProcessing::resultBuffer();
+    ASSERT_NE(out, nullptr);
+
+    size_t changed = 0, bornBlack = 0, bornWhite = 0;
+    for (size_t i = 0; i < size_t(w) * h; ++i) {
+        const uint16_t* a = &input[i * 3];
+        const uint16_t* b = out + i * 3;
+        changed += std::memcmp(a, b, 6) != 0;
+        const bool inBlack = a[0] == 0 && a[1] == 0 && a[2] == 0;
+        const bool inWhite = a[0] == 65535 && a[1] == 65535 && a[2] == 65535;
+        bornBlack += !inBlack && b[0] == 0 && b[1] == 0 && b[2] == 0;
+        bornWhite += !inWhite && b[0] == 65535 && b[1] == 65535 && b[2] == 65535;
+    }
+    EXPECT_GT(changed, size_t(w) * h / 2) << "tone mapping changes the picture";
+    EXPECT_EQ(bornBlack, 0u);
+    EXPECT_EQ(bornWhite, 0u);
+    CPostProcessing::freeResultBuffers();
+}
