@@ -3,6 +3,8 @@
 
 #include "CPostProcessing.h"
 
+#include "CExposureSeries.h"
+
 #include "ExposureKernelRunner.h"
 #include "MP_Buffers.h"
 #include "MP_KernelCatalog.h"
@@ -31,8 +33,15 @@ constexpr size_t ROW_BYTES = sizeof(float) * MP_MAX_PARAMETERSETS;
 
 SPPRunHooks s_hooks;
 
-SPPDepthMap noDepthMap(const CExposureSeries*) { return {}; }
-PPDepthMapProvider s_depthMap = noDepthMap;
+// The series' own depth map, when the stack belongs to a series that has one.
+SPPDepthMap seriesDepthMap(const CExposureSeries* series)
+{
+    if (!series || !series->m_pDepthMap || series->m_iDepthMapWidth <= 0 || series->m_iDepthMapHeight <= 0)
+        return {};
+    return {series->m_iDepthMapWidth, series->m_iDepthMapHeight,
+            reinterpret_cast<unsigned char*>(series->m_pDepthMap)};
+}
+PPDepthMapProvider s_depthMap = seriesDepthMap;
 
 // One zero pixel stands in for a missing depth map.
 uint16_t s_zeroPixel[3] = {0, 0, 0};
@@ -211,7 +220,7 @@ void CPostProcessing::setRunHooks(const SPPRunHooks& hooks) { s_hooks = hooks; }
 
 void CPostProcessing::setDepthMapProvider(PPDepthMapProvider provider)
 {
-    s_depthMap = provider ? provider : noDepthMap;
+    s_depthMap = provider ? provider : seriesDepthMap;
 }
 
 bool CPostProcessing::previousStageOnCpu(int index) const

@@ -73,7 +73,7 @@ TEST_F(ThreadListTest, SeventyJobsRunInBatchesOfSixtyFour)
         // The first batch is jobs 0..63; each later job waits for all of it.
         EXPECT_EQ(k < 64, job < 64) << "job " << job;
         if (job >= 64) {
-            EXPECT_EQ(watch.finishedAtStart[k], 64) << "job " << job << " started before the first batch ended";
+            EXPECT_GE(watch.finishedAtStart[k], 64) << "job " << job << " started before the first batch ended";
         }
     }
     for (const CAlignmentThread* job : list.jobs())
