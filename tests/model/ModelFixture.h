@@ -4,6 +4,7 @@
 
 #include "MP_Progress.h"
 #include "MP_State.h"
+#include "SPPOperator.h"
 
 #include <FreeImage.h>
 #include <QGuiApplication>
@@ -118,4 +119,15 @@ std::vector<uint8_t> smallDng(int w, int h);
 inline const uint16_t* px(const std::vector<uint16_t>& img, int w, int x, int y)
 {
     return img.data() + (size_t(y) * size_t(w) + size_t(x)) * 3;
+}
+
+// A parameter slot of the given kind holding the values from its start.
+inline SPPParameter slot(EParamType kind, std::initializer_list<float> values)
+{
+    SPPParameter s;
+    s.eType = kind;
+    int i = 0;
+    for (float v : values)
+        s.pfValues[i++] = v;
+    return s;
 }

@@ -20,16 +20,6 @@ bool writeText(const QString& path, const QByteArray& text)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
 }
 
-SPPParameter slot(EParamType kind, std::initializer_list<float> values)
-{
-    SPPParameter s;
-    s.eType = kind;
-    int i = 0;
-    for (float v : values)
-        s.pfValues[i++] = v;
-    return s;
-}
-
 SPPOperator sharpenEntry()
 {
     SPPOperator e;

@@ -31,16 +31,6 @@ uint32_t scene(int x, int y)
     return (c(r) << 16) | (c(g) << 8) | c(b);
 }
 
-SPPParameter slot(EParamType kind, std::initializer_list<float> values)
-{
-    SPPParameter s;
-    s.eType = kind;
-    int i = 0;
-    for (float v : values)
-        s.pfValues[i++] = v;
-    return s;
-}
-
 SPPOperator fattalAtDefaults()
 {
     SPPOperator e;
