@@ -3,9 +3,9 @@
 // with a non-zero code.
 #include "HDRApplication.h"
 
-#include "GUI_DialogSeam.h"
-#include "HDRMessageBox.h"
-#include "Helper_UserFolder.h"
+#include "toolkit/GUI_DialogSeam.h"
+#include "toolkit/HDRMessageBox.h"
+#include "toolkit/Helper_UserFolder.h"
 #include "ProgramIdentity.h"
 
 #include <QCoreApplication>

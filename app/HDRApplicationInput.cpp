@@ -1,7 +1,7 @@
 // The application-wide input filter while the engine is busy.
 #include "HDRApplication.h"
 
-#include "engine/MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <QKeyEvent>
 

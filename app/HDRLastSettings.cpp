@@ -1,6 +1,6 @@
 #include "HDRLastSettings.h"
 
-#include "Helper_UserFolder.h"
+#include "toolkit/Helper_UserFolder.h"
 
 #include <QFile>
 #include <QSettings>

@@ -3,8 +3,8 @@
 // reads them live through the process-wide pointer. For now it holds the
 // switches the toolkit reads (safety questions, information boxes, progress
 // display) at their defaults; it registers itself as the toolkit's options.
-#include "GUI_AppLinks.h"
-#include "HDRInfoDialog.h"
+#include "toolkit/GUI_AppLinks.h"
+#include "toolkit/HDRInfoDialog.h"
 
 class QCheckBox;
 class QComboBox;

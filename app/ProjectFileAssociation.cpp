@@ -1,7 +1,7 @@
 #include "ProjectFileAssociation.h"
 
-#include "GUI_DialogSeam.h"
-#include "HDRMessageBox.h"
+#include "toolkit/GUI_DialogSeam.h"
+#include "toolkit/HDRMessageBox.h"
 #include "ProgramIdentity.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "StartupSteps.h"
 
-#include "engine/MP_KernelSpeedTable.h"
-#include "engine/MP_State.h"
-#include "engine/MP_Types.h"
-#include "engine/OpenCLManager.h"
+#include "engine/opencl/MP_KernelSpeedTable.h"
+#include "engine/core/MP_State.h"
+#include "engine/core/MP_Types.h"
+#include "engine/opencl/OpenCLManager.h"
 
 #include <QProcess>
 

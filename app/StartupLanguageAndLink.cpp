@@ -1,6 +1,6 @@
 #include "StartupSteps.h"
 
-#include "Helper_UserFolder.h"
+#include "toolkit/Helper_UserFolder.h"
 
 #include <QFileInfo>
 #include <QSettings>

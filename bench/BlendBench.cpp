@@ -1,8 +1,8 @@
 // Blend pass with area masks and colour-lattice application over a
 // 6000 x 4000 RGB48 image, beside a plain copy of that image as the roofline.
-#include "MP_Blend.h"
-#include "MP_ColorLattice.h"
-#include "MP_State.h"
+#include "engine/steps/MP_Blend.h"
+#include "engine/steps/MP_ColorLattice.h"
+#include "engine/core/MP_State.h"
 
 #include <QThread>
 

@@ -1,10 +1,10 @@
 // Speed of the pixel utilities on a 24 MP (6000 x 4000) RGB48 image; the plain
 // copy of the same image in bench_roofline is the memory roofline they are
 // held against.
-#include "MP_Conversions.h"
-#include "MP_Resample.h"
-#include "MP_State.h"
-#include "MP_Statistics.h"
+#include "engine/pixels/MP_Conversions.h"
+#include "engine/pixels/MP_Resample.h"
+#include "engine/core/MP_State.h"
+#include "engine/pixels/MP_Statistics.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // RGB48 blur at radius 50 with 3 passes, the 16-bit plane blur with the same
 // size, and the colour map's blur. Items are pixel passes, so items/s is the
 // per-pass rate to hold against BM_CopyRGB48 of bench_roofline.
-#include "MP_BoxBlur.h"
-#include "MP_ColorMap.h"
-#include "MP_State.h"
+#include "engine/steps/MP_BoxBlur.h"
+#include "engine/steps/MP_ColorMap.h"
+#include "engine/core/MP_State.h"
 
 #include <benchmark/benchmark.h>
 

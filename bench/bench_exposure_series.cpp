@@ -1,10 +1,10 @@
 // A 24 MP 16-bit TIFF opened into a new series up to its computed result, and
 // the series' quarter-turn jobs at 24 MP.
 #include "BenchQuietStdout.h"
-#include "CExposureSeries.h"
-#include "ExposureTransforms.h"
-#include "ImageFiles.h"
-#include "MP_State.h"
+#include "model/series/CExposureSeries.h"
+#include "model/exposure/ExposureTransforms.h"
+#include "model/exposure/ImageFiles.h"
+#include "engine/core/MP_State.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Loading and preparing a 24 MP picture of each main kind (8-bit JPEG, 16-bit
 // TIFF, float EXR), and the bitmap-to-RGB48 conversion on its own.
 #include "BenchQuietStdout.h"
-#include "CExposure.h"
-#include "FiBitmapToRGB48.h"
-#include "ImageFiles.h"
-#include "MP_State.h"
+#include "model/exposure/CExposure.h"
+#include "model/exposure/FiBitmapToRGB48.h"
+#include "model/exposure/ImageFiles.h"
+#include "engine/core/MP_State.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 // input, and "Input" adds an operator that needs the run's input copy. The
 // "Engine" rows go through the engine's kernel runner (catalogue checks,
 // stand-in drivers) instead of the empty pass.
-#include "CPostProcessing.h"
-#include "ExposureKernelRunner.h"
-#include "MP_State.h"
+#include "model/postprocessing/CPostProcessing.h"
+#include "model/exposure/ExposureKernelRunner.h"
+#include "engine/core/MP_State.h"
 
 #include <benchmark/benchmark.h>
 

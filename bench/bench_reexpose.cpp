@@ -1,10 +1,10 @@
 // The synthetic exposure over a 6000 x 4000 RGB48 image on the CPU and on the
 // OpenCL CPU device (PoCL), whole and in strips of 500 rows. The program build
 // happens once, before the first device run, and is reported as a counter.
-#include "MP_Maths.h"
-#include "MP_State.h"
-#include "OpenCLManager.h"
-#include "kernels/exposure/MP_ReExpose.h"
+#include "engine/core/MP_Maths.h"
+#include "engine/core/MP_State.h"
+#include "engine/opencl/OpenCLManager.h"
+#include "engine/kernels/exposure/MP_ReExpose.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The roofline every per-pixel kernel is held against: a plain copy of a
 // 6000 x 4000 RGB48 image into an existing buffer, and an empty banded pass
 // over the same image with 1, 2, 4 and all threads.
-#include "MP_BandRunner.h"
-#include "MP_State.h"
+#include "engine/core/MP_BandRunner.h"
+#include "engine/core/MP_State.h"
 
 #include <benchmark/benchmark.h>
 

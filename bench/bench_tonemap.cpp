@@ -3,10 +3,10 @@
 // the 3 x 3 pass), one thread and all threads. Counters give megapixels per
 // second. The 24 MP single-thread runs at radius 0.05 take the longest; they
 // run only with ZR_BENCH_FULL=1 so that the default run stays short.
-#include "MP_Maths.h"
-#include "MP_Params.h"
-#include "MP_State.h"
-#include "kernels/tonemap/MP_ToneMapping.h"
+#include "engine/core/MP_Maths.h"
+#include "engine/core/MP_Params.h"
+#include "engine/core/MP_State.h"
+#include "engine/kernels/tonemap/MP_ToneMapping.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "HDRMainWindow.h"
 
-#include "GUI_StyleTheme.h"
-#include "GUI_UsageEvents.h"
+#include "toolkit/GUI_StyleTheme.h"
+#include "toolkit/GUI_UsageEvents.h"
 
 #include <QAction>
 #include <QSaveFile>

@@ -7,7 +7,7 @@
 // the received messages, and the recovery save behind the save-project action.
 // The window is still empty: loading, the project model and the docks come
 // later.
-#include "GUI_AppLinks.h"
+#include "toolkit/GUI_AppLinks.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
 #include "ModelProgress.h"
 
-#include "MP_Progress.h"
+#include "engine/core/MP_Progress.h"
 
 namespace {
 IProgressTarget* target(int stepId)

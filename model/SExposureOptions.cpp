@@ -1,6 +1,6 @@
 #include "SExposureOptions.h"
 
-#include "MP_Maths.h"
+#include "engine/core/MP_Maths.h"
 
 void SExposureOptions::applyLuminanceWeights() const
 {

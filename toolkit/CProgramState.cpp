@@ -2,7 +2,7 @@
 
 #include "Helper_UserFolder.h"
 
-#include "engine/MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "GUI_DialogSeam.h"
 #include "HDRMessageBox.h"
 #include "Helper_FileNames.h"
-#include "engine/MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <iostream>
 

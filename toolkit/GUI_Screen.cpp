@@ -2,7 +2,7 @@
 
 #include "Helper_Numbers.h"
 
-#include "engine/MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #include "GUI_StyleTheme.h"
 
-#include "engine/MP_Maths.h"
-#include "engine/MP_State.h"
+#include "engine/core/MP_Maths.h"
+#include "engine/core/MP_State.h"
 
 namespace GUI {
 namespace {

@@ -1,6 +1,6 @@
 #include "GUI_TimeSource.h"
 
-#include "engine/MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "HDRDockWidget.h"
 
 #include "GUI_AppLinks.h"
-#include "engine/MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

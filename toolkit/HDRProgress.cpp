@@ -3,7 +3,7 @@
 #include "GUI_AppLinks.h"
 #include "HDRProgressCurrent.h"
 #include "HDRProgressThread.h"
-#include "engine/MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <QCoreApplication>
 #include <QMutex>

@@ -9,7 +9,7 @@
 //
 // Test seam: ProgressSetMessageSink receives every message exactly as it goes
 // to the progress window, with the overall fraction; it changes nothing else.
-#include "engine/MP_Progress.h"
+#include "engine/core/MP_Progress.h"
 
 #include <QMetaType>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "GUI_StyleTheme.h"
 #include "HDRProgressCurrent.h"
 #include "HDRProgressWindow.h"
-#include "engine/MP_Maths.h"
-#include "engine/MP_State.h"
+#include "engine/core/MP_Maths.h"
+#include "engine/core/MP_State.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

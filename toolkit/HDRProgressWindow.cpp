@@ -3,7 +3,7 @@
 #include "GUI_AppLinks.h"
 #include "GUI_SharedObjects.h"
 #include "GUI_StyleTheme.h"
-#include "engine/MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "HDRInnerSlider.h"
 #include "Helper_Numbers.h"
 
-#include "engine/MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 // The info dock: a text browser with the HTML help text of the highlighted
 // dock or the open dialog. Reached through one process-wide pointer.
-#include "GUI_AppLinks.h"
-#include "HDRDockWidget.h"
+#include "toolkit/GUI_AppLinks.h"
+#include "toolkit/HDRDockWidget.h"
 
 class QTextBrowser;
 

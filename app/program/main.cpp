@@ -1,19 +1,19 @@
 // The program's entry: the installer's language road, the second instance
 // that hands its command line to the running one, and the first instance's
 // start-up, event loop and release.
-#include "CGlobalState.h"
-#include "CProgramState.h"
-#include "HDRApplication.h"
-#include "HDRMainWindow.h"
-#include "Helper_UserFolder.h"
-#include "InstallInfo.h"
-#include "ProgramIdentity.h"
-#include "ProjectFileAssociation.h"
-#include "StartupLog.h"
-#include "StartupSteps.h"
+#include "toolkit/CGlobalState.h"
+#include "toolkit/CProgramState.h"
+#include "app/HDRApplication.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "toolkit/Helper_UserFolder.h"
+#include "app/InstallInfo.h"
+#include "app/ProgramIdentity.h"
+#include "app/ProjectFileAssociation.h"
+#include "app/StartupLog.h"
+#include "app/StartupSteps.h"
 
-#include "engine/MP_State.h"
-#include "engine/OpenCLManager.h"
+#include "engine/core/MP_State.h"
+#include "engine/opencl/OpenCLManager.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -5,7 +5,7 @@
 // each failure. An optional argument names the library file to try instead of
 // the platform's OpenCL runtime.
 
-#include "OpenCLEntryPoints.h"
+#include "platform/OpenCLEntryPoints.h"
 
 #include <cstdio>
 #include <vector>

@@ -2,9 +2,9 @@
 // swallowed and Escape becomes the stop request; everything else runs on.
 #include "HdrTestApp.h"
 
-#include "common/EngineScreen.h"
+#include "tests/common/EngineScreen.h"
 
-#include "engine/MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 // the fatal box, and an event loop that ends with a non-zero code.
 #include "HdrTestApp.h"
 
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "common/DialogRecorder.h"
-#include "common/TempHome.h"
+#include "tests/common/DialogRecorder.h"
+#include "tests/common/TempHome.h"
 
 #include <QTimer>
 

@@ -1,10 +1,10 @@
 // The project file type under a temporary XDG data folder. Each test runs in a
 // process of its own (ctest), so the desktop's type database it reads is the
 // one the test prepared.
-#include "ProjectFileAssociation.h"
+#include "app/ProjectFileAssociation.h"
 
-#include "common/DialogRecorder.h"
-#include "common/QtTestApp.h"
+#include "tests/common/DialogRecorder.h"
+#include "tests/common/QtTestApp.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // instance of a channel of its own (its key files live in a temporary TMPDIR
 // for the whole test process). It is destroyed when the tests end, so its
 // segment goes with it.
-#include "HDRApplication.h"
-#include "ProgramIdentity.h"
+#include "app/HDRApplication.h"
+#include "app/ProgramIdentity.h"
 
 #include <QTemporaryDir>
 

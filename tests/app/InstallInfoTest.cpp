@@ -1,8 +1,8 @@
 // The installation record names the running executable and keeps foreign keys.
-#include "InstallInfo.h"
+#include "app/InstallInfo.h"
 
-#include "common/QtTestApp.h"
-#include "common/TempHome.h"
+#include "tests/common/QtTestApp.h"
+#include "tests/common/TempHome.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -1,8 +1,8 @@
-#include "HDRLastSettings.h"
+#include "app/HDRLastSettings.h"
 
-#include "StartupLog.h"
-#include "common/CoutCapture.h"
-#include "common/TempHome.h"
+#include "app/StartupLog.h"
+#include "tests/common/CoutCapture.h"
+#include "tests/common/TempHome.h"
 
 #include <QFile>
 #include <QSettings>

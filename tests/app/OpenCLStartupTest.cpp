@@ -1,7 +1,7 @@
 // Start-up without usable OpenCL: the program runs in CPU mode and leaves the
 // kernel speed table alone, whether the probe is missing, fails or hangs.
 #include "ProgramRunner.h"
-#include "StartupSteps.h"
+#include "app/StartupSteps.h"
 
 #include <QElapsedTimer>
 

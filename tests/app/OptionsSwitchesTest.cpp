@@ -1,14 +1,14 @@
-#include "HDROptionsWindow.h"
+#include "app/HDROptionsWindow.h"
 
-#include "GUI_Questions.h"
-#include "HDRProgressThread.h"
+#include "toolkit/GUI_Questions.h"
+#include "toolkit/HDRProgressThread.h"
 
-#include "common/CoutCapture.h"
-#include "common/DialogRecorder.h"
-#include "common/EngineScreen.h"
-#include "common/QtTestApp.h"
+#include "tests/common/CoutCapture.h"
+#include "tests/common/DialogRecorder.h"
+#include "tests/common/EngineScreen.h"
+#include "tests/common/QtTestApp.h"
 
-#include "engine/MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // folders in temporary folders of its own, headless. TMPDIR decides where the
 // single-instance channel's key files live, so every runner has a channel of
 // its own and no test meets a program the user runs.
-#include "ProgramIdentity.h"
+#include "app/ProgramIdentity.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // The deciding steps of start-up: the installer's language, the link page of
 // the first starts and FreeImage's messages.
-#include "StartupSteps.h"
+#include "app/StartupSteps.h"
 
-#include "common/TempHome.h"
+#include "tests/common/TempHome.h"
 
 #include <FreeImage.h>
 

@@ -2,7 +2,7 @@
 // Records every message box, question and file dialog while the object lives
 // and answers them: queued answers first, then the default answer. No dialog
 // is shown.
-#include "GUI_DialogSeam.h"
+#include "toolkit/GUI_DialogSeam.h"
 
 #include <deque>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Starts the engine with a given screen width for one test and releases it
 // after, so screen-dependent sizes can be checked per screen class.
-#include "engine/MP_State.h"
+#include "engine/core/MP_State.h"
 
 class EngineScreen
 {

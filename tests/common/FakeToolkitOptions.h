@@ -1,7 +1,7 @@
 #pragma once
 // Stands in for the options dialog's switches in toolkit tests; registered
 // while it lives.
-#include "GUI_AppLinks.h"
+#include "toolkit/GUI_AppLinks.h"
 
 class FakeToolkitOptions : public GUI::IToolkitOptions
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Records the progress messages that reach the progress window while the
 // object lives, with the overall fraction of each.
-#include "HDRProgress.h"
+#include "toolkit/HDRProgress.h"
 
 #include <QMutex>
 #include <QMutexLocker>

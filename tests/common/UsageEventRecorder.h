@@ -1,6 +1,6 @@
 #pragma once
 // Records the usage events passed to the event hook while the object lives.
-#include "GUI_UsageEvents.h"
+#include "toolkit/GUI_UsageEvents.h"
 
 #include <QStringList>
 

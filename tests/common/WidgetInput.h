@@ -2,7 +2,7 @@
 // Input for widget tests: a clock the widgets read instead of the real one,
 // wheel events delivered as the window system delivers them (so an ignored
 // wheel travels to the parent), and the places of a slider's handle.
-#include "GUI_TimeSource.h"
+#include "toolkit/GUI_TimeSource.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Area-mask opacity of prepared sets.
 #include "PixelTestFixture.h"
-#include "MP_AreaMasks.h"
+#include "engine/steps/MP_AreaMasks.h"
 
 namespace {
 constexpr int W = 200;

@@ -1,5 +1,5 @@
 // Blend modes of single colours.
-#include "MP_Blend.h"
+#include "engine/steps/MP_Blend.h"
 
 #include <gtest/gtest.h>
 

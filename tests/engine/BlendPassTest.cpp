@@ -1,8 +1,8 @@
 // The banded blend pass of kernel drivers.
 #include "PixelTestFixture.h"
 #include "AddressSpaceLimit.h"
-#include "MP_AreaMasks.h"
-#include "MP_Blend.h"
+#include "engine/steps/MP_AreaMasks.h"
+#include "engine/steps/MP_Blend.h"
 
 #include <algorithm>
 #include <cstdio>

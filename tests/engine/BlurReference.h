@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the blur and colour-map tests: reproducible images, a thread
 // count switch and a direct (non-running-sum) reference box blur.
-#include "MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <gtest/gtest.h>
 

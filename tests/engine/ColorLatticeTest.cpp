@@ -1,6 +1,6 @@
 // The 17 x 17 x 17 colour lattice: applied to images and computed from another.
 #include "PixelTestFixture.h"
-#include "MP_ColorLattice.h"
+#include "engine/steps/MP_ColorLattice.h"
 
 #include <random>
 #include <vector>

@@ -1,7 +1,7 @@
 // Power, gamma and signed-curve tables and the cubic spline.
 #include "PixelTestFixture.h"
-#include "MP_LUT.h"
-#include "MP_Spline.h"
+#include "engine/steps/MP_LUT.h"
+#include "engine/steps/MP_Spline.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 #include <CL/cl.h>
 
 #include "PixelTestFixture.h"
-#include "MP_AreaMasks.h"
-#include "MP_Blend.h"
-#include "MP_Spline.h"
+#include "engine/steps/MP_AreaMasks.h"
+#include "engine/steps/MP_Blend.h"
+#include "engine/steps/MP_Spline.h"
 
 #include <QFile>
 #include <QLibrary>

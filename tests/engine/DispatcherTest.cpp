@@ -1,7 +1,7 @@
 #include "KernelTestSupport.h"
-#include "MP_Dispatcher.h"
-#include "MP_Progress.h"
-#include "MP_State.h"
+#include "engine/catalogue/MP_Dispatcher.h"
+#include "engine/core/MP_Progress.h"
+#include "engine/core/MP_State.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Starts the engine quietly for a test and releases it afterwards.
-#include "MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // A cleared record with the two exposure settings and the engine's luminance
 // weights, as the re-exposure callers prepare it.
-#include "MP_Maths.h"
-#include "MP_Params.h"
+#include "engine/core/MP_Maths.h"
+#include "engine/core/MP_Params.h"
 
 #include <cstring>
 

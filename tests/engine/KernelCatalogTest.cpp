@@ -1,6 +1,6 @@
 #include "KernelTestSupport.h"
-#include "MP_KernelCatalog.h"
-#include "MP_State.h"
+#include "engine/catalogue/MP_KernelCatalog.h"
+#include "engine/core/MP_State.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "KernelTestSupport.h"
-#include "MP_KernelRadii.h"
-#include "MP_State.h"
+#include "engine/catalogue/MP_KernelRadii.h"
+#include "engine/core/MP_State.h"
 
 #include <gtest/gtest.h>
 

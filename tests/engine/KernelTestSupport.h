@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the kernel catalogue, radius and dispatcher tests.
 
-#include "MP_KernelTable.h"
+#include "engine/catalogue/MP_KernelTable.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "MP_Conversions.h"
+#include "engine/pixels/MP_Conversions.h"
 #include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "MP_FreeImageBuffers.h"
+#include "engine/pixels/MP_FreeImageBuffers.h"
 #include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "MP_Resample.h"
-#include "MP_State.h"
-#include "MP_LUT.h"
+#include "engine/pixels/MP_Resample.h"
+#include "engine/core/MP_State.h"
+#include "engine/steps/MP_LUT.h"
 #include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
 

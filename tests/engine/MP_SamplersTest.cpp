@@ -1,5 +1,5 @@
-#include "MP_Samplers.h"
-#include "MP_ZoomTable.h"
+#include "engine/pixels/MP_Samplers.h"
+#include "engine/pixels/MP_ZoomTable.h"
 #include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "MP_Maths.h"
-#include "MP_Statistics.h"
+#include "engine/core/MP_Maths.h"
+#include "engine/pixels/MP_Statistics.h"
 #include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
 

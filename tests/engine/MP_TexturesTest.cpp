@@ -1,4 +1,4 @@
-#include "MP_Textures.h"
+#include "engine/pixels/MP_Textures.h"
 #include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
 

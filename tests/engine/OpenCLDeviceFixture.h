@@ -4,7 +4,7 @@
 // no device can be had the tests are skipped with the reason.
 #include "EngineFixture.h"
 
-#include "OpenCLManager.h"
+#include "engine/opencl/OpenCLManager.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Starts the engine with a chosen thread count for tests of the pixel machinery
 // (blend, masks, tables), whose results must not depend on it.
-#include "MP_Params.h"
-#include "MP_State.h"
+#include "engine/core/MP_Params.h"
+#include "engine/core/MP_State.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // Records, images and engine restarts for the tone-mapping tests.
 #include "EngineFixture.h"
 
-#include "MP_Maths.h"
-#include "MP_Params.h"
-#include "MP_State.h"
-#include "kernels/tonemap/MP_ToneMapping.h"
+#include "engine/core/MP_Maths.h"
+#include "engine/core/MP_Params.h"
+#include "engine/core/MP_State.h"
+#include "engine/kernels/tonemap/MP_ToneMapping.h"
 
 #include <algorithm>
 #include <cstring>

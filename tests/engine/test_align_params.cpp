@@ -1,6 +1,6 @@
 #include "EngineFixture.h"
 
-#include "kernels/align/MP_AlignParams.h"
+#include "engine/kernels/align/MP_AlignParams.h"
 
 using AlignParams = EngineTest;
 

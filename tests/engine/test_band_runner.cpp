@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 
-#include "MP_BandRunner.h"
-#include "MP_Progress.h"
+#include "engine/core/MP_BandRunner.h"
+#include "engine/core/MP_Progress.h"
 
 #include <atomic>
 #include <mutex>

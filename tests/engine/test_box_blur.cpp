@@ -1,7 +1,7 @@
 #include "BlurReference.h"
 #include "EngineFixture.h"
 
-#include "MP_BoxBlur.h"
+#include "engine/steps/MP_BoxBlur.h"
 
 #include <cstring>
 #include <functional>

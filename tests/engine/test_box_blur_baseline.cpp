@@ -2,7 +2,7 @@
 // machine offers, against the direct window sums: the engine picks the AVX2
 // build where it can, so the baseline build would otherwise go untested here.
 #define MP_BLUR_WORKER
-#include "MP_BoxBlurCore.h"
+#include "engine/steps/MP_BoxBlurCore.h"
 
 #include "BlurReference.h"
 #include "EngineFixture.h"

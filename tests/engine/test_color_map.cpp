@@ -1,8 +1,8 @@
 #include "BlurReference.h"
 #include "EngineFixture.h"
 
-#include "MP_ColorMap.h"
-#include "MP_Maths.h"
+#include "engine/steps/MP_ColorMap.h"
+#include "engine/core/MP_Maths.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 #include "EngineFixture.h"
 
-#include "MP_Buffers.h"
-#include "MP_ColorModuleTables.h"
-#include "MP_Maths.h"
-#include "MP_SharedSettings.h"
-#include "MP_Tables.h"
-#include "MP_Textures.h"
-#include "MP_ZoomTable.h"
-#include "kernels/align/MP_AlignParams.h"
+#include "engine/core/MP_Buffers.h"
+#include "engine/steps/MP_ColorModuleTables.h"
+#include "engine/core/MP_Maths.h"
+#include "engine/core/MP_SharedSettings.h"
+#include "engine/core/MP_Tables.h"
+#include "engine/pixels/MP_Textures.h"
+#include "engine/pixels/MP_ZoomTable.h"
+#include "engine/kernels/align/MP_AlignParams.h"
 
 #include <cmath>
 #include <cstdlib>

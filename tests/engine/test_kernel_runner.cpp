@@ -2,9 +2,9 @@
 // runs on the CPU through the dispatcher.
 #include "EngineFixture.h"
 
-#include "MP_Dispatcher.h"
+#include "engine/catalogue/MP_Dispatcher.h"
 #include "ExposureRecord.h"
-#include "OpenCLManager.h"
+#include "engine/opencl/OpenCLManager.h"
 
 #include <regex>
 #include <vector>

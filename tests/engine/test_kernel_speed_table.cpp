@@ -1,5 +1,5 @@
-#include "MP_KernelSpeedTable.h"
-#include "MP_KernelCatalog.h"
+#include "engine/opencl/MP_KernelSpeedTable.h"
+#include "engine/catalogue/MP_KernelCatalog.h"
 
 #include <QDir>
 #include <QFile>

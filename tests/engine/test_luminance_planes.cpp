@@ -1,9 +1,9 @@
 #include "BlurReference.h"
 #include "EngineFixture.h"
 
-#include "MP_LuminancePlanes.h"
-#include "MP_Maths.h"
-#include "MP_Tables.h"
+#include "engine/steps/MP_LuminancePlanes.h"
+#include "engine/core/MP_Maths.h"
+#include "engine/core/MP_Tables.h"
 
 #include <cstring>
 

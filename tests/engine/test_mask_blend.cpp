@@ -1,4 +1,4 @@
-#include "kernels/mask/MP_MaskBlend.h"
+#include "engine/kernels/mask/MP_MaskBlend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "BlurReference.h"
 #include "EngineFixture.h"
 
-#include "MP_BoxBlur.h"
-#include "kernels/mask/MP_MaskHelpers.h"
+#include "engine/steps/MP_BoxBlur.h"
+#include "engine/kernels/mask/MP_MaskHelpers.h"
 
 #include <cmath>
 #include <cstring>

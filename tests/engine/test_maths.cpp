@@ -1,4 +1,4 @@
-#include "MP_Maths.h"
+#include "engine/core/MP_Maths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "OpenCLDeviceFixture.h"
 
-#include "MP_Dispatcher.h"
-#include "MP_KernelCatalog.h"
-#include "MP_KernelSpeedTable.h"
+#include "engine/catalogue/MP_Dispatcher.h"
+#include "engine/catalogue/MP_KernelCatalog.h"
+#include "engine/opencl/MP_KernelSpeedTable.h"
 #include "ExposureRecord.h"
-#include "kernels/exposure/MP_ReExpose.h"
+#include "engine/kernels/exposure/MP_ReExpose.h"
 
 #include <QLibrary>
 

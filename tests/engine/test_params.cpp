@@ -1,4 +1,4 @@
-#include "MP_Params.h"
+#include "engine/core/MP_Params.h"
 
 #include <gtest/gtest.h>
 

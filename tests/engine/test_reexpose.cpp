@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 
 #include "ExposureRecord.h"
-#include "kernels/exposure/MP_ReExpose.h"
+#include "engine/kernels/exposure/MP_ReExpose.h"
 
 #include <cstring>
 #include <vector>

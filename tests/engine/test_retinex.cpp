@@ -2,7 +2,7 @@
 // mixing limits, thread-count and in-place independence.
 #include "ToneMapTestSupport.h"
 
-#include "MP_Dispatcher.h"
+#include "engine/catalogue/MP_Dispatcher.h"
 
 #include <cmath>
 

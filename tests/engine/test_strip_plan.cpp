@@ -1,5 +1,5 @@
-#include "MP_StripPlan.h"
-#include "MP_Types.h"
+#include "engine/opencl/MP_StripPlan.h"
+#include "engine/core/MP_Types.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The tone-mapping entries of the compiled-in operator catalogue: one entry
 // per kernel, slots in record order, the documented defaults.
-#include "MP_KernelRadii.h"
-#include "MP_KernelTable.h"
+#include "engine/catalogue/MP_KernelRadii.h"
+#include "engine/catalogue/MP_KernelTable.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

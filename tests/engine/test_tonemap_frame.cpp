@@ -3,11 +3,11 @@
 // pass, area masks and a scalar reference of the neighbourhood walk.
 #include "ToneMapTestSupport.h"
 
-#include "MP_AreaMasks.h"
-#include "MP_Dispatcher.h"
-#include "MP_LuminancePlanes.h"
-#include "MP_Spline.h"
-#include "MP_Tables.h"
+#include "engine/steps/MP_AreaMasks.h"
+#include "engine/catalogue/MP_Dispatcher.h"
+#include "engine/steps/MP_LuminancePlanes.h"
+#include "engine/steps/MP_Spline.h"
+#include "engine/core/MP_Tables.h"
 
 #include <cmath>
 #include <functional>

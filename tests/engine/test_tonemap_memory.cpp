@@ -3,7 +3,7 @@
 #include "AddressSpaceLimit.h"
 #include "ToneMapTestSupport.h"
 
-#include "MP_Dispatcher.h"
+#include "engine/catalogue/MP_Dispatcher.h"
 
 namespace {
 int runLimited(const char* name, const Image16& src, Image16& dst, int w, int h, const MP_Params& p, size_t headroom,

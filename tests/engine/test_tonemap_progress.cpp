@@ -2,8 +2,8 @@
 // and the retinex steps up to the end of the span.
 #include "ToneMapTestSupport.h"
 
-#include "MP_Dispatcher.h"
-#include "MP_Progress.h"
+#include "engine/catalogue/MP_Dispatcher.h"
+#include "engine/core/MP_Progress.h"
 
 namespace {
 struct Recorder : IProgressTarget

@@ -1,13 +1,13 @@
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "GUI_StyleTheme.h"
-#include "HDRInfoDialog.h"
-#include "HDRInfoDockWidget.h"
+#include "toolkit/GUI_StyleTheme.h"
+#include "toolkit/HDRInfoDialog.h"
+#include "views/HDRInfoDockWidget.h"
 
-#include "common/EngineScreen.h"
-#include "common/QtPrinters.h"
-#include "common/QtTestApp.h"
-#include "common/UsageEventRecorder.h"
+#include "tests/common/EngineScreen.h"
+#include "tests/common/QtPrinters.h"
+#include "tests/common/QtTestApp.h"
+#include "tests/common/UsageEventRecorder.h"
 
 #include <QAction>
 #include <QPushButton>

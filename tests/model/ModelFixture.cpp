@@ -1,7 +1,7 @@
 #include "ModelFixture.h"
 
-#include "ExposureKernelRunner.h"
-#include "ModelState.h"
+#include "model/exposure/ExposureKernelRunner.h"
+#include "model/ModelState.h"
 
 #include <QFile>
 

@@ -2,9 +2,9 @@
 // Shared set-up of the model tests: the engine started quietly, a GUI
 // application for pixmaps, a recording progress target and fixture writers.
 
-#include "MP_Progress.h"
-#include "MP_State.h"
-#include "SPPOperator.h"
+#include "engine/core/MP_Progress.h"
+#include "engine/core/MP_State.h"
+#include "model/postprocessing/SPPOperator.h"
 
 #include <FreeImage.h>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
-#include "CExposure.h"
-#include "CExposureBatch.h"
-#include "ExposureKernelRunner.h"
-#include "MP_Maths.h"
+#include "model/exposure/CExposure.h"
+#include "model/series/CExposureBatch.h"
+#include "model/exposure/ExposureKernelRunner.h"
+#include "engine/core/MP_Maths.h"
 #include "ModelFixture.h"
-#include "ModelState.h"
+#include "model/ModelState.h"
 
 #include <QFile>
 

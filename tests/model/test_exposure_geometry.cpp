@@ -1,7 +1,7 @@
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "CThreadList.h"
-#include "ExposureTransforms.h"
+#include "model/exposure/CExposure.h"
+#include "model/series/CExposureSeries.h"
+#include "model/series/CThreadList.h"
+#include "model/exposure/ExposureTransforms.h"
 #include "ModelFixture.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "CExposure.h"
-#include "CThreadSafePixmap.h"
+#include "model/exposure/CExposure.h"
+#include "model/CThreadSafePixmap.h"
 #include "ModelFixture.h"
-#include "ModelState.h"
+#include "model/ModelState.h"
 
 #include <QThread>
 

@@ -1,9 +1,9 @@
-#include "CExposureSeries.h"
-#include "CExposureSeriesHost.h"
-#include "ExposureKernelRunner.h"
+#include "model/series/CExposureSeries.h"
+#include "model/series/CExposureSeriesHost.h"
+#include "model/exposure/ExposureKernelRunner.h"
 #include "ModelFixture.h"
-#include "ModelState.h"
-#include "MP_Resample.h"
+#include "model/ModelState.h"
+#include "engine/pixels/MP_Resample.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "FiBitmapToRGB48.h"
+#include "model/exposure/FiBitmapToRGB48.h"
 #include "ModelFixture.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "CExposure.h"
-#include "CImageLoader.h"
-#include "FiBitmapToRGB48.h"
-#include "ImageFiles.h"
+#include "model/exposure/CExposure.h"
+#include "model/series/CImageLoader.h"
+#include "model/exposure/FiBitmapToRGB48.h"
+#include "model/exposure/ImageFiles.h"
 #include "ModelFixture.h"
 
 #include <QFile>

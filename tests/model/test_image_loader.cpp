@@ -1,5 +1,5 @@
-#include "CImageLoader.h"
-#include "ImageFiles.h"
+#include "model/series/CImageLoader.h"
+#include "model/exposure/ImageFiles.h"
 #include "ModelFixture.h"
 
 #include <QFile>

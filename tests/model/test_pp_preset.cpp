@@ -1,5 +1,5 @@
-#include "CPostProcessing.h"
-#include "Helper_StableHash.h"
+#include "model/postprocessing/CPostProcessing.h"
+#include "platform/Helper_StableHash.h"
 #include "ModelFixture.h"
 
 #include <QDateTime>

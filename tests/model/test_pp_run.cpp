@@ -1,6 +1,6 @@
-#include "CPostProcessing.h"
-#include "ExposureKernelRunner.h"
-#include "MP_KernelCatalog.h"
+#include "model/postprocessing/CPostProcessing.h"
+#include "model/exposure/ExposureKernelRunner.h"
+#include "engine/catalogue/MP_KernelCatalog.h"
 #include "ModelFixture.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "CExposure.h"
-#include "ExposureSizes.h"
+#include "model/exposure/CExposure.h"
+#include "model/exposure/ExposureSizes.h"
 
 #include <gtest/gtest.h>
 

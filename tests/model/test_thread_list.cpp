@@ -1,7 +1,7 @@
-#include "CExposure.h"
-#include "CThreadList.h"
+#include "model/exposure/CExposure.h"
+#include "model/series/CThreadList.h"
 #include "ModelFixture.h"
-#include "kernels/align/MP_AlignServices.h"
+#include "engine/kernels/align/MP_AlignServices.h"
 
 #include <QMutex>
 #include <QThread>

@@ -1,12 +1,12 @@
 // The first whole road: a photograph file loaded into a series and run
 // through a stack holding "Tonemapping Fattal" at its catalogue defaults,
 // with the real kernels on the CPU.
-#include "CExposureSeries.h"
-#include "CPostProcessing.h"
-#include "ExposureKernelRunner.h"
+#include "model/series/CExposureSeries.h"
+#include "model/postprocessing/CPostProcessing.h"
+#include "model/exposure/ExposureKernelRunner.h"
 #include "ModelFixture.h"
-#include "MP_State.h"
-#include "SPPOperator.h"
+#include "engine/core/MP_State.h"
+#include "model/postprocessing/SPPOperator.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,5 +1,5 @@
-#include "PlatformClock.h"
-#include "PlatformMemory.h"
+#include "platform/PlatformClock.h"
+#include "platform/PlatformMemory.h"
 
 #include <QTemporaryDir>
 

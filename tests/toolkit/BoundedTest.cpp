@@ -1,4 +1,4 @@
-#include "Helper_Bounded.h"
+#include "toolkit/Helper_Bounded.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "GUI_CSlider.h"
-#include "GUI_OpacitySlider.h"
-#include "GUI_SpinBoxExt.h"
+#include "toolkit/GUI_CSlider.h"
+#include "toolkit/GUI_OpacitySlider.h"
+#include "toolkit/GUI_SpinBoxExt.h"
 
-#include "common/CoutCapture.h"
-#include "common/EngineScreen.h"
-#include "common/QtTestApp.h"
-#include "common/WidgetInput.h"
+#include "tests/common/CoutCapture.h"
+#include "tests/common/EngineScreen.h"
+#include "tests/common/QtTestApp.h"
+#include "tests/common/WidgetInput.h"
 
 #include <QDialog>
 #include <QLabel>

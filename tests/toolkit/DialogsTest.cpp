@@ -1,14 +1,14 @@
-#include "GUI_CDialog.h"
-#include "GUI_Questions.h"
-#include "HDRInputDialog.h"
-#include "HDRMessageBox.h"
+#include "toolkit/GUI_CDialog.h"
+#include "toolkit/GUI_Questions.h"
+#include "toolkit/HDRInputDialog.h"
+#include "toolkit/HDRMessageBox.h"
 
-#include "common/CoutCapture.h"
-#include "common/DialogRecorder.h"
-#include "common/EngineScreen.h"
-#include "common/FakeToolkitOptions.h"
-#include "common/QtPrinters.h"
-#include "common/QtTestApp.h"
+#include "tests/common/CoutCapture.h"
+#include "tests/common/DialogRecorder.h"
+#include "tests/common/EngineScreen.h"
+#include "tests/common/FakeToolkitOptions.h"
+#include "tests/common/QtPrinters.h"
+#include "tests/common/QtTestApp.h"
 
 #include <QPushButton>
 #include <QTimer>

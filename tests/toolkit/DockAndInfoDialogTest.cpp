@@ -1,11 +1,11 @@
-#include "HDRDockWidget.h"
-#include "HDRInfoDialog.h"
+#include "toolkit/HDRDockWidget.h"
+#include "toolkit/HDRInfoDialog.h"
 
-#include "common/EngineScreen.h"
-#include "common/QtPrinters.h"
-#include "common/QtTestApp.h"
+#include "tests/common/EngineScreen.h"
+#include "tests/common/QtPrinters.h"
+#include "tests/common/QtTestApp.h"
 
-#include "GUI_AppLinks.h"
+#include "toolkit/GUI_AppLinks.h"
 
 #include <QPushButton>
 #include <QScrollArea>

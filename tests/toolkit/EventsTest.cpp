@@ -1,6 +1,6 @@
-#include "Helper_Events.h"
+#include "toolkit/Helper_Events.h"
 
-#include "common/QtTestApp.h"
+#include "tests/common/QtTestApp.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>

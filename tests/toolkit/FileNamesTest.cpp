@@ -1,9 +1,9 @@
-#include "GUI_Questions.h"
-#include "Helper_FileNames.h"
+#include "toolkit/GUI_Questions.h"
+#include "toolkit/Helper_FileNames.h"
 
-#include "common/DialogRecorder.h"
-#include "common/QtPrinters.h"
-#include "common/QtTestApp.h"
+#include "tests/common/DialogRecorder.h"
+#include "tests/common/QtPrinters.h"
+#include "tests/common/QtTestApp.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "Helper_Files.h"
+#include "toolkit/Helper_Files.h"
 
-#include "common/CoutCapture.h"
+#include "tests/common/CoutCapture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

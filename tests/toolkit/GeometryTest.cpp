@@ -1,4 +1,4 @@
-#include "Helper_Geometry.h"
+#include "toolkit/Helper_Geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CGlobalState.h"
+#include "toolkit/CGlobalState.h"
 
-#include "common/QtTestApp.h"
+#include "tests/common/QtTestApp.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "Helper_GrowingBuffer.h"
+#include "toolkit/Helper_GrowingBuffer.h"
 
-#include "common/CoutCapture.h"
+#include "tests/common/CoutCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "HDRInnerSlider.h"
-#include "HDRSlider.h"
+#include "toolkit/HDRInnerSlider.h"
+#include "toolkit/HDRSlider.h"
 
-#include "common/EngineScreen.h"
-#include "common/QtTestApp.h"
-#include "common/WidgetInput.h"
+#include "tests/common/EngineScreen.h"
+#include "tests/common/QtTestApp.h"
+#include "tests/common/WidgetInput.h"
 
-#include "engine/MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "Helper_Checkerboard.h"
-#include "Helper_Exceptions.h"
-#include "Helper_ImageBuffer.h"
+#include "toolkit/Helper_Checkerboard.h"
+#include "toolkit/Helper_Exceptions.h"
+#include "toolkit/Helper_ImageBuffer.h"
 
-#include "common/CoutCapture.h"
+#include "tests/common/CoutCapture.h"
 
 #include <gtest/gtest.h>
 

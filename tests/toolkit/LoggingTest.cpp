@@ -1,7 +1,7 @@
-#include "Helper_Logging.h"
+#include "toolkit/Helper_Logging.h"
 
-#include "common/CoutCapture.h"
-#include "common/TempHome.h"
+#include "tests/common/CoutCapture.h"
+#include "tests/common/TempHome.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "Helper_Numbers.h"
+#include "toolkit/Helper_Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "GUI_OpacityWidgets.h"
+#include "toolkit/GUI_OpacityWidgets.h"
 
-#include "common/QtTestApp.h"
-#include "common/WidgetInput.h"
+#include "tests/common/QtTestApp.h"
+#include "tests/common/WidgetInput.h"
 
 #include <QImage>
 #include <QPixmap>

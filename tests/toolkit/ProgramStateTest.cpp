@@ -1,11 +1,11 @@
-#include "CProgramState.h"
+#include "toolkit/CProgramState.h"
 
-#include "Helper_Text.h"
+#include "toolkit/Helper_Text.h"
 
-#include "common/CoutCapture.h"
-#include "common/QtTestApp.h"
-#include "common/TempHome.h"
-#include "engine/MP_State.h"
+#include "tests/common/CoutCapture.h"
+#include "tests/common/QtTestApp.h"
+#include "tests/common/TempHome.h"
+#include "engine/core/MP_State.h"
 
 #include <QFile>
 #include <QSettings>

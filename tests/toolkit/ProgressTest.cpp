@@ -1,15 +1,15 @@
-#include "HDRProgress.h"
-#include "HDRProgressThread.h"
-#include "HDRProgressWindow.h"
-#include "GUI_SharedObjects.h"
+#include "toolkit/HDRProgress.h"
+#include "toolkit/HDRProgressThread.h"
+#include "toolkit/HDRProgressWindow.h"
+#include "toolkit/GUI_SharedObjects.h"
 
-#include "common/EngineScreen.h"
-#include "common/FakeToolkitOptions.h"
-#include "common/ProgressRecorder.h"
-#include "common/QtPrinters.h"
-#include "common/QtTestApp.h"
+#include "tests/common/EngineScreen.h"
+#include "tests/common/FakeToolkitOptions.h"
+#include "tests/common/ProgressRecorder.h"
+#include "tests/common/QtPrinters.h"
+#include "tests/common/QtTestApp.h"
 
-#include "engine/MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

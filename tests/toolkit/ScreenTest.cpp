@@ -1,7 +1,7 @@
-#include "GUI_Screen.h"
+#include "toolkit/GUI_Screen.h"
 
-#include "common/QtTestApp.h"
-#include "engine/MP_State.h"
+#include "tests/common/QtTestApp.h"
+#include "engine/core/MP_State.h"
 
 #include <gtest/gtest.h>
 

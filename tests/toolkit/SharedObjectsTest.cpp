@@ -1,7 +1,7 @@
-#include "GUI_Cursors.h"
-#include "GUI_SharedObjects.h"
+#include "toolkit/GUI_Cursors.h"
+#include "toolkit/GUI_SharedObjects.h"
 
-#include "common/QtTestApp.h"
+#include "tests/common/QtTestApp.h"
 
 #include <QPixmap>
 #include <QWidget>

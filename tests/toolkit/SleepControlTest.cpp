@@ -1,6 +1,6 @@
-#include "Helper_SleepControl.h"
+#include "toolkit/Helper_SleepControl.h"
 
-#include "common/CoutCapture.h"
+#include "tests/common/CoutCapture.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,9 +1,9 @@
-#include "GUI_SpinBox.h"
-#include "GUI_SpinBoxExt.h"
+#include "toolkit/GUI_SpinBox.h"
+#include "toolkit/GUI_SpinBoxExt.h"
 
-#include "common/EngineScreen.h"
-#include "common/QtTestApp.h"
-#include "common/WidgetInput.h"
+#include "tests/common/EngineScreen.h"
+#include "tests/common/QtTestApp.h"
+#include "tests/common/WidgetInput.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

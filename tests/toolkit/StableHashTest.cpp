@@ -1,4 +1,4 @@
-#include "Helper_StableHash.h"
+#include "platform/Helper_StableHash.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "GUI_StyleTheme.h"
+#include "toolkit/GUI_StyleTheme.h"
 
-#include "common/EngineScreen.h"
-#include "common/QtPrinters.h"
+#include "tests/common/EngineScreen.h"
+#include "tests/common/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

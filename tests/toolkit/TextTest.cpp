@@ -1,4 +1,4 @@
-#include "Helper_Text.h"
+#include "toolkit/Helper_Text.h"
 
 #include <gtest/gtest.h>
 

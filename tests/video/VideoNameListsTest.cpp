@@ -1,4 +1,4 @@
-#include "CVideoDockWidget.h"
+#include "video/CVideoDockWidget.h"
 
 #include <QCoreApplication>
 #include <QDir>

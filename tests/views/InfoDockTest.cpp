@@ -1,8 +1,8 @@
-#include "HDRInfoDockWidget.h"
+#include "views/HDRInfoDockWidget.h"
 
-#include "common/EngineScreen.h"
-#include "common/QtPrinters.h"
-#include "common/QtTestApp.h"
+#include "tests/common/EngineScreen.h"
+#include "tests/common/QtPrinters.h"
+#include "tests/common/QtTestApp.h"
 
 #include <gtest/gtest.h>
 

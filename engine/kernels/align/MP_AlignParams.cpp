@@ -1,6 +1,6 @@
 #include "MP_AlignParams.h"
 
-#include "MP_State.h"
+#include "engine/core/MP_State.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "MP_AlignServices.h"
 
-#include "MP_Resample.h"
-#include "MP_Types.h"
+#include "engine/pixels/MP_Resample.h"
+#include "engine/core/MP_Types.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "MP_ReExpose.h"
 
-#include "MP_BandRunner.h"
-#include "MP_LUT.h"
-#include "MP_State.h"
+#include "engine/core/MP_BandRunner.h"
+#include "engine/steps/MP_LUT.h"
+#include "engine/core/MP_State.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // a synthetic exposure from one slider value. Both have OpenCL twins of the
 // same name in the kernel program.
 
-#include "MP_Kernel.h"
+#include "engine/core/MP_Kernel.h"
 
 // p[0][0] current setting a, p[1][0] target setting b: every channel value x
 // becomes trunc((x / 65535)^k x 65535) with k = ((1.5 - b) / (1.5 - a))^1.3.

@@ -1,6 +1,6 @@
 #include "MP_MaskBlend.h"
 
-#include "MP_BandRunner.h"
+#include "engine/core/MP_BandRunner.h"
 
 #include <cstddef>
 

@@ -1,9 +1,9 @@
 #include "MP_MaskHelpers.h"
 
-#include "MP_BandRunner.h"
-#include "MP_BoxBlur.h"
-#include "MP_LuminancePlanes.h"
-#include "MP_State.h"
+#include "engine/core/MP_BandRunner.h"
+#include "engine/steps/MP_BoxBlur.h"
+#include "engine/steps/MP_LuminancePlanes.h"
+#include "engine/core/MP_State.h"
 
 #include <algorithm>
 #include <cmath>

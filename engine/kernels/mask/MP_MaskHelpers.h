@@ -4,7 +4,7 @@
 // and the blur of a 16-bit mask. Masks are Grey16 planes, 0 closed, 65535 open.
 // The stages share tables (detail curve), so one stage runs at a time.
 
-#include "MP_Params.h"
+#include "engine/core/MP_Params.h"
 
 #include <cstdint>
 

@@ -4,14 +4,14 @@
 #include "MP_RetinexCore.h"
 #include "MP_ToneMapping.h"
 
-#include "MP_AreaMasks.h"
-#include "MP_Blend.h"
-#include "MP_Buffers.h"
-#include "MP_ColorMap.h"
-#include "MP_LUT.h"
-#include "MP_Progress.h"
-#include "MP_Spline.h"
-#include "MP_State.h"
+#include "engine/steps/MP_AreaMasks.h"
+#include "engine/steps/MP_Blend.h"
+#include "engine/core/MP_Buffers.h"
+#include "engine/steps/MP_ColorMap.h"
+#include "engine/steps/MP_LUT.h"
+#include "engine/core/MP_Progress.h"
+#include "engine/steps/MP_Spline.h"
+#include "engine/core/MP_State.h"
 
 #include <algorithm>
 #include <cmath>

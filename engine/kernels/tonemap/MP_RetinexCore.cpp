@@ -4,10 +4,10 @@
 #include "MP_RetinexCore.h"
 #include "MP_RetinexFilter.h"
 
-#include "MP_BandRunner.h"
-#include "MP_Buffers.h"
-#include "MP_Progress.h"
-#include "MP_State.h"
+#include "engine/core/MP_BandRunner.h"
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Progress.h"
+#include "engine/core/MP_State.h"
 #include "MP_ToneMapping.h"
 
 #include <algorithm>

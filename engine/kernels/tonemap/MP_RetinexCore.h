@@ -1,7 +1,7 @@
 #pragma once
 // The multi-scale retinex cores (private to this folder): the 16-bit retinex
 // image of a source, per channel or on one shared luminance plane.
-#include "MP_Params.h"
+#include "engine/core/MP_Params.h"
 
 #include <cstdint>
 

@@ -4,13 +4,13 @@
 #include "MP_TMFrame.h"
 #include "MP_TMWalkAvx2.h"
 
-#include "MP_Buffers.h"
-#include "MP_ColorMap.h"
-#include "MP_Progress.h"
-#include "MP_Spline.h"
-#include "MP_State.h"
-#include "MP_Tables.h"
-#include "kernels/mask/MP_MaskHelpers.h"
+#include "engine/core/MP_Buffers.h"
+#include "engine/steps/MP_ColorMap.h"
+#include "engine/core/MP_Progress.h"
+#include "engine/steps/MP_Spline.h"
+#include "engine/core/MP_State.h"
+#include "engine/core/MP_Tables.h"
+#include "engine/kernels/mask/MP_MaskHelpers.h"
 
 #include <cstring>
 

@@ -4,13 +4,13 @@
 // and the per-pixel tail. A kernel supplies an operator type with its sums
 // and its gain; the driver steps live in MP_TMFrame.cpp.
 
-#include "MP_AreaMasks.h"
-#include "MP_Blend.h"
-#include "MP_BandRunner.h"
-#include "MP_LUT.h"
-#include "MP_LuminancePlanes.h"
+#include "engine/steps/MP_AreaMasks.h"
+#include "engine/steps/MP_Blend.h"
+#include "engine/core/MP_BandRunner.h"
+#include "engine/steps/MP_LUT.h"
+#include "engine/steps/MP_LuminancePlanes.h"
 #include "MP_ToneMapping.h"
-#include "MP_Types.h"
+#include "engine/core/MP_Types.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // of the pixel to its surroundings.
 #include "MP_TMFrame.h"
 
-#include "MP_Tables.h"
+#include "engine/core/MP_Tables.h"
 
 namespace mp_tonemap {
 namespace {

@@ -5,7 +5,7 @@
 // return MP_SUCCESS, MP_OUTOFMEMORY (nothing written to the destination) or
 // MP_ABORTED (the abort flag stopped the row passes).
 
-#include "MP_Kernel.h"
+#include "engine/core/MP_Kernel.h"
 
 #define MP_TONEMAP_DRIVER(name)                                                                              \
     int name(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,     \

@@ -1,0 +1,37 @@
+#pragma once
+// Engine look-up tables of 65536 entries indexed by a 16-bit value i that
+// stands for i / 65535, and their builders. The tables are global: one kernel
+// at a time builds and reads a given table.
+
+#include "engine/core/MP_BandRunner.h"
+
+#include <cstdint>
+
+constexpr int MP_LUT_SIZE = 65536;
+
+extern float MP_PowerLUT[MP_LUT_SIZE];         // 1 - x^power * factor
+extern float MP_GammaLUT[MP_LUT_SIZE];         // x^(g * 0.999 + 1.001)
+extern int16_t MP_SignedCurveLUT[MP_LUT_SIZE]; // signed response, i stands for (i - 32768) / 32768
+extern float MP_CurveLUT[MP_LUT_SIZE];         // the running kernel's spline curve
+extern float MP_SplineLUT[MP_LUT_SIZE];        // a mask curve filled through MP_calcSplineLUT
+// The table shared by many kernels: each fills it completely for its own use
+// just before reading it, so its content never outlives one kernel call.
+extern float MP_SharedLUT[MP_LUT_SIZE];
+
+// Rebuilds MP_PowerLUT unless (power, factor) equals the last pair; a factor
+// below 0.001 leaves the table as it is but still records the pair.
+// Returns MP_ABORTED (and forgets the pair) when the abort flag cut the build.
+int MP_calcPowerLUT(float power, float factor);
+// Rebuilds MP_GammaLUT unless g equals the last argument.
+int MP_calcGammaLUT(float g);
+// Rebuilds MP_SignedCurveLUT with p = 2x on every call.
+int MP_calcSignedCurveLUT(float x);
+
+// Job of MP_calcPowerTableSlice.
+struct MP_PowerTableJob
+{
+    float power = 1.0f;
+};
+// MP_SharedLUT[i] = (i / 65535)^power for the band's entries [ystart, yend);
+// task.context points to an MP_PowerTableJob.
+void MP_calcPowerTableSlice(TaskFuncParams task);

@@ -1,0 +1,43 @@
+#pragma once
+// Band workers that kernel drivers run before their main passes: the radial
+// weight table (Gaussian weights by distance from the kernel centre, read
+// instead of an exponential per neighbour) and luminance planes of an RGB48
+// image with the call's luminance weights in 14-bit fixed point, or weighted
+// per pixel by a colour map.
+
+#include "engine/core/MP_BandRunner.h"
+#include "engine/core/MP_Types.h"
+
+#include <cstdint>
+
+constexpr int MP_RADIAL_TABLE_SIZE = 2 * MP_MAX_KERNEL_HEIGHT + 1;
+// Element (dy, dx), both -500..500, at (dy + 500) * 1001 + (dx + 500).
+extern float MP_RadialWeightTable[MP_RADIAL_TABLE_SIZE * MP_RADIAL_TABLE_SIZE];
+
+// The job context the workers read (TaskFuncParams::context).
+struct MP_LumPlaneContext
+{
+    int width = 0;
+    const uint16_t* source = nullptr;  // RGB48
+    uint16_t* lumPlane16 = nullptr;    // width x height, output
+    const uint16_t* colorMap = nullptr; // RGB48 of 15-bit channel weights, or null
+    float* lumPlaneFloat = nullptr;    // width x height, output
+    int radius = 0;                    // radial rows: kernel radius R, limited to 500
+    float scale = 0.0f;                // radial rows: weight scale s
+};
+
+// Rows dy = ystart .. yend (both included), columns -R..R:
+// element = MP_ExpTable[min(trunc((dy^2 + dx^2) * s), 65535)].
+void MP_calcRadialWeightRows(TaskFuncParams t);
+// Rows [ystart, yend): (R * wr + G * wg + B * wb) >> 14 with w = trunc(lum x 16384).
+void MP_calcLumPlane16(TaskFuncParams t);
+// As MP_calcLumPlane16, or (R * cR + G * cG + B * cB) >> 15 with the colour
+// map's weights when there is a map and the engine option word is above 0.
+void MP_calcLumPlane16Weighted(TaskFuncParams t);
+// The 14-bit fixed-point luminance as a float on the scale 0..1.
+void MP_calcLumPlaneFloat(TaskFuncParams t);
+
+// The drivers' side of the radial rows: rows -R..R cut into `bands` bands
+// (band k ends at -R + trunc(k * (2R + 1) / bands), limited to R), run and
+// joined. R is limited to 0..500.
+void MP_MT_CalcRadialWeightTable(int radius, float scale, int bands);

@@ -1,0 +1,79 @@
+#include "IExposure.h"
+
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Progress.h"
+#include "model/ModelProgress.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+int32_t IExposure::s_iInstanceCount = 0;
+uint32_t* IExposure::s_pDisplayBuffer = nullptr;
+size_t IExposure::s_iDisplayBufferPixels = 0;
+uint8_t IExposure::s_PreviewBackground[3] = {0, 0, 0};
+
+IExposure::IExposure() { ++s_iInstanceCount; }
+
+IExposure::~IExposure()
+{
+    releaseImages();
+    if (--s_iInstanceCount == 0) {
+        std::free(s_pDisplayBuffer);
+        s_pDisplayBuffer = nullptr;
+        s_iDisplayBufferPixels = 0;
+    }
+}
+
+void IExposure::releaseImages()
+{
+    std::free(m_pImage);
+    m_pImage = nullptr;
+    std::free(m_pPreviewImage);
+    m_pPreviewImage = nullptr;
+}
+
+void IExposure::ReportOutOfMemory()
+{
+    ModelProgress::Message(0, tr("Es steht nicht genügend Arbeitsspeicher zur Verfügung."), 2);
+}
+
+uint32_t* IExposure::DisplayBufferFor(size_t pixels)
+{
+    if (s_pDisplayBuffer && s_iDisplayBufferPixels >= pixels)
+        return s_pDisplayBuffer;
+    size_t bytes = 0;
+    if (!MP_SafeBufferSize(pixels, 1, 4, &bytes) || bytes == 0)
+        return s_pDisplayBuffer && pixels == 0 ? s_pDisplayBuffer : nullptr;
+    auto* grown = static_cast<uint32_t*>(std::malloc(bytes));
+    if (!grown)
+        return nullptr;
+    std::free(s_pDisplayBuffer);
+    s_pDisplayBuffer = grown;
+    s_iDisplayBufferPixels = pixels;
+    return grown;
+}
+
+bool IExposure::AllocateBuffers()
+{
+    size_t imageBytes = 0, previewBytes = 0, displayPixels = 0;
+    bool ok = MP_SafeBufferSize(uint64_t(std::max(0, m_iWidth)), uint64_t(std::max(0, m_iHeight)), 6, &imageBytes) &&
+              MP_SafeBufferSize(uint64_t(std::max(0, m_iPreviewWidth)), uint64_t(std::max(0, m_iPreviewHeight)), 6,
+                                &previewBytes) &&
+              MP_SafeBufferSize(uint64_t(std::max(0, m_iWidth)), uint64_t(std::max(0, m_iHeight)), 1, &displayPixels);
+    ok = ok && imageBytes > 0 && previewBytes > 0;
+    if (ok) {
+        // A buffer still held is replaced, not leaked.
+        releaseImages();
+        m_pImage = static_cast<uint16_t*>(std::malloc(imageBytes));
+        m_pPreviewImage = static_cast<uint16_t*>(std::malloc(previewBytes));
+        ok = m_pImage && m_pPreviewImage;
+    }
+    if (ok && !s_pDisplayBuffer)
+        ok = DisplayBufferFor(displayPixels) != nullptr;
+    if (!ok) {
+        ReportOutOfMemory();
+        return false;
+    }
+    InitMaps();
+    return true;
+}

@@ -1,0 +1,214 @@
+#include "ImageFiles.h"
+
+#include "ExrHeaderCheck.h"
+#include "FiBitmapToRGB48.h"
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Progress.h"
+#include "model/ModelProgress.h"
+#include "TiffOrientation.h"
+#include "engine/pixels/MP_Statistics.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+constexpr WORD orientationTagId = 0x0112;
+
+int orientationValue(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)
+        return 0;
+    if (FreeImage_GetTagCount(tag) < 1 || !FreeImage_GetTagValue(tag))
+        return 0;
+    if (FreeImage_GetTagType(tag) == FIDT_SHORT)
+        return *static_cast<const WORD*>(FreeImage_GetTagValue(tag));
+    if (FreeImage_GetTagType(tag) == FIDT_LONG)
+        return int(*static_cast<const DWORD*>(FreeImage_GetTagValue(tag)));
+    return 0;
+}
+
+void setOrientationTag(FIBITMAP* bitmap, WORD orientation)
+{
+    if (orientation == 0)
+        return;
+    FITAG* tag = FreeImage_CreateTag();
+    if (!tag)
+        return;
+    const WORD value = orientation;
+    FreeImage_SetTagKey(tag, "Orientation");
+    FreeImage_SetTagID(tag, orientationTagId);
+    FreeImage_SetTagType(tag, FIDT_SHORT);
+    FreeImage_SetTagCount(tag, 1);
+    FreeImage_SetTagLength(tag, sizeof value);
+    FreeImage_SetTagValue(tag, &value);
+    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", tag);
+    FreeImage_DeleteTag(tag);
+}
+} // namespace
+
+FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags)
+{
+    if (format == FIF_EXR && !ExrHeaderIsComplete(path))
+        return nullptr;
+    FIBITMAP* bitmap = FreeImage_Load(format, QFile::encodeName(path).constData(), flags);
+    if (bitmap && format == FIF_TIFF && !ExifOrientationAngle(bitmap))
+        setOrientationTag(bitmap, WORD(TiffFileOrientation(path)));
+    return bitmap;
+}
+
+bool SaveFIBitmap(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags)
+{
+    return bitmap && FreeImage_Save(format, bitmap, QFile::encodeName(path).constData(), flags);
+}
+
+FREE_IMAGE_FORMAT GetFileType(const QString& path)
+{
+    return FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
+}
+
+FREE_IMAGE_FORMAT GetFIFFromFilename(const QString& path)
+{
+    return FreeImage_GetFIFFromFilename(QFile::encodeName(path).constData());
+}
+
+FREE_IMAGE_FORMAT DetectReadableFormat(const QString& path)
+{
+    FREE_IMAGE_FORMAT format = GetFileType(path);
+    if (format == FIF_UNKNOWN)
+        format = GetFIFFromFilename(path);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+        return FIF_UNKNOWN;
+    return format;
+}
+
+
+int ExifOrientationAngle(FIBITMAP* bitmap)
+{
+    if (!bitmap)
+        return 0;
+    // Orientation 3: stored upside down. 6: row 0 is the right side, so the
+    // picture turns a quarter clockwise. 8: row 0 is the left side, a quarter
+    // counter-clockwise. FreeImage_Rotate turns counter-clockwise.
+    switch (orientationValue(bitmap)) {
+    case 3:
+        return 180;
+    case 6:
+        return -90;
+    case 8:
+        return 90;
+    default:
+        return 0;
+    }
+}
+
+FIBITMAP* applyExifOrientation(FIBITMAP* bitmap, bool orientationSwitch)
+{
+    if (!orientationSwitch || !bitmap)
+        return bitmap;
+    const int angle = ExifOrientationAngle(bitmap);
+    if (angle == 0)
+        return bitmap;
+    FIBITMAP* rotated = FreeImage_Rotate(bitmap, double(angle), nullptr);
+    if (!rotated)
+        return bitmap;
+    FreeImage_CloneMetadata(rotated, bitmap);
+    setOrientationTag(rotated, 1);
+    FreeImage_Unload(bitmap);
+    return rotated;
+}
+
+float MeasureRawPreviewLuminance(const QString& path)
+{
+    FIBITMAP* preview = LoadFIBitmap(FIF_RAW, path, RAW_PREVIEW);
+    if (!preview)
+        return -1.0f;
+    const unsigned w = FreeImage_GetWidth(preview);
+    const unsigned h = FreeImage_GetHeight(preview);
+    size_t bytes = 0;
+    float luminance = -1.0f;
+    if (FreeImage_HasPixels(preview) && w > 0 && h > 0 && MP_SafeBufferSize(w, h, 6, &bytes)) {
+        auto* buffer = static_cast<uint16_t*>(std::malloc(bytes));
+        if (buffer && FiBitmapToRGB48(preview, buffer, false))
+            luminance = MP_UI_GetAverageLuminance(float(w), float(h), buffer);
+        std::free(buffer);
+    }
+    FreeImage_Unload(preview);
+    return luminance;
+}
+
+FIBITMAP* LoadImageToFiBitmap(const QString& FilePath, float* RAWPrvLum, const SExposureOptions& options)
+{
+    if (RAWPrvLum)
+        *RAWPrvLum = -1.0f;
+    const FREE_IMAGE_FORMAT format = DetectReadableFormat(FilePath);
+    FIBITMAP* bitmap = nullptr;
+    switch (format) {
+    case FIF_UNKNOWN:
+        return nullptr;
+    case FIF_JPEG:
+        bitmap = LoadFIBitmap(format, FilePath, ZR_JPEG_LOAD_FLAGS);
+        break;
+    case FIF_RAW:
+        if (options.bRAWjpgprvlum && RAWPrvLum) {
+            options.applyLuminanceWeights();
+            *RAWPrvLum = MeasureRawPreviewLuminance(FilePath);
+        }
+        bitmap = LoadFIBitmap(format, FilePath, RAW_DEFAULT);
+        break;
+    default:
+        bitmap = LoadFIBitmap(format, FilePath, 0);
+        break;
+    }
+    return applyExifOrientation(bitmap, options.bOrientation);
+}
+
+namespace {
+// The progress calls of LoadImageToRGB48; silent without progress.
+struct LoadProgress
+{
+    bool on;
+    void fraction(float f) const
+    {
+        if (on)
+            ProgressStepFraction(1, f);
+    }
+};
+} // namespace
+
+int LoadImageToRGB48(const QString& path, int width, int height, uint16_t* buffer, bool withProgress)
+{
+    if (!buffer)
+        return ZR_LOAD_NULLBUFFER;
+    if (width < 1 || height < 1)
+        return ZR_LOAD_BADSIZE;
+    if (path.isEmpty())
+        return ZR_LOAD_EMPTYPATH;
+    const LoadProgress progress{withProgress};
+    if (withProgress) {
+        ModelProgress::RegisterStep(1, 0);
+        ModelProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild einladen"));
+    }
+    progress.fraction(0.0f);
+    FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+    progress.fraction(0.7f);
+    if (!bitmap) {
+        progress.fraction(1.0f);
+        return ZR_LOAD_NOBITMAP;
+    }
+    bool converted = false;
+    if (int(FreeImage_GetWidth(bitmap)) == width && int(FreeImage_GetHeight(bitmap)) == height) {
+        converted = FiBitmapToRGB48(bitmap, buffer, false);
+    } else if (FIBITMAP* scaled = FreeImage_Rescale(bitmap, width, height, FILTER_CATMULLROM)) {
+        progress.fraction(0.9f);
+        converted = FiBitmapToRGB48(scaled, buffer, false);
+        FreeImage_Unload(scaled);
+    }
+    progress.fraction(0.99f);
+    FreeImage_Unload(bitmap);
+    progress.fraction(1.0f);
+    return converted ? ZR_LOAD_OK : ZR_LOAD_NOBITMAP;
+}

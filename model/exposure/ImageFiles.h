@@ -1,0 +1,58 @@
+#pragma once
+// Opening image files through FreeImage with one set of rules: the format from
+// the content and then from the name, fixed load flags for JPEG and RAW, the
+// brightness of a RAW file's embedded preview, and the EXIF orientation.
+// Usable from any thread; no widget is touched (the caller's choices arrive in
+// an SExposureOptions record).
+
+#include "model/SExposureOptions.h"
+
+#include <FreeImage.h>
+#include <QString>
+
+#include <cstdint>
+
+// JPEG files load with accurate decoding only: the orientation is applied by
+// applyExifOrientation, once, and only when the orientation switch is on.
+constexpr int ZR_JPEG_LOAD_FLAGS = JPEG_ACCURATE;
+
+FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags);
+bool SaveFIBitmap(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags);
+// Format from the file's signature.
+FREE_IMAGE_FORMAT GetFileType(const QString& path);
+// Format from the file name's extension.
+FREE_IMAGE_FORMAT GetFIFFromFilename(const QString& path);
+// Format by content, then by name; FIF_UNKNOWN when FreeImage cannot read it.
+FREE_IMAGE_FORMAT DetectReadableFormat(const QString& path);
+
+// The EXIF orientation as a quarter-turn angle in degrees, counter-clockwise
+// as FreeImage_Rotate takes it: 0 when the bitmap has no (or an upright or a
+// mirrored) orientation.
+int ExifOrientationAngle(FIBITMAP* bitmap);
+// Turns the picture upright when the switch is on. The result replaces the
+// argument, which is released when a rotated bitmap is returned; the rotated
+// bitmap's orientation reads upright, so a second call changes nothing.
+FIBITMAP* applyExifOrientation(FIBITMAP* bitmap, bool orientationSwitch);
+
+// Mean luminance 0..1 of a RAW file's embedded preview; -1 when it has none.
+float MeasureRawPreviewLuminance(const QString& path);
+
+// Loads a readable file on the caller's thread, without a message; null when
+// the file is no readable image. The picture is turned upright as the load
+// threads do, when the orientation switch is on. `RAWPrvLum`, when given,
+// receives the RAW preview's luminance (with the preview switch on) or -1.
+FIBITMAP* LoadImageToFiBitmap(const QString& FilePath, float* RAWPrvLum,
+                              const SExposureOptions& options = SExposureOptions());
+
+// Result codes of LoadImageToRGB48.
+constexpr int ZR_LOAD_OK = 0;
+constexpr int ZR_LOAD_NOBITMAP = -1;
+constexpr int ZR_LOAD_NULLBUFFER = -2;
+constexpr int ZR_LOAD_BADSIZE = -7;
+constexpr int ZR_LOAD_EMPTYPATH = -8;
+
+// Loads a file into the caller's buffer of width x height x 3 values, rescaled
+// with Catmull-Rom when its size differs: 0 success, -1 no bitmap (or the
+// rescale or the conversion failed), -2 null buffer, -7 width or height below
+// 1, -8 empty path.
+int LoadImageToRGB48(const QString& path, int width, int height, uint16_t* buffer, bool withProgress);

@@ -1,0 +1,117 @@
+#pragma once
+// One engine job of a series on buffers its creator owns, run on its own
+// thread. The creator fills the fields its kind reads, a CThreadList runs it,
+// and the creator reads m_iResult and the out fields back.
+
+#include "engine/core/MP_Params.h"
+
+#include <FreeImage.h>
+#include <QString>
+#include <QThread>
+
+#include <cstdint>
+
+class CExposure;
+struct MP_CalcContext;
+
+class CAlignmentThread : public QThread
+{
+public:
+    enum EJob
+    {
+        eALIGN_SHIFT = 1,
+        eALIGN_DETAIL = 2,
+        eALIGN_MICRODETAIL = 3,
+        eCROP = 4,
+        eBUILD_PREVIEW = 5,
+        eBLUR_LINEAR = 6,
+        eMERGE_ROWS = 7,
+        eCONTEXT_NOP = 8,
+        eBLUR_GHOSTMAP = 9,
+        eCALC_GHOSTMAP = 10,
+        eOPTIMIZE_LATITUDE = 11,
+        eOPTIMIZE_LATITUDE_SCAN = 12,
+        eSMOOTH_BRUSH = 13,
+        eSTAMP_BRUSH = 14,
+        eBUILD_PREVIEW_GHOSTMAP = 15,
+        eSAVE_SIDEFILES = 16,
+        eLOAD_SIDEFILES = 17,
+        eSAVE_CHUNK = 18,
+        eBUILD_PREVIEW_AFTER_LOAD = 19,
+        eROTATE_LEFT = 20,
+        eROTATE_RIGHT = 21,
+        eMIRROR = 22,
+        eFLIP = 23,
+        eLUMINANCE_MAP_ROWS = 24,
+        eALIGN_ROTATE = 25,
+        eALIGN_ZOOM = 26,
+        eMAP_ROWS = 27,
+        eCROP_AND_PREVIEW = 28,
+        eLOAD_BITMAP = 29,
+        eALIGN_ROTATE_SHIFT_ZOOM = 30,
+        eALIGN_SHIFT_ROTATE_ZOOM = 31,
+        eSAVE_BUFFER = 32,
+        eLOAD_BUFFER = 33,
+        eSAVE_JPEG_PREVIEW = 34
+    };
+
+    CAlignmentThread() = default;
+    ~CAlignmentThread() override;
+
+    int m_eJob = 0;
+    int m_iResult = 0;
+    CExposure* m_pExposure = nullptr;
+    uint16_t* m_pSrc = nullptr;
+    uint16_t* m_pDst = nullptr;
+    uint16_t* m_pSrc2 = nullptr;
+    uint16_t* m_pDst2 = nullptr;
+    int m_iOffset = 0;
+    int m_iLength = 0;
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    int m_iWidth2 = 0;
+    int m_iHeight2 = 0;
+    float m_fQuality = 0.0f;
+    float m_fRadius = 0.0f;
+    int m_iGridSize = 0;
+    float m_fMinEquality = 0.0f;
+    float m_fEqualityBefore = 0.0f;
+    float m_fEqualityAfter = 1.0f;
+    int m_iLeft = 0;
+    int m_iTop = 0;
+    int m_iRight = 0;
+    int m_iBottom = 0;
+    uint8_t* m_pReferenceBitmap = nullptr;
+    int m_iIndex = -1;
+    int m_iGroup = -1;
+    MP_Params* m_pParams = nullptr;
+    MP_CalcContext* m_pContext = nullptr;
+    int m_iFirstRow = 0;
+    int m_iEndRow = 0;
+    uint16_t* m_pMap = nullptr;
+    uint16_t* m_pMap2 = nullptr;
+    float m_fStrength = 0.5f;
+    float m_fLuminance = 0.5f;
+    float m_fTargetLuminance = 0.5f;
+    float m_fBrushRadius = 1.0f;
+    float m_fX = 0.0f;
+    float m_fY = 0.0f;
+    QString m_sFile;
+    QString m_sFile2;
+    float m_fBrushStrength = 0.0f;
+    int m_iFlag = 0;
+    void* m_pBuffer = nullptr;
+    int m_iInterpolation = 0;
+    int m_iPass = 0;
+    float m_fRawPreviewLuminance = 0.0f;
+    FIBITMAP* m_pBitmap = nullptr;
+    QString m_sPath;
+    int m_iBytesPerPixel = 0;
+
+protected:
+    void run() override;
+
+private:
+    void runSearch();
+    void brush(bool stamp);
+};

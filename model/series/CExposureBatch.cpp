@@ -1,0 +1,88 @@
+#include "CExposureBatch.h"
+
+#include "model/exposure/FiBitmapToRGB48.h"
+#include "engine/core/MP_Buffers.h"
+#include "engine/pixels/MP_Resample.h"
+#include "engine/pixels/MP_Statistics.h"
+#include "model/ModelState.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+bool allocPair(uint16_t*& map, uint16_t*& ghost, int w, int h)
+{
+    size_t bytes = 0;
+    if (w <= 0 || h <= 0 || !MP_SafeBufferSize(uint64_t(w), uint64_t(h), 2, &bytes))
+        return false;
+    std::free(map);
+    map = static_cast<uint16_t*>(std::malloc(bytes));
+    if (!ghost)
+        ghost = static_cast<uint16_t*>(std::malloc(bytes));
+    return map && ghost;
+}
+} // namespace
+
+bool CExposureBatch::AllocateBuffers()
+{
+    const bool ok = ModelState::PreviewMode()
+                        ? allocPair(m_pWeightMapPreview, m_pGhostWeightMapPreview, m_iPreviewWidth, m_iPreviewHeight)
+                        : allocPair(m_pWeightMap, m_pGhostWeightMap, m_iWidth, m_iHeight);
+    if (!ok) {
+        ReportOutOfMemory();
+        return false;
+    }
+    return IExposure::AllocateBuffers();
+}
+
+void CExposureBatch::InitMaps()
+{
+    const bool preview = ModelState::PreviewMode();
+    const int w = preview ? m_iPreviewWidth : m_iWidth;
+    const int h = preview ? m_iPreviewHeight : m_iHeight;
+    uint16_t* maps[2] = {preview ? m_pWeightMapPreview : m_pWeightMap,
+                         preview ? m_pGhostWeightMapPreview : m_pGhostWeightMap};
+    for (uint16_t* map : maps)
+        if (map && w > 0 && h > 0)
+            std::memset(map, 0, size_t(w) * size_t(h) * 2);
+}
+
+bool CExposureBatch::LoadFile(const QString& path, FIBITMAP* bitmap)
+{
+    if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) == 0 ||
+        FreeImage_GetHeight(bitmap) == 0)
+        return false;
+    takeSizes(path, bitmap, 0.0144f);
+    return true;
+}
+
+bool CExposureBatch::Prepare(FIBITMAP* bitmap, float rawPreviewLuminance)
+{
+    if (!Process(&bitmap, rawPreviewLuminance))
+        return false;
+    m_fAvgLuminance = MP_UI_GetAverageLuminance(float(m_iPreviewWidth), float(m_iPreviewHeight), m_pPreviewImage);
+    return true;
+}
+
+bool CExposureBatch::Process(FIBITMAP** bitmap, float rawPreviewLuminance)
+{
+    releaseForProcess();
+    FIBITMAP* source = bitmap ? *bitmap : nullptr;
+    if (!source || !FreeImage_HasPixels(source) || FreeImage_GetWidth(source) < 120 ||
+        FreeImage_GetHeight(source) < 120)
+        return false;
+    if (!AllocateBuffers())
+        return false;
+    m_Options.applyLuminanceWeights();
+    if (!FiBitmapToRGB48(source, m_pImage, true))
+        return false;
+    ReExposeToRawPreview(rawPreviewLuminance);
+    if (ModelState::PreviewMode()) {
+        MP_CropAndScaleRGB48(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth),
+                             float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth), float(m_iHeight),
+                             m_pImage, m_pPreviewImage);
+        std::free(m_pImage);
+        m_pImage = nullptr;
+    }
+    return true;
+}

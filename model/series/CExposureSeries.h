@@ -1,0 +1,153 @@
+#pragma once
+// The exposure series: where opened images become exposures, the master is
+// chosen, the preparation runs and the result image is computed. A series
+// filled by loading holds one exposure and its result is a copy of the
+// prepared master (sharpened in the preview pass); the batch window appends
+// up to three prepared exposures. The series owns its exposures.
+
+#include "model/exposure/CExposure.h"
+#include "CExposureSeriesOptions.h"
+#include "model/exposure/IExposure.h"
+
+#include <FreeImage.h>
+#include <QCoreApplication>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+#include <vector>
+
+// One image file handed to LoadImageFiles; an empty path is skipped.
+struct SExp
+{
+    QString sPath;
+    FIBITMAP* pBitmap = nullptr;
+    float fRawPreviewLuminance = -1.0f;
+};
+using VecSExp = QVector<SExp>;
+
+// What the last result calculation used: one record per exposure in series
+// order, the HDR method's kernel name and its parameter block.
+struct SHDRCalcState
+{
+    struct Exposure
+    {
+        CExposure* pExposure = nullptr;
+        float fAvgLuminance = 0.0f;
+        float fGlobalWeight = 0.0f;
+        bool bActive = false;
+        bool bMaster = false;
+        bool bSynthetic = false;
+        float fExposureValue = 0.0f;
+    };
+    std::vector<Exposure> vExposures;
+    QString sKernel;
+    float fParams[11][256] = {};
+
+    void clear();
+};
+
+class CExposureSeries : public IExposure
+{
+    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
+public:
+    CExposureSeries();
+    ~CExposureSeries() override;
+
+    // The RAW development window's choices; exposures made afterwards get
+    // their exposure part.
+    void SetOptions(const SSeriesOptions& options) { m_Options = options; }
+    const SSeriesOptions& Options() const { return m_Options; }
+
+    // ---- loading and composition
+    void LoadImageFiles(VecSExp& files);
+    // True when the series is full (holds exactly one exposure). The entry's
+    // bitmap is consumed or unloaded in every outcome and set to null.
+    bool AddExposure(SExp& entry);
+    // Batch window: up to three prepared exposures; the series takes the
+    // exposure when it appends it (the caller sees it from the count).
+    void AppendExposure(CExposure* exposure);
+    void UpdateMaster();
+    void SortExposures();
+    void SwapExposures(int i, int j);
+    void RemoveExposure(CExposure* exposure, bool deleteIt, bool force);
+    void DiscardExposure(CExposure* exposure, bool deleteIt, bool force);
+    bool ToggleSyntheticExposure(CExposure* exposure, float exposureValue, bool append, bool recalculate);
+    void UpdateSyntheticExposures();
+
+    // ---- preparation and result
+    void PrepareExposures(CExposure* only, bool flag);
+    bool CalcHDR(bool force, bool skipPreviewInVideo);
+    void StoreHDRState();
+    bool HasHDRStateChanged(bool reset);
+
+    // The preparation steps. Until the alignment engine arrives, Align finds
+    // the master and rebuilds the previews (and the synthetic exposures'
+    // images) without searching; OptimizeLatitude and DeGhost run their jobs
+    // on the engine's placeholder routines.
+    void Align(int mode, bool shift, bool rotate, bool zoom, bool detail, bool microDetail, float radius,
+               float quality, bool crop, int interpolation, bool multiPass, CExposure* only, bool flag);
+    void OptimizeLatitude();
+    void DeGhost(float strength);
+    void ClearGhostMaps();
+    // One global weight per exposure by method 1..8; the two bitmap methods
+    // (3, 4) wait for the alignment engine's bitmaps and change nothing yet.
+    void CalcGlobalHDRWeights(int method);
+
+    // Resizes a freshly loaded bitmap by the scale option, or to a fixed
+    // target size when both are above 0, keeping its metadata. Returns the
+    // bitmap to use: the given one when no resize is needed or resampling
+    // fails, else the new one (the given one is unloaded); null for null.
+    FIBITMAP* RescaleImage(FIBITMAP* bitmap, int width = -1, int height = -1) const;
+    static FIBITMAP* RescaleImage(FIBITMAP* bitmap, const SSeriesOptions& options, int width, int height);
+
+    // ---- geometry: 0 on success; a negative engine code (and a message for
+    // a memory failure) with the series unchanged otherwise.
+    int Resize(int left, int top, int right, int bottom, bool rebuildPreviews);
+    int Mirror();
+    int Flip();
+    int RotateLeft();
+    int RotateRight();
+    void UpdatePreviews();
+
+    // ---- names
+    QString GetSeriesName(int maximumLength) const;
+    QString CameraCaption(bool withIso) const;
+    QString GetCameraName(bool sanitise) const;
+
+    // ---- accessors; the index is clamped to the exposures
+    uint16_t* GetExposureImage(int index) const;
+    uint16_t* GetExposureWeightMap(int index) const;
+    uint16_t* GetExposureGhostMap(int index) const;
+    QString GetExposureFileName(int index) const;
+    int CountActiveExposures() const;
+
+    std::vector<CExposure*> m_vExposures;
+    CExposure* m_pMaster = nullptr;
+    QString m_sHDRKernel;
+    float m_fHDRParams[11][256] = {};
+    uint8_t* m_pLoadReserve = nullptr;
+    int32_t m_iLoadReserveUsers = 0;
+    float m_fDynamicRange = 1.0f;
+    int32_t m_iDepthMapWidth = 0;
+    int32_t m_iDepthMapHeight = 0;
+    uint16_t* m_pDepthMap = nullptr;
+    SHDRCalcState m_HDRState;
+
+private:
+    bool takeLoadReserve();
+    void releaseLoadReserve();
+    bool matchesHDRState() const;
+    // Removes the exposure from the list (deleting it when asked); false
+    // when it is not in the series.
+    bool takeOut(CExposure* exposure, bool deleteIt);
+    CExposure* exposureAt(int index) const;
+    uint16_t* mapOf(int index, bool ghost) const;
+    int transformAll(int kind, const char* name);
+
+    SSeriesOptions m_Options;
+};
+
+// The current series; every series stores itself here and clears it when it
+// is destroyed while still current.
+extern CExposureSeries* g_pExposureSeries;

@@ -1,0 +1,317 @@
+// The preparation steps of a series: alignment, latitude optimisation,
+// de-ghosting and the global weights.
+#include "CExposureSeries.h"
+
+#include "CThreadList.h"
+#include "model/exposure/ExposureKernelRunner.h"
+#include "engine/kernels/align/MP_AlignServices.h"
+#include "engine/core/MP_Progress.h"
+#include "engine/core/MP_State.h"
+#include "engine/pixels/MP_Statistics.h"
+#include "engine/pixels/MP_ZoomTable.h"
+#include "engine/kernels/align/MP_AlignParams.h"
+#include "model/ModelProgress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+const std::string kRule(61, '_');
+
+// The last exposure flagged master, or null.
+CExposure* flaggedMaster(const std::vector<CExposure*>& v)
+{
+    CExposure* master = nullptr;
+    for (CExposure* e : v)
+        if (e->m_bMaster)
+            master = e;
+    return master;
+}
+
+struct VerboseGuard
+{
+    int saved = MP_UI_GetVerbose();
+    ~VerboseGuard() { MP_UI_SetVerbose(saved); }
+};
+
+struct MTBSizeGuard
+{
+    int saved = MP_UI_GetAlignMTBSize();
+    explicit MTBSizeGuard(int size) { MP_UI_SetAlignMTBSize(size); }
+    ~MTBSizeGuard() { MP_UI_SetAlignMTBSize(saved); }
+};
+} // namespace
+
+void CExposureSeries::PrepareExposures(CExposure* only, bool flag)
+{
+    const SExposureOptions& o = m_Options.exposure;
+    o.applyLuminanceWeights();
+    const bool align = o.alignmentPending();
+    if (align) {
+        const auto lift = [](float v) { return v < 0.5f ? 0.6f * v + 0.2f : v; };
+        Align(2, o.bAlignDisplacement, o.bAlignRotate, o.bAlignZoom, o.bAlignDetail, o.bAlignMicroDetails,
+              lift(m_Options.fAlignRadius), lift(m_Options.fAlignAccuracy), m_Options.bAlignAutoCrop,
+              m_Options.iAlignInterpolation, m_Options.bAlignMultiPass, only, flag);
+    }
+    if (o.bOptimize && m_Options.bOptimizeExposure)
+        OptimizeLatitude();
+    if (align || o.bOptimize)
+        UpdateSyntheticExposures();
+    if (m_Options.bDeGhost && !only)
+        DeGhost(m_Options.fDeGhost);
+}
+
+// The searches (shift, rotation, zoom, detail, micro-detail), the temporary
+// re-exposures around them, the passes and the crop to the common area come
+// with the alignment engine; until then the master is found and the previews
+// are made, which the preparation left to the alignment.
+void CExposureSeries::Align(int, bool, bool, bool, bool, bool, float radius, float quality, bool, int interpolation,
+                            bool, CExposure*, bool)
+{
+    ModelProgress::RegisterStep(6, 0);
+    ModelProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"));
+    MP_UI_SetAlignQuality(m_Options.iAlignQuality);
+    VerboseGuard verbose;
+    MP_UI_SetVerbose(1);
+    MP_UI_CalcZoomTable(interpolation);
+    std::cout << kRule << std::endl;
+    std::cout << "Alignment -> Radius: " << radius << " Quality: " << quality << std::endl;
+    ModelProgress::MessageAt(6, tr("Berechne Bildausrichtung"), 0, 0.0f);
+    CExposure* master = flaggedMaster(m_vExposures);
+    MP_ClearBuffer();
+    m_Options.exposure.applyLuminanceWeights();
+    if (!master)
+        return;
+
+    // The previews: synthetic exposures are first made again from the master.
+    const double start = MP_GetTimeStamp();
+    ModelProgress::Message(6, tr("Erstelle Preview Belichtungsreihe"), 0);
+    std::cout << "Using up to " << MP_UI_CalcImageBufferCount(m_iWidth, m_iHeight, 0) << " threads at 32BIT"
+              << std::endl;
+    CThreadList list(MP_UI_CalcImageBufferCount(m_iWidth, m_iHeight, 0));
+    auto params = std::make_unique<MP_Params>();
+    for (CExposure* e : m_vExposures) {
+        if (e->m_bSynthetic && e != master && e->m_pImage && master->m_pImage) {
+            PrepareExposureParams(params.get());
+            params->p[0][0] = 0.5f;
+            params->p[1][0] = e->m_fExposureValue;
+            RunExposureKernel("MP_calcPixelReExposePicture", m_iWidth, m_iHeight, master->m_pImage, e->m_pImage,
+                              params.get());
+        }
+        list.AddJob(CAlignmentThread::eBUILD_PREVIEW)->m_pExposure = e;
+    }
+    list.StartAndWait();
+    std::printf("%11.4f ms build Preview exposure\n", MP_GetElapsedMs(start));
+    ProgressStepFraction(6, 1.0f);
+}
+
+void CExposureSeries::OptimizeLatitude()
+{
+    MP_UI_SetVerbose(0);
+    const double start = MP_GetTimeStamp();
+    ModelProgress::RegisterStep(7, 0);
+    ModelProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsoptimierung"));
+    const float exponent = MP_UI_GetOptimizeLatitudeExponent();
+    std::cout << kRule << std::endl;
+    std::cout << "OptimizeLatitude (GammaCorrction)-> Exponent: " << exponent << std::endl;
+    ModelProgress::MessageAt(7, tr("Berechne Belichtungsreihen Optimierung"), 0, 0.0f);
+    ModelProgress::Message(7, tr("Belichtungen werden ermittelt"), 0);
+    const auto usable = [](const CExposure* e) { return !e->m_bSynthetic && e->m_pPreviewImage; };
+    const auto luminance = [this](const CExposure* e) {
+        return MP_GetWeightedAverageLuminance(float(m_iPreviewWidth), float(m_iPreviewHeight), e->m_pPreviewImage);
+    };
+    const size_t n = m_vExposures.size();
+    int m = 0;
+    float lmin = 1.0f, lmax = 0.0f;
+    for (size_t i = 0; i < n; ++i) {
+        if (usable(m_vExposures[i])) {
+            const float l = luminance(m_vExposures[i]);
+            ++m;
+            lmin = std::min(lmin, l);
+            lmax = std::max(lmax, l);
+        }
+        ProgressStepFraction(7, 0.1f * float(i + 1) / float(n));
+    }
+    std::cout << "Bilder:" << m << " Min: " << lmin << " Max:" << lmax << std::endl;
+    if (lmax - lmin < 0.1f) {
+        lmin = std::pow(lmin, 1.6666666f);
+        lmax = std::pow(lmax, 0.6f);
+        std::cout << "Belichtungsdistanz vergrößern Min: " << lmin << " Max:" << lmax << std::endl;
+    }
+    void* scratch = MP_GetBuffer(uint64_t(std::max(0, m_iPreviewWidth)) * uint64_t(std::max(0, m_iPreviewHeight)) * 6);
+    if (m >= 3 && scratch) {
+        CThreadList list(MP_UI_CalcImageBufferCount(m_iWidth, m_iHeight, 6));
+        int j = 0;
+        for (size_t i = 0; i < n; ++i) {
+            CExposure* e = m_vExposures[i];
+            if (usable(e)) {
+                const float l = luminance(e);
+                if (l >= lmin && l <= lmax) {
+                    const float t = lmin + (lmax - lmin) * std::pow(float(j) / float(m - 1), exponent);
+                    std::printf("%s: %6.4f dlum: %6.4f\n", qPrintable(e->m_sFileName), double(l), double(t));
+                    CAlignmentThread* job = list.AddJob(CAlignmentThread::eOPTIMIZE_LATITUDE);
+                    job->m_iWidth = m_iWidth;
+                    job->m_iHeight = m_iHeight;
+                    job->m_iWidth2 = m_iPreviewWidth;
+                    job->m_iHeight2 = m_iPreviewHeight;
+                    job->m_pSrc = job->m_pDst = e->m_pImage;
+                    job->m_pSrc2 = job->m_pDst2 = e->m_pPreviewImage;
+                    job->m_fLuminance = l;
+                    job->m_fTargetLuminance = t;
+                    ++j;
+                }
+            }
+            ProgressStepFraction(7, 0.1f + 0.7f * float(i + 1) / float(n));
+        }
+        list.StartAndWait();
+        for (CExposure* e : m_vExposures)
+            if (usable(e))
+                std::printf("%s: %6.4f\n", qPrintable(e->m_sFileName), double(luminance(e)));
+    }
+    ModelProgress::MessageAt(7, tr("Belichtungsreihen Optimierung abgeschlossen"), 0, 1.0f);
+    std::printf("%6.2f ms OptimizeLatitude Full\n", MP_GetElapsedMs(start));
+    MP_UI_SetVerbose(1);
+}
+
+void CExposureSeries::DeGhost(float strength)
+{
+    ModelProgress::RegisterStep(8, 0);
+    ModelProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Geisterbildkorrektur"));
+    ModelProgress::MessageAt(8, tr("Ermittle Geisterbilder"), 0, 0.0f);
+    std::cout << kRule << std::endl << "Automatic De-Ghosting" << std::endl;
+    MP_ClearBuffer();
+    MTBSizeGuard mtbSize(4);
+    m_Options.exposure.applyLuminanceWeights();
+    MP_UI_SetDeGhostLocal(m_Options.bDeGhostLocal ? 1 : 0);
+    MP_UI_SetDeGhostLocalMethod(0);
+    const size_t bitmapBytes = size_t(std::max(0, m_iPreviewWidth)) * size_t(std::max(0, m_iPreviewHeight));
+    std::unique_ptr<uint8_t, decltype(&std::free)> reference(
+        static_cast<uint8_t*>(bitmapBytes ? std::malloc(bitmapBytes) : nullptr), &std::free);
+    if (reference && !m_vExposures.empty()) {
+        std::cout << "Find best exposure:" << std::endl;
+        CExposure* best = flaggedMaster(m_vExposures);
+        if (!best)
+            best = m_vExposures.front();
+        const size_t bestIndex = size_t(std::find(m_vExposures.begin(), m_vExposures.end(), best) - m_vExposures.begin());
+        std::cout << "Best Exposure is " << bestIndex << ": " << 0 << std::endl;
+        double stamp = MP_GetTimeStamp();
+        float lower = 0.0f, upper = 0.0f;
+        if (m_Options.bDeGhostLocal)
+            MP_CalcDeGhostReferenceMTBLocal(best->m_pPreviewImage, reference.get(), m_iPreviewWidth, m_iPreviewHeight,
+                                            &lower, &upper);
+        else
+            MP_CalcDeGhostReferenceMTB(best->m_pPreviewImage, reference.get(), m_iPreviewWidth, m_iPreviewHeight,
+                                       &lower, &upper);
+        std::printf("%11.4f ms Reference MTB\n", MP_GetElapsedMs(stamp));
+        ProgressStepFraction(8, 0.2f);
+
+        std::vector<CExposure*> found;
+        stamp = MP_GetTimeStamp();
+        {
+            CThreadList list(MP_UI_CalcImageBufferCount(m_iWidth, m_iHeight, 6));
+            for (size_t i = 0; i < m_vExposures.size(); ++i) {
+                CExposure* e = m_vExposures[i];
+                if (e->m_bSynthetic || e == best)
+                    continue;
+                CAlignmentThread* job = list.AddJob(CAlignmentThread::eCALC_GHOSTMAP);
+                job->m_pExposure = e;
+                job->m_iWidth = m_iWidth;
+                job->m_iHeight = m_iHeight;
+                job->m_iWidth2 = m_iPreviewWidth;
+                job->m_iHeight2 = m_iPreviewHeight;
+                job->m_pDst = e->m_pPreviewImage;
+                job->m_pReferenceBitmap = reference.get();
+                job->m_pMap2 = e->m_pGhostWeightMapPreview;
+                job->m_pMap = e->m_pGhostWeightMap;
+                job->m_fStrength = strength;
+                job->m_iIndex = int(i);
+            }
+            list.StartAndWait();
+            for (const CAlignmentThread* job : list.jobs())
+                if (job->m_iResult == 1)
+                    found.push_back(job->m_pExposure);
+        }
+        std::printf("%11.4f ms CalcDeGhostWeights()\n", MP_GetElapsedMs(stamp));
+        ModelProgress::MessageAt(8, tr("Glätte Geisterbildbereiche"), 0, 0.7f);
+        const auto blur = [&](bool preview) {
+            const int w = preview ? m_iPreviewWidth : m_iWidth;
+            const int h = preview ? m_iPreviewHeight : m_iHeight;
+            auto params = std::make_unique<MP_Params>();
+            std::memset(params.get(), 0, sizeof(MP_Params));
+            params->p[0][0] = float(std::max(w, h)) * (0.5f - 0.48f * strength) * 0.48f - 1.0f;
+            params->p[1][0] = 2.0f;
+            const double t = MP_GetTimeStamp();
+            CThreadList list(MP_UI_CalcImageBufferCount(w, h, 2));
+            for (CExposure* e : found) {
+                CAlignmentThread* job = list.AddJob(CAlignmentThread::eBLUR_GHOSTMAP);
+                job->m_pMap = preview ? e->m_pGhostWeightMapPreview : e->m_pGhostWeightMap;
+                job->m_iWidth = w;
+                job->m_iHeight = h;
+                job->m_pParams = params.get();
+            }
+            list.StartAndWait();
+            if (preview)
+                std::printf("%11.4f ms CalcDeGhostBlur()-Preview\n", MP_GetElapsedMs(t));
+            else if (MP_UI_GetVerbose())
+                std::printf("%11.4f ms CalcDeGhostBlur()-Fullsize\n", MP_GetElapsedMs(t));
+        };
+        blur(false);
+        blur(true);
+    }
+    ProgressStepFraction(8, 1.0f);
+}
+
+void CExposureSeries::ClearGhostMaps()
+{
+    for (CExposure* e : m_vExposures) {
+        if (e->m_pGhostWeightMap)
+            std::memset(e->m_pGhostWeightMap, 0, size_t(m_iWidth) * size_t(m_iHeight) * 2);
+        if (e->m_pGhostWeightMapPreview)
+            std::memset(e->m_pGhostWeightMapPreview, 0, size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight) * 2);
+    }
+}
+
+void CExposureSeries::CalcGlobalHDRWeights(int method)
+{
+    const double start = MP_GetTimeStamp();
+    MTBSizeGuard mtbSize(4);
+    const size_t n = m_vExposures.size();
+    std::vector<float> l(n, 0.0f);
+    float lmin = 1.0f, lmax = 0.0f;
+    for (size_t i = 0; i < n; ++i) {
+        const CExposure* e = m_vExposures[i];
+        l[i] = e->m_pPreviewImage
+                   ? MP_MT_GetAverageLuminance(float(m_iPreviewWidth), float(m_iPreviewHeight), e->m_pPreviewImage)
+                   : 0.0f;
+        lmin = std::min(lmin, l[i]);
+        lmax = std::max(lmax, l[i]);
+    }
+    if (lmin >= lmax)
+        lmax = lmin + 0.001f;
+    int k = int(n / 2);
+    for (size_t i = 0; i < n; ++i)
+        if (m_vExposures[i]->m_bMaster)
+            k = int(i);
+    for (size_t i = 0; i < n; ++i) {
+        float& w = m_vExposures[i]->m_fGlobalWeight;
+        switch (method) {
+        case 1: w = 0.5f; break;
+        case 2: w = std::clamp(1.0f - std::sqrt(std::fabs(0.4f - l[i])), 0.0f, 1.0f); break;
+        case 5: w = 1.0f - std::pow(float(std::abs(k - int(i))) / float(n), 0.75f); break;
+        case 6: w = std::clamp(1.0f - (l[i] - lmin) / (lmax + 0.1f - lmin), 0.0f, 1.0f); break;
+        case 7: w = std::clamp(std::sqrt(std::max(0.0f, 1.0f - 2.0f * std::fabs(0.5f - l[i]))), 0.0f, 1.0f); break;
+        case 8:
+            w = std::clamp(std::pow((l[i] - lmin) / (lmax - lmin) * 0.999f + 0.001f, 0.25f), 0.0f, 1.0f);
+            break;
+        default: break;
+        }
+    }
+    if (MP_UI_GetVerbose())
+        std::printf("%11.4f ms - CalcGlobalHDRWeights, Index %d \r\n", MP_GetElapsedMs(start), method);
+}

@@ -1,0 +1,50 @@
+#include "CLoadThread.h"
+
+#include "model/exposure/ExposureSizes.h"
+#include "model/exposure/ImageFiles.h"
+#include "engine/core/MP_Progress.h"
+#include "model/ModelProgress.h"
+#include "engine/core/MP_State.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+CLoadThread::CLoadThread(const QString& path, bool load, const SExposureOptions& options)
+    : m_sFilePath(path), m_bLoad(load), m_options(options)
+{
+}
+
+CLoadThread::~CLoadThread() { wait(); }
+
+void CLoadThread::run()
+{
+    const QByteArray logPath = QFile::encodeName(m_sFilePath);
+    const FREE_IMAGE_FORMAT format = DetectReadableFormat(m_sFilePath);
+    if (format == FIF_UNKNOWN) {
+        ModelProgress::Message(1, FileNameOfPath(m_sFilePath) + QStringLiteral(": ") + tr("Datei ist kein Bild"), 2);
+        return;
+    }
+    if (!m_bLoad) {
+        m_pBitmap = checkedMarker();
+        return;
+    }
+    int flags = 0;
+    if (format == FIF_JPEG) {
+        flags = ZR_JPEG_LOAD_FLAGS;
+    } else if (format == FIF_RAW) {
+        flags = RAW_DEFAULT;
+        if (m_options.bRAWjpgprvlum) {
+            const double start = MP_GetTimeStamp();
+            m_fRAWPrvLum = MeasureRawPreviewLuminance(m_sFilePath);
+            if (MP_UI_GetVerbose())
+                std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetElapsedMs(start), logPath.constData(),
+                            double(m_fRAWPrvLum));
+        }
+    }
+    const double start = MP_GetTimeStamp();
+    FIBITMAP* bitmap = LoadFIBitmap(format, m_sFilePath, flags);
+    if (MP_UI_GetVerbose())
+        std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(start), logPath.constData());
+    m_pBitmap = applyExifOrientation(bitmap, m_options.bOrientation);
+}
