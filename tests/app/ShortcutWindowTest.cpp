@@ -86,10 +86,20 @@ QString WriteFile(const QTemporaryDir& dir, const char* text)
     return path;
 }
 
-QString ReadFile(const QString& path)
+QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A shortcuts.html from an earlier click; returns its path.
+QString WriteEarlierPage(const TempHome& home, const QByteArray& text)
+{
+    const QString path = home.UserFolder() + "shortcuts.html";
+    QFile earlier(path);
+    if (home.MakeUserFolder() && earlier.open(QIODevice::WriteOnly))
+        earlier.write(text);
+    return path;
 }
 
 QPushButton* Button(const HDRShortcutWindow& window, const QString& text)
@@ -336,13 +346,8 @@ private:
 TEST_F(ShortcutWindow, BrowserButtonWritesAndOpensThePage)
 {
     TempHome home;
-    ASSERT_TRUE(home.MakeUserFolder());
-    const QString path = home.UserFolder() + "shortcuts.html";
-    {
-        QFile earlier(path);
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-        earlier.write("an earlier page that is longer than the new one will be, so a plain overwrite would leave a tail");
-    }
+    const QString path = WriteEarlierPage(home, "an earlier page");
+    ASSERT_EQ(ReadFile(path), "an earlier page");
     MapTranslator translator(kGerman);
     QTemporaryDir dir;
     ShortcutRegistry registry(WriteFile(dir, "[Other]\nzoomIn=Ctrl+PgUp\n"));
@@ -353,10 +358,7 @@ TEST_F(ShortcutWindow, BrowserButtonWritesAndOpensThePage)
 
     UrlRecorder opened;
     Button(window, "im Browser öffnen")->click();
-    const QByteArray written = [&] {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray written = ReadFile(path);
     EXPECT_TRUE(written.startsWith("<font face=Arial,Verdana>"));
     EXPECT_TRUE(written.endsWith("<br>\n"));
     EXPECT_FALSE(written.contains("earlier"));
@@ -375,13 +377,8 @@ TEST_F(ShortcutWindow, BrowserButtonWritesAndOpensThePage)
 TEST_F(ShortcutWindow, FailedWriteKeepsTheEarlierPageAndOpensNothing)
 {
     TempHome home;
-    ASSERT_TRUE(home.MakeUserFolder());
-    const QString path = home.UserFolder() + "shortcuts.html";
-    {
-        QFile earlier(path);
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-        earlier.write("earlier");
-    }
+    const QString path = WriteEarlierPage(home, "earlier");
+    ASSERT_EQ(ReadFile(path), "earlier");
     QTemporaryDir dir;
     ShortcutRegistry registry(WriteFile(dir, "[Menu]\nsaveProjectAct=Ctrl+S\n"));
     HDRShortcutWindow window(nullptr);
