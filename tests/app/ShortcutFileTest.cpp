@@ -87,6 +87,11 @@ struct SLanguage
     std::vector<const char*> shown;
 };
 
+void PrintTo(const SLanguage& language, std::ostream* os)
+{
+    *os << language.locale;
+}
+
 const char* const kCombinations[] = {"Shift+Left", "Alt+Enter", "Ctrl+PgDown", "Del", "Home", "End", "Space"};
 
 // Each marker's translation must come out as it is: a translation that holds
