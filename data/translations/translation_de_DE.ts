@@ -98,51 +98,51 @@
     <name>CVideoDockWidget</name>
     <message>
         <source>Video Codec 0</source>
-        <translation>Video Codec 0</translation>
+        <translation>H.264 (MP4)</translation>
     </message>
     <message>
         <source>Video Codec 1</source>
-        <translation>Video Codec 1</translation>
+        <translation>Unkomprimiert (AVI)</translation>
     </message>
     <message>
         <source>Video Quality Best</source>
-        <translation>Video Quality Best</translation>
+        <translation>Beste Qualität</translation>
     </message>
     <message>
         <source>Video Quality Better</source>
-        <translation>Video Quality Better</translation>
+        <translation>Bessere Qualität</translation>
     </message>
     <message>
         <source>Video Quality Normal</source>
-        <translation>Video Quality Normal</translation>
+        <translation>Normale Qualität</translation>
     </message>
     <message>
         <source>Video Quality Low</source>
-        <translation>Video Quality Low</translation>
+        <translation>Niedrige Qualität</translation>
     </message>
     <message>
         <source>Video Quality Lowest</source>
-        <translation>Video Quality Lowest</translation>
+        <translation>Niedrigste Qualität</translation>
     </message>
     <message>
         <source>Video Artefact Unchanged</source>
-        <translation>Video Artefact Unchanged</translation>
+        <translation>Unverändert</translation>
     </message>
     <message>
         <source>Video Artefact Slight</source>
-        <translation>Video Artefact Slight</translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Video Artefact Strong</source>
-        <translation>Video Artefact Strong</translation>
+        <translation>Stark</translation>
     </message>
     <message>
         <source>Video Artefact Intensive</source>
-        <translation>Video Artefact Intensive</translation>
+        <translation>Intensiv</translation>
     </message>
     <message>
         <source>Video Artefact Maximal</source>
-        <translation>Video Artefact Maximal</translation>
+        <translation>Maximal</translation>
     </message>
 </context>
 <context>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Client Version</source>
-        <translation>Client Version</translation>
+        <translation>Client-Version</translation>
     </message>
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
@@ -198,19 +198,19 @@
     </message>
     <message>
         <source>ProgressBar Nie</source>
-        <translation>ProgressBar Nie</translation>
+        <translation>Fortschrittsfenster nie anzeigen</translation>
     </message>
     <message>
         <source>ProgressBar nach 1/2 Sekunden</source>
-        <translation>ProgressBar nach 1/2 Sekunden</translation>
+        <translation>Fortschrittsfenster nach 1/2 Sekunde anzeigen</translation>
     </message>
     <message>
         <source>ProgressBar nach 1 Sekunden</source>
-        <translation>ProgressBar nach 1 Sekunden</translation>
+        <translation>Fortschrittsfenster nach 1 Sekunde anzeigen</translation>
     </message>
     <message>
         <source>ProgressBar Immer</source>
-        <translation>ProgressBar Immer</translation>
+        <translation>Fortschrittsfenster immer anzeigen</translation>
     </message>
     <message>
         <source>Sicherheitsabfragen immer anzeigen</source>
@@ -264,11 +264,11 @@
     </message>
     <message>
         <source>Time elapsed: </source>
-        <translation>Time elapsed: </translation>
+        <translation>Verstrichene Zeit: </translation>
     </message>
     <message>
         <source>Estimated time left: </source>
-        <translation>Estimated time left: </translation>
+        <translation>Geschätzte Restzeit: </translation>
     </message>
     <message>
         <source>Fortfahren</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimiert den Dynamikumfang, indem große Helligkeitsgradienten abgeschwächt werden; feine Details bleiben erhalten.</translation>
     </message>
     <message>
         <source>Radius</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>tooltip TM Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius der Umgebung, die das Tonemapping betrachtet.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Tonemappings.</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark helle Bereiche komprimiert werden.</translation>
     </message>
     <message>
         <source>Makrodetail</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Betonung großer Strukturen.</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Betonung feiner Strukturen.</translation>
     </message>
     <message>
         <source>Maskierung</source>
@@ -393,15 +393,15 @@
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die die Wirkung auf gewählte Helligkeitsbereiche beschränkt.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischmodus und Deckkraft, mit denen das Ergebnis über das Bild gelegt wird.</translation>
     </message>
     <message>
         <source>tooltip Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbereiche, auf die der Operator wirkt.</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlog</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping um die logarithmische mittlere Helligkeit der Umgebung.</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Exponent</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanexp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping mit einem Exponenten aus der mittleren Helligkeit der Umgebung.</translation>
     </message>
     <message>
         <source>Tonemapping Sigmoid</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMsigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping mit einer S-förmigen Kurve um die lokale mittlere Helligkeit.</translation>
     </message>
     <message>
         <source>Tonemapping Surreal</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeandiff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping, das den Abstand zum lokalen Mittelwert für einen surrealen Eindruck betont.</translation>
     </message>
     <message>
         <source>Tonemapping Quotient</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanlin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping über das Verhältnis jedes Pixels zur lokalen mittleren Helligkeit.</translation>
     </message>
     <message>
         <source>Tonemapping Gradient-Luminanz</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMgradlum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping, das sich nach den lokalen Helligkeitsgradienten richtet.</translation>
     </message>
     <message>
         <source>Tonemapping Konstanter Gradient</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMconstgradlum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping mit gleichmäßiger Gradientenkompression über das ganze Bild.</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Gradient</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMlummeangrad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping aus lokaler mittlerer Helligkeit und ihren Gradienten.</translation>
     </message>
     <message>
         <source>Tonemapping Intensiv</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMintense</source>
-        <translation type="unfinished"></translation>
+        <translation>Starkes lokales Tonemapping mit ausgeprägten Details.</translation>
     </message>
     <message>
         <source>Tonemapping Retinex</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRetinex</source>
-        <translation type="unfinished"></translation>
+        <translation>Retinex-Tonemapping: gleicht die Beleuchtung über mehrere Maßstäbe aus.</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>tooltip TM Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität der Berechnung; höhere Werte dauern länger.</translation>
     </message>
     <message>
         <source>Tonemapping Color Constancy</source>
@@ -497,22 +497,22 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex</source>
-        <translation type="unfinished"></translation>
+        <translation>Retinex-Tonemapping der Helligkeit, das die Farben konstant hält.</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME_NEUTRAL ZAVAVERUDIZ</source>
-        <translation type="unfinished"></translation>
+        <translation>ZavaveRudiz</translation>
     </message>
     <message>
         <source>VERSION_NAME ZAVAVERUDIZ</source>
-        <translation type="unfinished"></translation>
+        <translation>ZavaveRudiz</translation>
     </message>
     <message>
         <source>LUMVEX_VIDEO VERSION_NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
