@@ -22,10 +22,9 @@ int PrefillGerman(const QString& path, QString* error)
     // already escaped for XML and is copied as it stands (the key patterns
     // hold no character that escaping changes).
     static const QRegularExpression empty(
-        QStringLiteral("(<source>(.*?)</source>(?:\\s*<(?:oldsource|comment|extracomment|translatorcomment)>"
-                       ".*?</(?:oldsource|comment|extracomment|translatorcomment)>)*\\s*)"
-                       "<translation type=\"unfinished\"></translation>"),
-        QRegularExpression::DotMatchesEverythingOption);
+        QStringLiteral("(<source>([^<]*)</source>(?:\\s*<(oldsource|comment|extracomment|translatorcomment)>"
+                       "[^<]*</\\3>)*\\s*)<translation type=\"unfinished\"></translation>"),
+        QRegularExpression::NoPatternOption);
     QString out;
     qsizetype last = 0;
     int filled = 0;

@@ -5,9 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QTemporaryDir>
 
-#include <initializer_list>
 
 struct SFixtureEntry
 {
@@ -44,7 +44,7 @@ public:
         Write(folder + "/" + name, code);
     }
 
-    void Translations(const char* locale, std::initializer_list<SFixtureEntry> entries) const
+    void Translations(const char* locale, const QList<SFixtureEntry>& entries) const
     {
         QByteArray ts = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"";
         ts += locale;

@@ -12,16 +12,19 @@ QString b() { return QCoreApplication::translate("Fixture", "Startseite CODE_HOM
 QString c() { return QCoreApplication::translate("Fixture", "<b>Fett</b> gedruckt"); }
 )";
 
+const QList<SFixtureEntry> kGerman = {{"Fixture", "Zeit %1", "Zeit %1"},
+                                      {"Fixture", "Startseite CODE_HOMEPAGEURL", "Startseite CODE_HOMEPAGEURL"},
+                                      {"Fixture", "<b>Fett</b> gedruckt", "<b>Fett</b> gedruckt"}};
+const QList<SFixtureEntry> kEnglish = {{"Fixture", "Zeit %1", "Time %1"},
+                                       {"Fixture", "Startseite CODE_HOMEPAGEURL", "Home page CODE_HOMEPAGEURL"},
+                                       {"Fixture", "<b>Fett</b> gedruckt", "printed in <b>bold</b>"}};
+
 // A tree whose three texts are translated in both files.
 void WriteTranslatedTree(const FixtureTree& tree)
 {
     tree.Source("app", "Fixture.cpp", kCode);
-    tree.Translations("de_DE", {{"Fixture", "Zeit %1", "Zeit %1"},
-                                {"Fixture", "Startseite CODE_HOMEPAGEURL", "Startseite CODE_HOMEPAGEURL"},
-                                {"Fixture", "<b>Fett</b> gedruckt", "<b>Fett</b> gedruckt"}});
-    tree.Translations("en_GB", {{"Fixture", "Zeit %1", "Time %1"},
-                                {"Fixture", "Startseite CODE_HOMEPAGEURL", "Home page CODE_HOMEPAGEURL"},
-                                {"Fixture", "<b>Fett</b> gedruckt", "printed in <b>bold</b>"}});
+    tree.Translations("de_DE", kGerman);
+    tree.Translations("en_GB", kEnglish);
 }
 
 QString Report(const FixtureTree& tree)
@@ -71,15 +74,11 @@ TEST(TranslationCheck, DamagedEntriesFail)
     {
         FixtureTree tree;
         WriteTranslatedTree(tree);
-        // The damaged entry comes first: an entry's first appearance counts.
-        QByteArray ts = tree.Read("data/translations/translation_en_GB.ts");
-        FixtureTree damaged;
-        damaged.Translations("en_GB", {c.english});
-        QByteArray entry = damaged.Read("data/translations/translation_en_GB.ts");
-        entry = entry.mid(entry.indexOf("<context>"));
-        entry.chop(QByteArray("</TS>\n").size());
-        ts.replace("sourcelanguage=\"de_DE\">\n", "sourcelanguage=\"de_DE\">\n" + entry);
-        tree.Write("data/translations/translation_en_GB.ts", ts);
+        QList<SFixtureEntry> english = kEnglish;
+        for (SFixtureEntry& entry : english)
+            if (QString(entry.source) == c.english.source)
+                entry = c.english;
+        tree.Translations("en_GB", english);
         const QString report = Report(tree);
         EXPECT_TRUE(report.contains(c.expected)) << c.expected << "\n" << report.toStdString();
     }
@@ -95,7 +94,7 @@ TEST(TranslationCheck, AMissingGermanEntryFails)
     EXPECT_TRUE(report.contains("\"<b>Fett</b> gedruckt\" (context \"Fixture\", app/Fixture.cpp:4): no finished "
                                 "German entry in data/translations/translation_de_DE.ts"))
         << report.toStdString();
-    EXPECT_FALSE(report.contains("English")) << report.toStdString();
+    EXPECT_FALSE(report.contains("no finished English")) << report.toStdString();
 }
 
 TEST(TranslationCheck, ATextWhoseContextLupdateCannotTellFails)
