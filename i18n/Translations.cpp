@@ -211,7 +211,9 @@ QStringList CheckTranslations(const STranslationSetup& setup)
         return findings << error;
     Entries english;
     Entries german;
-    if (!ReadEntries(EnglishTs(setup), english, findings) | !ReadEntries(GermanTs(setup), german, findings))
+    const bool englishRead = ReadEntries(EnglishTs(setup), english, findings);
+    const bool germanRead = ReadEntries(GermanTs(setup), german, findings);
+    if (!englishRead || !germanRead)
         return findings;
 
     QFile dataFile(dataSource);

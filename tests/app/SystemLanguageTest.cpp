@@ -6,42 +6,33 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-namespace {
-struct SSystemLocaleCase
+TEST(SystemLanguage, ChoosesLogsAndStoresTheLocale)
 {
-    const char* system;
-    const char* chosen;
-};
-
-void PrintTo(const SSystemLocaleCase& c, std::ostream* os)
-{
-    *os << c.system;
+    // One start after the other: the program starts are heavy, and the other
+    // program tests run beside this one.
+    const struct
+    {
+        const char* system;
+        const char* chosen;
+    } cases[] = {
+        {"en_US.UTF-8", "en_US"},
+        {"de_AT.UTF-8", "de_DE"},
+        {"nl_NL.UTF-8", "en_GB"},
+        // Supported without a file: the walk of the supported locales starts at de_DE.
+        {"fr_FR.UTF-8", "de_DE"},
+    };
+    for (const auto& c : cases)
+    {
+        ProgramRunner runner;
+        runner.SetEnvironment("LC_ALL", c.system);
+        runner.SetEnvironment("LANG", c.system);
+        runner.SetEnvironment("ZR_TEST_CLOSE_AFTER_MS", "100");
+        ASSERT_EQ(runner.Run({}, 60000), 0) << c.system;
+        const QString log = runner.ReadUserFile("startup.log");
+        EXPECT_TRUE(log.contains(QString("Selected Locale: ") + c.chosen + "\n")) << c.system << "\n"
+                                                                                  << log.toStdString();
+        EXPECT_EQ(QSettings(runner.UserFolder() + "language.ini", QSettings::IniFormat).value("locale").toString(),
+                  c.chosen)
+            << c.system;
+    }
 }
-
-class SystemLanguage : public testing::TestWithParam<SSystemLocaleCase>
-{
-};
-} // namespace
-
-TEST_P(SystemLanguage, ChoosesLogsAndStoresTheLocale)
-{
-    ProgramRunner runner;
-    runner.SetEnvironment("LC_ALL", GetParam().system);
-    runner.SetEnvironment("LANG", GetParam().system);
-    runner.SetEnvironment("ZR_TEST_CLOSE_AFTER_MS", "100");
-    ASSERT_EQ(runner.Run({}, 30000), 0);
-    const QString log = runner.ReadUserFile("startup.log");
-    EXPECT_TRUE(log.contains(QString("Selected Locale: ") + GetParam().chosen + "\n")) << log.toStdString();
-    EXPECT_EQ(QSettings(runner.UserFolder() + "language.ini", QSettings::IniFormat).value("locale").toString(),
-              GetParam().chosen);
-}
-
-// fr_FR is supported but ships no file: the walk of the supported locales
-// starts at de_DE.
-INSTANTIATE_TEST_SUITE_P(Locales, SystemLanguage,
-                         testing::Values(SSystemLocaleCase{"en_US.UTF-8", "en_US"},
-                                         SSystemLocaleCase{"de_AT.UTF-8", "de_DE"},
-                                         SSystemLocaleCase{"nl_NL.UTF-8", "en_GB"},
-                                         SSystemLocaleCase{"fr_FR.UTF-8", "de_DE"}));
