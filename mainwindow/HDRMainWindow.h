@@ -63,19 +63,19 @@ public:
     static constexpr int StylePresetCount = 7;
     static constexpr int FontSizeCount = 5;
     static constexpr int FontFamilyEntryCount = 100; // the default entry and at most 99 families
-    struct SFontFamilyEntry
-    {
-        QAction* action = nullptr; // null for unused entries
-        QString family;            // empty for the default entry
-    };
-    QAction* styleSheetAction(int preset) const { return m_pStyleSheetActs.at(preset); }
-    QAction* styleSheetFreeAction() const { return m_pStyleSheetFreeAct; }
-    QAction* fontSizeAction(int level) const { return m_pFontSizeActs.at(level); }
-    const std::array<SFontFamilyEntry, FontFamilyEntryCount>& fontFamilyEntries() const { return m_fontFamilies; }
-    QMenu* styleMenu() const { return m_pStyleMenu; }
-    QMenu* fontFamilyMenu() const { return m_pFontFamilyMenu; }
-    QMenu* fontSizeMenu() const { return m_pFontSizeMenu; }
+    QAction* styleSheetAction(int preset) const { return styleSheetActs.at(preset); }
+    QAction* styleSheetFreeAction() const { return styleSheetFreeAct; }
+    QAction* fontSizeAction(int level) const { return fontSizeActs.at(level); }
+    // Slot 0 is "Defaultfont" with the empty name; unused slots hold null and "".
+    const std::array<QAction*, FontFamilyEntryCount>& fontFamilyActions() const { return fontFamilyActs; }
+    const std::array<QString, FontFamilyEntryCount>& fontFamilyNameList() const { return fontFamilyNames; }
+    QMenu* menuView() const { return viewMenu; }
+    QMenu* menuStyles() const { return styleMenu; }
+    QMenu* menuFontFamily() const { return fontFamilyMenu; }
+    QMenu* menuFontSize() const { return fontSizeMenu; }
     HDRStyleSelectWindow* styleSelectWindow() const { return m_pStyleSelectWindow; }
+    // Whether the font menu offers an installed family of this name.
+    static bool isOfferedFontFamily(const QString& family);
 
     // GUI::IMainWindowLink
     QRect mainWindowGeometry() const override;
@@ -115,13 +115,16 @@ private:
     QString m_strProjectPath;
     QString m_strOperatingSystem;
 
-    std::array<QAction*, StylePresetCount> m_pStyleSheetActs{};
-    QAction* m_pStyleSheetFreeAct = nullptr;
-    std::array<QAction*, FontSizeCount> m_pFontSizeActs{};
-    std::array<SFontFamilyEntry, FontFamilyEntryCount> m_fontFamilies;
-    QMenu* m_pStyleMenu = nullptr;
-    QMenu* m_pFontFamilyMenu = nullptr;
-    QMenu* m_pFontSizeMenu = nullptr;
+    // "StyleSheet 1" .. "StyleSheet 7", "StyleSheet free", "Fontsize 1" .. "Fontsize 5".
+    std::array<QAction*, StylePresetCount> styleSheetActs{};
+    QAction* styleSheetFreeAct = nullptr;
+    std::array<QAction*, FontSizeCount> fontSizeActs{};
+    std::array<QAction*, FontFamilyEntryCount> fontFamilyActs{};
+    std::array<QString, FontFamilyEntryCount> fontFamilyNames;
+    QMenu* viewMenu = nullptr;
+    QMenu* styleMenu = nullptr;
+    QMenu* fontFamilyMenu = nullptr;
+    QMenu* fontSizeMenu = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
     QString m_strStartPageText;
 };

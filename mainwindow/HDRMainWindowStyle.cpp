@@ -21,6 +21,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 #include <iostream>
 
 namespace {
@@ -55,15 +57,27 @@ int styleEntryOfCode(int code)
     return code == GUI::CStyleTheme::FreeColorCode ? kFreeEntry : -1;
 }
 
-// Families offered in the font menu: ones that write the Latin script of the
-// interface texts, without private system families and without the
-// foundry-qualified duplicates ("Family [Foundry]").
-bool offeredFamily(const QString& family)
+// Names of families that suit the interface; a rejected word outweighs an
+// accepted one ("Microsoft Sans Serif" is left out).
+const char* const kAcceptedFamilyWords[] = {"arial",   "calibri", "courier", "lucida",         "verdana",
+                                            "vrinda",  "tahoma",  "times",   "bold",           "regular",
+                                            "sans",    "century gothic", "myriad pro", "trebuchet ms"};
+const char* const kRejectedFamilyWords[] = {
+    "book",   "haettenschweiler", "marlett", "mistral", "webdings", "wingdings",   "Mono",   "ms outlook", "curlz",
+    "light",  "black",            "semi",    "italic",  "outline",  "serif",       "hand",   "script",     "brush",
+    "ultra",  "extra",            "symbol",  "calligraphy", "adobe", "rosewood",   "cond",   "narrow"};
+
+bool containsAny(const QString& name, const auto& words)
 {
-    return !family.isEmpty() && !family.contains('[') && !QFontDatabase::isPrivateFamily(family) &&
-           QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin);
+    return std::any_of(std::begin(words), std::end(words),
+                       [&](const char* word) { return name.contains(QLatin1String(word), Qt::CaseInsensitive); });
 }
 } // namespace
+
+bool HDRMainWindow::isOfferedFontFamily(const QString& family)
+{
+    return containsAny(family, kAcceptedFamilyWords) && !containsAny(family, kRejectedFamilyWords);
+}
 
 void HDRMainWindow::initialiseLook()
 {
@@ -84,32 +98,33 @@ void HDRMainWindow::createStyleActions()
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, &HDRMainWindow::styleSheetActClicked);
         if (i == kFreeEntry)
-            m_pStyleSheetFreeAct = action;
+            styleSheetFreeAct = action;
         else
-            m_pStyleSheetActs[i] = action;
+            styleSheetActs[i] = action;
     }
     for (int j = 0; j < FontSizeCount; ++j) {
         auto* action = new QAction(QIcon::fromTheme(kFontSizeIcons[j]), tr(kFontSizeTexts[j]), this);
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, &HDRMainWindow::styleSheetActClicked);
-        m_pFontSizeActs[j] = action;
+        fontSizeActs[j] = action;
     }
 }
 
 void HDRMainWindow::createMenus()
 {
-    m_pStyleMenu = menuBar()->addMenu(QIcon::fromTheme("StyleMenu"), tr("Styles..."));
-    m_pStyleMenu->addAction(m_pStyleSheetFreeAct);
-    for (QAction* action : m_pStyleSheetActs)
-        m_pStyleMenu->addAction(action);
+    viewMenu = menuBar()->addMenu(tr("Ansicht"));
+    styleMenu = viewMenu->addMenu(QIcon::fromTheme("StyleMenu"), tr("Styles..."));
+    styleMenu->addAction(styleSheetFreeAct);
+    for (QAction* action : styleSheetActs)
+        styleMenu->addAction(action);
     updateStyleMenu();
 
-    m_pFontFamilyMenu = menuBar()->addMenu(QIcon::fromTheme("FontFamilyMenu"), tr("Font..."));
+    fontFamilyMenu = viewMenu->addMenu(QIcon::fromTheme("FontFamilyMenu"), tr("Font..."));
     fillFontFamilyMenu();
 
-    m_pFontSizeMenu = menuBar()->addMenu(QIcon::fromTheme("FontMenu"), tr("Fontsize..."));
-    for (QAction* action : m_pFontSizeActs)
-        m_pFontSizeMenu->addAction(action);
+    fontSizeMenu = viewMenu->addMenu(QIcon::fromTheme("FontMenu"), tr("Fontsize..."));
+    for (QAction* action : fontSizeActs)
+        fontSizeMenu->addAction(action);
     updateFontSizeMenu();
 }
 
@@ -117,21 +132,24 @@ void HDRMainWindow::fillFontFamilyMenu()
 {
     auto* reset = new QAction(QIcon::fromTheme("FontFamilyMenu_Reset"), tr("Defaultfont"), this);
     connect(reset, &QAction::triggered, this, &HDRMainWindow::styleSheetActClicked);
-    m_pFontFamilyMenu->addAction(reset);
-    m_fontFamilies[0] = {reset, QString()};
-    m_pFontFamilyMenu->addSeparator();
+    fontFamilyMenu->addAction(reset);
+    fontFamilyActs[0] = reset;
+    fontFamilyNames[0] = QString();
+    fontFamilyMenu->addSeparator();
 
     const QIcon entryIcon = QIcon::fromTheme("FontFamilyMenu_Entry");
     int count = 1;
     for (const QString& family : QFontDatabase::families()) {
         if (count == FontFamilyEntryCount)
             break;
-        if (!offeredFamily(family))
+        if (!isOfferedFontFamily(family))
             continue;
         auto* action = new QAction(entryIcon, family, this);
         connect(action, &QAction::triggered, this, &HDRMainWindow::styleSheetActClicked);
-        m_pFontFamilyMenu->addAction(action);
-        m_fontFamilies[count++] = {action, family};
+        fontFamilyMenu->addAction(action);
+        fontFamilyActs[count] = action;
+        fontFamilyNames[count] = family;
+        ++count;
     }
 }
 
@@ -154,32 +172,32 @@ void HDRMainWindow::updateStyleMenu()
 {
     const int code = GUI::StyleTheme().m_iStyleCode;
     const int entry = styleEntryOfCode(code);
-    if (m_pStyleMenu && entry >= 0) {
-        m_pStyleMenu->setTitle(tr("Styles...") + " (" + tr(kStyleEntryTexts[entry]) + ")");
-        m_pStyleMenu->setIcon(QIcon::fromTheme(kStyleIcons[entry]));
+    if (styleMenu && entry >= 0) {
+        styleMenu->setTitle(tr("Styles...") + " (" + tr(kStyleEntryTexts[entry]) + ")");
+        styleMenu->setIcon(QIcon::fromTheme(kStyleIcons[entry]));
     }
     for (int i = 0; i < StylePresetCount; ++i)
-        m_pStyleSheetActs[i]->setChecked(entry == i);
-    m_pStyleSheetFreeAct->setChecked(entry == kFreeEntry);
+        styleSheetActs[i]->setChecked(entry == i);
+    styleSheetFreeAct->setChecked(entry == kFreeEntry);
     updateFontMenuTitle();
 }
 
 void HDRMainWindow::updateFontMenuTitle()
 {
-    if (!m_pFontFamilyMenu)
+    if (!fontFamilyMenu)
         return;
     const QString& family = GUI::StyleTheme().m_strFontFamily;
-    m_pFontFamilyMenu->setTitle(family.isEmpty() ? tr("Font...") : tr("Font...") + " (" + family + ")");
+    fontFamilyMenu->setTitle(family.isEmpty() ? tr("Font...") : tr("Font...") + " (" + family + ")");
 }
 
 void HDRMainWindow::updateFontSizeMenu()
 {
     const int level = GUI::StyleTheme().m_iFontSizeLevel;
     const bool known = level >= 0 && level < FontSizeCount;
-    if (m_pFontSizeMenu && known)
-        m_pFontSizeMenu->setIcon(QIcon::fromTheme(kFontSizeIcons[level]));
+    if (fontSizeMenu && known)
+        fontSizeMenu->setIcon(QIcon::fromTheme(kFontSizeIcons[level]));
     for (int j = 0; j < FontSizeCount; ++j)
-        m_pFontSizeActs[j]->setChecked(known && j == level);
+        fontSizeActs[j]->setChecked(known && j == level);
 }
 
 void HDRMainWindow::createStartPageText()
@@ -239,13 +257,13 @@ void HDRMainWindow::styleSheetActClicked()
     chosen.border = true;
 
     for (int i = 0; i < StylePresetCount; ++i) {
-        if (source == m_pStyleSheetActs[i]) {
+        if (source == styleSheetActs[i]) {
             chosen.code = i;
             chosen.color = kPresetMenuColors[i];
             chosen.border = false;
         }
     }
-    if (source == m_pStyleSheetFreeAct) {
+    if (source == styleSheetFreeAct) {
         m_pStyleSelectWindow->setColorAndBorder(stored.color, stored.border);
         m_pStyleSelectWindow->exec();
         chosen.color = m_pStyleSelectWindow->resultColor();
@@ -254,12 +272,12 @@ void HDRMainWindow::styleSheetActClicked()
             chosen.code = GUI::CStyleTheme::FreeColorCode;
     }
     for (int j = 0; j < FontSizeCount; ++j) {
-        if (source == m_pFontSizeActs[j])
+        if (source == fontSizeActs[j])
             chosen.fontSize = j;
     }
-    for (const SFontFamilyEntry& entry : m_fontFamilies) {
-        if (entry.action && source == entry.action)
-            chosen.fontFamily = entry.family;
+    for (int k = 0; k < FontFamilyEntryCount; ++k) {
+        if (fontFamilyActs[k] && source == fontFamilyActs[k])
+            chosen.fontFamily = fontFamilyNames[k];
     }
 
     saveStyleSettings(chosen.code, chosen.color, chosen.border, chosen.fontSize, chosen.fontFamily);

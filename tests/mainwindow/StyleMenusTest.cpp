@@ -108,8 +108,8 @@ TEST_F(StyleMenus, ConstructionAppliesTheStoredLook)
     EXPECT_TRUE(window.styleSheet().contains("font-size: 24px")); // level 4 menus below 3840
     EXPECT_NE(m_log.Text().find(" ms - setStyleSheetFromCSS\n"), std::string::npos);
     EXPECT_NE(m_log.Text().find("StyleCodeFromFolderSettings: 5\n"), std::string::npos);
-    EXPECT_EQ(window.styleMenu()->title(), "Styles... (StyleSheet 6)");
-    EXPECT_EQ(window.fontFamilyMenu()->title(), "Font... (DejaVu Sans)");
+    EXPECT_EQ(window.menuStyles()->title(), "Styles... (StyleSheet 6)");
+    EXPECT_EQ(window.menuFontFamily()->title(), "Font... (DejaVu Sans)");
     EXPECT_TRUE(window.fontSizeAction(4)->isChecked());
     EXPECT_EQ(window.findChild<HDRStyleSelectWindow*>("styleseelect_window"), window.styleSelectWindow());
 }
@@ -125,7 +125,7 @@ TEST_F(StyleMenus, APresetIsStoredAndRefreshesOnlyWhenItChangesSomething)
     EXPECT_FALSE(s.border);
     EXPECT_EQ(s.fontSize, 2);
     EXPECT_TRUE(Refreshed(window));
-    EXPECT_EQ(window.styleMenu()->title(), "Styles... (StyleSheet 1)");
+    EXPECT_EQ(window.menuStyles()->title(), "Styles... (StyleSheet 1)");
     EXPECT_TRUE(window.styleSheetAction(0)->isChecked());
     EXPECT_FALSE(window.styleSheetFreeAction()->isChecked());
     EXPECT_EQ(MP_UI_GetBackgroundColor(), 0x232228); // the theme reached the engine
@@ -160,37 +160,64 @@ TEST_F(StyleMenus, AFontSizeSwitchesToRoundedCorners)
         EXPECT_EQ(window.fontSizeAction(j)->isChecked(), j == 4) << j;
 }
 
+TEST(FontFamilyFilter, OffersPlainFamiliesOfTheInterface)
+{
+    const struct
+    {
+        const char* family;
+        bool offered;
+    } cases[] = {
+        {"Arial", true},           {"Arial Black", false},      {"Arial Narrow", false},
+        {"Times New Roman", true}, {"Courier New", true},       {"Microsoft Sans Serif", false},
+        {"Calibri Light", false},  {"Monotype Corsiva", false}, {"Century Gothic", true},
+        {"Trebuchet MS", true},    {"Segoe UI", false},         {"DejaVu Sans", true},
+        {"DejaVu Sans Mono", false}, {"DejaVu Serif", false},   {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HDRMainWindow::isOfferedFontFamily(c.family), c.offered) << c.family;
+}
+
 TEST_F(StyleMenus, FontFamiliesAreOfferedAndChosen)
 {
     HDRMainWindow window;
-    const auto& entries = window.fontFamilyEntries();
-    ASSERT_NE(entries[0].action, nullptr);
-    EXPECT_EQ(entries[0].action->text(), "Defaultfont");
-    EXPECT_TRUE(entries[0].family.isEmpty());
-    EXPECT_FALSE(entries[0].action->isCheckable());
-    // The default entry, a separator, then at most 99 families.
-    const QList<QAction*> items = window.fontFamilyMenu()->actions();
+    const auto& actions = window.fontFamilyActions();
+    const auto& names = window.fontFamilyNameList();
+    ASSERT_NE(actions[0], nullptr);
+    EXPECT_EQ(actions[0]->text(), "Defaultfont");
+    EXPECT_TRUE(names[0].isEmpty());
+    EXPECT_FALSE(actions[0]->isCheckable());
+    // The default entry, a separator, then at most 99 families, all in "Ansicht".
+    EXPECT_TRUE(window.menuView()->actions().contains(window.menuFontFamily()->menuAction()));
+    const QList<QAction*> items = window.menuFontFamily()->actions();
     ASSERT_GE(items.size(), 2);
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_LE(items.size(), 2 + 99);
     int families = 0;
     for (int k = 1; k < HDRMainWindow::FontFamilyEntryCount; ++k) {
-        if (!entries[k].action)
+        if (!actions[k]) {
+            EXPECT_TRUE(names[k].isEmpty());
             continue;
+        }
         ++families;
-        EXPECT_EQ(entries[k].action->text(), entries[k].family);
-        EXPECT_FALSE(entries[k].family.contains('['));
+        EXPECT_EQ(actions[k]->text(), names[k]);
+        EXPECT_TRUE(HDRMainWindow::isOfferedFontFamily(names[k])) << names[k].toStdString();
     }
     EXPECT_EQ(items.size(), 2 + families);
-    ASSERT_GT(families, 0) << "no font family installed";
 
-    entries[1].action->trigger();
-    EXPECT_EQ(Stored().family, entries[1].family);
-    EXPECT_EQ(window.fontFamilyMenu()->title(), "Font... (" + entries[1].family + ")");
-    EXPECT_TRUE(window.styleSheet().contains("font-family: \"" + entries[1].family + "\""));
-    entries[0].action->trigger();
-    EXPECT_EQ(Stored().family, QString());
-    EXPECT_EQ(window.fontFamilyMenu()->title(), "Font...");
+    // The default entry, then an installed family when one is offered here.
+    const int chosen = families > 0 ? 1 : 0;
+    window.styleSheetAction(1)->trigger();
+    actions[chosen]->trigger();
+    EXPECT_EQ(Stored().family, names[chosen]);
+    EXPECT_EQ(Stored().code, 1);
+    EXPECT_TRUE(Stored().border); // a family entry rounds the corners
+    EXPECT_TRUE(window.styleSheet().contains("font-family: \"" + names[chosen] + "\""));
+    if (families > 0) {
+        EXPECT_EQ(window.menuFontFamily()->title(), "Font... (" + names[1] + ")");
+        actions[0]->trigger();
+        EXPECT_EQ(Stored().family, QString());
+    }
+    EXPECT_EQ(window.menuFontFamily()->title(), "Font...");
 }
 
 TEST_F(StyleMenus, FreeColourDialogClosedWithoutConfirmingKeepsTheLook)
@@ -236,7 +263,7 @@ TEST_F(StyleMenus, FreeColourConfirmedWithAnotherColourBecomesCode99)
     EXPECT_EQ(s.color, 0x0C1824);
     EXPECT_FALSE(s.border);
     EXPECT_TRUE(Refreshed(window));
-    EXPECT_EQ(window.styleMenu()->title(), "Styles... (StyleSheet free)");
+    EXPECT_EQ(window.menuStyles()->title(), "Styles... (StyleSheet free)");
     EXPECT_TRUE(window.styleSheetFreeAction()->isChecked());
 }
 
@@ -268,17 +295,17 @@ TEST_F(StyleMenus, StyleMenuTitleFollowsTheCode)
     HDRMainWindow window;
     GUI::StyleTheme().m_iStyleCode = 3;
     window.updateStyleMenu();
-    EXPECT_EQ(window.styleMenu()->title(), "Styles... (StyleSheet 4)");
+    EXPECT_EQ(window.menuStyles()->title(), "Styles... (StyleSheet 4)");
     const QImage icon4 = QIcon::fromTheme("StyleSheet4").pixmap(16, 16).toImage();
-    EXPECT_EQ(window.styleMenu()->icon().pixmap(16, 16).toImage(), icon4);
+    EXPECT_EQ(window.menuStyles()->icon().pixmap(16, 16).toImage(), icon4);
     for (int i = 0; i < HDRMainWindow::StylePresetCount; ++i)
         EXPECT_EQ(window.styleSheetAction(i)->isChecked(), i == 3) << i;
     EXPECT_FALSE(window.styleSheetFreeAction()->isChecked());
 
     GUI::StyleTheme().m_iStyleCode = 42;
     window.updateStyleMenu();
-    EXPECT_EQ(window.styleMenu()->title(), "Styles... (StyleSheet 4)");
-    EXPECT_EQ(window.styleMenu()->icon().pixmap(16, 16).toImage(), icon4);
+    EXPECT_EQ(window.menuStyles()->title(), "Styles... (StyleSheet 4)");
+    EXPECT_EQ(window.menuStyles()->icon().pixmap(16, 16).toImage(), icon4);
     for (int i = 0; i < HDRMainWindow::StylePresetCount; ++i)
         EXPECT_FALSE(window.styleSheetAction(i)->isChecked()) << i;
     EXPECT_FALSE(window.styleSheetFreeAction()->isChecked());

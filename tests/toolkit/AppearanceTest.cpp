@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -167,4 +168,21 @@ TEST(IconTheme, EveryNameOfTheToolkitAndTheStyleMenusHasAPicture)
     // The arrows differ from one another.
     EXPECT_NE(QIcon::fromTheme("CollapsableArrowUp").pixmap(16, 16).toImage(),
               QIcon::fromTheme("CollapsableArrowDown").pixmap(16, 16).toImage());
+}
+
+TEST(MainStyleSheet, ACheckedMenuEntryWithAnIconLooksChecked)
+{
+    EnsureQtApp();
+    EngineScreen screen;
+    GUI::SelectIconTheme();
+    QMainWindow window;
+    window.setStyleSheet(GUI::StyleTheme().applyStylePlaceholders(GUI::MainStyleSheetText(), GUI::eSTYLE_ALLGROUPS));
+    QMenu* menu = window.menuBar()->addMenu("Styles...");
+    QAction* entry = menu->addAction(QIcon::fromTheme("StyleSheet1"), "StyleSheet 1");
+    entry->setCheckable(true);
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QImage unchecked = menu->grab().toImage();
+    entry->setChecked(true);
+    EXPECT_NE(menu->grab().toImage(), unchecked);
 }
