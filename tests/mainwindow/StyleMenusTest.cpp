@@ -1,6 +1,7 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "presets/HDRStyleSelectWindow.h"
+#include "toolkit/GUI_StyleSettings.h"
 #include "toolkit/GUI_StyleTheme.h"
 
 #include "engine/core/MP_State.h"
@@ -49,16 +50,7 @@ protected:
     void TearDown() override { GUI::StyleTheme() = m_savedTheme; }
 
     QString IniPath() const { return m_home.UserFolder() + "stylecode.ini"; }
-    void Store(const SStored& s) const
-    {
-        m_home.MakeUserFolder();
-        QSettings settings(IniPath(), QSettings::IniFormat);
-        settings.setValue("stylecode", s.code);
-        settings.setValue("stylecolor", s.color);
-        settings.setValue("styleborder", s.border);
-        settings.setValue("stylefontsize", s.fontSize);
-        settings.setValue("stylefontfamily", s.family);
-    }
+    static void Store(const SStored& s) { GUI::WriteStyleSettings({s.code, s.color, s.border, s.fontSize, s.family}); }
     SStored Stored() const
     {
         QSettings settings(IniPath(), QSettings::IniFormat);
