@@ -43,6 +43,7 @@ protected:
     }
     int BottomMargin() const { return m_section->mainLayout()->contentsMargins().bottom(); }
 
+    QApplication* m_app = EnsureQtApp(); // before the window member
     EngineScreen m_screen;
     QWidget m_window;
     HDRCollapsible* m_section = nullptr;
