@@ -30,6 +30,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+QStringList g_warnings;
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    // The offscreen platform's own notice is no style-sheet matter.
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("propagateSizeHints"))
+        g_warnings << message;
+}
+
 struct SStored
 {
     int code;
@@ -89,7 +97,13 @@ protected:
 TEST_F(StyleMenus, ConstructionAppliesTheStoredLook)
 {
     Store({5, 0x635F67, false, 4, "DejaVu Sans"});
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
     HDRMainWindow window;
+    window.show();
+    window.grab();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
     EXPECT_EQ(GUI::StyleTheme().m_iStyleCode, 5);
     EXPECT_EQ(GUI::StyleTheme().m_iFontSizeLevel, 4);
     EXPECT_EQ(GUI::StyleTheme().m_strFontFamily, "DejaVu Sans");
