@@ -10,6 +10,7 @@
 #include "tests/common/EngineScreen.h"
 #include "tests/common/QtPrinters.h"
 #include "tests/common/QtTestApp.h"
+#include "tests/common/WarningCollector.h"
 #include "tests/common/TempHome.h"
 
 #include <QAction>
@@ -26,18 +27,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 namespace {
-QStringList g_warnings;
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    // The offscreen platform's own notice is no style-sheet matter.
-    if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("propagateSizeHints"))
-        g_warnings << message;
-}
-
 struct SStored
 {
     int code;
@@ -97,13 +91,13 @@ protected:
 TEST_F(StyleMenus, ConstructionAppliesTheStoredLook)
 {
     Store({5, 0x635F67, false, 4, "DejaVu Sans"});
-    g_warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    auto collector = std::make_unique<WarningCollector>();
     HDRMainWindow window;
     window.show();
     window.grab();
-    qInstallMessageHandler(previous);
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+    const QStringList warnings = collector->Text();
+    collector.reset();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     EXPECT_EQ(GUI::StyleTheme().m_iStyleCode, 5);
     EXPECT_EQ(GUI::StyleTheme().m_iFontSizeLevel, 4);
     EXPECT_EQ(GUI::StyleTheme().m_strFontFamily, "DejaVu Sans");

@@ -5,6 +5,7 @@
 #include "tests/common/EngineScreen.h"
 #include "tests/common/QtPrinters.h"
 #include "tests/common/QtTestApp.h"
+#include "tests/common/WarningCollector.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,14 +36,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QStringList g_warnings;
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    // The offscreen platform's own notice is no style-sheet matter.
-    if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("propagateSizeHints"))
-        g_warnings << message;
-}
-
 // A window with one widget of every class the main style sheet styles.
 void FillWithStyledWidgets(QMainWindow& window)
 {
@@ -111,18 +104,18 @@ TEST(MainStyleSheet, EveryThemeExpandsFullyAndParsesWithoutWarnings)
         const QString expanded = GUI::StyleTheme().applyStylePlaceholders(sheet, GUI::eSTYLE_ALLGROUPS);
         EXPECT_FALSE(expanded.contains("STYLE_")) << t.code;
 
-        g_warnings.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+        QStringList warnings;
         {
+            WarningCollector collector;
             QMainWindow window;
             FillWithStyledWidgets(window);
             window.setStyleSheet(expanded);
             window.show();
             (void)QTest::qWaitForWindowExposed(&window);
             window.grab(); // paints every widget through the sheet
+            warnings = collector.Text();
         }
-        qInstallMessageHandler(previous);
-        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     }
     GUI::StyleTheme() = saved;
 }
