@@ -14,7 +14,7 @@ HDRMainWindow::HDRMainWindow(QWidget* parent) : QMainWindow(parent)
 {
     g_pHDRMainWindow = this;
     GUI::SetMainWindowLink(this);
-    createActions();
+    buildWindow();
 }
 
 HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString& commandLine, const QString& operatingSystem,
@@ -23,10 +23,19 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString& commandLine, co
 {
     g_pHDRMainWindow = this;
     GUI::SetMainWindowLink(this);
-    createActions();
+    buildWindow();
     trackEvent(openCLErrorFlag == 0 ? "0012_GPU_Available" : "0013_GPU_NotAvailable");
     // The command line names files to open; opening arrives with loading.
     Q_UNUSED(commandLine);
+}
+
+void HDRMainWindow::buildWindow()
+{
+    initialiseLook();
+    createActions();
+    createMenus();
+    updateFontMenuTitle();
+    createStartPageText();
 }
 
 void HDRMainWindow::createActions()
@@ -38,6 +47,7 @@ void HDRMainWindow::createActions()
     // Enabled once there is work to save.
     m_pSaveProjectAct = new QAction(tr("Projekt speichern"), this);
     m_pSaveProjectAct->setEnabled(false);
+    createStyleActions();
 }
 
 HDRMainWindow::~HDRMainWindow()
