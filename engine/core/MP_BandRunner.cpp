@@ -86,8 +86,17 @@ void MP_MT_RunSinglePass(MP_TaskFunc worker, TaskFuncParams* task, int height)
 
 int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads, bool reportProgress)
 {
-    const int bands = MP_MT_BandCount(threads);
+    return MP_MT_RunPasses(worker, task, height, threads,
+                           reportProgress ? MP_ProgressCadence::Every8th : MP_ProgressCadence::None);
+}
+
+int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads, MP_ProgressCadence cadence,
+                    int bands)
+{
+    if (bands <= 0)
+        bands = MP_MT_BandCount(threads);
     const int passes = MP_MT_PassCount(height, threads);
+    const int every = int(cadence);
     task->ystart = 0;
     task->yend = 0;
     if (height <= 0)
@@ -104,7 +113,7 @@ int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int th
         MP_MT_WaitAll();
         if (MP_UI_GetAbort())
             return MP_ABORTED;
-        if (reportProgress && k % 8 == 0)
+        if (every > 0 && k % every == 0)
             MP_ReportKernelProgress(float(task->yend) / float(height));
     }
     return MP_SUCCESS;

@@ -11,6 +11,9 @@ int16_t MP_SignedCurveLUT[MP_LUT_SIZE];
 float MP_CurveLUT[MP_LUT_SIZE];
 float MP_SplineLUT[MP_LUT_SIZE];
 float MP_SharedLUT[MP_LUT_SIZE];
+float MP_DiffTableA[MP_DIFF_TABLE_SIZE];
+float MP_DiffTableB[MP_DIFF_TABLE_SIZE];
+float MP_AuxCurveTable[MP_LUT_SIZE];
 
 namespace {
 float cachedPower = -1.0f;
