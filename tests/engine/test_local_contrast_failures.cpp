@@ -35,6 +35,9 @@ using LocalContrastFailures = EngineTest;
 
 TEST_F(LocalContrastFailures, MissingBuffersOrAFailedPrePassWriteNothing)
 {
+    // Large blocks always come from their own mapping (no heap reuse after an
+    // earlier free), so each case sees its own allocations fail.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     const Image16 src = randomImage(W, H, 4, 1000, 60000);
     Image16 dst(src.size(), 7);
     // Start the pool's threads before the limit is lowered.
