@@ -314,3 +314,22 @@ TEST_F(LocalContrast, PanoramaEdgesSeeEachOther)
     EXPECT_LT(edge / (h - 4), -500.0);
     EXPECT_LT(middle, 300.0);
 }
+
+TEST_F(LocalContrast, VectorWalkEqualsTheScalarWalk)
+{
+    const int w = 90, h = 70;
+    Image16 src = sceneImage(w, h);
+    const Image16 noise = randomImage(w, h, 31, 0, 3000);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = uint16_t(std::min(65535, src[i] + noise[i]));
+    for (const char* name : {LC, MLC})
+        for (float opacity : {100.0f, 60.0f}) {
+            auto p = localContrastRecord(0.03f, 0.8f, name == MLC);
+            p->p[name == MLC ? 8 : 3][1] = opacity;
+            MP_BlurSetVectorWalk(false);
+            const Image16 scalar = runKernel(name, src, w, h, *p);
+            MP_BlurSetVectorWalk(true);
+            EXPECT_EQ(runKernel(name, src, w, h, *p), scalar) << name << " " << opacity;
+            EXPECT_NE(scalar, src);
+        }
+}

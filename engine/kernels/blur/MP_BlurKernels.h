@@ -25,3 +25,7 @@ int MP_calcPixelLocalContrast_TMiter(int width, int height, const uint16_t* sour
 // Which main pass the last call of the family ran.
 enum class MP_BlurMainPass { None = 0, Plain = 1, Blend = 2 };
 MP_BlurMainPass MP_BlurLastMainPass();
+
+// Whether the main passes may take the AVX2 walk on machines that have it (on
+// by default). Both walks give the same images; off serves comparisons.
+void MP_BlurSetVectorWalk(bool on);

@@ -5,6 +5,7 @@
 // nor amplified. Three entry points share the steps below.
 #include "MP_BlurKernels.h"
 #include "MP_LocalContrastPixel.h"
+#include "MP_LocalContrastWalkAvx2.h"
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
@@ -46,28 +47,99 @@ void lutSlice(TaskFuncParams t)
 void MP_calcPixelLocalContrast_LUTSlice(TaskFuncParams t) { lutSlice(t); }
 void MP_calcPixelMaskLocalContrast_LUTSlice(TaskFuncParams t) { lutSlice(t); }
 
+namespace {
+
+// The plain worker's pixel i once its bilateral mean is known (ok false: no
+// mean, the pixel stays).
+MP_BLUR_INLINE void plainPixel(const MP_KernelContext& c, size_t i, bool ok, float avg)
+{
+    const uint16_t* src = c.source + i * 3;
+    uint16_t* out = c.destination + i * 3;
+    const int M = c.mask[i];
+    if (M <= 255 || !ok) {
+        copyPixel(src, out);
+        return;
+    }
+    const int P0 = c.plane[i];
+    const float f = plainFactor(P0, avg, c.strength, maskWeight(M, MP_CurveLUT[P0]));
+    const uint16_t r = plainChannel(src[0], f), g = plainChannel(src[1], f), b = plainChannel(src[2], f);
+    out[0] = r;
+    out[1] = g;
+    out[2] = b;
+}
+
+// The blending worker's pixel i at column x.
+MP_BLUR_INLINE void blendPixel(const MP_KernelContext& c, size_t i, int x, const MP_GeometryRow& areas, bool ok,
+                               float avg)
+{
+    const uint16_t* src = c.source + i * 3;
+    uint16_t* out = c.destination + i * 3;
+    float o = 1.0f;
+    if (c.geometry) {
+        o = MP_geometryOpacity(x, areas);
+        if (o <= 0.0f) {
+            copyPixel(src, out);
+            return;
+        }
+    }
+    float c0[3];
+    unitColour(src, c0);
+    float e[3] = {c0[0], c0[1], c0[2]};
+    const int M = c.mask[i];
+    if (M > 255 && ok) {
+        const int P0 = c.plane[i];
+        blendEffect(c0, blendRatio(P0, avg, c.strength), maskWeight(M, MP_CurveLUT[P0]), e);
+    }
+    blendTail(c, c0, e, o, src, out);
+}
+
+// Eight interior pixels from x on through the vector walk; false where it
+// cannot serve (no AVX2, or a footprint reaching past a column edge).
+template <class Finish>
+MP_BLUR_INLINE bool lanes8(const MP_KernelContext& c, int x, size_t i, int y, Finish&& finish)
+{
+#ifdef MP_BLUR_AVX2_WALK
+    if (x < c.widest || x + 7 + c.widest > c.width - 1 || !cpuHasAvx2())
+        return false;
+    int P0[8];
+    bool open = false;
+    for (int k = 0; k < 8; ++k) {
+        P0[k] = c.plane[i + size_t(k)];
+        open |= c.mask[i + size_t(k)] > 255;
+    }
+    float sum[8] = {}, total[8] = {};
+    if (open)
+        bilateralSums8(c, x, y, P0, sum, total);
+    for (int k = 0; k < 8; ++k) {
+        const bool ok = total[k] > 0.0f;
+        finish(i + size_t(k), x + k, ok, ok ? sum[k] / total[k] : 0.0f);
+    }
+    return true;
+#else
+    (void)c, (void)x, (void)i, (void)y, (void)finish;
+    return false;
+#endif
+}
+
+} // namespace
+
 void MP_calcPixelLocalContrast_Plain(TaskFuncParams t)
 {
     const MP_KernelContext& c = *static_cast<const MP_KernelContext*>(t.context);
     const int w = c.width;
+    auto finish = [&c](size_t i, int, bool ok, float avg) { plainPixel(c, i, ok, avg); };
     for (int y = t.ystart; y < t.yend; ++y) {
         const size_t row = size_t(y) * size_t(w);
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < w;) {
             const size_t i = row + size_t(x);
-            const uint16_t* src = c.source + i * 3;
-            uint16_t* out = c.destination + i * 3;
-            const int M = c.mask[i];
-            const int P0 = c.plane[i];
-            float avg;
-            if (M <= 255 || !bilateralMean(c, x, y, P0, avg)) {
-                copyPixel(src, out);
+            if (lanes8(c, x, i, y, finish)) {
+                x += 8;
                 continue;
             }
-            const float f = plainFactor(P0, avg, c.strength, maskWeight(M, MP_CurveLUT[P0]));
-            const uint16_t r = plainChannel(src[0], f), g = plainChannel(src[1], f), b = plainChannel(src[2], f);
-            out[0] = r;
-            out[1] = g;
-            out[2] = b;
+            float avg = 0.0f;
+            const bool ok = c.mask[i] > 255 && bilateralMean(c, x, y, c.plane[i], avg);
+            plainPixel(c, i, ok, avg);
+            ++x;
         }
     }
 }
@@ -83,28 +155,18 @@ void blendRows(TaskFuncParams t)
         MP_GeometryRow areas;
         if (c.geometry)
             areas = MP_geometryRow(y);
+        auto finish = [&c, &areas](size_t i, int x, bool ok, float avg) { blendPixel(c, i, x, areas, ok, avg); };
         const size_t row = size_t(y) * size_t(w);
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < w;) {
             const size_t i = row + size_t(x);
-            const uint16_t* src = c.source + i * 3;
-            uint16_t* out = c.destination + i * 3;
-            float o = 1.0f;
-            if (c.geometry) {
-                o = MP_geometryOpacity(x, areas);
-                if (o <= 0.0f) {
-                    copyPixel(src, out);
-                    continue;
-                }
+            if (lanes8(c, x, i, y, finish)) {
+                x += 8;
+                continue;
             }
-            float c0[3];
-            unitColour(src, c0);
-            float e[3] = {c0[0], c0[1], c0[2]};
-            const int M = c.mask[i];
-            const int P0 = c.plane[i];
-            float avg;
-            if (M > 255 && bilateralMean(c, x, y, P0, avg))
-                blendEffect(c0, blendRatio(P0, avg, c.strength), maskWeight(M, MP_CurveLUT[P0]), e);
-            blendTail(c, c0, e, o, src, out);
+            float avg = 0.0f;
+            const bool ok = c.mask[i] > 255 && bilateralMean(c, x, y, c.plane[i], avg);
+            blendPixel(c, i, x, areas, ok, avg);
+            ++x;
         }
     }
 }
@@ -387,3 +449,12 @@ int MP_calcPixelMaskLocalContrast(int width, int height, const uint16_t* source,
 }
 
 MP_BlurMainPass MP_BlurLastMainPass() { return mp_blur::lastMainPass; }
+
+void MP_BlurSetVectorWalk(bool on)
+{
+#ifdef MP_BLUR_AVX2_WALK
+    mp_blur::vectorWalkEnabled = on;
+#else
+    (void)on;
+#endif
+}
