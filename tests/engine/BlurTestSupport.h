@@ -16,14 +16,7 @@
 inline std::unique_ptr<MP_Params> localContrastRecord(float radius = 0.5f, float strength = 0.5f,
                                                       bool maskOperator = false)
 {
-    auto p = std::make_unique<MP_Params>(MP_Params{});
-    p->loopstep = MP_UI_GetLoopstep();
-    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->kernel_exponent = MP_UI_GetKernelExponent();
-    p->cpu_loopstep_mulitplier = MP_UI_GetLoopstepMultiplier() * 17.5f;
-    p->gpu_loopstep_mulitplier = p->cpu_loopstep_mulitplier;
+    auto p = runnerRecord(1.0f);
     p->p[0][0] = radius;
     p->p[1][0] = strength;
     if (maskOperator) {

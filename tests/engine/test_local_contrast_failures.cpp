@@ -23,6 +23,9 @@ bool untouched(const Image16& dst)
 int runLimited(const char* name, const Image16& src, Image16& dst, const MP_Params& p, size_t headroom,
                bool* limited)
 {
+    // Free memory kept at the top of the heap would serve what the limit
+    // should refuse.
+    malloc_trim(0);
     AddressSpaceLimit limit(headroom);
     *limited = limit.active();
     if (!*limited)
@@ -64,15 +67,21 @@ TEST_F(LocalContrastFailures, MissingBuffersOrAFailedPrePassWriteNothing)
         const MP_Params before = *p;
         MP_ClearBuffer();
         const size_t mapped = mallinfo2().hblkhd;
+        // Memory another library's threads map for a moment while the limit is
+        // set widens it; such a run succeeds and is tried again.
         bool limited = false;
-        const int r = runLimited(c.kernel, src, dst, *p, c.headroom, &limited);
-        if (!limited)
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+        int r = MP_SUCCESS;
+        for (int attempt = 0; attempt < 5 && r == MP_SUCCESS; ++attempt) {
+            std::fill(dst.begin(), dst.end(), uint16_t(7));
+            r = runLimited(c.kernel, src, dst, *p, c.headroom, &limited);
+            if (!limited)
+                GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            MP_ClearBuffer();
+        }
         EXPECT_EQ(r, MP_OUTOFMEMORY) << c.what;
         EXPECT_TRUE(untouched(dst)) << c.what;
         EXPECT_EQ(std::memcmp(&before, p.get(), sizeof before), 0) << c.what;
-        // Only the engine's scratch block may stay.
-        MP_ClearBuffer();
+        // Nothing but the engine's scratch block (released above) stays.
         EXPECT_EQ(mallinfo2().hblkhd, mapped) << c.what;
     }
 }

@@ -123,54 +123,47 @@ MP_BLUR_INLINE bool lanes8(const MP_KernelContext& c, int x, size_t i, int y, Fi
 
 } // namespace
 
-void MP_calcPixelLocalContrast_Plain(TaskFuncParams t)
+namespace {
+// Row y of a main pass: eight interior pixels at a time through the vector
+// walk where it serves, the others one by one; finish(i, x, ok, avg) writes a
+// pixel once its mean is known.
+template <class Finish>
+MP_BLUR_INLINE void mainPassRow(const MP_KernelContext& c, int y, Finish&& finish)
 {
-    const MP_KernelContext& c = *static_cast<const MP_KernelContext*>(t.context);
-    const int w = c.width;
-    auto finish = [&c](size_t i, int, bool ok, float avg) { plainPixel(c, i, ok, avg); };
-    for (int y = t.ystart; y < t.yend; ++y) {
-        const size_t row = size_t(y) * size_t(w);
-        for (int x = 0; x < w;) {
-            const size_t i = row + size_t(x);
-            if (lanes8(c, x, i, y, finish)) {
-                x += 8;
-                continue;
-            }
-            float avg = 0.0f;
-            const bool ok = c.mask[i] > 255 && bilateralMean(c, x, y, c.plane[i], avg);
-            plainPixel(c, i, ok, avg);
-            ++x;
+    const size_t row = size_t(y) * size_t(c.width);
+    for (int x = 0; x < c.width;) {
+        const size_t i = row + size_t(x);
+        if (lanes8(c, x, i, y, finish)) {
+            x += 8;
+            continue;
         }
+        float avg = 0.0f;
+        const bool ok = c.mask[i] > 255 && bilateralMean(c, x, y, c.plane[i], avg);
+        finish(i, x, ok, avg);
+        ++x;
     }
 }
 
-namespace {
 // The blending worker of either operator (the area masks were prepared from
 // its geometry slot).
 void blendRows(TaskFuncParams t)
 {
     const MP_KernelContext& c = *static_cast<const MP_KernelContext*>(t.context);
-    const int w = c.width;
     for (int y = t.ystart; y < t.yend; ++y) {
         MP_GeometryRow areas;
         if (c.geometry)
             areas = MP_geometryRow(y);
-        auto finish = [&c, &areas](size_t i, int x, bool ok, float avg) { blendPixel(c, i, x, areas, ok, avg); };
-        const size_t row = size_t(y) * size_t(w);
-        for (int x = 0; x < w;) {
-            const size_t i = row + size_t(x);
-            if (lanes8(c, x, i, y, finish)) {
-                x += 8;
-                continue;
-            }
-            float avg = 0.0f;
-            const bool ok = c.mask[i] > 255 && bilateralMean(c, x, y, c.plane[i], avg);
-            blendPixel(c, i, x, areas, ok, avg);
-            ++x;
-        }
+        mainPassRow(c, y, [&c, &areas](size_t i, int x, bool ok, float avg) { blendPixel(c, i, x, areas, ok, avg); });
     }
 }
 } // namespace
+
+void MP_calcPixelLocalContrast_Plain(TaskFuncParams t)
+{
+    const MP_KernelContext& c = *static_cast<const MP_KernelContext*>(t.context);
+    for (int y = t.ystart; y < t.yend; ++y)
+        mainPassRow(c, y, [&c](size_t i, int, bool ok, float avg) { plainPixel(c, i, ok, avg); });
+}
 
 void MP_calcPixelLocalContrast_Blend(TaskFuncParams t) { blendRows(t); }
 void MP_calcPixelMaskLocalContrast_Blend(TaskFuncParams t) { blendRows(t); }

@@ -270,7 +270,11 @@ void MP_MT_NormalizeMask(uint16_t* mask, int width, int height, const MP_Params*
     MP_MT_RunSinglePass(mapBand, &task, height, bands);
 }
 
-void MP_BlurMaskTo(uint16_t* mask, int width, int height, float radius, uint16_t* tmp)
+namespace {
+// Both mask blurs: nothing below radius 1, one pass at radius 1, two above;
+// the seamless blur in panorama mode, otherwise blur(trunc(radius), passes).
+template <class Blur>
+void blurMask(uint16_t* mask, int width, int height, float radius, Blur&& blur)
 {
     if (!(radius >= 1.0f))
         return;
@@ -279,21 +283,22 @@ void MP_BlurMaskTo(uint16_t* mask, int width, int height, float radius, uint16_t
         blurMaskSeamless(mask, width, height, radius, passes);
         return;
     }
-    const int size = int(std::min(radius, 1073741824.0f));
-    MP_MT_BlurUnsignedShortBufferKernelSizeTmp(size, passes, width, height, mask, mask, 2, 2, tmp);
+    blur(int(std::min(radius, 1073741824.0f)), passes);
+}
+} // namespace
+
+void MP_BlurMaskTo(uint16_t* mask, int width, int height, float radius, uint16_t* tmp)
+{
+    blurMask(mask, width, height, radius, [&](int size, int passes) {
+        MP_MT_BlurUnsignedShortBufferKernelSizeTmp(size, passes, width, height, mask, mask, 2, 2, tmp);
+    });
 }
 
 void MP_BlurMask(uint16_t* mask, int width, int height, float radius)
 {
-    if (!(radius >= 1.0f))
-        return;
-    const int passes = radius > 1.0f ? 2 : 1;
-    if (MP_UI_GetPanoramaMode() != 0) {
-        blurMaskSeamless(mask, width, height, radius, passes);
-        return;
-    }
-    const int size = int(std::min(radius, 1073741824.0f));
-    MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, mask, mask, 2, 2);
+    blurMask(mask, width, height, radius, [&](int size, int passes) {
+        MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, mask, mask, 2, 2);
+    });
 }
 
 void MP_MT_InvertMask(uint16_t* mask, int width, int height, int flag, const MP_Params* params)
