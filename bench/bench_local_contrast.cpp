@@ -147,9 +147,10 @@ void LocalContrast(benchmark::State& state)
     }
     ProgressSetCurrent(nullptr);
     const double n = double(state.iterations());
-    // The plane-and-tables share includes the driver's own pre-pass run.
-    state.counters["prepass_ms"] = prePass / n;
-    state.counters["plane_tables_ms"] = planeTables / n - prePass / n;
+    // The driver's start up to its 0.2 report holds its own pre-pass, the
+    // tables and the plane; the pre-pass alone is timed beside it.
+    state.counters["prepass_alone_ms"] = prePass / n;
+    state.counters["prepass_plane_tables_ms"] = planeTables / n;
     state.counters["mask_radial_ms"] = mask / n;
     state.counters["main_ms"] = mainPass / n;
     state.counters["MP/s"] =
