@@ -185,7 +185,7 @@ TEST_F(BlurFrame, WavesReportAtTheirCadence)
     {
         MP_ProgressCadence cadence;
         size_t reports;
-    } cases[] = {{MP_ProgressCadence::None, 0},
+    } cases[] = {{MP_ProgressCadence::Never, 0},
                  {MP_ProgressCadence::EveryPass, 20},
                  {MP_ProgressCadence::Every4th, 5},
                  {MP_ProgressCadence::Every8th, 3}};

@@ -45,9 +45,9 @@ TaskFuncParams jobFor(MP_KernelContext& c, const MP_Params* params)
     return t;
 }
 
-int runWaves(MP_TaskFunc worker, TaskFuncParams job, int height, MP_ProgressCadence cadence, int bands)
+int runWaves(MP_TaskFunc worker, TaskFuncParams job, int height, MP_ProgressCadence cadence)
 {
-    return MP_MT_RunPasses(worker, &job, height, std::max(1, MP_UI_GetThreadCount()), cadence, bands);
+    return MP_MT_RunPasses(worker, &job, height, std::max(1, MP_UI_GetThreadCount()), cadence);
 }
 
 int sizeCappedBands(int width, int height)

@@ -186,13 +186,15 @@ MP_BLUR_INLINE void blendTail(const MP_KernelContext& c, const float c0[3], floa
 // family's context and its record at the caller's.
 TaskFuncParams jobFor(MP_KernelContext& c, const MP_Params* params);
 
-// The main pass in waves of about threads x 64 rows with progress at the
-// given cadence; bands 0 takes jobs x threads bands per wave. MP_ABORTED when
-// the abort flag stopped it.
-int runWaves(MP_TaskFunc worker, TaskFuncParams job, int height, MP_ProgressCadence cadence, int bands = 0);
+// The main pass in waves of about threads x 64 rows, jobs x threads bands
+// each, with progress at the given cadence. MP_ABORTED when the abort flag
+// stopped it.
+int runWaves(MP_TaskFunc worker, TaskFuncParams job, int height, MP_ProgressCadence cadence);
 
 // The size-capped band count of drivers that name it: 2 bands below 125,000
-// pixels, 4 below 250,000, 8 below 500,000, else jobs x threads.
+// pixels, 4 below 250,000, 8 below 500,000, else jobs x threads. (Waves cut
+// into this count need a band-count argument of MP_MT_RunPasses, which the
+// first driver that uses the variant adds.)
 int sizeCappedBands(int width, int height);
 
 // A table pass: entries 0..65536 in `slices` slices, joined.

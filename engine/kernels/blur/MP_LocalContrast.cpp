@@ -384,7 +384,7 @@ int run(const EntrySpec& spec, int width, int height, const uint16_t* source, ui
     MP_TaskFunc worker = MP_calcPixelLocalContrast_Plain;
     if (blend)
         worker = spec.entry == Entry::Mask ? MP_calcPixelMaskLocalContrast_Blend : MP_calcPixelLocalContrast_Blend;
-    r = runWaves(worker, job, height, iter ? MP_ProgressCadence::None : MP_ProgressCadence::EveryPass);
+    r = runWaves(worker, job, height, iter ? MP_ProgressCadence::Never : MP_ProgressCadence::EveryPass);
     if (r != MP_SUCCESS)
         return r;
 
