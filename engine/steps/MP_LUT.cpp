@@ -116,3 +116,7 @@ void MP_calcPowerTableSlice(TaskFuncParams task)
     for (int i = task.ystart; i < task.yend; ++i)
         MP_SharedLUT[i] = std::pow(float(i) * MP_INV65535, power);
 }
+
+float MP_DiffTableA[MP_DIFF_TABLE_SIZE];
+float MP_DiffTableB[MP_DIFF_TABLE_SIZE];
+float MP_AuxCurveTable[MP_LUT_SIZE];

@@ -27,6 +27,15 @@ int MP_calcGammaLUT(float g);
 // Rebuilds MP_SignedCurveLUT with p = 2x on every call.
 int MP_calcSignedCurveLUT(float x);
 
+// Tables of a signed difference d = a - b of two 16-bit values (-65535..65535)
+// at index 65536 + d, shared by the blur and denoise families; a table pass
+// writes entry 65536 + i and 65536 - i together.
+constexpr int MP_DIFF_TABLE_SIZE = 131072;
+extern float MP_DiffTableA[MP_DIFF_TABLE_SIZE];
+extern float MP_DiffTableB[MP_DIFF_TABLE_SIZE];
+// A second curve beside MP_CurveLUT, filled by a kernel's table pass.
+extern float MP_AuxCurveTable[MP_LUT_SIZE];
+
 // Job of MP_calcPowerTableSlice.
 struct MP_PowerTableJob
 {
