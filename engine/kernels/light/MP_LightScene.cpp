@@ -35,9 +35,13 @@ constexpr float daytimeBrightness[25] = {0.00f, 0.08f, 0.15f, 0.30f, 0.55f, 0.70
                                          0.95f, 0.98f, 1.01f, 1.00f, 0.98f, 0.95f, 0.91f, 0.86f, 0.80f,
                                          0.70f, 0.55f, 0.30f, 0.15f, 0.08f, 0.00f, 0.00f};
 
-// The kernel's own tables; the contrast curve lives in the engine's shared table.
-int32_t daytimeMask[MP_LUT_SIZE];
-int32_t daytimeBright[MP_LUT_SIZE];
+// The kernel's own tables; the contrast curve lives in the engine's shared
+// table. Every entry fits in 16 bits, so the row workers read 16-bit forms
+// (the contrast entries truncated as the pixel steps truncate them): three
+// tables of 128 KB stay in the cache where 256 KB ones would not.
+uint16_t daytimeMask[MP_LUT_SIZE];
+uint16_t daytimeBright[MP_LUT_SIZE];
+uint16_t daytimeContrast[MP_LUT_SIZE];
 
 // The mask spline, solved once per call for the table bands.
 struct DaytimeSpline
@@ -94,19 +98,18 @@ inline int32_t clamp16(int32_t v) { return v < 0 ? 0 : (v > 65535 ? 65535 : v); 
 // by the mask spline over the curved luminance.
 inline void daytimePixel(const DaytimeFixed& f, const uint16_t* src, uint16_t out[3])
 {
-    const float* contrast = MP_SharedLUT;
-    const int32_t vr = int32_t(contrast[src[0]]);
-    const int32_t vg = int32_t(contrast[src[1]]);
-    const int32_t vb = int32_t(contrast[src[2]]);
+    const int32_t vr = daytimeContrast[src[0]];
+    const int32_t vg = daytimeContrast[src[1]];
+    const int32_t vb = daytimeContrast[src[2]];
     const int32_t rr = clamp16(((f.a - f.cr + 16384) * vr) >> 14);
     const int32_t rg = clamp16(((f.a - f.cg + 16384) * vg) >> 14);
     const int32_t rb = clamp16(((f.a - f.cb + 16384) * vb) >> 14);
     // Weights above 1 in sum would leave the table: the index is clamped.
     const int64_t l = (int64_t(vr) * f.lr + int64_t(vg) * f.lg + int64_t(vb) * f.lb) >> 14;
     const int32_t k = daytimeMask[l < 0 ? 0 : (l > 65535 ? 65535 : l)];
-    out[0] = uint16_t((daytimeBright[rr] * k + (32767 - k) * vr) >> 15);
-    out[1] = uint16_t((daytimeBright[rg] * k + (32767 - k) * vg) >> 15);
-    out[2] = uint16_t((daytimeBright[rb] * k + (32767 - k) * vb) >> 15);
+    out[0] = uint16_t((int32_t(daytimeBright[rr]) * k + (32767 - k) * vr) >> 15);
+    out[1] = uint16_t((int32_t(daytimeBright[rg]) * k + (32767 - k) * vg) >> 15);
+    out[2] = uint16_t((int32_t(daytimeBright[rb]) * k + (32767 - k) * vb) >> 15);
 }
 
 } // namespace
@@ -145,9 +148,11 @@ void MP_calcPixelDaytime_LUTSlice(TaskFuncParams task)
     const float e = c.contrastExponent;
     for (int j = task.ystart; j < task.yend; ++j) {
         const float x = float(j) * MP_INV65535;
-        daytimeMask[j] = int32_t(daytimeSplineAt(x) * 32767.0f);
-        daytimeBright[j] = int32_t(std::pow(x, g) * 65535.0f);
+        // Clamped to 16 bits (x^g may round a hair above 1 for the top entry).
+        daytimeMask[j] = uint16_t(std::clamp(int32_t(daytimeSplineAt(x) * 32767.0f), 0, 32767));
+        daytimeBright[j] = uint16_t(std::clamp(int32_t(std::pow(x, g) * 65535.0f), 0, 65535));
         MP_SharedLUT[j] = std::pow(x, e) * 65535.0f;
+        daytimeContrast[j] = uint16_t(std::clamp(int32_t(MP_SharedLUT[j]), 0, 65535));
     }
 }
 
