@@ -4,6 +4,15 @@
 
 namespace mp_light {
 
+int enterDriver(int width, int height, const uint16_t* source, const uint16_t* destination,
+                const MP_Params* params, bool& empty)
+{
+    empty = width <= 0 || height <= 0;
+    if (!source || !destination || !params)
+        return MP_ZEROPOINTER;
+    return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
+}
+
 void beginJob(KernelFile& file, const MP_Params* params, int width, int height)
 {
     file.context = MP_KernelJobContext();

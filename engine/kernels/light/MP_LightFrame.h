@@ -47,6 +47,12 @@ KernelFile& glowFile();
 KernelFile& sceneFile();
 KernelFile& structureFile();
 
+// The checks every driver starts with: MP_ZEROPOINTER for a missing image or
+// record, MP_ABORTED when the abort flag is set, otherwise MP_SUCCESS with
+// `empty` set for an image without pixels (the driver then succeeds at once).
+int enterDriver(int width, int height, const uint16_t* source, const uint16_t* destination,
+                const MP_Params* params, bool& empty);
+
 // Clears the file's context and template and points the template at the
 // context and the operator's record.
 void beginJob(KernelFile& file, const MP_Params* params, int width, int height);

@@ -191,12 +191,9 @@ void MP_calcPixelDaytime_BlendSlice(TaskFuncParams task)
 int MP_calcPixelDaytime(int width, int height, const uint16_t* source, uint16_t* destination,
                         int /*bytesPerPixelIn*/, int /*bytesPerPixelOut*/, const MP_Params* params)
 {
-    if (!source || !destination || !params)
-        return MP_ZEROPOINTER;
-    if (MP_UI_GetAbort())
-        return MP_ABORTED;
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
+    bool empty = false;
+    if (const int r = enterDriver(width, height, source, destination, params, empty); r != MP_SUCCESS || empty)
+        return r;
 
     const DaytimeSettings s = daytimeSettings(params->p[0][0]);
     KernelFile& file = sceneFile();
@@ -307,12 +304,9 @@ YeartimeSteps& yeartimeSteps()
 int MP_calcPixelYeartime(int width, int height, const uint16_t* source, uint16_t* destination,
                          int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params)
 {
-    if (!source || !destination || !params)
-        return MP_ZEROPOINTER;
-    if (MP_UI_GetAbort())
-        return MP_ABORTED;
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
+    bool empty = false;
+    if (const int r = enterDriver(width, height, source, destination, params, empty); r != MP_SUCCESS || empty)
+        return r;
 
     const YeartimeSeason season = yeartimeSeason(params->p[0][0]);
     // The temporary image holds RGB48 pixels whatever the caller says.
