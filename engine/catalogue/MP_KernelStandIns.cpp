@@ -324,8 +324,6 @@ MP_STAND_IN(MP_calcPixelThemeMosaik)
 MP_STAND_IN(MP_calcPixelStyleCross)
 
 // Light, scene and structure
-MP_STAND_IN(MP_calcPixelDaytime)
-MP_STAND_IN(MP_calcPixelYeartime)
 MP_STAND_IN(MP_calcPixelTiltFog)
 MP_STAND_IN(MP_calcPixelFlash)
 MP_STAND_IN(MP_calcPixelKirlian)

@@ -300,8 +300,6 @@ MP_KERNEL_DRIVER(MP_calcPixelThemeMosaik);
 MP_KERNEL_DRIVER(MP_calcPixelStyleCross);
 
 // Light, scene and structure
-MP_KERNEL_DRIVER(MP_calcPixelDaytime);
-MP_KERNEL_DRIVER(MP_calcPixelYeartime);
 MP_KERNEL_DRIVER(MP_calcPixelTiltFog);
 MP_KERNEL_DRIVER(MP_calcPixelFlash);
 MP_KERNEL_DRIVER(MP_calcPixelKirlian);

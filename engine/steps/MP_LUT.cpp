@@ -11,6 +11,8 @@ int16_t MP_SignedCurveLUT[MP_LUT_SIZE];
 float MP_CurveLUT[MP_LUT_SIZE];
 float MP_SplineLUT[MP_LUT_SIZE];
 float MP_SharedLUT[MP_LUT_SIZE];
+float MP_DistanceWeights[MP_DISTANCE_WEIGHTS_SIZE];
+float MP_DistanceWeightsAbs[MP_DISTANCE_WEIGHTS_SIZE];
 
 namespace {
 float cachedPower = -1.0f;

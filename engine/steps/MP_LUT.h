@@ -44,3 +44,11 @@ struct MP_PowerTableJob
 // MP_SharedLUT[i] = (i / 65535)^power for the band's entries [ystart, yend);
 // task.context points to an MP_PowerTableJob.
 void MP_calcPowerTableSlice(TaskFuncParams task);
+
+// Two weight tables over the offsets -500..500 (entry 500 + d for offset d):
+// a signed and an absolute form. Several kernel families fill the entries
+// they need just before each use, so no content outlives one kernel call.
+constexpr int MP_DISTANCE_WEIGHTS_CENTRE = MP_MAX_KERNEL_HEIGHT;
+constexpr int MP_DISTANCE_WEIGHTS_SIZE = 2 * MP_MAX_KERNEL_HEIGHT + 1;
+extern float MP_DistanceWeights[MP_DISTANCE_WEIGHTS_SIZE];
+extern float MP_DistanceWeightsAbs[MP_DISTANCE_WEIGHTS_SIZE];
