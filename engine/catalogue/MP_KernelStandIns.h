@@ -6,6 +6,10 @@
 // table then includes.
 #include "engine/core/MP_Kernel.h"
 
+// True when the kernel of this name still runs a pass-through stand-in (also
+// false for a null name or a name that no driver has).
+bool MP_IsKernelStandIn(const char* name);
+
 #define MP_KERNEL_DRIVER(name)                                                                    \
     int name(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn, \
              int bytesPerPixelOut, const MP_Params* params)
