@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Iter Tonemapping Kontrast“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Iter Tonemapping Brillanz</source>
@@ -999,7 +999,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Iter Tonemapping Brillanz“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Maske entfernen</source>
@@ -1007,7 +1007,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske entfernen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Maske - Details</source>
@@ -1015,27 +1015,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Details“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip MA Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Details“ für „Maske - Details“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip MA Maskenglättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Maske glätten“ ein, von „0“ bis „50“.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenHelligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Luminanz addieren“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenInvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Maske invertieren“ ein.</translation>
     </message>
     <message>
         <source>tooltip MA MaskeShow</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Maske anzeigen“ ein, von „0“ bis „100“.</translation>
     </message>
     <message>
         <source>Maske - Luminanz</source>
@@ -1043,7 +1043,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Luminanz“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Luminanz</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>tooltip MA Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Luminanz“ für „Maske - Luminanz“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Maske - Sättigung</source>
@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Sättigung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -1067,7 +1067,7 @@
     </message>
     <message>
         <source>tooltip MA Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Sättigung“ für „Maske - Sättigung“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Maske - Farbton</source>
@@ -1075,7 +1075,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Farbton“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Toleranz</source>
@@ -1083,7 +1083,7 @@
     </message>
     <message>
         <source>tooltip MA Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Toleranz“ für „Maske - Farbton“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>scharf</source>
@@ -1099,7 +1099,7 @@
     </message>
     <message>
         <source>tooltip MA Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Farbton“ für „Maske - Farbton“.</translation>
     </message>
     <message>
         <source>Maske - Lichter</source>
@@ -1107,7 +1107,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Lichter“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Lichter</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>tooltip MA Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Lichter“ für „Maske - Lichter“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
@@ -1123,7 +1123,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Schatten“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Schatten</source>
@@ -1131,7 +1131,7 @@
     </message>
     <message>
         <source>tooltip MA Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schatten“ für „Maske - Schatten“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Rot</source>
@@ -1139,11 +1139,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Farbanteil Rot“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip MA Farbanteil Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Grün</source>
@@ -1151,7 +1151,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Farbanteil Grün“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Blau</source>
@@ -1159,7 +1159,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Farbanteil Blau“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Maske - MinMax</source>
@@ -1167,7 +1167,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - MinMax“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -1175,7 +1175,7 @@
     </message>
     <message>
         <source>tooltip MA Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schwarzpunkt“ für „Maske - MinMax“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>tooltip MA Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Weißpunkt“ für „Maske - MinMax“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Maske - Gradation</source>
@@ -1191,11 +1191,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Gradation“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip MA Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Luminanz“ für „Maske - Gradation“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Maske - Mitteltöne</source>
@@ -1203,7 +1203,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Mitteltöne“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
@@ -1211,7 +1211,7 @@
     </message>
     <message>
         <source>tooltip MA Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Mitteltöne“ für „Maske - Mitteltöne“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Maske - NonDetails</source>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - NonDetails“ auf das Bild an.</translation>
     </message>
     <message>
         <source>NonDetails</source>
@@ -1227,7 +1227,7 @@
     </message>
     <message>
         <source>tooltip MA NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „NonDetails“ für „Maske - NonDetails“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Maske - Hauttöne</source>
@@ -1235,7 +1235,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Hauttöne“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Hauttöne</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>tooltip MA Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Hauttöne“ ein, von „wenige“ bis „viele“.</translation>
     </message>
     <message>
         <source>wenige</source>
@@ -1259,7 +1259,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Mask Entrauschen Luminance (HD)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Schärfe</source>
@@ -1267,35 +1267,35 @@
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseLumHD Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Mask Entrauschen Luminance (HD)“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseLumHD Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Mask Entrauschen Luminance (HD)“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseLumHD Maskenstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Details“ für „Mask Entrauschen Luminance (HD)“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseLumHD Maskenglättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Maske glätten“ für „Mask Entrauschen Luminance (HD)“ ein, von „0“ bis „50“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseLumHD MaskenHelligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Luminanz addieren“ für „Mask Entrauschen Luminance (HD)“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseLumHD MaskenInvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Maske invertieren“ für „Mask Entrauschen Luminance (HD)“ ein.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseLumHD MaskeShow</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Maske anzeigen“ für „Mask Entrauschen Luminance (HD)“ ein, von „0“ bis „100“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseLumHD Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Mask Entrauschen Luminance (HD)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Mask Schärfen Luminance (HD)</source>
@@ -1303,39 +1303,39 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Mask Schärfen Luminance (HD)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Mask Schärfen Luminance (HD)“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Mask Schärfen Luminance (HD)“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen Maskenstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Details“ für „Mask Schärfen Luminance (HD)“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen Maskenglättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Maske glätten“ für „Mask Schärfen Luminance (HD)“ ein, von „0“ bis „50“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskenHelligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Luminanz addieren“ für „Mask Schärfen Luminance (HD)“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskenInvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Maske invertieren“ für „Mask Schärfen Luminance (HD)“ ein.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen MaskeShow</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Maske anzeigen“ für „Mask Schärfen Luminance (HD)“ ein, von „0“ bis „100“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskHDLumSharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Mask Schärfen Luminance (HD)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Entrauschen Farbwolken</source>
@@ -1343,19 +1343,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen Farbwolken“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Entrauschen Farbwolken“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Entrauschen Farbwolken“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen Farbwolken“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Dither (Floyd Steinberg)</source>
@@ -1363,11 +1363,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Dither (Floyd Steinberg)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DitherFS Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Intensität“ für „Dither (Floyd Steinberg)“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
@@ -1375,19 +1375,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen (Banding)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseBanding Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Entrauschen (Banding)“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseBanding Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Intensität“ für „Entrauschen (Banding)“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseBanding Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen (Banding)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
@@ -1395,11 +1395,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Kantenverstärker“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH Kantenverstärker Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Kantenverstärker“ ein, von „klein“ bis „groß“.</translation>
     </message>
     <message>
         <source>klein</source>
@@ -1411,15 +1411,15 @@
     </message>
     <message>
         <source>tooltip EH Kantenverstärker Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Makrodetail“ für „Kantenverstärker“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH Kantenverstärker Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Mikrodetail“ für „Kantenverstärker“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH Kantenverstärker Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Kantenverstärker“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
@@ -1427,23 +1427,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbton Kantenverstärker“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH FarbtonKantenverstärker Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Farbton Kantenverstärker“ ein, von „klein“ bis „groß“.</translation>
     </message>
     <message>
         <source>tooltip EH FarbtonKantenverstärker Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Makrodetail“ für „Farbton Kantenverstärker“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH FarbtonKantenverstärker Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Mikrodetail“ für „Farbton Kantenverstärker“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH FarbtonKantenverstärker Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Farbton“ für „Farbton Kantenverstärker“.</translation>
     </message>
     <message>
         <source>Schärfen</source>
@@ -1451,15 +1451,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Schärfen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH Schärfen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Schärfen“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH Schärfen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Schärfen“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
@@ -1467,19 +1467,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Schärfen Luminance (HD)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH HDLumSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Schärfen Luminance (HD)“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH HDLumSharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Schärfen Luminance (HD)“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>tooltip EH HDLumSharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Schärfen Luminance (HD)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Entrauschen</source>
@@ -1487,15 +1487,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH Entrauschen Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Entrauschen“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH Entrauschen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
@@ -1503,15 +1503,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen (Median)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH EntrauschenMedian Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Entrauschen (Median)“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH EntrauschenMedian Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen (Median)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
@@ -1519,15 +1519,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Himmel entrauschen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Himmel entrauschen“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Himmel entrauschen“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
@@ -1535,7 +1535,7 @@
     </message>
     <message>
         <source>tooltip EH SkySmooth Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Himmelfarbe“ für „Himmel entrauschen“.</translation>
     </message>
     <message>
         <source>Entrauschen (Min-Max)</source>
@@ -1543,15 +1543,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen (Min-Max)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseMinMax Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Entrauschen (Min-Max)“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseMinMax Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen (Min-Max)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Entrauschen (Iterativ)</source>
@@ -1559,11 +1559,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen (Iterativ)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseIterative Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Entrauschen (Iterativ)“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Iterationen</source>
@@ -1571,15 +1571,15 @@
     </message>
     <message>
         <source>tooltip EH DeNoiseIterative Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Iterationen“ für „Entrauschen (Iterativ)“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseIterative Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Entrauschen (Iterativ)“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseIterative Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen (Iterativ)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
@@ -1587,19 +1587,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen Luminance (HD)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseLumHD Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Entrauschen Luminance (HD)“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseLumHD Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Entrauschen Luminance (HD)“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseLumHD Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen Luminance (HD)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Artefakte reduzieren</source>
@@ -1607,7 +1607,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Artefakte reduzieren“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Korrektur</source>
@@ -1615,7 +1615,7 @@
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Korrektur“ für „Artefakte reduzieren“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>Streuung</source>
@@ -1623,7 +1623,7 @@
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Streuung“ für „Artefakte reduzieren“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Dither</source>
@@ -1631,7 +1631,7 @@
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Dither“ für „Artefakte reduzieren“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>Bewegungsunschärfe reduzieren</source>
@@ -1639,11 +1639,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDirSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Bewegungsunschärfe reduzieren“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Bewegungsunschärfe reduzieren“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Richtung</source>
@@ -1651,11 +1651,11 @@
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht die Linie „Richtung“ für „Bewegungsunschärfe reduzieren“ im Bild.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Bewegungsunschärfe reduzieren“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Erosion</source>
@@ -1663,19 +1663,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Erosion“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH Erosion Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Erosion“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip EH Erosion Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Erosion“ ein, von „weich“ bis „scharf“.</translation>
     </message>
     <message>
         <source>tooltip EH Erosion Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Erosion“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Dilatation</source>
@@ -1683,19 +1683,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Dilatation“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH Dilatation Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Dilatation“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip EH Dilatation Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Dilatation“ ein, von „weich“ bis „scharf“.</translation>
     </message>
     <message>
         <source>tooltip EH Dilatation Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Dilatation“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -1703,7 +1703,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Offset“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -1711,7 +1711,7 @@
     </message>
     <message>
         <source>tooltip GE Offset Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Horizontal“ für „Offset“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Vertikal</source>
@@ -1719,7 +1719,7 @@
     </message>
     <message>
         <source>tooltip GE Offset Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Vertikal“ für „Offset“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Aufloesen</source>
@@ -1727,11 +1727,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Aufloesen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip GE Dissolve Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Aufloesen“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Zufall</source>
@@ -1739,7 +1739,7 @@
     </message>
     <message>
         <source>tooltip GE Dissolve Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Zufall“ für „Aufloesen“ ein.</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -1747,7 +1747,7 @@
     </message>
     <message>
         <source>tooltip GE Dissolve Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glättung“ für „Aufloesen“ ein, von „hart“ bis „weich“.</translation>
     </message>
     <message>
         <source>hart</source>
@@ -1759,11 +1759,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Spiegelung links-rechts“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip GE Spiegelung Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Richtung“ ein.</translation>
     </message>
     <message>
         <source>links</source>
@@ -1779,7 +1779,7 @@
     </message>
     <message>
         <source>tooltip GE Spiegelung Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Position“ im Bild.</translation>
     </message>
     <message>
         <source>Spiegelung oben-unten</source>
@@ -1787,7 +1787,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVerMirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Spiegelung oben-unten“ auf das Bild an.</translation>
     </message>
     <message>
         <source>oben</source>
@@ -1803,7 +1803,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Horizont ausrichten“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
@@ -1811,7 +1811,7 @@
     </message>
     <message>
         <source>tooltip GE Horizont Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Bogenminuten“ für „Horizont ausrichten“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -1819,7 +1819,7 @@
     </message>
     <message>
         <source>tooltip GE Horizont Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Zoom“ für „Horizont ausrichten“ ein, von „1:1“ bis „2-fach“.</translation>
     </message>
     <message>
         <source>2-fach</source>
@@ -1831,7 +1831,7 @@
     </message>
     <message>
         <source>tooltip GE Horizont Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Zentrum“ für „Horizont ausrichten“ im Bild.</translation>
     </message>
     <message>
         <source>Drehung</source>
@@ -1839,7 +1839,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Drehung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Winkel</source>
@@ -1847,7 +1847,7 @@
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Winkel“ für „Drehung“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
         <source>Twist</source>
@@ -1855,15 +1855,15 @@
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Twist“ für „Drehung“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Zoom“ für „Drehung“ ein, von „1:1“ bis „2-fach“.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Zentrum“ für „Drehung“ im Bild.</translation>
     </message>
     <message>
         <source>Motiv verkleinern</source>
@@ -1871,11 +1871,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAddFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Motiv verkleinern“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Zoom“ für „Motiv verkleinern“ ein, von „halbiert“ bis „1:1“.</translation>
     </message>
     <message>
         <source>halbiert</source>
@@ -1883,7 +1883,7 @@
     </message>
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Zentrum“ für „Motiv verkleinern“ im Bild.</translation>
     </message>
     <message>
         <source>Perspektive korrigieren</source>
@@ -1891,23 +1891,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Perspektive korrigieren“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Vertikal“ für „Perspektive korrigieren“ ein.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Horizontal“ für „Perspektive korrigieren“ ein.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Zoom“ für „Perspektive korrigieren“ ein, von „1:1“ bis „2-fach“.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Zentrum“ für „Perspektive korrigieren“ im Bild.</translation>
     </message>
     <message>
         <source>Magnet</source>
@@ -1915,11 +1915,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Magnet“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Magnet“ ein, von „anziehen“ bis „abstoßen“.</translation>
     </message>
     <message>
         <source>anziehen</source>
@@ -1935,15 +1935,15 @@
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Größe“ für „Magnet“ ein, von „klein“ bis „groß“.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Zoom“ für „Magnet“ ein, von „1:1“ bis „2-fach“.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Zentrum“ für „Magnet“ im Bild.</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
@@ -1951,11 +1951,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Linsenkorrektur“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Linsenkorrektur“ ein, von „Tonne“ bis „Kissen“.</translation>
     </message>
     <message>
         <source>Tonne</source>
@@ -1967,7 +1967,7 @@
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Position“ für „Linsenkorrektur“ im Bild.</translation>
     </message>
     <message>
         <source>Airbag</source>
@@ -1975,7 +1975,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Airbag“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Verzerrung</source>
@@ -1983,7 +1983,7 @@
     </message>
     <message>
         <source>tooltip GE Airbag Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Verzerrung“ für „Airbag“ ein, von „keine“ bis „hoch“.</translation>
     </message>
     <message>
         <source>keine</source>
@@ -1991,11 +1991,11 @@
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Zoom“ für „Airbag“ ein, von „1:1“ bis „2-fach“.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Position“ für „Airbag“ im Bild.</translation>
     </message>
     <message>
         <source>Verwirbeln</source>
@@ -2003,23 +2003,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Verwirbeln“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Größe“ für „Verwirbeln“ ein, von „klein“ bis „groß“.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Twist“ für „Verwirbeln“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Zoom“ für „Verwirbeln“ ein, von „1:1“ bis „2-fach“.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Zentrum“ für „Verwirbeln“ im Bild.</translation>
     </message>
     <message>
         <source>Belichtung einstellen</source>
@@ -2027,7 +2027,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Belichtung einstellen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -2035,7 +2035,7 @@
     </message>
     <message>
         <source>tooltip LI ExposureValue Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Belichtung“ für „Belichtung einstellen“ ein, von „-10 EV“ bis „10 EV“.</translation>
     </message>
     <message>
         <source>-10 EV</source>
@@ -2051,7 +2051,7 @@
     </message>
     <message>
         <source>tooltip LI ExposureValue Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Justieren“ für „Belichtung einstellen“ ein, von „-1 ev“ bis „1 ev“.</translation>
     </message>
     <message>
         <source>-1 ev</source>
@@ -2067,11 +2067,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Normalisieren“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI Normalisieren Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schatten“ für „Normalisieren“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>dunkel</source>
@@ -2083,7 +2083,7 @@
     </message>
     <message>
         <source>tooltip LI Normalisieren Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Lichter“ für „Normalisieren“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Nebel reduzieren</source>
@@ -2091,11 +2091,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Nebel reduzieren“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI ReduceFog Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Nebel reduzieren“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
@@ -2103,15 +2103,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Spitzlichter wiederherstellen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightRecover Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Spitzlichter wiederherstellen“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightRecover Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glättung“ für „Spitzlichter wiederherstellen“ ein, von „hart“ bis „weich“.</translation>
     </message>
     <message>
         <source>Kontrast</source>
@@ -2119,7 +2119,7 @@
     </message>
     <message>
         <source>tooltip LI HighlightRecover Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Kontrast“ für „Spitzlichter wiederherstellen“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Weißkorrektur</source>
@@ -2127,7 +2127,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Weißkorrektur“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Weiß</source>
@@ -2135,7 +2135,7 @@
     </message>
     <message>
         <source>tooltip LI BWcorrection WeißWeiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Weiß“ für „Weißkorrektur“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -2143,7 +2143,7 @@
     </message>
     <message>
         <source>tooltip LI BWcorrection WeißCyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Cyan“ für „Weißkorrektur“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -2151,7 +2151,7 @@
     </message>
     <message>
         <source>tooltip LI BWcorrection WeißMagenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Magenta“ für „Weißkorrektur“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Gelb</source>
@@ -2159,7 +2159,7 @@
     </message>
     <message>
         <source>tooltip LI BWcorrection WeißGelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Gelb“ für „Weißkorrektur“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Schwarz</source>
@@ -2167,19 +2167,19 @@
     </message>
     <message>
         <source>tooltip LI BWcorrection SchwarzSchwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schwarz“ für „Weißkorrektur“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection SchwarzCyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Cyan“ für „Weißkorrektur“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection SchwarzMagenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Magenta“ für „Weißkorrektur“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip LI BWcorrection SchwarzGelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Gelb“ für „Weißkorrektur“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Helligkeitsverlauf</source>
@@ -2187,7 +2187,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltGamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Helligkeitsverlauf“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -2195,7 +2195,7 @@
     </message>
     <message>
         <source>tooltip LI TiltGamma Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Helligkeit“ für „Helligkeitsverlauf“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Weichheit</source>
@@ -2203,11 +2203,11 @@
     </message>
     <message>
         <source>tooltip LI TiltGamma Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Weichheit“ für „Helligkeitsverlauf“ ein, von „hart“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip LI TiltGamma Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht die Linie „Position“ für „Helligkeitsverlauf“ im Bild.</translation>
     </message>
     <message>
         <source>Weiche Details</source>
@@ -2215,19 +2215,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Weiche Details“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glättung“ für „Weiche Details“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Details“ für „Weiche Details“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI SoftDetail Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Weiche Details“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Randlicht-Verteilung</source>
@@ -2235,15 +2235,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Randlicht-Verteilung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glättung“ für „Randlicht-Verteilung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Randlicht-Verteilung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Links</source>
@@ -2251,7 +2251,7 @@
     </message>
     <message>
         <source>tooltip LI Borderlight Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Links“ für „Randlicht-Verteilung“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Rechts</source>
@@ -2259,7 +2259,7 @@
     </message>
     <message>
         <source>tooltip LI Borderlight Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Rechts“ für „Randlicht-Verteilung“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Oben</source>
@@ -2267,7 +2267,7 @@
     </message>
     <message>
         <source>tooltip LI Borderlight Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Oben“ für „Randlicht-Verteilung“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Unten</source>
@@ -2275,11 +2275,11 @@
     </message>
     <message>
         <source>tooltip LI Borderlight Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Unten“ für „Randlicht-Verteilung“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Randlicht-Verteilung“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
@@ -2287,11 +2287,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Dynamische Helligkeit“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI DynamicLuminance Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Intensität“ für „Dynamische Helligkeit“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Kompression</source>
@@ -2299,7 +2299,7 @@
     </message>
     <message>
         <source>tooltip LI DynamicLuminance Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Kompression“ für „Dynamische Helligkeit“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
@@ -2307,7 +2307,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelautomaticbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „automatischer Schwarz/Weißpunkt“ auf das Bild an.</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
@@ -2315,7 +2315,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „gewogener Schwarz/Weißpunkt“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Spreizung</source>
@@ -2323,7 +2323,7 @@
     </message>
     <message>
         <source>tooltip LI WeighedBW Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Spreizung“ für „gewogener Schwarz/Weißpunkt“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
@@ -2331,15 +2331,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Helligkeit Kontrast Gamma“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI BasicTools Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Helligkeit“ für „Helligkeit Kontrast Gamma“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>tooltip LI BasicTools Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Kontrast“ für „Helligkeit Kontrast Gamma“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
@@ -2347,11 +2347,11 @@
     </message>
     <message>
         <source>tooltip LI BasicTools Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Gamma Korrektur“ für „Helligkeit Kontrast Gamma“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>tooltip LI BasicTools Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Helligkeit Kontrast Gamma“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Histogramm Abgleich</source>
@@ -2359,11 +2359,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Histogramm Abgleich“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI HistogramEqualize Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Histogramm Abgleich“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
@@ -2371,7 +2371,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Licht/Schatten anpassen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
@@ -2379,7 +2379,7 @@
     </message>
     <message>
         <source>tooltip LI LightShadow LichterAbschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Lichter abschneiden“ für „Licht/Schatten anpassen“ ein, von „50%“ bis „100%“.</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
@@ -2387,7 +2387,7 @@
     </message>
     <message>
         <source>tooltip LI LightShadow SchattenAbschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schatten abschneiden“ für „Licht/Schatten anpassen“ ein, von „0%“ bis „50%“.</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
@@ -2395,7 +2395,7 @@
     </message>
     <message>
         <source>tooltip LI LightShadow LichterAnpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Lichter anpassen“ für „Licht/Schatten anpassen“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
@@ -2403,7 +2403,7 @@
     </message>
     <message>
         <source>tooltip LI LightShadow SchattenAnpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schatten anpassen“ für „Licht/Schatten anpassen“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Lichttuner</source>
@@ -2411,11 +2411,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Lichttuner“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI LightTuner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Lichttuner“ ein, von „klein“ bis „groß“.</translation>
     </message>
     <message>
         <source>Lichtschärfe</source>
@@ -2423,11 +2423,11 @@
     </message>
     <message>
         <source>tooltip LI LightTuner Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Lichtschärfe“ für „Lichttuner“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI LightTuner Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Position“ für „Lichttuner“ im Bild.</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
@@ -2435,11 +2435,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „manueller Schwarz/Weißpunkt“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schwarzpunkt“ für „manueller Schwarz/Weißpunkt“ ein, von „schwarz“ bis „50%“.</translation>
     </message>
     <message>
         <source>schwarz</source>
@@ -2447,7 +2447,7 @@
     </message>
     <message>
         <source>tooltip LI manualbw Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Weißpunkt“ für „manueller Schwarz/Weißpunkt“ ein, von „50%“ bis „weiß“.</translation>
     </message>
     <message>
         <source>weiß</source>
@@ -2459,19 +2459,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Percentile justieren“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schatten“ für „Percentile justieren“ ein, von „0%“ bis „33%“.</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Mitteltöne“ für „Percentile justieren“ ein, von „33%“ bis „67%“.</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Lichter“ für „Percentile justieren“ ein, von „67%“ bis „100%“.</translation>
     </message>
     <message>
         <source>Vignettierung</source>
@@ -2479,15 +2479,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Vignettierung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Intensität“ für „Vignettierung“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Vignettierung“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
         <source>niedrig</source>
@@ -2499,7 +2499,7 @@
     </message>
     <message>
         <source>tooltip LI Vignette Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Seitenverhältnis“ für „Vignettierung“ ein, von „Kreis“ bis „Motiv“.</translation>
     </message>
     <message>
         <source>Kreis</source>
@@ -2511,11 +2511,11 @@
     </message>
     <message>
         <source>tooltip LI Vignette Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Position“ für „Vignettierung“ im Bild.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Farbton“ für „Vignettierung“.</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
@@ -2523,11 +2523,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Gradationskurve“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI Gradation spline</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Gradationskurve“ für „Gradationskurve“.</translation>
     </message>
     <message>
         <source>Gradationskurve (logarithm.)</source>
@@ -2535,11 +2535,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Gradationskurve (logarithm.)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI LogGradation spline</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Gradationskurve“ für „Gradationskurve (logarithm.)“.</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
@@ -2547,7 +2547,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Graustufenumwandlung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Rotanteil</source>
@@ -2555,7 +2555,7 @@
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Rotanteil“ für „Graustufenumwandlung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
@@ -2563,7 +2563,7 @@
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Gelbanteil“ für „Graustufenumwandlung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Grünanteil</source>
@@ -2571,7 +2571,7 @@
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Grünanteil“ für „Graustufenumwandlung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Cyananteil</source>
@@ -2579,7 +2579,7 @@
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Cyananteil“ für „Graustufenumwandlung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Blauanteil</source>
@@ -2587,7 +2587,7 @@
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Blauanteil“ für „Graustufenumwandlung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Violettanteil</source>
@@ -2595,7 +2595,7 @@
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Violettanteil“ für „Graustufenumwandlung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
@@ -2603,7 +2603,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Körnung hinzufügen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Körnung</source>
@@ -2611,15 +2611,15 @@
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Körnung“ für „Körnung hinzufügen“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glättung“ für „Körnung hinzufügen“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Körnung hinzufügen“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Fraktales_Korn</source>
@@ -2627,7 +2627,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fraktales_Korn“ auf das Bild an.</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -2635,19 +2635,19 @@
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „ISO“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Zufall“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Iteration</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Iterationen“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI FraktalesKorn Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
@@ -2655,7 +2655,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Analoges_Korn“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Typ</source>
@@ -2663,7 +2663,7 @@
     </message>
     <message>
         <source>tooltip LI AnalogGrain Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Typ“ ein, von „idx1“ bis „idx18“.</translation>
     </message>
     <message>
         <source>idx1</source>
@@ -2675,23 +2675,23 @@
     </message>
     <message>
         <source>tooltip LI AnalogGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „ISO“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Größe“ ein, von „klein“ bis „groß“.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Zufall“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Farbton“.</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
@@ -2699,11 +2699,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Bleach Bypass“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Bleach Bypass“ ein, von „aus“ bis „hoch“.</translation>
     </message>
     <message>
         <source>aus</source>
@@ -2715,7 +2715,7 @@
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Entfärbung“ für „Bleach Bypass“ ein, von „farbig“ bis „farblos“.</translation>
     </message>
     <message>
         <source>farbig</source>
@@ -2727,7 +2727,7 @@
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Bleach Bypass“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
@@ -2735,19 +2735,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Veiling Glare“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Veiling Glare“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Veiling Glare“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Veiling Glare“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Local Contour</source>
@@ -2755,19 +2755,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Local Contour“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Local Contour“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Local Contour“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Local Contour“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
@@ -2775,19 +2775,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Weicher Kontrast“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glättung“ für „Weicher Kontrast“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Weicher Kontrast“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Weicher Kontrast“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Normalisieren (RGB)</source>
@@ -2795,7 +2795,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Normalisieren (RGB)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Schatten rot</source>
@@ -2803,7 +2803,7 @@
     </message>
     <message>
         <source>tooltip CO NormalisierenRGB Schattenrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schatten rot“ für „Normalisieren (RGB)“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Lichter rot</source>
@@ -2811,7 +2811,7 @@
     </message>
     <message>
         <source>tooltip CO NormalisierenRGB Lichterrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Lichter rot“ für „Normalisieren (RGB)“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Schatten grün</source>
@@ -2819,7 +2819,7 @@
     </message>
     <message>
         <source>tooltip CO NormalisierenRGB Schattengrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schatten grün“ für „Normalisieren (RGB)“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Lichter grün</source>
@@ -2827,7 +2827,7 @@
     </message>
     <message>
         <source>tooltip CO NormalisierenRGB Lichtergrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Lichter grün“ für „Normalisieren (RGB)“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Schatten blau</source>
@@ -2835,7 +2835,7 @@
     </message>
     <message>
         <source>tooltip CO NormalisierenRGB Schattenblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schatten blau“ für „Normalisieren (RGB)“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Lichter blau</source>
@@ -2843,7 +2843,7 @@
     </message>
     <message>
         <source>tooltip CO NormalisierenRGB Lichterblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Lichter blau“ für „Normalisieren (RGB)“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
@@ -2851,7 +2851,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbdynamik“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Dynamik</source>
@@ -2859,11 +2859,11 @@
     </message>
     <message>
         <source>tooltip CO Farbdynamik Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Dynamik“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO Farbdynamik Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Chromatische Korrektur</source>
@@ -2871,7 +2871,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Chromatische Korrektur“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Beugung Grün</source>
@@ -2879,7 +2879,7 @@
     </message>
     <message>
         <source>tooltip GE ChromaticZoom BeugungGrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Beugung Grün“ für „Chromatische Korrektur“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Beugung Blau</source>
@@ -2887,7 +2887,7 @@
     </message>
     <message>
         <source>tooltip GE ChromaticZoom BeugungBlau</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Beugung Blau“ für „Chromatische Korrektur“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Beugung Rot</source>
@@ -2895,15 +2895,15 @@
     </message>
     <message>
         <source>tooltip GE ChromaticZoom BeugungRot</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Beugung Rot“ für „Chromatische Korrektur“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Zoom“ für „Chromatische Korrektur“ ein, von „1:1“ bis „2-fach“.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticZoom Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Zentrum“ für „Chromatische Korrektur“ im Bild.</translation>
     </message>
     <message>
         <source>Farbton korrigieren</source>
@@ -2911,11 +2911,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbton korrigieren“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Farbton“ für „Farbton korrigieren“ ein, von „links drehen“ bis „rechts drehen“.</translation>
     </message>
     <message>
         <source>links drehen</source>
@@ -2927,19 +2927,19 @@
     </message>
     <message>
         <source>tooltip CO AdjustHSL Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Sättigung“ für „Farbton korrigieren“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Belichtung“ für „Farbton korrigieren“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Toleranz“ für „Farbton korrigieren“ ein, von „weich“ bis „scharf“.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbtonauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Farbton“ für „Farbton korrigieren“.</translation>
     </message>
     <message>
         <source>Chrominanz ausgleichen</source>
@@ -2947,19 +2947,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Chrominanz ausgleichen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceChroma Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Chrominanz ausgleichen“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceChroma Iteration</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Iterationen“ für „Chrominanz ausgleichen“ ein, von „1“ bis „20“.</translation>
     </message>
     <message>
         <source>tooltip CO BalanceChroma Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Chrominanz ausgleichen“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Farbkanal Gradation</source>
@@ -2967,7 +2967,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbkanal Gradation“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Rot</source>
@@ -2975,7 +2975,7 @@
     </message>
     <message>
         <source>tooltip CO ColorGradation Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Rot“ für „Farbkanal Gradation“.</translation>
     </message>
     <message>
         <source>Grün</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>tooltip CO ColorGradation Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Grün“ für „Farbkanal Gradation“.</translation>
     </message>
     <message>
         <source>Blau</source>
@@ -2991,7 +2991,7 @@
     </message>
     <message>
         <source>tooltip CO ColorGradation Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Blau“ für „Farbkanal Gradation“.</translation>
     </message>
     <message>
         <source>Farbkanal Gradation (logarithm.)</source>
@@ -2999,19 +2999,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbkanal Gradation (logarithm.)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO LogColorGradation Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Rot“ für „Farbkanal Gradation (logarithm.)“.</translation>
     </message>
     <message>
         <source>tooltip CO LogColorGradation Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Grün“ für „Farbkanal Gradation (logarithm.)“.</translation>
     </message>
     <message>
         <source>tooltip CO LogColorGradation Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Blau“ für „Farbkanal Gradation (logarithm.)“.</translation>
     </message>
     <message>
         <source>gewogene Farbkanäle</source>
@@ -3019,19 +3019,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „gewogene Farbkanäle“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungR</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Spreizung“ für „gewogene Farbkanäle“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungG</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Spreizung“ für „gewogene Farbkanäle“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungB</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Spreizung“ für „gewogene Farbkanäle“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Farbkanäle mischen</source>
@@ -3039,7 +3039,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbkanäle mischen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Rot-Grün</source>
@@ -3047,7 +3047,7 @@
     </message>
     <message>
         <source>tooltip CO ColorExchange RG</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Rot-Grün“ für „Farbkanäle mischen“ ein, von „Rot“ bis „Grün“.</translation>
     </message>
     <message>
         <source>Rot-Blau</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>tooltip CO ColorExchange RB</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Rot-Blau“ für „Farbkanäle mischen“ ein, von „Rot“ bis „Blau“.</translation>
     </message>
     <message>
         <source>Grün-Blau</source>
@@ -3063,7 +3063,7 @@
     </message>
     <message>
         <source>tooltip CO ColorExchange GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Grün-Blau“ für „Farbkanäle mischen“ ein, von „Grün“ bis „Blau“.</translation>
     </message>
     <message>
         <source>Farbfilter</source>
@@ -3071,19 +3071,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbfilter“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Farbton“ für „Farbfilter“ ein, von „links drehen“ bis „rechts drehen“.</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Intensität“ für „Farbfilter“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO ColorFilter Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Entfärbung“ für „Farbfilter“ ein, von „farbig“ bis „farblos“.</translation>
     </message>
     <message>
         <source>Originalbild einblenden</source>
@@ -3091,11 +3091,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Originalbild einblenden“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO OriginalBlend Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Intensität“ für „Originalbild einblenden“ ein, von „invers“ bis „hoch“.</translation>
     </message>
     <message>
         <source>invers</source>
@@ -3103,7 +3103,7 @@
     </message>
     <message>
         <source>tooltip CO OriginalBlend Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Originalbild einblenden“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
@@ -3111,15 +3111,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „automatischer lokaler Weißabgleich“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „automatischer lokaler Weißabgleich“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „automatischer lokaler Weißabgleich“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
@@ -3127,15 +3127,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „chromatische Aberrationen korrigieren“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „chromatische Aberrationen korrigieren“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „chromatische Aberrationen korrigieren“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Farbkanal Gamma</source>
@@ -3143,7 +3143,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbkanal Gamma“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Gamma Rotanteil“ für „Farbkanal Gamma“ ein, von „geringer“ bis „stärker“.</translation>
     </message>
     <message>
         <source>geringer</source>
@@ -3167,7 +3167,7 @@
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Gamma Grünanteil“ für „Farbkanal Gamma“ ein, von „geringer“ bis „stärker“.</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
@@ -3175,7 +3175,7 @@
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Gamma Blauanteil“ für „Farbkanal Gamma“ ein, von „geringer“ bis „stärker“.</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
@@ -3183,15 +3183,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbleuchtkraft“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Farbleuchtkraft“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Farbleuchtkraft“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Farbton hinzumischen</source>
@@ -3199,15 +3199,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbton hinzumischen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Farbton hinzumischen“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Farbton“ für „Farbton hinzumischen“.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
@@ -3215,7 +3215,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbtemperatur“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Temperatur</source>
@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Temperatur“ für „Farbtemperatur“ ein, von „kalt“ bis „warm“.</translation>
     </message>
     <message>
         <source>kalt</source>
@@ -3235,7 +3235,7 @@
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Farbtemperatur“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>graue Tinte</source>
@@ -3243,7 +3243,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „graue Tinte“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Bleichung</source>
@@ -3251,11 +3251,11 @@
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Bleichung“ für „graue Tinte“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „graue Tinte“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
@@ -3263,23 +3263,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbton Sättigung Belichtung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Wert ein, von „links drehen“ bis „rechts drehen“.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Sättigung“ für „Farbton Sättigung Belichtung“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Belichtung“ für „Farbton Sättigung Belichtung“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Farbton Sättigung Belichtung“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
@@ -3287,7 +3287,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbtöne anpassen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Violett</source>
@@ -3299,11 +3299,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbtöne belichten“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt den Wert für „Farbtöne belichten“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
@@ -3311,7 +3311,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Licht/Schatten färben“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Lichter färben</source>
@@ -3319,7 +3319,7 @@
     </message>
     <message>
         <source>tooltip CO ColorLightShadow Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Lichter färben“ für „Licht/Schatten färben“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Schatten färben</source>
@@ -3327,7 +3327,7 @@
     </message>
     <message>
         <source>tooltip CO ColorLightShadow Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schatten färben“ für „Licht/Schatten färben“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -3335,7 +3335,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Negativ“ auf das Bild an.</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
@@ -3343,7 +3343,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „manueller Weißabgleich“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Farbe</source>
@@ -3351,7 +3351,7 @@
     </message>
     <message>
         <source>tooltip CO manualWhiteBalance Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Farbe“ für „manueller Weißabgleich“.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
@@ -3359,7 +3359,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbbalance“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
@@ -3367,7 +3367,7 @@
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Cyan-Rot“ für „Farbbalance“ ein, von „Cyan“ bis „Rot“.</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
@@ -3375,7 +3375,7 @@
     </message>
     <message>
         <source>tooltip CO Farbbalance Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Magenta-Grün“ für „Farbbalance“ ein, von „Magenta“ bis „Grün“.</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
@@ -3383,7 +3383,7 @@
     </message>
     <message>
         <source>tooltip CO Farbbalance Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Gelb-Blau“ für „Farbbalance“ ein, von „Gelb“ bis „Blau“.</translation>
     </message>
     <message>
         <source>Rizi-Reflektor</source>
@@ -3391,15 +3391,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Rizi-Reflektor“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO Reflektor Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Position“ für „Rizi-Reflektor“ im Bild.</translation>
     </message>
     <message>
         <source>tooltip CO Reflektor Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Farbe“ für „Rizi-Reflektor“.</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
@@ -3407,15 +3407,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Sepia Tönung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Sepia Tönung“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Farbton“ für „Sepia Tönung“.</translation>
     </message>
     <message>
         <source>Farbpalette</source>
@@ -3423,11 +3423,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbpalette“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Rot“ für „Farbpalette“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Orange</source>
@@ -3435,15 +3435,15 @@
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Orange“ für „Farbpalette“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Gelb“ für „Farbpalette“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Grün“ für „Farbpalette“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
@@ -3451,7 +3451,7 @@
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Himmelblau“ für „Farbpalette“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Königsblau</source>
@@ -3459,7 +3459,7 @@
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Königsblau“ für „Farbpalette“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Lila</source>
@@ -3467,11 +3467,11 @@
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Lila“ für „Farbpalette“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Magenta“ für „Farbpalette“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>C64 Farben</source>
@@ -3479,7 +3479,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelC64</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „C64 Farben“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Raster</source>
@@ -3487,7 +3487,7 @@
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Raster“ für „C64 Farben“ ein, von „fein“ bis „grob“.</translation>
     </message>
     <message>
         <source>fein</source>
@@ -3503,7 +3503,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbverlauf“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Breite</source>
@@ -3511,7 +3511,7 @@
     </message>
     <message>
         <source>tooltip CO TiltColor Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Breite“ für „Farbverlauf“ ein, von „schmal“ bis „breit“.</translation>
     </message>
     <message>
         <source>schmal</source>
@@ -3523,15 +3523,15 @@
     </message>
     <message>
         <source>tooltip CO TiltColor Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Intensität“ für „Farbverlauf“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht die Linie „Position“ für „Farbverlauf“ im Bild.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Farbton“ für „Farbverlauf“.</translation>
     </message>
     <message>
         <source>Color Contrast</source>
@@ -3539,19 +3539,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Color Contrast“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Color Contrast“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Color Contrast“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Color Contrast“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Rote Augen</source>
@@ -3559,11 +3559,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Rote Augen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO roteAugen Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Korrektur“ für „Rote Augen“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Polfilter</source>
@@ -3571,19 +3571,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Polfilter“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Details“ für „Polfilter“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Lichter“ für „Polfilter“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Farbe“ für „Polfilter“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
@@ -3591,7 +3591,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „manueller RGB-Punkt“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
@@ -3599,7 +3599,7 @@
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Dunkelrot“ für „manueller RGB-Punkt“ ein, von „schwarz“ bis „50%“.</translation>
     </message>
     <message>
         <source>Hellrot</source>
@@ -3607,7 +3607,7 @@
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Hellrot“ für „manueller RGB-Punkt“ ein, von „50%“ bis „Rot“.</translation>
     </message>
     <message>
         <source>Dunkelgrün</source>
@@ -3615,7 +3615,7 @@
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Dunkelgrün“ für „manueller RGB-Punkt“ ein, von „schwarz“ bis „50%“.</translation>
     </message>
     <message>
         <source>Hellgrün</source>
@@ -3623,7 +3623,7 @@
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Hellgrün“ für „manueller RGB-Punkt“ ein, von „50%“ bis „Grün“.</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
@@ -3631,7 +3631,7 @@
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Dunkelblau“ für „manueller RGB-Punkt“ ein, von „schwarz“ bis „50%“.</translation>
     </message>
     <message>
         <source>Hellblau</source>
@@ -3639,7 +3639,7 @@
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Hellblau“ für „manueller RGB-Punkt“ ein, von „50%“ bis „Blau“.</translation>
     </message>
     <message>
         <source>horizontale Weichzeichnung</source>
@@ -3647,7 +3647,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „horizontale Weichzeichnung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Leuchten</source>
@@ -3655,7 +3655,7 @@
     </message>
     <message>
         <source>tooltip SM HorBlur Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Leuchten“ für „horizontale Weichzeichnung“ ein, von „matt“ bis „leuchtend“.</translation>
     </message>
     <message>
         <source>matt</source>
@@ -3671,11 +3671,11 @@
     </message>
     <message>
         <source>tooltip SM HorBlur Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht die Linie „Länge“ für „horizontale Weichzeichnung“ im Bild.</translation>
     </message>
     <message>
         <source>tooltip SM HorBlur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „horizontale Weichzeichnung“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>vertikale Weichzeichnung</source>
@@ -3683,19 +3683,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVerBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „vertikale Weichzeichnung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Leuchten“ für „vertikale Weichzeichnung“ ein, von „matt“ bis „leuchtend“.</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht die Linie „Länge“ für „vertikale Weichzeichnung“ im Bild.</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „vertikale Weichzeichnung“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Verflüssigen</source>
@@ -3703,15 +3703,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Verflüssigen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glättung“ für „Verflüssigen“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Länge“ für „Verflüssigen“ ein, von „kurz“ bis „lang“.</translation>
     </message>
     <message>
         <source>kurz</source>
@@ -3727,7 +3727,7 @@
     </message>
     <message>
         <source>tooltip SM FluidKirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Kohäsion“ für „Verflüssigen“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Kirlian Weichzeichnung</source>
@@ -3735,19 +3735,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Kirlian Weichzeichnung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glättung“ für „Kirlian Weichzeichnung“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Länge“ für „Kirlian Weichzeichnung“ ein, von „kurz“ bis „lang“.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Kohäsion“ für „Kirlian Weichzeichnung“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Kirlian Leuchten</source>
@@ -3755,19 +3755,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Kirlian Leuchten“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glättung“ für „Kirlian Leuchten“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Länge“ für „Kirlian Leuchten“ ein, von „kurz“ bis „lang“.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Leuchten“ für „Kirlian Leuchten“ ein, von „matt“ bis „leuchtend“.</translation>
     </message>
     <message>
         <source>Original</source>
@@ -3775,7 +3775,7 @@
     </message>
     <message>
         <source>tooltip SM Kirlian Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Original“ für „Kirlian Leuchten“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Basis</source>
@@ -3783,11 +3783,11 @@
     </message>
     <message>
         <source>tooltip SM Kirlian Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Basis“ für „Kirlian Leuchten“ ein, von „hell“ bis „dunkel“.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Kohäsion“ für „Kirlian Leuchten“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Unruhe</source>
@@ -3795,11 +3795,11 @@
     </message>
     <message>
         <source>tooltip SM Kirlian Unruhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Unruhe“ für „Kirlian Leuchten“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Farbton“ für „Kirlian Leuchten“.</translation>
     </message>
     <message>
         <source>Neon Leuchten</source>
@@ -3807,15 +3807,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelNeonLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Neon Leuchten“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Neon Leuchten“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Weichheit“ für „Neon Leuchten“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
@@ -3823,11 +3823,11 @@
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Abdunkeln“ für „Neon Leuchten“ ein, von „hell“ bis „dunkel“.</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Farbton“ für „Neon Leuchten“.</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
@@ -3835,23 +3835,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Bildleuchten“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Bildleuchten“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Bildleuchten“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Temperatur“ für „Bildleuchten“ ein, von „kalt“ bis „warm“.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Bildleuchten“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
@@ -3859,19 +3859,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „kantenerhaltende Weichzeichnung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „kantenerhaltende Weichzeichnung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „kantenerhaltende Weichzeichnung“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „kantenerhaltende Weichzeichnung“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
@@ -3879,11 +3879,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Gauss-Weichzeichnung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO GaussSmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Gauss-Weichzeichnung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Aura</source>
@@ -3891,19 +3891,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Aura“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Aura“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Intensität“ für „Aura“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO GaussAura Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Abdunkeln“ für „Aura“ ein, von „hell“ bis „dunkel“.</translation>
     </message>
     <message>
         <source>Farbkanal Weichzeichnung</source>
@@ -3911,23 +3911,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbkanal Weichzeichnung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Farbkanal Weichzeichnung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Rotanteil“ für „Farbkanal Weichzeichnung“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Grünanteil“ für „Farbkanal Weichzeichnung“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Blauanteil“ für „Farbkanal Weichzeichnung“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
@@ -3935,19 +3935,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbton Weichzeichnung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip SM ColorSmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Farbton Weichzeichnung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip SM ColorSmooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Farbton Weichzeichnung“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip SM ColorSmooth Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Farbton“ für „Farbton Weichzeichnung“.</translation>
     </message>
     <message>
         <source>Kreis-Weichzeichnung</source>
@@ -3955,15 +3955,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Kreis-Weichzeichnung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Länge“ für „Kreis-Weichzeichnung“ ein, von „kurz“ bis „lang“.</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Winkel“ für „Kreis-Weichzeichnung“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
         <source>Fokus</source>
@@ -3971,7 +3971,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fokus“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
@@ -3979,15 +3979,15 @@
     </message>
     <message>
         <source>tooltip SM Focus Smooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Weichzeichnung“ für „Fokus“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip SM Focus Vignette Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Fokus“ ein, von „klein“ bis „groß“.</translation>
     </message>
     <message>
         <source>tooltip SM Focus position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Zentrum“ für „Fokus“ im Bild.</translation>
     </message>
     <message>
         <source>Licht-Bokeh</source>
@@ -3995,11 +3995,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Licht-Bokeh“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Typ“ ein, von „idx1“ bis „idx7“.</translation>
     </message>
     <message>
         <source>idx7</source>
@@ -4011,19 +4011,19 @@
     </message>
     <message>
         <source>tooltip SM Bokeh Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Unschärfe“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Winkel“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Leuchten“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Sättigung“ ein, von „niedrig“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Präzision</source>
@@ -4031,7 +4031,7 @@
     </message>
     <message>
         <source>tooltip SM Bokeh Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Präzision“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -4039,23 +4039,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Warp“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Länge“ für „Warp“ ein, von „kurz“ bis „lang“.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Leuchten“ für „Warp“ ein, von „matt“ bis „leuchtend“.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Zentrum“ für „Warp“ im Bild.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Warp“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>gerichtete Weichzeichnung</source>
@@ -4063,19 +4063,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „gerichtete Weichzeichnung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Leuchten“ für „gerichtete Weichzeichnung“ ein, von „matt“ bis „leuchtend“.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht die Linie „Richtung“ für „gerichtete Weichzeichnung“ im Bild.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „gerichtete Weichzeichnung“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Intensives Leuchten</source>
@@ -4083,19 +4083,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Intensives Leuchten“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glättung“ für „Intensives Leuchten“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Leuchten“ für „Intensives Leuchten“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Intensives Leuchten“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Spiegelung</source>
@@ -4103,15 +4103,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Spiegelung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Intensität“ für „Spiegelung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Winkel“ für „Spiegelung“ ein, von „1:1“ bis „flach“.</translation>
     </message>
     <message>
         <source>flach</source>
@@ -4123,7 +4123,7 @@
     </message>
     <message>
         <source>tooltip AR Reflection Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Brechung“ für „Spiegelung“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Horizont</source>
@@ -4131,7 +4131,7 @@
     </message>
     <message>
         <source>tooltip AR Reflection Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Horizont“ für „Spiegelung“ im Bild.</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
@@ -4139,7 +4139,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPainting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Pinselzeichnung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Pinsel</source>
@@ -4147,11 +4147,11 @@
     </message>
     <message>
         <source>tooltip AR Painting Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Pinsel“ für „Pinselzeichnung“ ein, von „klein“ bis „groß“.</translation>
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Pinselzeichnung“ ein, von „fein“ bis „grob“.</translation>
     </message>
     <message>
         <source>Tonwerte justieren</source>
@@ -4159,7 +4159,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Tonwerte justieren“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tiefe Schatten</source>
@@ -4167,11 +4167,11 @@
     </message>
     <message>
         <source>tooltip LI AdjustLuminance deepshadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „tiefe Schatten“ für „Tonwerte justieren“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip LI AdjustLuminance shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schatten“ für „Tonwerte justieren“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>helle Schatten</source>
@@ -4179,7 +4179,7 @@
     </message>
     <message>
         <source>tooltip LI AdjustLuminance brightshaow</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „helle Schatten“ für „Tonwerte justieren“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>dunkle Mitteltöne</source>
@@ -4187,7 +4187,7 @@
     </message>
     <message>
         <source>tooltip LI AdjustLuminance darkmidtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „dunkle Mitteltöne“ für „Tonwerte justieren“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>helle Mitteltöne</source>
@@ -4195,7 +4195,7 @@
     </message>
     <message>
         <source>tooltip LI AdjustLuminance brightmidtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „helle Mitteltöne“ für „Tonwerte justieren“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>dunkle Lichter</source>
@@ -4203,11 +4203,11 @@
     </message>
     <message>
         <source>tooltip LI AdjustLuminance darklight</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „dunkle Lichter“ für „Tonwerte justieren“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip LI AdjustLuminance light</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Lichter“ für „Tonwerte justieren“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>helle Lichter</source>
@@ -4215,7 +4215,7 @@
     </message>
     <message>
         <source>tooltip LI AdjustLuminance brightlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „helle Lichter“ für „Tonwerte justieren“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
@@ -4223,15 +4223,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „RGB Transformation (autom.)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO AutoRGBTransform Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Helligkeit“ für „RGB Transformation (autom.)“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>tooltip CO AutoRGBTransform Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Iterationen“ für „RGB Transformation (autom.)“ ein, von „5“ bis „11“.</translation>
     </message>
     <message>
         <source>Zentrum belichten</source>
@@ -4239,7 +4239,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelCenterLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Zentrum belichten“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Mitte</source>
@@ -4247,7 +4247,7 @@
     </message>
     <message>
         <source>tooltip LI CenterLight Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Mitte“ für „Zentrum belichten“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Ränder</source>
@@ -4255,7 +4255,7 @@
     </message>
     <message>
         <source>tooltip LI CenterLight Ränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Ränder“ für „Zentrum belichten“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Aspekt</source>
@@ -4263,11 +4263,11 @@
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Aspekt“ für „Zentrum belichten“ ein, von „Kreis“ bis „Motiv“.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Position“ für „Zentrum belichten“ im Bild.</translation>
     </message>
     <message>
         <source>Farbschema</source>
@@ -4275,31 +4275,31 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbschema“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Typ“ für „Farbschema“ ein, von „idx1“ bis „idx7“.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Intensität“ für „Farbschema“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Helligkeit“ für „Farbschema“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Kontrast“ für „Farbschema“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Farbe“ für „Farbschema“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Himmelblau“ für „Farbschema“ ein, von „blau“ bis „gefärbt“.</translation>
     </message>
     <message>
         <source>blau</source>
@@ -4311,7 +4311,7 @@
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Hauttöne“ für „Farbschema“ ein, von „Haut“ bis „gefärbt“.</translation>
     </message>
     <message>
         <source>Haut</source>
@@ -4323,19 +4323,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Helligkeit ebnen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI FlattenLuminance Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Helligkeit ebnen“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI FlattenLuminance Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glättung“ für „Helligkeit ebnen“ ein, von „hart“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip LI FlattenLuminance Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Helligkeit“ für „Helligkeit ebnen“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>Basisfarbe</source>
@@ -4343,7 +4343,7 @@
     </message>
     <message>
         <source>tooltip LI FlattenLuminance Basisfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Basisfarbe“ für „Helligkeit ebnen“.</translation>
     </message>
     <message>
         <source>_Highlight Recover</source>
@@ -4351,7 +4351,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightProtect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „_Highlight Recover“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Iteration</source>
@@ -4359,15 +4359,15 @@
     </message>
     <message>
         <source>tooltip LI HighlightProtect Iteration</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Iteration“ für „_Highlight Recover“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightProtect Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „_Highlight Recover“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightProtect Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Farbe“ für „_Highlight Recover“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Luminanz Kontrast</source>
@@ -4375,23 +4375,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Luminanz Kontrast“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI LuminanceContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Luminanz Kontrast“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI LuminanceContrast Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Details“ für „Luminanz Kontrast“ ein, von „fein“ bis „groß“.</translation>
     </message>
     <message>
         <source>tooltip LI LuminanceContrast Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Helligkeit“ für „Luminanz Kontrast“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>tooltip LI LuminanceContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Luminanz Kontrast“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Pastellfarben</source>
@@ -4399,11 +4399,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Pastellfarben“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO Pastell Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Pastellfarben“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Detailtiefe</source>
@@ -4411,7 +4411,7 @@
     </message>
     <message>
         <source>tooltip CO Pastell Detailtiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Detailtiefe“ für „Pastellfarben“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Detailgröße</source>
@@ -4419,7 +4419,7 @@
     </message>
     <message>
         <source>tooltip CO Pastell Detailgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Detailgröße“ für „Pastellfarben“ ein, von „klein“ bis „groß“.</translation>
     </message>
     <message>
         <source>RGB Transformation</source>
@@ -4427,11 +4427,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „RGB Transformation“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform SchwarzpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schwarzpunkt“ für „RGB Transformation“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Gamma</source>
@@ -4439,35 +4439,35 @@
     </message>
     <message>
         <source>tooltip CO RGBTransform GammaR</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Gamma“ für „RGB Transformation“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform WeißpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Weißpunkt“ für „RGB Transformation“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform SchwarzpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schwarzpunkt“ für „RGB Transformation“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform GammaG</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Gamma“ für „RGB Transformation“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform WeißpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Weißpunkt“ für „RGB Transformation“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform SchwarzpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schwarzpunkt“ für „RGB Transformation“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform GammaB</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Gamma“ für „RGB Transformation“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform WeißpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Weißpunkt“ für „RGB Transformation“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Farbkanal Sigmoid</source>
@@ -4475,7 +4475,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbkanal Sigmoid“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Rotwert</source>
@@ -4483,11 +4483,11 @@
     </message>
     <message>
         <source>tooltip CO KanalSigmoid Rotwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Rotwert“ für „Farbkanal Sigmoid“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>tooltip CO KanalSigmoid Rotstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Spreizung“ für „Farbkanal Sigmoid“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Grünwert</source>
@@ -4495,11 +4495,11 @@
     </message>
     <message>
         <source>tooltip CO KanalSigmoid Grünwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Grünwert“ für „Farbkanal Sigmoid“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>tooltip CO KanalSigmoid Grünstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Spreizung“ für „Farbkanal Sigmoid“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Blauwert</source>
@@ -4507,11 +4507,11 @@
     </message>
     <message>
         <source>tooltip CO KanalSigmoid Blauwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Blauwert“ für „Farbkanal Sigmoid“ ein, von „dunkel“ bis „hell“.</translation>
     </message>
     <message>
         <source>tooltip CO KanalSigmoid Blaustärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Spreizung“ für „Farbkanal Sigmoid“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Farbdynamik (Smart)</source>
@@ -4519,7 +4519,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbdynamik (Smart)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Farbwert kalibrieren</source>
@@ -4527,27 +4527,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Farbwert kalibrieren“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip CO ToneCalibrate Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Rot“ für „Farbwert kalibrieren“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip CO ToneCalibrate Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Grün“ für „Farbwert kalibrieren“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip CO ToneCalibrate Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Blau“ für „Farbwert kalibrieren“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip CO ToneCalibrate Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Luminanz“ für „Farbwert kalibrieren“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip CO ToneCalibrate Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glättung“ für „Farbwert kalibrieren“ ein, von „hart“ bis „weich“.</translation>
     </message>
     <message>
         <source>Anzeige</source>
@@ -4555,11 +4555,11 @@
     </message>
     <message>
         <source>tooltip CO ToneCalibrate Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Anzeige“ für „Farbwert kalibrieren“ ein.</translation>
     </message>
     <message>
         <source>tooltip CO ToneCalibrate Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Farbe „Farbton“ für „Farbwert kalibrieren“.</translation>
     </message>
     <message>
         <source>Entrauschen (Farbe)</source>
@@ -4567,19 +4567,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen (Farbe)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseColor Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Entrauschen (Farbe)“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseColor Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Intensität“ für „Entrauschen (Farbe)“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseColor Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen (Farbe)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Entrauschen (Flächen glätten)</source>
@@ -4587,19 +4587,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen (Flächen glätten)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseFlatten Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Entrauschen (Flächen glätten)“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseFlatten Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Intensität“ für „Entrauschen (Flächen glätten)“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseFlatten Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen (Flächen glätten)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Entrauschen (Gap Fill)</source>
@@ -4607,7 +4607,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen (Gap Fill)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Grenzwert</source>
@@ -4615,11 +4615,11 @@
     </message>
     <message>
         <source>tooltip EH EntrauschenGapfill Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Grenzwert“ für „Entrauschen (Gap Fill)“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip EH EntrauschenGapfill Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Iterationen“ für „Entrauschen (Gap Fill)“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>Glätten</source>
@@ -4627,11 +4627,11 @@
     </message>
     <message>
         <source>tooltip EH EntrauschenGapfill Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glätten“ für „Entrauschen (Gap Fill)“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip EH EntrauschenGapfill Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen (Gap Fill)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (HD)</source>
@@ -4639,19 +4639,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen Chrominance (HD)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseHD Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Entrauschen Chrominance (HD)“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseHD Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Entrauschen Chrominance (HD)“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseHD Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen Chrominance (HD)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD iter)</source>
@@ -4659,23 +4659,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen Luminance (HD iter)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseLumIterHD Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Entrauschen Luminance (HD iter)“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseLumIterHD Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Entrauschen Luminance (HD iter)“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseLumIterHD Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Iterationen“ für „Entrauschen Luminance (HD iter)“ ein, von „1“ bis „200“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseLumIterHD Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen Luminance (HD iter)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (U2HD)</source>
@@ -4683,19 +4683,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen Luminance (U2HD)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseLumU2HD Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Entrauschen Luminance (U2HD)“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseLumU2HD Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Entrauschen Luminance (U2HD)“ ein, von „1“ bis „50“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseLumU2HD Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen Luminance (U2HD)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (UHD)</source>
@@ -4703,19 +4703,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen Luminance (UHD)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseLumUHD Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Entrauschen Luminance (UHD)“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseLumUHD Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Entrauschen Luminance (UHD)“ ein, von „11“ bis „20“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseLumUHD Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen Luminance (UHD)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Details restaurieren</source>
@@ -4723,19 +4723,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Details restaurieren“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseRecover Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Details restaurieren“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseRecover Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Intensität“ für „Details restaurieren“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseRecover Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Details restaurieren“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (U2HD)</source>
@@ -4743,19 +4743,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen Chrominance (U2HD)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseU2HD Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Entrauschen Chrominance (U2HD)“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseU2HD Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Entrauschen Chrominance (U2HD)“ ein, von „1“ bis „50“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseU2HD Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen Chrominance (U2HD)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (UHD)</source>
@@ -4763,19 +4763,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseUHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen Chrominance (UHD)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseUHD Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Entrauschen Chrominance (UHD)“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseUHD Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Entrauschen Chrominance (UHD)“ ein, von „11“ bis „20“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseUHD Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen Chrominance (UHD)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Entrauschen (Varianz)</source>
@@ -4783,19 +4783,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen (Varianz)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseVariance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Entrauschen (Varianz)“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseVariance Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Entrauschen (Varianz)“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseVariance Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen (Varianz)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Doppler</source>
@@ -4803,19 +4803,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Doppler“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Doppler“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Doppler“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Doppler“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Schärfen HD Gradient</source>
@@ -4823,11 +4823,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Schärfen HD Gradient“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH GradientHDSharpen Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Schärfen HD Gradient“ ein, von „klein“ bis „groß“.</translation>
     </message>
     <message>
         <source>Konturen</source>
@@ -4835,19 +4835,19 @@
     </message>
     <message>
         <source>tooltip EH GradientHDSharpen Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Konturen“ für „Schärfen HD Gradient“ ein, von „wenige“ bis „viele“.</translation>
     </message>
     <message>
         <source>tooltip EH GradientHDSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Schärfen HD Gradient“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH GradientHDSharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Schärfen HD Gradient“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>tooltip EH GradientHDSharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Schärfen HD Gradient“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>adaptive Bildschärfe</source>
@@ -4855,19 +4855,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „adaptive Bildschärfe“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „adaptive Bildschärfe“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „adaptive Bildschärfe“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glättung“ für „adaptive Bildschärfe“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Artefakte</source>
@@ -4875,7 +4875,7 @@
     </message>
     <message>
         <source>tooltip EH GradientSharpen Artefakte</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Artefakte“ für „adaptive Bildschärfe“ ein, von „stark“ bis „schwach“.</translation>
     </message>
     <message>
         <source>Rauschreduktion</source>
@@ -4883,7 +4883,7 @@
     </message>
     <message>
         <source>tooltip EH GradientSharpen Rauschreduktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Rauschreduktion“ für „adaptive Bildschärfe“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Farbkorrektur</source>
@@ -4891,7 +4891,7 @@
     </message>
     <message>
         <source>tooltip EH GradientSharpen Farbkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Farbkorrektur“ für „adaptive Bildschärfe“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Entrauschen (soften)</source>
@@ -4899,27 +4899,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Entrauschen (soften)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH GradientSoften Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Entrauschen (soften)“ ein, von „klein“ bis „groß“.</translation>
     </message>
     <message>
         <source>tooltip EH GradientSoften Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Konturen“ für „Entrauschen (soften)“ ein, von „wenige“ bis „viele“.</translation>
     </message>
     <message>
         <source>tooltip EH GradientSoften Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Entrauschen (soften)“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH GradientSoften Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Entrauschen (soften)“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>tooltip EH GradientSoften Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Entrauschen (soften)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Schärfen Chrominance (HD)</source>
@@ -4927,19 +4927,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Schärfen Chrominance (HD)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH HDSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Schärfen Chrominance (HD)“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH HDSharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Schärfen Chrominance (HD)“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>tooltip EH HDSharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Schärfen Chrominance (HD)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Verwacklungen reduzieren (Farbe)</source>
@@ -4947,7 +4947,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Verwacklungen reduzieren (Farbe)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Verwacklung</source>
@@ -4955,11 +4955,11 @@
     </message>
     <message>
         <source>tooltip EH KernelSharpen Verwacklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Verwacklung“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Typ“ ein, von „Lum.“ bis „Gradient“.</translation>
     </message>
     <message>
         <source>Lum.</source>
@@ -4971,7 +4971,7 @@
     </message>
     <message>
         <source>tooltip EH KernelSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Feinheit</source>
@@ -4979,7 +4979,7 @@
     </message>
     <message>
         <source>tooltip EH KernelSharpen Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Feinheit“ ein, von „normal“ bis „fein“.</translation>
     </message>
     <message>
         <source>normal</source>
@@ -4987,7 +4987,7 @@
     </message>
     <message>
         <source>tooltip EH KernelSharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ ein, von „normal“ bis „max“.</translation>
     </message>
     <message>
         <source>max</source>
@@ -4995,11 +4995,11 @@
     </message>
     <message>
         <source>tooltip EH KernelSharpen Artefakte</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Artefakte“ ein, von „stark“ bis „schwach“.</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Rauschreduktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Rauschreduktion“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Verwacklungen reduzieren</source>
@@ -5007,7 +5007,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Verwacklungen reduzieren“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Mask Entrauschen Artifacts (HD)</source>
@@ -5015,39 +5015,39 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Mask Entrauschen Artifacts (HD)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseArtifactsLumHD Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Mask Entrauschen Artifacts (HD)“ ein, von „scharf“ bis „weich“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseArtifactsLumHD Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Mask Entrauschen Artifacts (HD)“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseArtifactsLumHD Maskenstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Artefakte“ für „Mask Entrauschen Artifacts (HD)“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseArtifactsLumHD Maskenglättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Maske glätten“ für „Mask Entrauschen Artifacts (HD)“ ein, von „0“ bis „50“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseArtifactsLumHD MaskenHelligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Luminanz addieren“ für „Mask Entrauschen Artifacts (HD)“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseArtifactsLumHD MaskenInvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Maske invertieren“ für „Mask Entrauschen Artifacts (HD)“ ein.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseArtifactsLumHD MaskeShow</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Maske anzeigen“ für „Mask Entrauschen Artifacts (HD)“ ein, von „0“ bis „100“.</translation>
     </message>
     <message>
         <source>tooltip EH MaskDeNoiseArtifactsLumHD Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Mask Entrauschen Artifacts (HD)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (U2HD)</source>
@@ -5055,19 +5055,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Schärfen Luminance (U2HD)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH U2HDLumSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Schärfen Luminance (U2HD)“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH U2HDLumSharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Schärfen Luminance (U2HD)“ ein, von „1“ bis „50“.</translation>
     </message>
     <message>
         <source>tooltip EH U2HDLumSharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Schärfen Luminance (U2HD)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (UHD)</source>
@@ -5075,19 +5075,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Schärfen Luminance (UHD)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip EH UHDLumSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Schärfen Luminance (UHD)“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>tooltip EH UHDLumSharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Qualität“ für „Schärfen Luminance (UHD)“ ein, von „11“ bis „20“.</translation>
     </message>
     <message>
         <source>tooltip EH UHDLumSharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Schärfen Luminance (UHD)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSL)</source>
@@ -5095,7 +5095,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Analoges_Korn (HSL)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSV)</source>
@@ -5103,7 +5103,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Analoges_Korn (HSV)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>künstlerischer Kantenverstärker</source>
@@ -5111,11 +5111,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelArtworkEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „künstlerischer Kantenverstärker“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip AR ArtEnhance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „künstlerischer Kantenverstärker“ ein, von „klein“ bis „groß“.</translation>
     </message>
     <message>
         <source>Detail</source>
@@ -5123,7 +5123,7 @@
     </message>
     <message>
         <source>tooltip AR ArtEnhance Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Detail“ für „künstlerischer Kantenverstärker“ ein, von „gering“ bis „stark“.</translation>
     </message>
     <message>
         <source>Bokeh</source>
@@ -5131,7 +5131,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Bokeh“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSL)</source>
@@ -5139,7 +5139,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fraktales_Korn (HSL)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSV)</source>
@@ -5147,7 +5147,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fraktales_Korn (HSV)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Weiche Kontur</source>
@@ -5155,19 +5155,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContour</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Weiche Kontur“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContour Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Glättung“ für „Weiche Kontur“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContour Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Stärke“ für „Weiche Kontur“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContour Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Maskierung“ für „Weiche Kontur“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Tilt Shift</source>
@@ -5175,19 +5175,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltShift</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Tilt Shift“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Tilt Shift“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Breite“ für „Tilt Shift“ ein, von „schmal“ bis „breit“.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Farbe“ für „Tilt Shift“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
@@ -5195,7 +5195,7 @@
     </message>
     <message>
         <source>tooltip AR TiltShift Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht die Linie „Schärfegrenze“ für „Tilt Shift“ im Bild.</translation>
     </message>
     <message>
         <source>Chromatische Verschiebung</source>
@@ -5203,7 +5203,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Chromatische Verschiebung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Beugung</source>
@@ -5211,23 +5211,23 @@
     </message>
     <message>
         <source>tooltip GE ChromaticMove Beugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Beugung“ für „Chromatische Verschiebung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticMove Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Rot“ für „Chromatische Verschiebung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticMove Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Grün“ für „Chromatische Verschiebung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticMove Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Blau“ für „Chromatische Verschiebung“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip GE ChromaticMove Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Position“ für „Chromatische Verschiebung“ im Bild.</translation>
     </message>
     <message>
         <source>Glasscheibe</source>
@@ -5235,7 +5235,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Glasscheibe“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur</source>
@@ -5243,11 +5243,11 @@
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Struktur“ für „Glasscheibe“ ein, von „grob“ bis „fein“.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Brechung“ für „Glasscheibe“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Lichtquelle</source>
@@ -5255,7 +5255,7 @@
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Lichtquelle“ für „Glasscheibe“ im Bild.</translation>
     </message>
     <message>
         <source>Maske - Verlauf</source>
@@ -5263,7 +5263,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Verlauf“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Ausdehnung</source>
@@ -5271,11 +5271,11 @@
     </message>
     <message>
         <source>tooltip MA Verlauf Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Ausdehnung“ für „Maske - Verlauf“ ein, von „schmal“ bis „breit“.</translation>
     </message>
     <message>
         <source>tooltip MA Verlauf Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht die Linie „Position“ für „Maske - Verlauf“ im Bild.</translation>
     </message>
     <message>
         <source>Maske - organisches Grün</source>
@@ -5283,7 +5283,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - organisches Grün“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Organisches Grün</source>
@@ -5291,7 +5291,7 @@
     </message>
     <message>
         <source>tooltip MA Organisches Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Organisches Grün“ für „Maske - organisches Grün“ ein, von „-“ bis „+“.</translation>
     </message>
     <message>
         <source>Maske - Hauttöne schützen</source>
@@ -5299,7 +5299,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Hauttöne schützen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Maske - Himmelsfarben</source>
@@ -5307,7 +5307,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Himmelsfarben“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Himmelsfarben</source>
@@ -5315,11 +5315,11 @@
     </message>
     <message>
         <source>tooltip MA Himmelsfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Himmelsfarben“ für „Maske - Himmelsfarben“ ein, von „wenige“ bis „viele“.</translation>
     </message>
     <message>
         <source>tooltip MA Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Horizont“ für „Maske - Himmelsfarben“ im Bild.</translation>
     </message>
     <message>
         <source>Maske - Vignette</source>
@@ -5327,15 +5327,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Maske - Vignette“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip MA Vignette Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Radius“ für „Maske - Vignette“ ein, von „klein“ bis „groß“.</translation>
     </message>
     <message>
         <source>tooltip MA Vignette Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Position“ für „Maske - Vignette“ im Bild.</translation>
     </message>
     <message>
         <source>Scheren</source>
@@ -5343,23 +5343,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelScissor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Scheren“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip GE Scheren Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Horizontal“ für „Scheren“ ein.</translation>
     </message>
     <message>
         <source>tooltip GE Scheren Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Vertikal“ für „Scheren“ ein.</translation>
     </message>
     <message>
         <source>tooltip GE Scheren Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Zoom“ für „Scheren“ ein, von „1:1“ bis „2-fach“.</translation>
     </message>
     <message>
         <source>tooltip GE Scheren Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Zentrum“ für „Scheren“ im Bild.</translation>
     </message>
     <message>
         <source>Streckung</source>
@@ -5367,23 +5367,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Streckung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip GE Streckung Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Horizontal“ für „Streckung“ ein, von „schmal“ bis „breit“.</translation>
     </message>
     <message>
         <source>tooltip GE Streckung Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Vertikal“ für „Streckung“ ein, von „schmal“ bis „breit“.</translation>
     </message>
     <message>
         <source>tooltip GE Streckung Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Zoom“ für „Streckung“ ein, von „1:1“ bis „2-fach“.</translation>
     </message>
     <message>
         <source>tooltip GE Streckung Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Punkt „Zentrum“ für „Streckung“ im Bild.</translation>
     </message>
     <message>
         <source>Trapez entzerren</source>
@@ -5391,7 +5391,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Trapez entzerren“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -5399,11 +5399,11 @@
     </message>
     <message>
         <source>tooltip GE Trapez Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Trapez“ für „Trapez entzerren“ ein, von „oben“ bis „unten“.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Trapez“ für „Trapez entzerren“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -5411,11 +5411,11 @@
     </message>
     <message>
         <source>tooltip GE Trapez StreckenVertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Strecken“ für „Trapez entzerren“ ein, von „oben“ bis „unten“.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Strecken“ für „Trapez entzerren“ ein, von „links“ bis „rechts“.</translation>
     </message>
     <message>
         <source>Wave Distort</source>
@@ -5423,7 +5423,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Wave Distort“ auf das Bild an.</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
@@ -5431,7 +5431,7 @@
     </message>
     <message>
         <source>tooltip AR WaveDistort Xfrequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „horizontal Frequenz“ für „Wave Distort“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
@@ -5439,7 +5439,7 @@
     </message>
     <message>
         <source>tooltip AR WaveDistort Yfrequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „vertikal Frequenz“ für „Wave Distort“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
@@ -5447,7 +5447,7 @@
     </message>
     <message>
         <source>tooltip AR WaveDistort Xamplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „horizontal Amplitude“ für „Wave Distort“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>vertikal Amplitude</source>
@@ -5455,11 +5455,11 @@
     </message>
     <message>
         <source>tooltip AR WaveDistort Yamplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „vertikal Amplitude“ für „Wave Distort“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Zoom“ für „Wave Distort“ ein, von „1:1“ bis „2-fach“.</translation>
     </message>
     <message>
         <source>Wellenreflektion</source>
@@ -5467,7 +5467,7 @@
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Kurve „Wellenreflektion“ für „Wave Distort“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
     </message>
     <message>
         <source>Alterung</source>
@@ -5475,7 +5475,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAging</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Alterung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Luftblasen</source>
@@ -5483,7 +5483,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Luftblasen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Pinselstriche (Aquarell)</source>
@@ -5491,7 +5491,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Pinselstriche (Aquarell)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Schwarz-Weiß</source>
@@ -5499,7 +5499,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Schwarz-Weiß“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Rahmen</source>
@@ -5507,7 +5507,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Rahmen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Bubble-Tea</source>
@@ -5515,7 +5515,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBubble</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Bubble-Tea“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Kreidezeichnung</source>
@@ -5523,7 +5523,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Kreidezeichnung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Buntstiftzeichnung</source>
@@ -5531,7 +5531,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Buntstiftzeichnung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Solarize</source>
@@ -5539,7 +5539,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Solarize“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Comic-Stil</source>
@@ -5547,7 +5547,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Comic-Stil“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Würfel</source>
@@ -5555,7 +5555,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelCubify</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Würfel“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Flaggen</source>
@@ -5563,7 +5563,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlags</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Flaggen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Rizi Mosaik</source>
@@ -5571,7 +5571,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRiziMosaik</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Rizi Mosaik“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Halftone</source>
@@ -5579,19 +5579,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Halftone“ auf das Bild an.</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Größe“ für „Halftone“ ein, von „klein“ bis „groß“.</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Intensität“ für „Halftone“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt „Schärfe“ für „Halftone“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Schraffur</source>
@@ -5599,7 +5599,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Schraffur“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Motive (Halloween)</source>
@@ -5607,7 +5607,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHWMotiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Motive (Halloween)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
@@ -5615,7 +5615,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelInvSinCity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Sin City Invers“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Kaleidoskop</source>
@@ -5623,7 +5623,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Kaleidoskop“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Lichtzeichnung</source>
@@ -5631,7 +5631,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Lichtzeichnung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Mandelbrot</source>
@@ -5639,7 +5639,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Mandelbrot“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Motive (Fußball)</source>
@@ -5647,7 +5647,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMotiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Motive (Fußball)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Barock Gemälde</source>
@@ -5655,7 +5655,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Barock Gemälde“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Gemälde</source>
@@ -5663,7 +5663,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Gemälde“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Ornament</source>
@@ -5671,7 +5671,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Ornament“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Pinselstriche</source>
@@ -5679,7 +5679,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Pinselstriche“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Bleistiftzeichnung</source>
@@ -5687,7 +5687,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Bleistiftzeichnung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Folie</source>
@@ -5695,7 +5695,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Folie“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Abstrakte Malerei</source>
@@ -5703,7 +5703,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPointilize</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Abstrakte Malerei“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Polygonize</source>
@@ -5711,7 +5711,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPolygonize</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Polygonize“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Pop-Art</source>
@@ -5719,7 +5719,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPopart</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Pop-Art“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Posterize</source>
@@ -5727,7 +5727,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPosterize</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Posterize“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Psychedelic</source>
@@ -5735,7 +5735,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPsycho</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Psychedelic“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Sin City</source>
@@ -5743,7 +5743,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSinCity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Sin City“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Seifenblasen</source>
@@ -5751,7 +5751,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Seifenblasen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
@@ -5759,7 +5759,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Weiches Relief“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Fotostil: Buttercream</source>
@@ -5767,7 +5767,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fotostil: Buttercream“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Fotostil: Cross-Entwicklung</source>
@@ -5775,7 +5775,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleCross</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fotostil: Cross-Entwicklung“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Fotostil: Virivo</source>
@@ -5783,7 +5783,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleVirivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fotostil: Virivo“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Fotostil: High-Key</source>
@@ -5791,7 +5791,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fotostil: High-Key“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Fotostil: Holga</source>
@@ -5799,7 +5799,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHolga</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fotostil: Holga“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Fotostil: Indian Summer</source>
@@ -5807,7 +5807,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleIndianSummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fotostil: Indian Summer“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Fotostil: Infrarot</source>
@@ -5815,7 +5815,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleInfrared</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fotostil: Infrarot“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Fotostil: Lith-Print</source>
@@ -5823,7 +5823,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLithPrint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fotostil: Lith-Print“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Fotostil: Lomo</source>
@@ -5831,7 +5831,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLomo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fotostil: Lomo“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Fotostil: Low-Key</source>
@@ -5839,7 +5839,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLowKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fotostil: Low-Key“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Fotostil: Orton</source>
@@ -5847,7 +5847,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleOrton</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Fotostil: Orton“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Rizi Themen-Mosaik</source>
@@ -5855,7 +5855,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelThemeMosaik</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Rizi Themen-Mosaik“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Unter Wasser</source>
@@ -5863,7 +5863,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Unter Wasser“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Wachsbild</source>
@@ -5871,7 +5871,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Wachsbild“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Belichtungsfehler</source>
@@ -5879,7 +5879,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Belichtungsfehler“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Feuer</source>
@@ -5887,7 +5887,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFire</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Feuer“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Blitz</source>
@@ -5895,7 +5895,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlash</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Blitz“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Linsenreflexion</source>
@@ -5903,7 +5903,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Linsenreflexion“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Lichtschein</source>
@@ -5911,7 +5911,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Lichtschein“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Lichtrahmen</source>
@@ -5919,7 +5919,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Lichtrahmen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Lichtfenster</source>
@@ -5927,7 +5927,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Lichtfenster“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Mond</source>
@@ -5935,7 +5935,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Mond“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Polarlicht</source>
@@ -5943,7 +5943,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Polarlicht“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Regen</source>
@@ -5951,7 +5951,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Regen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Regenbogen</source>
@@ -5959,7 +5959,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Regenbogen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Rauch</source>
@@ -5967,7 +5967,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Rauch“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Schnee</source>
@@ -5975,7 +5975,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Schnee“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
@@ -5983,7 +5983,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStars</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Sternenhimmel“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Stoffe)</source>
@@ -5991,7 +5991,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Stoffe)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Risse)</source>
@@ -5999,7 +5999,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Risse)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Doppelbelichtung)</source>
@@ -6007,7 +6007,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Doppelbelichtung)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Staub)</source>
@@ -6015,7 +6015,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Staub)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Filmrahmen)</source>
@@ -6023,7 +6023,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFilmframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Filmrahmen)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Feuerwerk)</source>
@@ -6031,7 +6031,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Feuerwerk)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Glow)</source>
@@ -6039,7 +6039,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Glow)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Laser)</source>
@@ -6047,7 +6047,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Laser)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Licht)</source>
@@ -6055,7 +6055,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Licht)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Leinen)</source>
@@ -6063,7 +6063,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Leinen)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Metalle)</source>
@@ -6071,7 +6071,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Metalle)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Papier)</source>
@@ -6079,7 +6079,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Papier)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Projektion)</source>
@@ -6087,7 +6087,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureProjection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Projektion)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Puzzle)</source>
@@ -6095,7 +6095,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Puzzle)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Spot)</source>
@@ -6103,7 +6103,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Spot)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Stein)</source>
@@ -6111,7 +6111,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureStone</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Stein)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Tonung)</source>
@@ -6119,7 +6119,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Tonung)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Vignette)</source>
@@ -6127,7 +6127,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Vignette)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Struktur (Wellen)</source>
@@ -6135,7 +6135,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Struktur (Wellen)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Nebel</source>
@@ -6143,7 +6143,1663 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet den Operator „Nebel“ auf das Bild an.</translation>
+    </message>
+    <message>
+        <source>Alter</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Alter</source>
+        <translation>Stellt „Alter“ für „Alterung“ ein, von „original“ bis „alt“.</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>alt</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Variation</source>
+        <translation>Stellt „Variation“ für „Alterung“ ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Farbton</source>
+        <translation>Wählt die Farbe „Farbton“.</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Dichte</source>
+        <translation>Stellt „Dichte“ für „Luftblasen“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Größe</source>
+        <translation>Stellt „Größe“ für „Luftblasen“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Intensität</source>
+        <translation>Stellt „Intensität“ für „Luftblasen“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>Emitter</source>
+        <translation>Emitter</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Emitter</source>
+        <translation>Stellt „Emitter“ für „Luftblasen“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Position</source>
+        <translation>Wählt den Punkt „Position“ für „Luftblasen“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Typ</source>
+        <translation>Stellt „Typ“ für „Pinselstriche (Aquarell)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>Schichten</source>
+        <translation>Schichten</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Schichten</source>
+        <translation>Stellt „Schichten“ für „Pinselstriche (Aquarell)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Deckkraft</source>
+        <translation>Stellt „Deckkraft“ für „Pinselstriche (Aquarell)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Detail</source>
+        <translation>Stellt „Detail“ für „Pinselstriche (Aquarell)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Feinheit</source>
+        <translation>Stellt „Feinheit“ für „Pinselstriche (Aquarell)“ ein, von „grob“ bis „fein“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Soften</source>
+        <translation>Stellt „Glätten“ für „Pinselstriche (Aquarell)“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PaintbrushAqua Zufall</source>
+        <translation>Stellt „Zufall“ für „Pinselstriche (Aquarell)“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Radius</source>
+        <translation>Stellt „Radius“ für „Schwarz-Weiß“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Weißpunkt</source>
+        <translation>Stellt „Weißpunkt“ für „Schwarz-Weiß“ ein, von „schwarz“ bis „weiß“.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Maskierung</source>
+        <translation>Formt die Kurve „Maskierung“ für „Schwarz-Weiß“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Rundung</source>
+        <translation>Stellt „Rundung“ für „Rahmen“ ein, von „eckig“ bis „rund“.</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>eckig</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>rund</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Breite</source>
+        <translation>Stellt „Breite“ für „Rahmen“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Randfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Randfarbe</source>
+        <translation>Wählt die Farbe „Randfarbe“ für „Rahmen“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Raster</source>
+        <translation>Stellt „Raster“ für „Bubble-Tea“ ein, von „fein“ bis „grob“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Struktur</source>
+        <translation>Stellt „Struktur“ für „Bubble-Tea“ ein, von „weich“ bis „scharf“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Lichtquelle</source>
+        <translation>Wählt den Punkt „Lichtquelle“ für „Bubble-Tea“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Typ</source>
+        <translation>Stellt „Typ“ für „Kreidezeichnung“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Details</source>
+        <translation>Stellt „Details“ für „Kreidezeichnung“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Stellt „Feinheit“ für „Kreidezeichnung“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleichen</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bleichen</source>
+        <translation>Stellt „Bleichen“ für „Kreidezeichnung“ ein, von „farbig“ bis „weiß“.</translation>
+    </message>
+    <message>
+        <source>Blenden</source>
+        <translation>Blenden</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Blenden</source>
+        <translation>Stellt „Blenden“ für „Kreidezeichnung“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChalkPaint Color</source>
+        <translation>Wählt die Farbe „Farbton“ für „Kreidezeichnung“.</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencil Linienstärke</source>
+        <translation>Stellt „Linienstärke“ für „Buntstiftzeichnung“ ein, von „schmal“ bis „breit“.</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Linienhärte</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencil Linienhärte</source>
+        <translation>Stellt „Linienhärte“ für „Buntstiftzeichnung“ ein, von „weich“ bis „hart“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencil Maskierung</source>
+        <translation>Formt die Kurve „Maskierung“ für „Buntstiftzeichnung“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR colorSolarize Strength</source>
+        <translation>Stellt „Stärke“ für „Solarize“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Radius</source>
+        <translation>Stellt „Radius“ für „Comic-Stil“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Linienstärke</source>
+        <translation>Stellt „Linienstärke“ für „Comic-Stil“ ein, von „schmal“ bis „breit“.</translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation>Solarisierung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Solarisierung</source>
+        <translation>Stellt „Solarisierung“ für „Comic-Stil“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Abstufungen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Abstufungen</source>
+        <translation>Stellt „Abstufungen“ für „Comic-Stil“ ein, von „wenige“ bis „alle“.</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Farbe</source>
+        <translation>Wählt die Farbe „Farbe“ für „Comic-Stil“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Größe</source>
+        <translation>Stellt „Größe“ für „Würfel“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Transparenz</source>
+        <translation>Stellt „Transparenz“ für „Würfel“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Rand</source>
+        <translation>Stellt „Rand“ für „Würfel“ ein, von „aus“ bis „breit“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Maskierung</source>
+        <translation>Formt die Kurve „Maskierung“ für „Würfel“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Flags Typ</source>
+        <translation>Stellt „Typ“ für „Flaggen“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Flags Intensity</source>
+        <translation>Stellt „Intensität“ für „Flaggen“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mosaik Feinheit</source>
+        <translation>Stellt „Feinheit“ für „Rizi Mosaik“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>Ausschnitte</source>
+        <translation>Ausschnitte</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mosaik Ausschnitte</source>
+        <translation>Stellt „Ausschnitte“ für „Rizi Mosaik“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation>Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mosaik Tonung</source>
+        <translation>Stellt „Tonung“ für „Rizi Mosaik“ ein, von „original“ bis „farbig“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Dichte</source>
+        <translation>Stellt „Dichte“ für „Schraffur“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Länge</source>
+        <translation>Stellt „Länge“ für „Schraffur“ ein, von „kurz“ bis „lang“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Richtung</source>
+        <translation>Stellt „Richtung“ für „Schraffur“ ein, von „links“ bis „rechts“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Intensity</source>
+        <translation>Stellt „Intensität“ für „Schraffur“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HWMotiv Typ</source>
+        <translation>Stellt „Typ“ für „Motive (Halloween)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HWMotiv Intensity</source>
+        <translation>Stellt „Intensität“ für „Motive (Halloween)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SincityInv gradation</source>
+        <translation>Formt die Kurve „Gradationskurve“ für „Sin City Invers“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SincityInv Farbton</source>
+        <translation>Wählt die Farbe „Farbton“ für „Sin City Invers“.</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Ecken</source>
+        <translation>Stellt „Ecken“ für „Kaleidoskop“ ein, von „3“ bis „16“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Twist</source>
+        <translation>Stellt „Twist“ für „Kaleidoskop“ ein, von „links“ bis „rechts“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>Stellt „Zoom“ für „Kaleidoskop“ ein, von „1:1“ bis „2-fach“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>Stellt „Kontrast“ für „Kaleidoskop“ ein, von „normal“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Wählt den Punkt „Zentrum“ für „Kaleidoskop“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Intensität</source>
+        <translation>Stellt „Intensität“ für „Lichtzeichnung“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kontrast</source>
+        <translation>Stellt „Kontrast“ für „Lichtzeichnung“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightPaint Sättigung</source>
+        <translation>Stellt „Sättigung“ für „Lichtzeichnung“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Glätten</source>
+        <translation>Stellt „Glätten“ für „Lichtzeichnung“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Blenden</source>
+        <translation>Stellt „Blenden“ für „Lichtzeichnung“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Iteration</source>
+        <translation>Stellt „Iterationen“ für „Mandelbrot“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Zoom</source>
+        <translation>Stellt „Zoom“ für „Mandelbrot“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>FarbOffset</source>
+        <translation>FarbOffset</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbOffset</source>
+        <translation>Stellt „FarbOffset“ für „Mandelbrot“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Position</source>
+        <translation>Wählt den Punkt „Position“ für „Mandelbrot“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbton</source>
+        <translation>Wählt die Farbe „Farbton“ für „Mandelbrot“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Motiv Typ</source>
+        <translation>Stellt „Typ“ für „Motive (Fußball)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Motiv Intensity</source>
+        <translation>Stellt „Intensität“ für „Motive (Fußball)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Relief</source>
+        <translation>Stellt „Relief“ für „Barock Gemälde“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Pinsel</source>
+        <translation>Stellt „Pinsel“ für „Barock Gemälde“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Schärfe</source>
+        <translation>Stellt „Schärfe“ für „Barock Gemälde“ ein, von „fein“ bis „grob“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild lichtquelle</source>
+        <translation>Wählt den Punkt „Lichtquelle“ für „Barock Gemälde“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR OilPaint Radius</source>
+        <translation>Stellt „Radius“ für „Gemälde“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Länge</source>
+        <translation>Stellt „Länge“ für „Ornament“ ein, von „kurz“ bis „lang“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Radius</source>
+        <translation>Stellt „Radius“ für „Ornament“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Ausdehnung</source>
+        <translation>Stellt „Ausdehnung“ für „Ornament“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Strahlen</source>
+        <translation>Stellt „Strahlen“ für „Ornament“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>Fluktuation</source>
+        <translation>Fluktuation</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Fluktuation</source>
+        <translation>Stellt „Fluktuation“ für „Ornament“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>Anziehung</source>
+        <translation>Anziehung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Anziehung</source>
+        <translation>Stellt „Anziehung“ für „Ornament“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Zufall</source>
+        <translation>Stellt „Zufall“ für „Ornament“ ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Farbe</source>
+        <translation>Wählt die Farbe „Farbe“ für „Ornament“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Typ</source>
+        <translation>Stellt „Typ“ für „Pinselstriche“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Schichten</source>
+        <translation>Stellt „Schichten“ für „Pinselstriche“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Größe</source>
+        <translation>Stellt „Größe“ für „Pinselstriche“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Deckkraft</source>
+        <translation>Stellt „Deckkraft“ für „Pinselstriche“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufall</source>
+        <translation>Stellt „Zufall“ für „Pinselstriche“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Stellt „Relief“ für „Pinselstriche“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Position</source>
+        <translation>Wählt den Punkt „Position“ für „Pinselstriche“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pencil Linienstärke</source>
+        <translation>Stellt „Linienstärke“ für „Bleistiftzeichnung“ ein, von „schmal“ bis „breit“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pencil Linienhärte</source>
+        <translation>Stellt „Linienhärte“ für „Bleistiftzeichnung“ ein, von „weich“ bis „hart“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pencil Maskierung</source>
+        <translation>Formt die Kurve „Maskierung“ für „Bleistiftzeichnung“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Details</source>
+        <translation>Stellt „Details“ für „Folie“ ein, von „fein“ bis „grob“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Transparenz</source>
+        <translation>Stellt „Transparenz“ für „Folie“ ein, von „solide“ bis „Folie“.</translation>
+    </message>
+    <message>
+        <source>solide</source>
+        <translation>solide</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Position</source>
+        <translation>Wählt den Punkt „Position“ für „Folie“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Pinsel</source>
+        <translation>Stellt „Pinsel“ für „Abstrakte Malerei“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Glättung</source>
+        <translation>Stellt „Glättung“ für „Abstrakte Malerei“ ein, von „hart“ bis „weich“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Radius</source>
+        <translation>Stellt „Radius“ für „Polygonize“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Feinheit</source>
+        <translation>Stellt „Feinheit“ für „Polygonize“ ein, von „grob“ bis „fein“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Stellt „Relief“ für „Polygonize“ ein, von „gering“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Ecken</source>
+        <translation>Stellt „Ecken“ für „Polygonize“ ein, von „3“ bis „4“.</translation>
+    </message>
+    <message>
+        <source>Umranden</source>
+        <translation>Umranden</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Umranden</source>
+        <translation>Stellt „Umranden“ für „Polygonize“ ein, von „gering“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Struktur</source>
+        <translation>Stellt „Struktur“ für „Polygonize“ ein, von „gering“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Auflösen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Auflösen</source>
+        <translation>Stellt „Auflösen“ für „Polygonize“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Randfarbe</source>
+        <translation>Wählt die Farbe „Randfarbe“ für „Polygonize“.</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Anzahl</source>
+        <translation>Stellt „Anzahl“ für „Pop-Art“ ein, von „1“ bis „10“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbton</source>
+        <translation>Stellt „Farbton“ für „Pop-Art“ ein, von „links drehen“ bis „rechts drehen“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Sättigung</source>
+        <translation>Stellt „Sättigung“ für „Pop-Art“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Farbabstand</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbabstand</source>
+        <translation>Stellt „Farbabstand“ für „Pop-Art“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Abstufungen</source>
+        <translation>Stellt „Abstufungen“ für „Pop-Art“ ein, von „wenige“ bis „alle“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Abstufungen</source>
+        <translation>Stellt „Abstufungen“ für „Posterize“ ein, von „wenige“ bis „alle“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbton</source>
+        <translation>Stellt „Farbton“ für „Psychedelic“ ein, von „links drehen“ bis „rechts drehen“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Sättigung</source>
+        <translation>Stellt „Sättigung“ für „Psychedelic“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbabstand</source>
+        <translation>Stellt „Farbabstand“ für „Psychedelic“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Maskierung</source>
+        <translation>Formt die Kurve „Maskierung“ für „Psychedelic“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sincity gradation</source>
+        <translation>Formt die Kurve „Gradationskurve“ für „Sin City“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sincity Farbton</source>
+        <translation>Wählt die Farbe „Farbton“ für „Sin City“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Dichte</source>
+        <translation>Stellt „Dichte“ für „Seifenblasen“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Größe</source>
+        <translation>Stellt „Größe“ für „Seifenblasen“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Intensität</source>
+        <translation>Stellt „Intensität“ für „Seifenblasen“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Emitter</source>
+        <translation>Stellt „Emitter“ für „Seifenblasen“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Position</source>
+        <translation>Wählt den Punkt „Position“ für „Seifenblasen“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Radius</source>
+        <translation>Stellt „Radius“ für „Weiches Relief“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Schärfe</source>
+        <translation>Stellt „Schärfe“ für „Weiches Relief“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Glättung</source>
+        <translation>Stellt „Glättung“ für „Weiches Relief“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>Farbtonung</source>
+        <translation>Farbtonung</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbtonung</source>
+        <translation>Stellt „Farbtonung“ für „Weiches Relief“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichtquelle</source>
+        <translation>Wählt den Punkt „Lichtquelle“ für „Weiches Relief“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbton</source>
+        <translation>Wählt die Farbe „Farbton“ für „Weiches Relief“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Intensität</source>
+        <translation>Stellt „Intensität“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Helligkeit</source>
+        <translation>Stellt „Helligkeit“ ein, von „dunkel“ bis „hell“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Körnung</source>
+        <translation>Stellt „Körnung“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Rot</source>
+        <translation>Stellt „Rot“ für „Fotostil: Cross-Entwicklung“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Grün</source>
+        <translation>Stellt „Grün“ für „Fotostil: Cross-Entwicklung“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Blau</source>
+        <translation>Stellt „Blau“ für „Fotostil: Cross-Entwicklung“ ein, von „-“ bis „+“.</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Vignette</source>
+        <translation>Stellt „Vignette“ für „Fotostil: Cross-Entwicklung“ ein, von „dunkel“ bis „hell“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Detail</source>
+        <translation>Stellt „Detail“ für „Fotostil: Virivo“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Farbe</source>
+        <translation>Stellt „Farbe“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Details</source>
+        <translation>Stellt „Details“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Glättung</source>
+        <translation>Stellt „Glättung“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Bleichen</source>
+        <translation>Stellt „Bleichen“ für „Fotostil: High-Key“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Zentrum</source>
+        <translation>Wählt den Punkt „Zentrum“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Sättigung</source>
+        <translation>Stellt „Sättigung“ für „Fotostil: Indian Summer“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Fotostil Leuchten</source>
+        <translation>Stellt „Leuchten“ für „Fotostil: Indian Summer“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemenMosaik Typ</source>
+        <translation>Stellt „Typ“ für „Rizi Themen-Mosaik“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemenMosaik Feinheit</source>
+        <translation>Stellt „Feinheit“ für „Rizi Themen-Mosaik“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemenMosaik Tonung</source>
+        <translation>Stellt „Tonung“ für „Rizi Themen-Mosaik“ ein, von „original“ bis „farbig“.</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Wassertiefe</translation>
+    </message>
+    <message>
+        <source>tooltip AR UnderWater Tiefe</source>
+        <translation>Stellt „Wassertiefe“ für „Unter Wasser“ ein, von „0m“ bis „50m“.</translation>
+    </message>
+    <message>
+        <source>0m</source>
+        <translation>0m</translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation>50m</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Radius</source>
+        <translation>Stellt „Radius“ für „Wachsbild“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Schärfe</source>
+        <translation>Stellt „Schärfe“ für „Wachsbild“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Position</source>
+        <translation>Wählt den Punkt „Position“ für „Wachsbild“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Typ</source>
+        <translation>Stellt „Typ“ für „Belichtungsfehler“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Größe</source>
+        <translation>Stellt „Größe“ für „Belichtungsfehler“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Winkel</source>
+        <translation>Stellt „Winkel“ für „Belichtungsfehler“ ein, von „links“ bis „rechts“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Intensität</source>
+        <translation>Stellt „Intensität“ für „Belichtungsfehler“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Aura</source>
+        <translation>Stellt „Aura“ für „Belichtungsfehler“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Farbton</source>
+        <translation>Stellt „Farbton“ für „Belichtungsfehler“ ein, von „links drehen“ bis „rechts drehen“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Sättigung</source>
+        <translation>Stellt „Sättigung“ für „Belichtungsfehler“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST FaultExposure Maskierung</source>
+        <translation>Formt die Kurve „Maskierung“ für „Belichtungsfehler“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
+    </message>
+    <message>
+        <source>Flammen</source>
+        <translation>Flammen</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Flammen</source>
+        <translation>Stellt „Flammen“ für „Feuer“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Länge</source>
+        <translation>Stellt „Länge“ für „Feuer“ ein, von „kurz“ bis „lang“.</translation>
+    </message>
+    <message>
+        <source>Hitze</source>
+        <translation>Hitze</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Hitze</source>
+        <translation>Stellt „Hitze“ für „Feuer“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Aura</source>
+        <translation>Stellt „Aura“ für „Feuer“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Wind</source>
+        <translation>Stellt „Wind“ für „Feuer“ ein, von „links“ bis „rechts“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Kohäsion</source>
+        <translation>Stellt „Kohäsion“ für „Feuer“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>LEER</source>
+        <translation>LEER</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire LEER</source>
+        <translation>Stellt „LEER“ für „Feuer“ ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Fire Farbton</source>
+        <translation>Wählt die Farbe „Farbton“ für „Feuer“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Breite</source>
+        <translation>Stellt „Breite“ für „Blitz“ ein, von „schmal“ bis „breit“.</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Energie</source>
+        <translation>Stellt „Energie“ für „Blitz“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>Teilung</source>
+        <translation>Teilung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Teilung</source>
+        <translation>Stellt „Teilung“ für „Blitz“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Aura</source>
+        <translation>Stellt „Aura“ für „Blitz“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Dynamik</source>
+        <translation>Stellt „Dynamik“ für „Blitz“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Variation</source>
+        <translation>Stellt „Variation“ für „Blitz“ ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Position</source>
+        <translation>Zieht die Linie „Position“ für „Blitz“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flash Farbton</source>
+        <translation>Wählt die Farbe „Farbton“ für „Blitz“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Intensität</source>
+        <translation>Stellt „Intensität“ für „Linsenreflexion“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Größe</source>
+        <translation>Stellt „Größe“ für „Linsenreflexion“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Form</source>
+        <translation>Stellt „Form“ für „Linsenreflexion“ ein, von „Raute“ bis „Rechteck“.</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Strahlen</source>
+        <translation>Stellt „Strahlen“ für „Linsenreflexion“ ein, von „wenige“ bis „50“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Stärke</source>
+        <translation>Stellt „Stärke“ für „Linsenreflexion“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Lichtquelle</source>
+        <translation>Wählt den Punkt „Lichtquelle“ für „Linsenreflexion“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Farbton</source>
+        <translation>Wählt die Farbe „Farbton“ für „Linsenreflexion“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Intensität</source>
+        <translation>Stellt „Intensität“ für „Lichtschein“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Größe</source>
+        <translation>Stellt „Größe“ für „Lichtschein“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Form</source>
+        <translation>Stellt „Form“ für „Lichtschein“ ein, von „Raute“ bis „Rechteck“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Strahlen</source>
+        <translation>Stellt „Strahlen“ für „Lichtschein“ ein, von „wenige“ bis „50“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Stärke</source>
+        <translation>Stellt „Stärke“ für „Lichtschein“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Lichtquelle</source>
+        <translation>Wählt den Punkt „Lichtquelle“ für „Lichtschein“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LensGlow Farbton</source>
+        <translation>Wählt die Farbe „Farbton“ für „Lichtschein“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Typ</source>
+        <translation>Stellt „Typ“ für „Lichtrahmen“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Größe</source>
+        <translation>Stellt „Größe“ für „Lichtrahmen“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Winkel</source>
+        <translation>Stellt „Winkel“ für „Lichtrahmen“ ein, von „links“ bis „rechts“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Intensität</source>
+        <translation>Stellt „Intensität“ für „Lichtrahmen“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Aura</source>
+        <translation>Stellt „Aura“ für „Lichtrahmen“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Farbton</source>
+        <translation>Stellt „Farbton“ für „Lichtrahmen“ ein, von „links drehen“ bis „rechts drehen“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Sättigung</source>
+        <translation>Stellt „Sättigung“ für „Lichtrahmen“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightBorder Maskierung</source>
+        <translation>Formt die Kurve „Maskierung“ für „Lichtrahmen“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Typ</source>
+        <translation>Stellt „Typ“ für „Lichtfenster“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Größe</source>
+        <translation>Stellt „Größe“ für „Lichtfenster“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Winkel</source>
+        <translation>Stellt „Winkel“ für „Lichtfenster“ ein, von „links“ bis „rechts“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Intensität</source>
+        <translation>Stellt „Intensität“ für „Lichtfenster“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Aura</source>
+        <translation>Stellt „Aura“ für „Lichtfenster“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST LightWindow Maskierung</source>
+        <translation>Formt die Kurve „Maskierung“ für „Lichtfenster“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Größe</source>
+        <translation>Stellt „Größe“ für „Mond“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Phase</source>
+        <translation>Stellt „Phase“ für „Mond“ ein, von „zunehmend“ bis „Neumond“.</translation>
+    </message>
+    <message>
+        <source>zunehmend</source>
+        <translation>zunehmend</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Intensität</source>
+        <translation>Stellt „Intensität“ für „Mond“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Farbe</source>
+        <translation>Stellt „Farbe“ für „Mond“ ein, von „Weiß“ bis „Rot“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Leuchten</source>
+        <translation>Stellt „Leuchten“ für „Mond“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Position</source>
+        <translation>Wählt den Punkt „Position“ für „Mond“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Intensität</source>
+        <translation>Stellt „Intensität“ für „Polarlicht“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Höhe</source>
+        <translation>Stellt „Höhe“ für „Polarlicht“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Fluktuation</source>
+        <translation>Stellt „Fluktuation“ für „Polarlicht“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Variante</source>
+        <translation>Stellt „Variante“ für „Polarlicht“ ein, von „0“ bis „100“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Position</source>
+        <translation>Zieht die Linie „Position“ für „Polarlicht“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Farbton</source>
+        <translation>Wählt die Farbe „Farbton“ für „Polarlicht“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Dichte</source>
+        <translation>Stellt „Dichte“ für „Regen“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Länge</source>
+        <translation>Stellt „Länge“ für „Regen“ ein, von „kurz“ bis „lang“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Richtung</source>
+        <translation>Stellt „Richtung“ für „Regen“ ein, von „links“ bis „rechts“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Transparenz</source>
+        <translation>Stellt „Transparenz“ für „Regen“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Intensität</source>
+        <translation>Stellt „Intensität“ für „Regenbogen“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Radius</source>
+        <translation>Stellt „Radius“ für „Regenbogen“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Breite</source>
+        <translation>Stellt „Breite“ für „Regenbogen“ ein, von „schmal“ bis „breit“.</translation>
+    </message>
+    <message>
+        <source>Bogen links</source>
+        <translation>Bogen links</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen BogenLinks</source>
+        <translation>Stellt „Bogen links“ für „Regenbogen“ ein, von „lang“ bis „kurz“.</translation>
+    </message>
+    <message>
+        <source>Bogen rechts</source>
+        <translation>Bogen rechts</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen BogenRechts</source>
+        <translation>Stellt „Bogen rechts“ für „Regenbogen“ ein, von „kurz“ bis „lang“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Position</source>
+        <translation>Wählt den Punkt „Position“ für „Regenbogen“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Glättung</source>
+        <translation>Stellt „Glättung“ für „Rauch“ ein, von „scharf“ bis „weich“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke LEER</source>
+        <translation>Stellt „LEER“ für „Rauch“ ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Dichte</source>
+        <translation>Stellt „Dichte“ für „Rauch“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Wind</source>
+        <translation>Stellt „Wind“ für „Rauch“ ein, von „links“ bis „rechts“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Kohäsion</source>
+        <translation>Stellt „Kohäsion“ für „Rauch“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Wirbel</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Wirbel</source>
+        <translation>Stellt „Wirbel“ für „Rauch“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Variation</source>
+        <translation>Stellt „Variation“ für „Rauch“ ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Smoke Farbton</source>
+        <translation>Wählt die Farbe „Farbton“ für „Rauch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Dichte</source>
+        <translation>Stellt „Dichte“ für „Schnee“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Größe</source>
+        <translation>Stellt „Größe“ für „Schnee“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Intensität</source>
+        <translation>Stellt „Intensität“ für „Schnee“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Dichte</source>
+        <translation>Stellt „Dichte“ für „Sternenhimmel“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Größe</source>
+        <translation>Stellt „Größe“ für „Sternenhimmel“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>Himmelschärfe</source>
+        <translation>Himmelschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Himmelschärfe</source>
+        <translation>Stellt „Himmelschärfe“ für „Sternenhimmel“ ein, von „weich“ bis „scharf“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Horizont</source>
+        <translation>Wählt den Punkt „Horizont“ für „Sternenhimmel“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Himmelfarbe</source>
+        <translation>Wählt die Farbe „Himmelfarbe“ für „Sternenhimmel“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Stoffe)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Feinheit</source>
+        <translation>Stellt „Feinheit“ für „Struktur (Stoffe)“ ein, von „grob“ bis „fein“.</translation>
+    </message>
+    <message>
+        <source>Prägung</source>
+        <translation>Prägung</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Prägung</source>
+        <translation>Stellt „Prägung“ für „Struktur (Stoffe)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Unschärfe</source>
+        <translation>Stellt „Unschärfe“ für „Struktur (Stoffe)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Risse)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Feinheit</source>
+        <translation>Stellt „Feinheit“ für „Struktur (Risse)“ ein, von „grob“ bis „fein“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Prägung</source>
+        <translation>Stellt „Prägung“ für „Struktur (Risse)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Unschärfe</source>
+        <translation>Stellt „Unschärfe“ für „Struktur (Risse)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Double Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Doppelbelichtung)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Double Intensität</source>
+        <translation>Stellt „Intensität“ für „Struktur (Doppelbelichtung)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Double Kontrast</source>
+        <translation>Stellt „Kontrast“ für „Struktur (Doppelbelichtung)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Double Sättigung</source>
+        <translation>Stellt „Sättigung“ für „Struktur (Doppelbelichtung)“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Double Position</source>
+        <translation>Wählt den Punkt „Position“ für „Struktur (Doppelbelichtung)“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Double Maskierung</source>
+        <translation>Formt die Kurve „Maskierung“ für „Struktur (Doppelbelichtung)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Staub)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Dichte</source>
+        <translation>Stellt „Dichte“ für „Struktur (Staub)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Größe</source>
+        <translation>Stellt „Größe“ für „Struktur (Staub)“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Intensität</source>
+        <translation>Stellt „Intensität“ für „Struktur (Staub)“ ein, von „weiß“ bis „schwarz“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Zufall</source>
+        <translation>Stellt „Zufall“ für „Struktur (Staub)“ ein.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Position</source>
+        <translation>Wählt den Punkt „Position“ für „Struktur (Staub)“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Filmframe Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Filmrahmen)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Filmframe Intensität</source>
+        <translation>Stellt „Intensität“ für „Struktur (Filmrahmen)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Firework Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Feuerwerk)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Firework Größe</source>
+        <translation>Stellt „Größe“ für „Struktur (Feuerwerk)“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Firework Winkel</source>
+        <translation>Stellt „Winkel“ für „Struktur (Feuerwerk)“ ein, von „links“ bis „rechts“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Firework Intensität</source>
+        <translation>Stellt „Intensität“ für „Struktur (Feuerwerk)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Firework Farbton</source>
+        <translation>Stellt „Farbton“ für „Struktur (Feuerwerk)“ ein, von „links drehen“ bis „rechts drehen“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Firework Sättigung</source>
+        <translation>Stellt „Sättigung“ für „Struktur (Feuerwerk)“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Firework Zufall</source>
+        <translation>Stellt „Zufall“ für „Struktur (Feuerwerk)“ ein.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Firework Position</source>
+        <translation>Wählt den Punkt „Position“ für „Struktur (Feuerwerk)“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Glow Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Glow)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Glow Größe</source>
+        <translation>Stellt „Größe“ für „Struktur (Glow)“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Glow Winkel</source>
+        <translation>Stellt „Winkel“ für „Struktur (Glow)“ ein, von „links“ bis „rechts“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Glow Intensität</source>
+        <translation>Stellt „Intensität“ für „Struktur (Glow)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Glow Farbton</source>
+        <translation>Stellt „Farbton“ für „Struktur (Glow)“ ein, von „links drehen“ bis „rechts drehen“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Glow Sättigung</source>
+        <translation>Stellt „Sättigung“ für „Struktur (Glow)“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Glow Position</source>
+        <translation>Wählt den Punkt „Position“ für „Struktur (Glow)“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Glow Maskierung</source>
+        <translation>Formt die Kurve „Maskierung“ für „Struktur (Glow)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Laser Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Laser)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Laser Größe</source>
+        <translation>Stellt „Größe“ für „Struktur (Laser)“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Laser Winkel</source>
+        <translation>Stellt „Winkel“ für „Struktur (Laser)“ ein, von „links“ bis „rechts“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Laser Intensität</source>
+        <translation>Stellt „Intensität“ für „Struktur (Laser)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Laser Aura</source>
+        <translation>Stellt „Aura“ für „Struktur (Laser)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Laser Farbton</source>
+        <translation>Stellt „Farbton“ für „Struktur (Laser)“ ein, von „links drehen“ bis „rechts drehen“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Laser Sättigung</source>
+        <translation>Stellt „Sättigung“ für „Struktur (Laser)“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Laser Maskierung</source>
+        <translation>Formt die Kurve „Maskierung“ für „Struktur (Laser)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Light Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Licht)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Light Intensität</source>
+        <translation>Stellt „Intensität“ für „Struktur (Licht)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Light Farbton</source>
+        <translation>Stellt „Farbton“ für „Struktur (Licht)“ ein, von „links drehen“ bis „rechts drehen“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Light Sättigung</source>
+        <translation>Stellt „Sättigung“ für „Struktur (Licht)“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Light Position</source>
+        <translation>Wählt den Punkt „Position“ für „Struktur (Licht)“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Light Maskierung</source>
+        <translation>Formt die Kurve „Maskierung“ für „Struktur (Licht)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Linen Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Leinen)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Linen Feinheit</source>
+        <translation>Stellt „Feinheit“ für „Struktur (Leinen)“ ein, von „grob“ bis „fein“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Linen Prägung</source>
+        <translation>Stellt „Prägung“ für „Struktur (Leinen)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Linen Unschärfe</source>
+        <translation>Stellt „Unschärfe“ für „Struktur (Leinen)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Metalle)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Feinheit</source>
+        <translation>Stellt „Feinheit“ für „Struktur (Metalle)“ ein, von „grob“ bis „fein“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Prägung</source>
+        <translation>Stellt „Prägung“ für „Struktur (Metalle)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Unschärfe</source>
+        <translation>Stellt „Unschärfe“ für „Struktur (Metalle)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Lichtquelle</source>
+        <translation>Wählt den Punkt „Lichtquelle“ für „Struktur (Metalle)“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Papier)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Feinheit</source>
+        <translation>Stellt „Feinheit“ für „Struktur (Papier)“ ein, von „grob“ bis „fein“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Prägung</source>
+        <translation>Stellt „Prägung“ für „Struktur (Papier)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Farbton</source>
+        <translation>Wählt die Farbe „Farbton“ für „Struktur (Papier)“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Projektion)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Belichtung</source>
+        <translation>Stellt „Belichtung“ für „Struktur (Projektion)“ ein, von „kurz“ bis „lang“.</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspektive</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Perspektive</source>
+        <translation>Stellt „Perspektive“ für „Struktur (Projektion)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Spiegelung</source>
+        <translation>Stellt „Spiegelung“ für „Struktur (Projektion)“ ein, von „aus“ bis „an“.</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Puzzle)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Feinheit</source>
+        <translation>Stellt „Feinheit“ für „Struktur (Puzzle)“ ein, von „1:1“ bis „fein“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Prägung</source>
+        <translation>Stellt „Prägung“ für „Struktur (Puzzle)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Lichtquelle</source>
+        <translation>Wählt den Punkt „Lichtquelle“ für „Struktur (Puzzle)“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Spot Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Spot)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Spot Größe</source>
+        <translation>Stellt „Größe“ für „Struktur (Spot)“ ein, von „klein“ bis „groß“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Spot Winkel</source>
+        <translation>Stellt „Winkel“ für „Struktur (Spot)“ ein, von „links“ bis „rechts“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Spot Intensität</source>
+        <translation>Stellt „Intensität“ für „Struktur (Spot)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Spot Schärfe</source>
+        <translation>Stellt „Schärfe“ für „Struktur (Spot)“ ein, von „weich“ bis „scharf“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Spot Position</source>
+        <translation>Wählt den Punkt „Position“ für „Struktur (Spot)“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Spot Farbton</source>
+        <translation>Wählt die Farbe „Farbton“ für „Struktur (Spot)“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Stein)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Feinheit</source>
+        <translation>Stellt „Feinheit“ für „Struktur (Stein)“ ein, von „grob“ bis „fein“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Prägung</source>
+        <translation>Stellt „Prägung“ für „Struktur (Stein)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Unschärfe</source>
+        <translation>Stellt „Unschärfe“ für „Struktur (Stein)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Winkel</source>
+        <translation>Stellt „Winkel“ für „Struktur (Stein)“ ein, von „0°“ bis „180°“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Position</source>
+        <translation>Wählt den Punkt „Position“ für „Struktur (Stein)“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Tonung)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Intensität</source>
+        <translation>Stellt „Intensität“ für „Struktur (Tonung)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Winkel</source>
+        <translation>Stellt „Winkel“ für „Struktur (Tonung)“ ein, von „links“ bis „rechts“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Farbton</source>
+        <translation>Stellt „Farbton“ für „Struktur (Tonung)“ ein, von „links drehen“ bis „rechts drehen“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Sättigung</source>
+        <translation>Stellt „Sättigung“ für „Struktur (Tonung)“ ein, von „niedrig“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Schatten</source>
+        <translation>Stellt „Schatten“ für „Struktur (Tonung)“ ein, von „tief“ bis „bleichen“.</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation>tief</translation>
+    </message>
+    <message>
+        <source>bleichen</source>
+        <translation>bleichen</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Lichter</source>
+        <translation>Stellt „Lichter“ für „Struktur (Tonung)“ ein, von „hell“ bis „bleichen“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Maskierung</source>
+        <translation>Formt die Kurve „Maskierung“ für „Struktur (Tonung)“: je nach Helligkeit stärker oder schwächer wirken lassen.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Vignette)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Vignette</source>
+        <translation>Stellt „Vignette“ für „Struktur (Vignette)“ ein, von „hell“ bis „dunkel“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Rundung</source>
+        <translation>Stellt „Rundung“ für „Struktur (Vignette)“ ein, von „normal“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Position</source>
+        <translation>Wählt den Punkt „Position“ für „Struktur (Vignette)“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Typ</source>
+        <translation>Stellt „Typ“ für „Struktur (Wellen)“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Prägung</source>
+        <translation>Stellt „Prägung“ für „Struktur (Wellen)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Unschärfe</source>
+        <translation>Stellt „Unschärfe“ für „Struktur (Wellen)“ ein, von „gering“ bis „hoch“.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Lichtquelle</source>
+        <translation>Wählt den Punkt „Lichtquelle“ für „Struktur (Wellen)“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Typ</source>
+        <translation>Stellt „Typ“ für „Nebel“ ein, von „idx1“ bis „idx7“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Breite</source>
+        <translation>Stellt „Breite“ für „Nebel“ ein, von „schmal“ bis „breit“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Dichte</source>
+        <translation>Stellt „Dichte“ für „Nebel“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Struktur</source>
+        <translation>Stellt „Struktur“ für „Nebel“ ein, von „schwach“ bis „stark“.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Position</source>
+        <translation>Zieht die Linie „Position“ für „Nebel“ im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Farbton</source>
+        <translation>Wählt die Farbe „Farbton“ für „Nebel“.</translation>
     </message>
 </context>
 <context>
