@@ -56,6 +56,13 @@ void MP_MT_RunSinglePass(MP_TaskFunc worker, TaskFuncParams* task, int height);
 int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads,
                     bool reportProgress);
 int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, bool reportProgress);
+// How often the passes report: after passes 0, K, 2K, ... (Never: no report).
+enum class MP_ProgressCadence : int { Never = 0, EveryPass = 1, Every4th = 4, Every8th = 8 };
+// The passes with a chosen cadence; the forms above use Every8th or Never.
+int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads, MP_ProgressCadence cadence);
 // A table of `entries` entries cut into min(16, threads) bands, each started.
 void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries, int threads);
 void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries = 65536);
+// A table of `entries` entries cut into exactly max(1, bands) bands, band j
+// ending at min(entries, j·entries / bands); every band is started. Waits.
+void MP_MT_RunTablePass(MP_TaskFunc worker, TaskFuncParams* task, int entries, int bands);
