@@ -1,9 +1,9 @@
 #pragma once
 // A kernel that exists only to drive the artistic driver frame in tests and
-// benchmarks: it inverts every channel. The plain worker writes 65535 - v,
-// the blend worker hands (65535 - v) / 65535 to the blend step. Combo slot 0,
-// area masks in slot 1. It counts the bands each worker ran and can record
-// their row ranges.
+// benchmarks: it inverts every channel. The plain worker writes 65535 - v (by
+// rows, or by pixel while byPixel is set); the blend worker
+// hands (65535 - v) / 65535 to the blend step. Combo slot 0, area masks in
+// slot 1. It counts the bands each worker ran and can record their rows.
 
 #include "engine/kernels/artistic/MP_ArtFrame.h"
 
@@ -20,6 +20,7 @@ inline TaskFuncParams task;
 inline std::atomic<int> plainBands{0};
 inline std::atomic<int> blendBands{0};
 inline std::atomic<bool> recordBands{false};
+inline std::atomic<bool> byPixel{false};
 inline std::mutex bandsMutex;
 inline std::vector<std::pair<int, int>> bands;
 
@@ -40,6 +41,18 @@ inline void noteBand(const TaskFuncParams& t)
 }
 
 inline void invertPlain(TaskFuncParams t)
+{
+    plainBands.fetch_add(1);
+    noteBand(t);
+    mp_artistic::plainRowSpans(t, [](const mp_artistic::KernelJobContext& c, int, const uint16_t* s, uint16_t* d) {
+        const size_t n = size_t(c.width) * 3;
+        for (size_t i = 0; i < n; ++i)
+            d[i] = uint16_t(65535 - s[i]);
+    });
+}
+
+// The same by pixel.
+inline void invertPlainPixels(TaskFuncParams t)
 {
     plainBands.fetch_add(1);
     noteBand(t);
@@ -69,7 +82,7 @@ inline mp_artistic::DriverSpec spec(mp_artistic::Output output,
     s.geometrySlot = 1;
     s.output = output;
     s.cadence = cadence;
-    s.plain = invertPlain;
+    s.plain = byPixel ? invertPlainPixels : invertPlain;
     s.blend = invertBlend;
     return s;
 }

@@ -35,6 +35,7 @@ protected:
     void TearDown() override
     {
         art_test::recordBands = false;
+        art_test::byPixel = false;
         MP_UI_SetAbort(0);
         PixelEngineTest::TearDown();
     }
@@ -482,16 +483,18 @@ TEST_F(ArtFrame, InverterIsIndependentOfThreadsAndBuffers)
     const int w = 37, h = 1100;
     const Image src = noiseRGB48(w, h, 11);
     for (Output form : {Output::Scratch, Output::Direct})
-        for (bool masked : {false, true}) {
-            const auto p = masked ? maskedRecord() : plainRecord();
-            const Image result = expectThreadAndPlaceIndependent(
-                [&](const uint16_t* s, uint16_t* d) { return art_test::invert(form, w, h, s, d, p.get()); }, src,
-                p.get());
-            ASSERT_FALSE(result.empty());
-            if (!masked)
-                for (size_t i = 0; i < src.size(); ++i)
-                    ASSERT_EQ(result[i], 65535 - src[i]);
-            else
-                EXPECT_NE(result, src);
-        }
+        for (bool byPixel : {false, true})
+            for (bool masked : {false, true}) {
+                art_test::byPixel = byPixel;
+                const auto p = masked ? maskedRecord() : plainRecord();
+                const Image result = expectThreadAndPlaceIndependent(
+                    [&](const uint16_t* s, uint16_t* d) { return art_test::invert(form, w, h, s, d, p.get()); },
+                    src, p.get());
+                ASSERT_FALSE(result.empty());
+                if (!masked)
+                    for (size_t i = 0; i < src.size(); ++i)
+                        ASSERT_EQ(result[i], 65535 - src[i]);
+                else
+                    EXPECT_NE(result, src);
+            }
 }

@@ -118,6 +118,18 @@ inline void plainRows(const TaskFuncParams& t, Pixel&& pixel)
     }
 }
 
+// The rows of a plain worker that handles a whole row at once (so simple
+// per-sample work vectorises): row(c, y, src, dst) over c.width pixels.
+template <class Row>
+inline void plainRowSpans(const TaskFuncParams& t, Row&& row)
+{
+    const KernelJobContext& c = *static_cast<const KernelJobContext*>(t.context);
+    for (int y = t.ystart; y < t.yend; ++y) {
+        const size_t first = size_t(y) * size_t(c.width) * 3;
+        row(c, y, c.source + first, c.target + first);
+    }
+}
+
 // The rows of a blend worker: effect(c, x, y, src, E) gives the effect colour
 // of a pixel on 0..1; the blend step finishes it.
 template <class Effect>
