@@ -5,7 +5,7 @@
 // at 24 MP without and with four area masks.
 #include "BenchQuietStdout.h"
 
-#include "engine/core/MP_BandRunner.h"
+#include "engine/pixels/MP_Resample.h"
 #include "engine/core/MP_State.h"
 #include "engine/steps/MP_EffectBlend.h"
 #include "tests/engine/ArtFrameTestKernel.h"
@@ -86,30 +86,15 @@ void BM_CopyRGB48(benchmark::State& state)
     setPixels(state, W, H);
 }
 
-struct CopyContext
-{
-    const uint16_t* src;
-    uint16_t* dst;
-};
-
-void copyBand(TaskFuncParams t)
-{
-    auto* c = static_cast<CopyContext*>(t.context);
-    const size_t row = size_t(W) * 3;
-    std::memcpy(c->dst + size_t(t.ystart) * row, c->src + size_t(t.ystart) * row,
-                size_t(t.yend - t.ystart) * row * sizeof(uint16_t));
-}
-
-// Args: threads (0 all).
+// The engine's banded copy. Args: threads (0 all).
 void BM_BandedCopyRGB48(benchmark::State& state)
 {
     useThreads(int(state.range(0)));
     Images& im = images();
-    CopyContext ctx{im.src.data(), im.dst.data()};
-    TaskFuncParams task;
-    task.context = &ctx;
-    for (auto _ : state)
-        MP_MT_RunPasses(copyBand, &task, H, MP_UI_GetThreadCount(), false);
+    for (auto _ : state) {
+        MP_MT_CopyRGB48(im.src.data(), im.dst.data(), W, H);
+        benchmark::ClobberMemory();
+    }
     setPixels(state, W, H);
 }
 

@@ -389,54 +389,45 @@ TEST_F(ArtFrame, BlendStepMixesByTheAreaMaskOpacity)
 
 // ---- failures ---------------------------------------------------------------------------
 
-TEST_F(ArtFrame, NoScratchBufferLeavesTargetAndRecordUntouched)
+TEST_F(ArtFrame, AllocationFailureLeavesTargetAndRecordUntouched)
 {
-    const int w = 2000, h = 1500; // an 18 MB scratch buffer
-    const Image src = noiseRGB48(w, h, 7);
-    Image out(src.size(), 4321);
-    const auto p = maskedRecord();
-    std::vector<unsigned char> before(sizeof(MP_Params));
-    std::memcpy(before.data(), p.get(), sizeof(MP_Params));
+    struct Case
     {
-        // Warm the pool threads and the mask tables at this size first.
-        Image small(size_t(w) * 2 * 3);
-        ASSERT_EQ(art_test::invert(Output::Direct, w, 2, small.data(), small.data(), p.get()), 0);
+        const char* what;
+        Output form;
+        int width, height;
+        size_t headroom;
+        void (*release)();
+    };
+    const Case cases[] = {
+        // An 18 MB scratch buffer that cannot be had.
+        {"no scratch buffer", Output::Scratch, 2000, 1500, size_t(1) << 20, [] { MP_ClearBuffer(); }},
+        // Area-mask tables for 3000 columns that cannot be had.
+        {"no mask tables", Output::Direct, 3000, 8, size_t(64) << 10, [] { MP_freeGeometryTables(); }},
+    };
+    for (const Case& k : cases) {
+        const Image src = noiseRGB48(k.width, k.height, 7);
+        Image out(src.size(), 4321);
+        const auto p = maskedRecord();
+        std::vector<unsigned char> before(sizeof(MP_Params));
+        std::memcpy(before.data(), p.get(), sizeof(MP_Params));
+        // Start the pool threads before the limit is lowered.
+        Image small(size_t(4) * 4 * 3);
+        ASSERT_EQ(art_test::invert(Output::Direct, 4, 4, small.data(), small.data(), p.get()), 0);
+        k.release();
+        art_test::resetCounts();
+        int r = 0;
+        {
+            AddressSpaceLimit limit(k.headroom);
+            if (!limit.active())
+                GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            r = art_test::invert(k.form, k.width, k.height, src.data(), out.data(), p.get());
+        }
+        EXPECT_EQ(r, MP_OUTOFMEMORY) << k.what;
+        EXPECT_EQ(art_test::plainBands + art_test::blendBands, 0) << k.what;
+        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 4321; })) << k.what;
+        EXPECT_EQ(std::memcmp(before.data(), p.get(), sizeof(MP_Params)), 0) << k.what;
     }
-    MP_ClearBuffer();
-    art_test::resetCounts();
-    int r = 0;
-    {
-        AddressSpaceLimit limit(1 << 20);
-        if (!limit.active())
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
-        r = art_test::invert(Output::Scratch, w, h, src.data(), out.data(), p.get());
-    }
-    EXPECT_EQ(r, MP_OUTOFMEMORY);
-    EXPECT_EQ(art_test::plainBands + art_test::blendBands, 0);
-    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 4321; }));
-    EXPECT_EQ(std::memcmp(before.data(), p.get(), sizeof(MP_Params)), 0);
-}
-
-TEST_F(ArtFrame, NoMaskTablesLeavesTargetUntouched)
-{
-    const int w = 3000, h = 8;
-    const Image src = noiseRGB48(w, h, 8);
-    Image out(src.size(), 999);
-    const auto p = maskedRecord();
-    ASSERT_EQ(art_test::invert(Output::Direct, 4, 4, src.data(), out.data(), p.get()), 0); // pool threads
-    out.assign(src.size(), 999);
-    MP_freeGeometryTables();
-    art_test::resetCounts();
-    int r = 0;
-    {
-        AddressSpaceLimit limit(64 << 10);
-        if (!limit.active())
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
-        r = art_test::invert(Output::Direct, w, h, src.data(), out.data(), p.get());
-    }
-    EXPECT_EQ(r, MP_OUTOFMEMORY);
-    EXPECT_EQ(art_test::plainBands + art_test::blendBands, 0);
-    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 999; }));
 }
 
 TEST_F(ArtFrame, AbortBeforeTheCallRunsNothing)
