@@ -325,6 +325,8 @@ TEST_F(ArtFrame, BlendStepNormalModeAtFullAndHalfOpacity)
     const uint16_t s2[3] = {1000, 30001, 65535};
     const uint16_t e2[3] = {3000, 2, 0};
     const float E2[3] = {float(e2[0]) * MP_INV65535, float(e2[1]) * MP_INV65535, float(e2[2]) * MP_INV65535};
+    // An effect read from 16-bit words comes back through the float round trip.
+    EXPECT_EQ(step(blendContext(0, 1.0f), MP_GeometryRow{}, 0, s2, E2), (std::array<int, 3>{rt(3000), rt(2), 0}));
     const auto half = step(blendContext(0, 0.5f), MP_GeometryRow{}, 0, s2, E2);
     for (int i = 0; i < 3; ++i) {
         const float S = float(s2[i]) * MP_INV65535;
