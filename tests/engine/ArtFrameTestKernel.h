@@ -45,8 +45,18 @@ inline void invertPlain(TaskFuncParams t)
     plainBands.fetch_add(1);
     noteBand(t);
     mp_artistic::plainRowSpans(t, [](const mp_artistic::KernelJobContext& c, int, const uint16_t* s, uint16_t* d) {
+        // Fixed chunks through a local buffer vectorise also in place.
+        constexpr size_t chunk = 96;
         const size_t n = size_t(c.width) * 3;
-        for (size_t i = 0; i < n; ++i)
+        size_t i = 0;
+        for (; i + chunk <= n; i += chunk) {
+            uint16_t v[chunk];
+            for (size_t j = 0; j < chunk; ++j)
+                v[j] = uint16_t(65535 - s[i + j]);
+            for (size_t j = 0; j < chunk; ++j)
+                d[i + j] = v[j];
+        }
+        for (; i < n; ++i)
             d[i] = uint16_t(65535 - s[i]);
     });
 }

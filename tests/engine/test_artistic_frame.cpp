@@ -402,10 +402,12 @@ TEST_F(ArtFrame, AllocationFailureLeavesTargetAndRecordUntouched)
         void (*release)();
     };
     const Case cases[] = {
-        // An 18 MB scratch buffer that cannot be had.
-        {"no scratch buffer", Output::Scratch, 2000, 1500, size_t(1) << 20, [] { MP_ClearBuffer(); }},
-        // Area-mask tables for 3000 columns that cannot be had.
-        {"no mask tables", Output::Direct, 3000, 8, size_t(64) << 10, [] { MP_freeGeometryTables(); }},
+        // Blocks above the allocator's largest mmap threshold (32 MB), so that
+        // no free space left in the heap by earlier tests can serve them.
+        // A 36 MB scratch buffer:
+        {"no scratch buffer", Output::Scratch, 3000, 2000, size_t(1) << 20, [] { MP_ClearBuffer(); }},
+        // area-mask tables of 45 MB per set for 5.6 million columns:
+        {"no mask tables", Output::Direct, 5600000, 1, size_t(1) << 20, [] { MP_freeGeometryTables(); }},
     };
     for (const Case& k : cases) {
         const Image src = noiseRGB48(k.width, k.height, 7);

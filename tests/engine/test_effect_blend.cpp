@@ -163,3 +163,36 @@ TEST_F(EffectBlend, TextureSlotHelperFillsAndEmptiesTheSlot)
         EXPECT_EQ(MP_UI_GetTextureData(17), nullptr);
     }
 }
+
+TEST_F(EffectBlend, NormalModeMixWithoutMasksFollowsTheBlendArithmetic)
+{
+    // Sizes with and without a partial chunk at the end of a band.
+    for (auto [w, h] : {std::pair{32, 9}, std::pair{33, 7}, std::pair{1, 1}}) {
+        const Image src = noiseRGB48(w, h, 30);
+        const Image eff = noiseRGB48(w, h, 31);
+        for (float opacity : {70.0f, 0.5f, 99.9f}) {
+            RecordBuilder b;
+            b.combo(comboSlot, 0.0f, opacity);
+            const float o = opacity * 0.01f;
+            Image expected(src.size());
+            for (size_t i = 0; i < src.size(); ++i) {
+                const float S = float(src[i]) * MP_INV65535;
+                const float E = float(eff[i]) * MP_INV65535;
+                expected[i] = uint16_t(std::clamp(S * (1.0f - o) + E * o, 0.0f, 1.0f) * 65535.0f);
+            }
+            Image out(src.size());
+            ASSERT_EQ(MP_calcEffectBlendSlice5(w, h, images(src.data(), eff.data(), out.data()), &b.record(),
+                                               comboSlot),
+                      0);
+            EXPECT_EQ(out, expected) << w << "x" << h << " at " << opacity;
+            Image inSource = src;
+            MP_calcEffectBlendSlice5(w, h, images(inSource.data(), eff.data(), inSource.data()), &b.record(),
+                                     comboSlot);
+            EXPECT_EQ(inSource, expected);
+            Image inEffect = eff;
+            MP_calcEffectBlendSlice5(w, h, images(src.data(), inEffect.data(), inEffect.data()), &b.record(),
+                                     comboSlot);
+            EXPECT_EQ(inEffect, expected);
+        }
+    }
+}
