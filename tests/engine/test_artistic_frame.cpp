@@ -37,6 +37,7 @@ protected:
         art_test::recordBands = false;
         art_test::byPixel = false;
         MP_UI_SetAbort(0);
+        MP_UI_ResetProgress();
         PixelEngineTest::TearDown();
     }
 };
@@ -403,9 +404,9 @@ TEST_F(ArtFrame, AllocationFailureLeavesTargetAndRecordUntouched)
     };
     const Case cases[] = {
         // Blocks above the allocator's largest mmap threshold (32 MB), so that
-        // no free space left in the heap by earlier tests can serve them.
-        // A 36 MB scratch buffer:
-        {"no scratch buffer", Output::Scratch, 3000, 2000, size_t(1) << 20, [] { MP_ClearBuffer(); }},
+        // in a process of its own (as ctest runs it) the heap cannot serve them
+        // from free space. A 36 MB scratch buffer:
+        {"no scratch buffer", Output::Scratch, 3000, 2000, size_t(1) << 20, [] { MP_FreeScratchBuffer(); }},
         // area-mask tables of 45 MB per set for 5.6 million columns:
         {"no mask tables", Output::Direct, 5600000, 1, size_t(1) << 20, [] { MP_freeGeometryTables(); }},
     };
