@@ -42,7 +42,7 @@ void runSinglePass(MP_TaskFunc worker, TaskFuncParams& task, int height)
 
 void runTablePass(MP_TaskFunc worker, TaskFuncParams& task)
 {
-    MP_MT_RunTablePass(worker, &task, MP_LUT_SIZE, MP_UI_GetThreadCount());
+    MP_MT_RunTableBands(worker, &task, MP_LUT_SIZE, MP_UI_GetThreadCount(), 64);
 }
 
 int runDriver(const DriverSpec& spec, KernelJobContext& context, TaskFuncParams& task, int width, int height,
