@@ -3,6 +3,7 @@
 // inverter through the frame (scratch and direct form, plain and with four
 // area masks, 1 and all threads, 24 MP and 1 MP) and an effect-blend name
 // at 24 MP without and with four area masks.
+#include "BandedCopy.h"
 #include "BenchQuietStdout.h"
 
 #include "engine/pixels/MP_Resample.h"
@@ -86,10 +87,22 @@ void BM_CopyRGB48(benchmark::State& state)
     setPixels(state, W, H);
 }
 
-// The engine's banded copy. Args: threads (0 all).
+// The foundation's banded copy (passes of the band runner). Args: threads (0 all).
 void BM_BandedCopyRGB48(benchmark::State& state)
 {
     useThreads(int(state.range(0)));
+    Images& im = images();
+    for (auto _ : state) {
+        bandedCopy(im.src.data(), im.dst.data(), W, H, MP_UI_GetThreadCount());
+        benchmark::ClobberMemory();
+    }
+    setPixels(state, W, H);
+}
+
+// The engine's single-pass banded copy, which the scratch form's copy-out uses.
+void BM_CopyOutRGB48(benchmark::State& state)
+{
+    useThreads(0);
     Images& im = images();
     for (auto _ : state) {
         MP_MT_CopyRGB48(im.src.data(), im.dst.data(), W, H);
@@ -119,10 +132,37 @@ void BM_FrameInverter(benchmark::State& state)
     setPixels(state, w, h);
 }
 
-// Args: area masks (0 or 4), layer mode (0 or 12); opacity 70 %, threads all.
+// The frame alone: a direct-form driver whose plain worker copies its rows,
+// against the banded copy. Args: threads (0 all).
+void copyRows(TaskFuncParams t)
+{
+    mp_artistic::plainRowSpans(t, [](const mp_artistic::KernelJobContext& c, int, const uint16_t* s, uint16_t* d) {
+        std::memcpy(d, s, size_t(c.width) * 6);
+    });
+}
+
+void BM_FrameCopy(benchmark::State& state)
+{
+    useThreads(int(state.range(0)));
+    Images& im = images();
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.p[0][1] = 100.0f;
+    mp_artistic::DriverSpec spec;
+    spec.output = mp_artistic::Output::Direct;
+    spec.plain = copyRows;
+    spec.blend = copyRows;
+    for (auto _ : state) {
+        mp_artistic::runDriver(spec, art_test::context, art_test::task, W, H, im.src.data(), im.dst.data(), &p);
+        benchmark::ClobberMemory();
+    }
+    setPixels(state, W, H);
+}
+
+// Args: area masks (0 or 4), layer mode (0 or 12), threads (0 all); opacity 70 %.
 void BM_EffectBlendSlice7(benchmark::State& state)
 {
-    useThreads(0);
+    useThreads(int(state.range(2)));
     Images& im = images();
     MP_Params p;
     std::memset(&p, 0, sizeof p);
@@ -144,13 +184,19 @@ void BM_EffectBlendSlice7(benchmark::State& state)
 
 BENCHMARK(BM_CopyRGB48)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BandedCopyRGB48)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyOutRGB48)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FrameCopy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FrameInverter)
     ->ArgsProduct({{24, 1}, {0, 4}, {1, 0}, {0}})
     ->Args({24, 0, 0, 1})
     ->Args({24, 0, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_EffectBlendSlice7)->ArgsProduct({{0, 4}, {0, 12}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EffectBlendSlice7)
+    ->ArgsProduct({{0, 4}, {0, 12}, {0}})
+    ->Args({0, 0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv)
 {
