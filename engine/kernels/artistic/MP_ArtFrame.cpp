@@ -23,8 +23,10 @@ int decideBlend(int width, int height, int comboSlot, int geometrySlot, const MP
     const int r = MP_prepareGeometry(width, height, geometrySlot, &params);
     if (r == MP_OUTOFMEMORY || r == MP_ABORTED)
         return r;
-    choice.mode = layerMode(params.p[comboSlot][0]);
-    choice.opacity = params.p[comboSlot][1] * 0.01f;
+    // A kernel without a combo parameter lays its effect over in full.
+    const bool combo = comboSlot >= 0 && comboSlot < MP_MAX_PARAMETER;
+    choice.mode = combo ? layerMode(params.p[comboSlot][0]) : 0;
+    choice.opacity = combo ? params.p[comboSlot][1] * 0.01f : 1.0f;
     choice.masks = r == MP_SUCCESS ? MP_preparedGeometryNeeded() : 0;
     choice.blend = float(choice.mode) > 0.0f || choice.opacity < 1.0f || choice.masks > 0;
     return MP_SUCCESS;

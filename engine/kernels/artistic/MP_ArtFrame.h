@@ -165,8 +165,8 @@ enum class Output {
 
 struct DriverSpec
 {
-    int comboSlot = 0;
-    int geometrySlot = 1;
+    int comboSlot = 0;    // outside 0..10: no combo (normal mode at 100 %)
+    int geometrySlot = 1; // outside 0..10: no area masks
     Output output = Output::Scratch;
     MP_ProgressCadence cadence = MP_ProgressCadence::Every8th;
     MP_TaskFunc plain = nullptr;
