@@ -159,10 +159,12 @@ void BM_FrameCopy(benchmark::State& state)
     setPixels(state, W, H);
 }
 
-// Args: area masks (0 or 4), layer mode (0 or 12), threads (0 all); opacity 70 %.
+// Args: area masks (0 or 4), layer mode (0 or 12), threads (0 all), in place
+// (1: the target is the source, as callers run kernels); opacity 70 %.
 void BM_EffectBlendSlice7(benchmark::State& state)
 {
     useThreads(int(state.range(2)));
+    const bool inPlace = state.range(3) == 1;
     Images& im = images();
     MP_Params p;
     std::memset(&p, 0, sizeof p);
@@ -174,6 +176,10 @@ void BM_EffectBlendSlice7(benchmark::State& state)
     images.source = im.src.data();
     images.effect = im.eff.data();
     images.destination = im.dst.data();
+    if (inPlace) {
+        im.dst = im.src;
+        images.source = im.dst.data();
+    }
     for (auto _ : state) {
         MP_calcEffectBlendSlice7(W, H, images, &p, 6);
         benchmark::ClobberMemory();
@@ -193,8 +199,9 @@ BENCHMARK(BM_FrameInverter)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_EffectBlendSlice7)
-    ->ArgsProduct({{0, 4}, {0, 12}, {0}})
-    ->Args({0, 0, 1})
+    ->ArgsProduct({{0, 4}, {0, 12}, {0}, {0}})
+    ->Args({0, 0, 0, 1})
+    ->Args({0, 0, 1, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

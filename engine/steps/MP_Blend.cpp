@@ -248,7 +248,11 @@ void blendRows(TaskFuncParams task)
 // Normal mode at an opacity between 0 and 1 without area masks: the same
 // arithmetic as blendRows (mix, clamp, truncate) on whole rows, cut into
 // fixed chunks through a local buffer so that the compiler vectorises it
-// also where the destination is the source or the effect.
+// also where the destination is the source or the effect; AVX2 where the
+// machine has it, with the same results (no contraction, no reassociation).
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void mixRows(TaskFuncParams task)
 {
     const BlendJob& job = *static_cast<const BlendJob*>(task.context);
