@@ -24,18 +24,32 @@ constexpr int kPlanarDCT = 4;
 constexpr int kGroupedDCT = 8;
 constexpr float kHalfSqrt2 = 0.70710677f;
 
+// The block transforms are built twice, for AVX2 and for the x86-64
+// baseline, and the loader picks one per machine; the block routines are
+// inlined into them. Both give the same values (no reassociation, no
+// contraction).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define MP_CODEC_WORKER __attribute__((target_clones("avx2", "default")))
+#else
+#define MP_CODEC_WORKER
+#endif
+#define MP_CODEC_INLINE __attribute__((always_inline)) inline
+
 // Row-major place (v * 8 + u) of the coefficient at each zigzag position.
 constexpr int kZigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
                              12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
                              35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
                              58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
-// The cosine weights of one call, indexed by frequency and sample:
-// ti[u][x] = Ti[u(2x+1)], tf[v][y] = Tf[v(2y+1)], tg[v][y] = Tg[v(2y+1)]
-// with the v = 0 row of tg already carrying its 1/sqrt(2).
+// The cosine weights of one call, laid out so that the innermost loops run
+// over eight neighbouring values: byFrequency[u][x] = bySample[x][u] =
+// Ti[u(2x+1)], tf[v][y] =
+// Tf[v(2y+1)], tg[v][y] = Tg[v(2y+1)] with the v = 0 row of tg already
+// carrying its 1/sqrt(2).
 struct Weights
 {
-    int32_t ti[8][8];
+    int32_t byFrequency[8][8];
+    int32_t bySample[8][8];
     float tf[8][8];
     float tg[8][8];
 };
@@ -55,7 +69,8 @@ Weights makeWeights()
     for (int f = 0; f < 8; ++f)
         for (int s = 0; s < 8; ++s) {
             const int n = f * (2 * s + 1);
-            w.ti[f][s] = ti[n];
+            w.byFrequency[f][s] = ti[n];
+            w.bySample[s][f] = ti[n];
             w.tf[f][s] = tf[n];
             w.tg[f][s] = f == 0 ? tg[0] * kHalfSqrt2 : tg[n];
         }
@@ -63,56 +78,77 @@ Weights makeWeights()
 }
 
 // One block: reads all 64 values before it writes, so source and
-// destination may be the same place.
-void forwardBlock(const Weights& w, const uint16_t* src, uint16_t* dst, size_t stride)
+// destination may be the same place. Every sum runs over its index in
+// ascending order.
+MP_CODEC_INLINE void forwardBlock(const Weights& w, const uint16_t* src, uint16_t* dst, size_t stride)
 {
-    int32_t r[8][8]; // r[y][u]
+    float r[8][8]; // r[y][u], the exact integer row sums as floats
     for (int y = 0; y < 8; ++y) {
         const uint16_t* row = src + size_t(y) * stride;
-        for (int u = 0; u < 8; ++u) {
-            int32_t s = 0;
-            for (int x = 0; x < 8; ++x)
-                s += int32_t(row[x]) * w.ti[u][x];
-            r[y][u] = s;
+        int32_t s[8] = {};
+        for (int x = 0; x < 8; ++x) {
+            const int32_t f = row[x];
+            for (int u = 0; u < 8; ++u)
+                s[u] += f * w.bySample[x][u];
         }
+        for (int u = 0; u < 8; ++u)
+            r[y][u] = float(s[u]);
     }
     for (int v = 0; v < 8; ++v) {
-        uint16_t* out = dst + size_t(v) * stride;
-        for (int u = 0; u < 8; ++u) {
-            float m = 0.0f;
-            for (int y = 0; y < 8; ++y)
-                m += float(r[y][u]) * w.tf[v][y];
-            if (v == 0)
-                m *= kHalfSqrt2;
-            if (u == 0)
-                m *= kHalfSqrt2;
-            m = std::clamp(m, -32767.0f, 32767.0f);
-            out[u] = uint16_t(int32_t(m + 32767.5f));
+        float m[8] = {};
+        for (int y = 0; y < 8; ++y) {
+            const float t = w.tf[v][y];
+            for (int u = 0; u < 8; ++u)
+                m[u] += r[y][u] * t;
         }
+        if (v == 0)
+            for (float& value : m)
+                value *= kHalfSqrt2;
+        m[0] *= kHalfSqrt2;
+        uint16_t* out = dst + size_t(v) * stride;
+        for (int u = 0; u < 8; ++u)
+            out[u] = uint16_t(int32_t(std::clamp(m[u], -32767.0f, 32767.0f) + 32767.5f));
     }
 }
 
-void inverseBlock(const Weights& w, const uint16_t* src, uint16_t* dst, size_t stride)
+MP_CODEC_INLINE void inverseBlock(const Weights& w, const uint16_t* src, uint16_t* dst, size_t stride)
 {
     float g[8][8]; // g[v][x]
     for (int v = 0; v < 8; ++v) {
         const uint16_t* s = src + size_t(v) * stride;
-        const float dc = float(2048 * (int32_t(s[0]) - 32767)) * kHalfSqrt2;
-        for (int x = 0; x < 8; ++x) {
-            int32_t acc = 0;
-            for (int u = 1; u < 8; ++u)
-                acc += (int32_t(s[u]) - 32767) * w.ti[u][x];
-            g[v][x] = float(acc) + dc;
+        int32_t acc[8] = {};
+        for (int u = 1; u < 8; ++u) {
+            const int32_t d = int32_t(s[u]) - 32767;
+            for (int x = 0; x < 8; ++x)
+                acc[x] += d * w.byFrequency[u][x];
         }
+        const float dc = float(2048 * (int32_t(s[0]) - 32767)) * kHalfSqrt2;
+        for (int x = 0; x < 8; ++x)
+            g[v][x] = float(acc[x]) + dc;
     }
     for (int y = 0; y < 8; ++y) {
-        uint16_t* out = dst + size_t(y) * stride;
-        for (int x = 0; x < 8; ++x) {
-            float p = 0.0f;
-            for (int v = 0; v < 8; ++v)
-                p += g[v][x] * w.tg[v][y];
-            out[x] = uint16_t(std::clamp(p, 0.0f, 65535.0f));
+        float p[8] = {};
+        for (int v = 0; v < 8; ++v) {
+            const float t = w.tg[v][y];
+            for (int x = 0; x < 8; ++x)
+                p[x] += g[v][x] * t;
         }
+        uint16_t* out = dst + size_t(y) * stride;
+        for (int x = 0; x < 8; ++x)
+            out[x] = uint16_t(std::clamp(p[x], 0.0f, 65535.0f));
+    }
+}
+
+// `blocks` neighbouring blocks of one block row.
+MP_CODEC_WORKER void transformBlockRun(const Weights& w, const uint16_t* src, uint16_t* dst, size_t stride, int blocks,
+                                       bool forward)
+{
+    for (int b = 0; b < blocks; ++b) {
+        const size_t at = size_t(b) * 8;
+        if (forward)
+            forwardBlock(w, src + at, dst + at, stride);
+        else
+            inverseBlock(w, src + at, dst + at, stride);
     }
 }
 
@@ -193,26 +229,25 @@ struct Image
 
 void rowDifferences(const Image& im, bool encode)
 {
-    const int w = im.w;
+    const size_t w = size_t(im.w);
     runBands(im.h, im.group, [&](int y0, int y1) {
         for (int y = y0; y < y1; ++y) {
-            uint16_t* row = im.pixels + size_t(y) * size_t(w) * 3;
-            for (int c = 0; c < 3; ++c) {
-                if (encode) {
-                    int32_t previous = row[c];
-                    for (int x = 1; x < w; ++x) {
-                        const int32_t current = row[size_t(x) * 3 + size_t(c)];
-                        row[size_t(x) * 3 + size_t(c)] = uint16_t((current >> 1) - (previous >> 1) + 32768);
-                        previous = current;
+            uint16_t* row = im.pixels + size_t(y) * w * 3;
+            if (encode) {
+                int32_t previous[3] = {row[0], row[1], row[2]};
+                for (size_t x = 1; x < w; ++x)
+                    for (size_t c = 0; c < 3; ++c) {
+                        const int32_t current = row[x * 3 + c];
+                        row[x * 3 + c] = uint16_t((current >> 1) - (previous[c] >> 1) + 32768);
+                        previous[c] = current;
                     }
-                } else {
-                    uint32_t r = row[c];
-                    for (int x = 1; x < w; ++x) {
-                        uint16_t& d = row[size_t(x) * 3 + size_t(c)];
-                        r = (r + 2u * d) & 0xFFFFu;
-                        d = uint16_t(r);
+            } else {
+                uint32_t r[3] = {row[0], row[1], row[2]};
+                for (size_t x = 1; x < w; ++x)
+                    for (size_t c = 0; c < 3; ++c) {
+                        r[c] = (r[c] + 2u * row[x * 3 + c]) & 0xFFFFu;
+                        row[x * 3 + c] = uint16_t(r[c]);
                     }
-                }
             }
         }
     });
@@ -220,7 +255,7 @@ void rowDifferences(const Image& im, bool encode)
 
 // Low bytes of R, G, B, then high bytes of R, G, B: plane p holds byte
 // kPlaneByte[p] of every 6-byte pixel.
-constexpr int kPlaneByte[6] = {0, 2, 4, 1, 3, 5};
+constexpr size_t kPlaneByte[6] = {0, 2, 4, 1, 3, 5};
 
 void bytePlanes(const Image& im, bool encode)
 {
@@ -229,13 +264,23 @@ void bytePlanes(const Image& im, bool encode)
     const size_t n = im.planeSize();
     const size_t w = size_t(im.w);
     runBands(im.h, im.group, [&](int y0, int y1) {
-        for (size_t i = size_t(y0) * w; i < size_t(y1) * w; ++i)
-            for (int p = 0; p < 6; ++p) {
-                if (encode)
-                    planes[size_t(p) * n + i] = pixels[i * 6 + size_t(kPlaneByte[p])];
-                else
-                    planes[i * 6 + size_t(kPlaneByte[p])] = pixels[size_t(p) * n + i];
+        const size_t first = size_t(y0) * w, end = size_t(y1) * w;
+        uint8_t* plane[6];
+        for (size_t p = 0; p < 6; ++p)
+            plane[p] = planes + p * n;
+        if (encode) {
+            for (size_t i = first; i < end; ++i) {
+                const uint8_t* px = pixels + i * 6;
+                for (size_t p = 0; p < 6; ++p)
+                    plane[p][i] = px[kPlaneByte[p]];
             }
+        } else {
+            for (size_t i = first; i < end; ++i) {
+                uint8_t* px = planes + i * 6;
+                for (size_t p = 0; p < 6; ++p)
+                    px[kPlaneByte[p]] = pixels[p * n + i];
+            }
+        }
     });
     im.copy(im.pixels, im.scratch);
 }
@@ -262,14 +307,10 @@ void transformBlockRow(const Weights& wt, const Image& im, uint16_t* planes, int
 {
     const size_t n = im.planeSize();
     const size_t stride = size_t(im.w);
-    for (size_t c = 0; c < 3; ++c)
-        for (int bx = 0; bx < im.blockColumns(); ++bx) {
-            uint16_t* block = planes + c * n + size_t(by) * 8 * stride + size_t(bx) * 8;
-            if (forward)
-                forwardBlock(wt, block, block, stride);
-            else
-                inverseBlock(wt, block, block, stride);
-        }
+    for (size_t c = 0; c < 3; ++c) {
+        uint16_t* row = planes + c * n + size_t(by) * 8 * stride;
+        transformBlockRun(wt, row, row, stride, im.blockColumns(), forward);
+    }
 }
 
 // Row group j of the three planes between block layout and the layout
@@ -291,16 +332,16 @@ void regroupRows(const Image& im, const uint16_t* from, uint16_t* to, int j, boo
             std::memcpy(dst + size_t(y0) * w, src + size_t(y0) * w, size_t(y1 - y0) * w * 2);
             continue;
         }
-        for (size_t bx = 0; bx < bw; ++bx) {
-            const size_t b = size_t(j) * bw + bx;
-            for (size_t k = 0; k < 64; ++k) {
-                const size_t inBlock = (size_t(y0) + size_t(kZigzag[k] / 8)) * w + bx * 8 + size_t(kZigzag[k] % 8);
-                const size_t grouped = k * blocks + b;
-                if (group)
-                    dst[grouped] = src[inBlock];
-                else
-                    dst[inBlock] = src[grouped];
-            }
+        // One group at a time: the grouped side runs along the block row.
+        for (size_t k = 0; k < 64; ++k) {
+            const size_t inBlock = (size_t(y0) + size_t(kZigzag[k] / 8)) * w + size_t(kZigzag[k] % 8);
+            const size_t grouped = k * blocks + size_t(j) * bw;
+            if (group)
+                for (size_t bx = 0; bx < bw; ++bx)
+                    dst[grouped + bx] = src[inBlock + bx * 8];
+            else
+                for (size_t bx = 0; bx < bw; ++bx)
+                    dst[inBlock + bx * 8] = src[grouped + bx];
         }
         for (int y = y0; y < y1; ++y) {
             const size_t inPlane = size_t(y) * w + size_t(im.w8());
@@ -375,14 +416,10 @@ void transformBlocks(const uint16_t* source, uint16_t* destination, int width, i
     const Weights wt = makeWeights();
     const size_t stride = size_t(width);
     runBands(height / 8, group, [&](int j0, int j1) {
-        for (int j = j0; j < j1; ++j)
-            for (int bx = 0; bx < width / 8; ++bx) {
-                const size_t at = size_t(j) * 8 * stride + size_t(bx) * 8;
-                if (forward)
-                    forwardBlock(wt, source + at, destination + at, stride);
-                else
-                    inverseBlock(wt, source + at, destination + at, stride);
-            }
+        for (int j = j0; j < j1; ++j) {
+            const size_t at = size_t(j) * 8 * stride;
+            transformBlockRun(wt, source + at, destination + at, stride, width / 8, forward);
+        }
     });
 }
 
