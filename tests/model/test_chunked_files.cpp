@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <random>
+#include <string>
 
 static_assert(kMaxChunkBytes == 0x6FFFFFFF, "one chunk holds at most 0x70000000 - 1 bytes");
 
@@ -45,6 +46,14 @@ QStringList chunkFiles(const QString& base)
     for (int i = 0; QFile::exists(i == 0 ? base : base + QString::number(i)); ++i)
         out << (i == 0 ? base : base + QString::number(i));
     return out;
+}
+
+// The chunk set of the base path reads back as the data, whole.
+void expectReadsBack(const QByteArray& data, const QString& base)
+{
+    QByteArray back(data.size(), 'x');
+    EXPECT_EQ(ReadChunkedFile(back.data(), size_t(back.size()), base), size_t(data.size()));
+    EXPECT_EQ(back, data);
 }
 
 class ChunkedFilesTest : public ModelTest
@@ -129,9 +138,7 @@ TEST_F(ChunkedFilesTest, WithoutCompressionTheFilesHoldTheRawBytes)
             joined += fileBytes(f);
         EXPECT_EQ(chunkFiles(base).size(), parallel ? 8 : 1);
         EXPECT_EQ(joined, data);
-        QByteArray back(data.size(), 'x');
-        EXPECT_EQ(ReadChunkedFile(back.data(), size_t(back.size()), base), size_t(data.size()));
-        EXPECT_EQ(back, data);
+        expectReadsBack(data, base);
     }
 }
 
@@ -145,9 +152,8 @@ TEST_F(ChunkedFilesTest, AnySplitReadsBackWithAnyThreadCount)
         useThreads(threads);
         for (bool parallel : {false, true}) {
             ModelState::SetParallelChunkWrites(parallel);
-            QByteArray back(data.size(), 'x');
-            EXPECT_EQ(ReadChunkedFile(back.data(), size_t(back.size()), base), size_t(data.size()));
-            EXPECT_EQ(back, data) << threads << " threads, parallel " << parallel;
+            SCOPED_TRACE(std::to_string(threads) + " threads, parallel " + std::to_string(parallel));
+            expectReadsBack(data, base);
         }
     }
 }
@@ -155,7 +161,6 @@ TEST_F(ChunkedFilesTest, AnySplitReadsBackWithAnyThreadCount)
 TEST_F(ChunkedFilesTest, ChunksSplitAtTheLimit)
 {
     const QByteArray data = randomBytes(2500, 5);
-    SetChunkLimit(1000);
     const struct
     {
         bool parallel;
@@ -176,9 +181,7 @@ TEST_F(ChunkedFilesTest, ChunksSplitAtTheLimit)
     const QString base = path("small.dat");
     ASSERT_EQ(WriteChunkedFile(data.constData(), size_t(data.size()), base), 0);
     EXPECT_EQ(chunkFiles(base).size(), 13);
-    QByteArray back(data.size(), 'x');
-    EXPECT_EQ(ReadChunkedFile(back.data(), size_t(back.size()), base), size_t(data.size()));
-    EXPECT_EQ(back, data);
+    expectReadsBack(data, base);
 }
 
 TEST_F(ChunkedFilesTest, ReaderStopsAtWhatIsMissingAndNeverWritesPastTheBuffer)
