@@ -11,10 +11,12 @@
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int kSaveStep = 9;
@@ -160,10 +162,13 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
         abandonLoad();
         return;
     }
-    const int restored = std::min(count, 1);
-    for (int i = 0; i < restored; ++i) {
+    // The exposures this load made; the side files go into these alone, even
+    // in a series that was not fresh.
+    std::vector<CExposure*> restored;
+    for (int i = 0; i < std::min(count, 1); ++i) {
         auto* e = new CExposure;
         m_vExposures.push_back(e);
+        restored.push_back(e);
         e->m_sFileName = settings.value(exposureKey(i, "FileName")).toString();
         e->m_sFilePath = settings.value(exposureKey(i, "FilePath")).toString();
         e->m_bActive = settings.value(exposureKey(i, "Active"), false).toBool();
@@ -189,9 +194,9 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
 
     {
         CThreadList list(threadEstimate(m_iWidth, m_iHeight, kSideFileBytesPerPixel));
-        for (int i = 0; i < restored; ++i) {
+        for (int i = 0; i < int(restored.size()); ++i) {
             CAlignmentThread* job = list.AddJob(CAlignmentThread::eLOAD_SIDEFILES);
-            job->m_pExposure = m_vExposures[size_t(i)];
+            job->m_pExposure = restored[size_t(i)];
             job->m_sFile = imageFile(dataPath, i);
             job->m_sFile2 = ghostMapFile(dataPath, i);
             job->m_iGroup = i;

@@ -322,3 +322,21 @@ TEST_F(SeriesProjectTest, DamagedProjectsNeverCrashALoad)
                         std::isfinite(MP_UI_GetPreviewScalingFactor()));
     }
 }
+
+TEST_F(SeriesProjectTest, ALoadFillsTheExposureItMadeEvenInASeriesThatWasNotFresh)
+{
+    const std::vector<uint16_t> afterSave = saveOne();
+    CExposureSeries s;
+    auto* earlier = new CExposure;
+    earlier->m_iWidth = earlier->m_iHeight = 8;
+    earlier->m_iPreviewWidth = earlier->m_iPreviewHeight = 4;
+    ASSERT_TRUE(earlier->AllocateBuffers());
+    std::memset(earlier->m_pImage, 0x11, 8 * 8 * 6);
+    s.m_vExposures.push_back(earlier);
+    auto ini = settings();
+    s.LoadProject(*ini, data);
+    ASSERT_EQ(s.m_vExposures.size(), 2u);
+    const CExposure* loaded = s.m_vExposures.back();
+    EXPECT_EQ(std::vector<uint16_t>(loaded->m_pImage, loaded->m_pImage + W * H * 3), afterSave);
+    EXPECT_EQ(earlier->m_pImage[0], 0x1111);
+}
