@@ -41,15 +41,19 @@ constexpr int kZigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18,
                              35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
                              58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
-// The cosine weights of one call, laid out so that the innermost loops run
-// over eight neighbouring values: byFrequency[u][x] = bySample[x][u] =
-// Ti[u(2x+1)], tf[v][y] =
-// Tf[v(2y+1)], tg[v][y] = Tg[v(2y+1)] with the v = 0 row of tg already
-// carrying its 1/sqrt(2).
+// Eight neighbouring values of a block row or column. The lanes take the
+// same steps as scalar code would, one after another, so values do not
+// depend on the width of the machine's vectors.
+typedef int32_t Int8 __attribute__((vector_size(32)));
+typedef float Float8 __attribute__((vector_size(32)));
+
+// The cosine weights of one call: bySample[x][u] = byFrequency[u][x] =
+// Ti[u(2x+1)], tf[v][y] = Tf[v(2y+1)], tg[v][y] = Tg[v(2y+1)] with the v = 0
+// row of tg already carrying its 1/sqrt(2).
 struct Weights
 {
-    int32_t byFrequency[8][8];
-    int32_t bySample[8][8];
+    Int8 bySample[8];
+    Int8 byFrequency[8];
     float tf[8][8];
     float tg[8][8];
 };
@@ -77,65 +81,58 @@ Weights makeWeights()
     return w;
 }
 
+// Each lane clamped to low..high, plus `add`, truncated toward zero and
+// stored as a 16-bit value.
+MP_CODEC_INLINE void storeLanes(const Float8& v, float low, float high, float add, uint16_t* out)
+{
+    const Float8 lo = Float8{} + low, hi = Float8{} + high;
+    Float8 c = v < lo ? lo : v;
+    c = c > hi ? hi : c;
+    const Int8 q = __builtin_convertvector(c + add, Int8);
+    for (int i = 0; i < 8; ++i)
+        out[i] = uint16_t(q[i]);
+}
+
 // One block: reads all 64 values before it writes, so source and
 // destination may be the same place. Every sum runs over its index in
 // ascending order.
 MP_CODEC_INLINE void forwardBlock(const Weights& w, const uint16_t* src, uint16_t* dst, size_t stride)
 {
-    float r[8][8]; // r[y][u], the exact integer row sums as floats
+    Float8 r[8]; // r[y], lane u: the exact integer row sums as floats
     for (int y = 0; y < 8; ++y) {
         const uint16_t* row = src + size_t(y) * stride;
-        int32_t s[8] = {};
-        for (int x = 0; x < 8; ++x) {
-            const int32_t f = row[x];
-            for (int u = 0; u < 8; ++u)
-                s[u] += f * w.bySample[x][u];
-        }
-        for (int u = 0; u < 8; ++u)
-            r[y][u] = float(s[u]);
+        Int8 s = {};
+        for (int x = 0; x < 8; ++x)
+            s += int32_t(row[x]) * w.bySample[x];
+        r[y] = __builtin_convertvector(s, Float8);
     }
+    // The 1/sqrt(2) of u = 0 after that of v = 0; a factor of 1 changes nothing.
+    const Float8 columnScale = {kHalfSqrt2, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
     for (int v = 0; v < 8; ++v) {
-        float m[8] = {};
-        for (int y = 0; y < 8; ++y) {
-            const float t = w.tf[v][y];
-            for (int u = 0; u < 8; ++u)
-                m[u] += r[y][u] * t;
-        }
-        if (v == 0)
-            for (float& value : m)
-                value *= kHalfSqrt2;
-        m[0] *= kHalfSqrt2;
-        uint16_t* out = dst + size_t(v) * stride;
-        for (int u = 0; u < 8; ++u)
-            out[u] = uint16_t(int32_t(std::clamp(m[u], -32767.0f, 32767.0f) + 32767.5f));
+        Float8 m = {};
+        for (int y = 0; y < 8; ++y)
+            m += r[y] * w.tf[v][y];
+        m = m * (v == 0 ? kHalfSqrt2 : 1.0f) * columnScale;
+        storeLanes(m, -32767.0f, 32767.0f, 32767.5f, dst + size_t(v) * stride);
     }
 }
 
 MP_CODEC_INLINE void inverseBlock(const Weights& w, const uint16_t* src, uint16_t* dst, size_t stride)
 {
-    float g[8][8]; // g[v][x]
+    Float8 g[8]; // g[v], lane x
     for (int v = 0; v < 8; ++v) {
         const uint16_t* s = src + size_t(v) * stride;
-        int32_t acc[8] = {};
-        for (int u = 1; u < 8; ++u) {
-            const int32_t d = int32_t(s[u]) - 32767;
-            for (int x = 0; x < 8; ++x)
-                acc[x] += d * w.byFrequency[u][x];
-        }
+        Int8 acc = {};
+        for (int u = 1; u < 8; ++u)
+            acc += (int32_t(s[u]) - 32767) * w.byFrequency[u];
         const float dc = float(2048 * (int32_t(s[0]) - 32767)) * kHalfSqrt2;
-        for (int x = 0; x < 8; ++x)
-            g[v][x] = float(acc[x]) + dc;
+        g[v] = __builtin_convertvector(acc, Float8) + dc;
     }
     for (int y = 0; y < 8; ++y) {
-        float p[8] = {};
-        for (int v = 0; v < 8; ++v) {
-            const float t = w.tg[v][y];
-            for (int x = 0; x < 8; ++x)
-                p[x] += g[v][x] * t;
-        }
-        uint16_t* out = dst + size_t(y) * stride;
-        for (int x = 0; x < 8; ++x)
-            out[x] = uint16_t(std::clamp(p[x], 0.0f, 65535.0f));
+        Float8 p = {};
+        for (int v = 0; v < 8; ++v)
+            p += g[v] * w.tg[v][y];
+        storeLanes(p, 0.0f, 65535.0f, 0.0f, dst + size_t(y) * stride);
     }
 }
 
