@@ -2,6 +2,7 @@
 
 #include "HDRMessageBox.h"
 
+#include <QDesktopServices>
 #include <QPushButton>
 
 namespace GUI {
@@ -10,6 +11,12 @@ DialogResponder& responder()
 {
     static DialogResponder r;
     return r;
+}
+
+UrlOpener& urlOpener()
+{
+    static UrlOpener o;
+    return o;
 }
 
 QString answerFileDialog(EDialogKind kind, const QString& caption, const QString& startPath, const QString& filter,
@@ -66,5 +73,14 @@ QString ExecDirectoryDialog(QWidget* parent, const QString& caption, const QStri
     if (responder())
         return answerFileDialog(EDialogKind::Directory, caption, startPath, QString(), nullptr);
     return QFileDialog::getExistingDirectory(parent, caption, startPath, options);
+}
+
+void SetUrlOpener(UrlOpener opener) { urlOpener() = std::move(opener); }
+
+bool OpenUrl(const QUrl& url)
+{
+    if (urlOpener())
+        return urlOpener()(url);
+    return QDesktopServices::openUrl(url);
 }
 } // namespace GUI

@@ -5,8 +5,11 @@
 // receives what would have been shown (kind, title, text, start path,
 // filter) and returns the user's answer (accept or reject for a message box,
 // the chosen path and filter for a file dialog; an empty path is a cancel).
+// Pages and files are opened with the system's handler through the same seam,
+// so that no test starts a browser.
 #include <QFileDialog>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -47,4 +50,12 @@ QString ExecOpenFileDialog(QWidget* parent, const QString& caption, const QStrin
                            QString* selectedFilter, QFileDialog::Options options);
 QString ExecDirectoryDialog(QWidget* parent, const QString& caption, const QString& startPath,
                             QFileDialog::Options options);
+
+// Receives the address instead of the system's handler; returns whether it
+// was opened. An empty opener restores the system's handler.
+using UrlOpener = std::function<bool(const QUrl&)>;
+void SetUrlOpener(UrlOpener opener);
+
+// Every page and local file the program opens goes through here.
+bool OpenUrl(const QUrl& url);
 } // namespace GUI

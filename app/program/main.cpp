@@ -3,6 +3,7 @@
 // start-up, event loop and release.
 #include "toolkit/CGlobalState.h"
 #include "toolkit/CProgramState.h"
+#include "toolkit/GUI_DialogSeam.h"
 #include "app/HDRApplication.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "toolkit/Helper_UserFolder.h"
@@ -15,7 +16,6 @@
 #include "engine/core/MP_State.h"
 #include "engine/opencl/OpenCLManager.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     QDir::setCurrent(applicationFolder);
     const QString page = linkPageToOpen(applicationFolder);
     if (!page.isEmpty())
-        QDesktopServices::openUrl(QUrl(page));
+        GUI::OpenUrl(QUrl(page));
 
     CProgramState::Instance()->selectLanguage();
     QCoreApplication::installTranslator(&CProgramState::Instance()->m_translator);

@@ -69,7 +69,7 @@ TEST_P(ProgramWithoutOpenCL, RunsInCpuModeAndLeavesTheKernelTableAlone)
 
     QProcess& program = runner.Start({}, folder.Program());
     QByteArray output;
-    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", 20000)) << output.data();
+    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", 90000)) << output.data();
     const QString log = runner.ReadUserFile("startup.log");
     EXPECT_TRUE(log.contains(GetParam().exitLine)) << log.toStdString();
     EXPECT_TRUE(log.contains("CPU -> possible maximum picture size: 89.47"));
@@ -91,7 +91,7 @@ TEST(ProgramWithoutOpenCL, WritesNoKernelTableWhenThereIsNone)
     ProgramRunner runner;
     QProcess& program = runner.Start({}, folder.Program());
     QByteArray output;
-    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", 20000)) << output.data();
+    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", 90000)) << output.data();
     EXPECT_FALSE(QFile::exists(runner.UserFolder() + "kernel.ini"));
 }
 

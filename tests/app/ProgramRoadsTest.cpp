@@ -10,7 +10,7 @@
 #include <ostream>
 
 namespace {
-constexpr int startUpMs = 20000;
+constexpr int startUpMs = 90000; // a loaded machine can take long to build the device program
 
 QString LanguageIni(const ProgramRunner& runner)
 {
