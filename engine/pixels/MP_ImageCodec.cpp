@@ -282,6 +282,53 @@ void bytePlanes(const Image& im, bool encode)
     im.copy(im.pixels, im.scratch);
 }
 
+// Bits 2 and 1 in one pass over the image: the row differences are formed
+// (or summed up again) while the bytes go to (or come from) their planes.
+// Gives what the two steps give one after the other.
+void rowDifferencesInBytePlanes(const Image& im, bool encode)
+{
+    const size_t n = im.planeSize();
+    const size_t w = size_t(im.w);
+    runBands(im.h, im.group, [&](int y0, int y1) {
+        if (encode) {
+            auto* planes = reinterpret_cast<uint8_t*>(im.scratch);
+            for (int y = y0; y < y1; ++y) {
+                const uint16_t* row = im.pixels + size_t(y) * w * 3;
+                const size_t first = size_t(y) * w;
+                for (size_t c = 0; c < 3; ++c) {
+                    uint8_t* low = planes + c * n + first;
+                    uint8_t* high = planes + (3 + c) * n + first;
+                    uint32_t value = row[c];
+                    low[0] = uint8_t(value);
+                    high[0] = uint8_t(value >> 8);
+                    for (size_t x = 1; x < w; ++x) {
+                        value = uint32_t((int32_t(row[x * 3 + c]) >> 1) - (int32_t(row[(x - 1) * 3 + c]) >> 1) + 32768);
+                        low[x] = uint8_t(value);
+                        high[x] = uint8_t(value >> 8);
+                    }
+                }
+            }
+        } else {
+            const auto* planes = reinterpret_cast<const uint8_t*>(im.pixels);
+            for (int y = y0; y < y1; ++y) {
+                uint16_t* row = im.scratch + size_t(y) * w * 3;
+                const size_t first = size_t(y) * w;
+                for (size_t c = 0; c < 3; ++c) {
+                    const uint8_t* low = planes + c * n + first;
+                    const uint8_t* high = planes + (3 + c) * n + first;
+                    uint32_t r = uint32_t(low[0]) | uint32_t(high[0]) << 8;
+                    row[c] = uint16_t(r);
+                    for (size_t x = 1; x < w; ++x) {
+                        r = (r + 2u * (uint32_t(low[x]) | uint32_t(high[x]) << 8)) & 0xFFFFu;
+                        row[x * 3 + c] = uint16_t(r);
+                    }
+                }
+            }
+        }
+    });
+    im.copy(im.pixels, im.scratch);
+}
+
 // Rows [y0, y1) of the interleaved image into (or back from) the three planes.
 void splitRows(const Image& im, const uint16_t* from, uint16_t* to, int y0, int y1)
 {
@@ -456,9 +503,11 @@ size_t MP_CodecScratchBytes(int width, int height, int mode)
 bool MP_EncodeRGB48(uint16_t* image, int width, int height, int mode, int group, void* scratch)
 {
     return withScratch(image, width, height, mode, group, scratch, [mode](const Image& im) {
-        if (mode & kRowDifferences)
+        if ((mode & (kRowDifferences | kBytePlanes)) == (kRowDifferences | kBytePlanes))
+            rowDifferencesInBytePlanes(im, true);
+        else if (mode & kRowDifferences)
             rowDifferences(im, true);
-        if (mode & kBytePlanes)
+        else if (mode & kBytePlanes)
             bytePlanes(im, true);
         if (mode & kPlanarDCT)
             planarDCT(im, true);
@@ -474,9 +523,11 @@ bool MP_DecodeRGB48(uint16_t* image, int width, int height, int mode, int group,
             groupedDCT(im, false);
         if (mode & kPlanarDCT)
             planarDCT(im, false);
-        if (mode & kBytePlanes)
+        if ((mode & (kRowDifferences | kBytePlanes)) == (kRowDifferences | kBytePlanes))
+            rowDifferencesInBytePlanes(im, false);
+        else if (mode & kBytePlanes)
             bytePlanes(im, false);
-        if (mode & kRowDifferences)
+        else if (mode & kRowDifferences)
             rowDifferences(im, false);
     });
 }

@@ -94,6 +94,33 @@ TEST_F(ImageCodec, BytePlanesHoldLowBytesThenHighBytes)
     EXPECT_EQ(roundTrip(image, 2, 1, 1), image);
 }
 
+TEST_F(ImageCodec, EachBitIsItsOwnStepInOrder)
+{
+    // Mode 3 and mode 11 equal their bits applied one at a time: 2, 1, (8)
+    // to encode, (8), 1, 2 to decode.
+    const int w = 21, h = 10;
+    const Pixels image = randomPixels(size_t(w) * size_t(h) * 3, 9);
+    for (int mode : {3, 11}) {
+        Pixels together = image, apart = image;
+        ASSERT_TRUE(MP_EncodeRGB48(together.data(), w, h, mode));
+        for (int bit : {2, 1, 8}) {
+            if (mode & bit) {
+                ASSERT_TRUE(MP_EncodeRGB48(apart.data(), w, h, bit));
+            }
+        }
+        EXPECT_EQ(together, apart) << "encode mode " << mode;
+        const Pixels stored = together;
+        ASSERT_TRUE(MP_DecodeRGB48(together.data(), w, h, mode));
+        for (int bit : {8, 1, 2}) {
+            if (mode & bit) {
+                ASSERT_TRUE(MP_DecodeRGB48(apart.data(), w, h, bit));
+            }
+        }
+        EXPECT_EQ(together, apart) << "decode mode " << mode;
+        EXPECT_NE(stored, together);
+    }
+}
+
 TEST_F(ImageCodec, UniformBlockStoresOnlyItsDC)
 {
     const Pixels block(64, 32768);
@@ -198,7 +225,7 @@ TEST_F(ImageCodec, ResultDoesNotDependOnBandsOrThreads)
 {
     const int w = 203, h = 77;
     const Pixels image = randomPixels(size_t(w) * size_t(h) * 3, 11);
-    for (int mode : {1, 2, 3, 4, 8}) {
+    for (int mode : {1, 2, 3, 4, 8, 11}) {
         Pixels inline_ = image, banded = image;
         ASSERT_TRUE(MP_EncodeRGB48(inline_.data(), w, h, mode, -1));
         ASSERT_TRUE(MP_EncodeRGB48(banded.data(), w, h, mode, 5));
