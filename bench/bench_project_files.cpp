@@ -1,7 +1,8 @@
 // A project's side files at 24 MP: the image codec's encode plus decode in
 // modes 8 and 3, the save and the load of one exposure at compression level 1
 // (chunks written in parallel and one after another), against a memcpy of the
-// 144 MB image, a raw write of it to a file and one sequential qCompress.
+// 144 MB image, a raw write of it to a file (plain, and atomic as the side
+// files are written) and one sequential qCompress.
 #include "BenchQuietStdout.h"
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_ImageCodec.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -79,6 +81,22 @@ void BM_RawFileWrite(benchmark::State& state)
     rate(state);
 }
 BENCHMARK(BM_RawFileWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same bytes written as the side files are: a new file through QSaveFile,
+// synced and renamed over the old one.
+void BM_RawSaveFileWrite(benchmark::State& state)
+{
+    const std::vector<uint16_t>& from = source();
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QSaveFile f(dir.filePath("raw.dat"));
+        f.open(QIODevice::WriteOnly);
+        f.write(reinterpret_cast<const char*>(from.data()), qint64(kImageBytes));
+        benchmark::DoNotOptimize(f.commit());
+    }
+    rate(state);
+}
+BENCHMARK(BM_RawSaveFileWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SequentialCompress(benchmark::State& state)
 {
