@@ -87,14 +87,14 @@ inline Image16 runKernelInPlace(const char* name, const Image16& src, int w, int
 }
 
 // Records the fractions reported for one progress step.
-struct ProgressRecorder : IProgressTarget
+struct StepProgressRecorder : IProgressTarget
 {
-    explicit ProgressRecorder(int step)
+    explicit StepProgressRecorder(int step)
         : step(step)
     {
         ProgressSetCurrent(this);
     }
-    ~ProgressRecorder() override { ProgressSetCurrent(nullptr); }
+    ~StepProgressRecorder() override { ProgressSetCurrent(nullptr); }
     void ProgressSendMessage(int stepId, const QString&, int, float fraction) override
     {
         if (stepId == step)

@@ -191,7 +191,7 @@ TEST_F(BlurFrame, WavesReportAtTheirCadence)
                  {MP_ProgressCadence::Every8th, 3}};
     MP_KernelContext c;
     for (const Case& t : cases) {
-        ProgressRecorder rec(3);
+        StepProgressRecorder rec(3);
         MP_SetKernelProgress(3, 0.0f, 1.0f);
         // 20 waves of 64 rows for one thread, a worker that does nothing.
         EXPECT_EQ(runWaves([](TaskFuncParams) {}, jobFor(c, nullptr), 20 * 64, t.cadence), MP_SUCCESS);
@@ -199,7 +199,7 @@ TEST_F(BlurFrame, WavesReportAtTheirCadence)
     }
     // Fewer rows than threads x 64: one wave, one report at the end.
     restartEngine(8);
-    ProgressRecorder rec(3);
+    StepProgressRecorder rec(3);
     MP_SetKernelProgress(3, 0.25f, 0.5f);
     EXPECT_EQ(runWaves([](TaskFuncParams) {}, jobFor(c, nullptr), 8 * 64 - 1, MP_ProgressCadence::EveryPass),
               MP_SUCCESS);

@@ -220,7 +220,7 @@ TEST_F(LocalContrast, IterativeVariant)
     // No progress, the stored scale and offset stay.
     MP_SetKernelProgress(6, 0.2f, 0.6f);
     {
-        ProgressRecorder rec(6);
+        StepProgressRecorder rec(6);
         ASSERT_EQ(MP_calcPixelLocalContrast_TMiter(w, h, src.data(), out.data(), 6, 6, p.get(), mask.data(),
                                                    nullptr, prePass.data()),
                   MP_SUCCESS);
@@ -253,7 +253,7 @@ TEST_F(LocalContrast, ProgressOfTheDriver)
     auto p = localContrastRecord(0.02f);
     const Image16 src = softStep(w, h);
     Image16 out(src.size());
-    ProgressRecorder rec(5);
+    StepProgressRecorder rec(5);
     ASSERT_EQ(MP_CalcKernelByName(LC, w, h, src.data(), out.data(), 6, 6, p.get(), 5, 0.2f, 0.4f), MP_SUCCESS);
     // The pre-pass under a tenth of the scale, the two fixed reports, one wave
     // in the upper half.
