@@ -14,6 +14,16 @@ inline constexpr int VersionVersion = 2;
 inline constexpr char OrganisationName[] = "Zevuvez Ozurode";
 inline constexpr char ProjectExtension[] = ".zavaveRudizProject";
 
+// The keys of the translation context "Program": the program name (whose
+// translation decides the first choice of language), the name that tells a
+// working translation file, and the edition name. The program state passes
+// the context as a variable, so the keys are written here where the
+// translation tools find them.
+inline constexpr char TranslationContext[] = "Program";
+inline constexpr char NameNeutralKey[] = QT_TRANSLATE_NOOP("Program", "VERSION_NAME_NEUTRAL ZAVAVERUDIZ");
+inline constexpr char NameKey[] = QT_TRANSLATE_NOOP("Program", "VERSION_NAME ZAVAVERUDIZ");
+inline constexpr char EditionKey[] = QT_TRANSLATE_NOOP("Program", "LUMVEX_VIDEO VERSION_NORMAL");
+
 // "LUMVEX_VIDEO_1_2_33DCBF20": names the single-instance channel.
 QString InstanceKey();
 // "1.16.3607", as the start-up log prints it.

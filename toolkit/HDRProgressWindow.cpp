@@ -115,12 +115,18 @@ QString part(int n, const char* one, const char* many)
 
 QString compose(const SDuration& d, bool withDays, bool withHours)
 {
+    // The unit names are translated in the window's context.
     QStringList parts;
     if (withDays)
-        parts << part(d.days, "Tag", "Tage");
+        parts << part(d.days, QT_TRANSLATE_NOOP("HDRProgressWindow", "Tag"),
+                      QT_TRANSLATE_NOOP("HDRProgressWindow", "Tage"));
     if (withHours)
-        parts << part(d.hours, "Stunde", "Stunden");
-    parts << part(d.minutes, "Minute", "Minuten") << part(d.seconds, "Sekunde", "Sekunden");
+        parts << part(d.hours, QT_TRANSLATE_NOOP("HDRProgressWindow", "Stunde"),
+                      QT_TRANSLATE_NOOP("HDRProgressWindow", "Stunden"));
+    parts << part(d.minutes, QT_TRANSLATE_NOOP("HDRProgressWindow", "Minute"),
+                  QT_TRANSLATE_NOOP("HDRProgressWindow", "Minuten"));
+    parts << part(d.seconds, QT_TRANSLATE_NOOP("HDRProgressWindow", "Sekunde"),
+                  QT_TRANSLATE_NOOP("HDRProgressWindow", "Sekunden"));
     return parts.join(QLatin1Char(' '));
 }
 } // namespace

@@ -135,7 +135,6 @@ MP_KERNEL_DRIVER(MP_calcPixelSubDeNoiseAverage);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseMedian);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseGapfill);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseVariance);
-MP_KERNEL_DRIVER(MP_calcPixelDeNoiseMinMax);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseIterative);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseHD);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseUHD);
@@ -180,8 +179,6 @@ MP_KERNEL_DRIVER(MP_calcPixelChannelSmooth);
 MP_KERNEL_DRIVER(MP_calcPixelImageSmooth);
 MP_KERNEL_DRIVER(MP_calcPixelGaussSmooth);
 MP_KERNEL_DRIVER(MP_calcPixelVeilingGlare);
-MP_KERNEL_DRIVER(MP_calcPixelLocalContrast);
-MP_KERNEL_DRIVER(MP_calcPixelMaskLocalContrast);
 MP_KERNEL_DRIVER(MP_calcPixelLocalContour);
 MP_KERNEL_DRIVER(MP_calcPixelColorContrast);
 MP_KERNEL_DRIVER(MP_calcPixelImageBloom);
@@ -303,8 +300,6 @@ MP_KERNEL_DRIVER(MP_calcPixelThemeMosaik);
 MP_KERNEL_DRIVER(MP_calcPixelStyleCross);
 
 // Light, scene and structure
-MP_KERNEL_DRIVER(MP_calcPixelDaytime);
-MP_KERNEL_DRIVER(MP_calcPixelYeartime);
 MP_KERNEL_DRIVER(MP_calcPixelTiltFog);
 MP_KERNEL_DRIVER(MP_calcPixelFlash);
 MP_KERNEL_DRIVER(MP_calcPixelKirlian);

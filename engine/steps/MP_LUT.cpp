@@ -11,6 +11,8 @@ int16_t MP_SignedCurveLUT[MP_LUT_SIZE];
 float MP_CurveLUT[MP_LUT_SIZE];
 float MP_SplineLUT[MP_LUT_SIZE];
 float MP_SharedLUT[MP_LUT_SIZE];
+float MP_DistanceWeights[MP_DISTANCE_WEIGHTS_SIZE];
+float MP_DistanceWeightsAbs[MP_DISTANCE_WEIGHTS_SIZE];
 
 namespace {
 float cachedPower = -1.0f;
@@ -116,3 +118,7 @@ void MP_calcPowerTableSlice(TaskFuncParams task)
     for (int i = task.ystart; i < task.yend; ++i)
         MP_SharedLUT[i] = std::pow(float(i) * MP_INV65535, power);
 }
+
+float MP_DiffTableA[MP_DIFF_TABLE_SIZE];
+float MP_DiffTableB[MP_DIFF_TABLE_SIZE];
+float MP_AuxCurveTable[MP_LUT_SIZE];

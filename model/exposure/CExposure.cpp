@@ -100,7 +100,7 @@ bool CExposure::LoadFile(const QString& path, FIBITMAP* bitmap)
 {
     if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) == 0 ||
         FreeImage_GetHeight(bitmap) == 0) {
-        ModelProgress::Message(1, FileNameOfPath(path) + QStringLiteral(": ") + tr("Datei konnte nicht geladen werden."), 2);
+        ModelProgress::Message(1, FileNameOfPath(path) + QStringLiteral(": ") + IExposure::tr("Datei konnte nicht geladen werden."), 2);
         return false;
     }
     takeSizes(path, bitmap, MP_UI_GetPreviewMegapixel());

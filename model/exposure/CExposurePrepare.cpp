@@ -114,7 +114,7 @@ bool CExposure::Process(FIBITMAP** bitmap, float rawPreviewLuminance)
     auto b = newParams();
     if (o.bDenoise && o.bDenoiseHotPixel) {
         PanoramaOn panorama;
-        message(tr("Hotpixel werden entfernt"));
+        message(IExposure::tr("Hotpixel werden entfernt"));
         b->p[0][0] = 1.0f;
         setFlatCurve(b->p[1]);
         b->p[2][0] = 0.0f;
@@ -125,13 +125,13 @@ bool CExposure::Process(FIBITMAP** bitmap, float rawPreviewLuminance)
 
     int mask = 0;
     if (o.bOptimize && o.bOptimizeDarkGrey) {
-        message(tr("dunkle Bereiche werden optimiert"));
+        message(IExposure::tr("dunkle Bereiche werden optimiert"));
         mask += 1;
         b->p[1][0] = 1.0f;
     }
     b->p[2][0] = b->p[2][1] = b->p[2][2] = 1.0f;
     if (o.bWhiteBalance) {
-        message(tr("Weißabgleich wird berechnet"));
+        message(IExposure::tr("Weißabgleich wird berechnet"));
         mask += 2;
         const double start = MP_GetTimeStamp();
         const float kelvin = MirrorColorTemperature(o.fColorTemperature);
@@ -142,7 +142,7 @@ bool CExposure::Process(FIBITMAP** bitmap, float rawPreviewLuminance)
     }
     b->p[0][0] = -1.0f;
     if (o.bDenoise && o.iDenoiseQuality == 0) {
-        message(tr("Entrauschen wird berechnet"));
+        message(IExposure::tr("Entrauschen wird berechnet"));
         mask += 4;
         b->p[0][0] = std::pow(o.fDenoise, 0.5f);
         if (o.bDenoiseDark) {
@@ -268,13 +268,13 @@ bool CExposure::Reload()
     }
     m_bExifLoaded = false;
     if (!bitmap) {
-        ModelProgress::Message(1, m_sFileName + QStringLiteral(": ") + tr("Die Bilddatei konnte nicht neu geladen werden"), 2);
+        ModelProgress::Message(1, m_sFileName + QStringLiteral(": ") + IExposure::tr("Die Bilddatei konnte nicht neu geladen werden"), 2);
         return false;
     }
     if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight) {
         ModelProgress::Message(1,
                         m_sFileName + QStringLiteral(": ") +
-                            tr("Die neu geladene Bilddatei hat nicht die passene Auflösung"),
+                            IExposure::tr("Die neu geladene Bilddatei hat nicht die passene Auflösung"),
                         2);
         FreeImage_Unload(bitmap);
         return false;
