@@ -11,26 +11,26 @@
 
 namespace GUI {
 namespace {
-const char* const kBaseStyle = "QSpinBox::up-button { width: 0px; height: 0px; }"
+const char* const kColorFieldBaseStyle = "QSpinBox::up-button { width: 0px; height: 0px; }"
                                "QSpinBox::down-button { width: 0px; height: 0px; }"
                                "QSpinBox { border-style: solid; border-width: 2px; }";
 
-QString borderRule(const QColor& colour)
+QString colorFieldBorderRule(const QColor& colour)
 {
     return QString("QSpinBox:enabled { border-color: %1; }").arg(colour.name());
 }
 
-struct SFieldStyle
+struct SColorFieldStyle
 {
     int maximum;
     QString border;
 };
 
-SFieldStyle fieldStyle(int mode, int field)
+SColorFieldStyle colorFieldStyle(int mode, int field)
 {
     if (mode == 0) {
         const QRgb colours[3] = {0xBF2F2F, 0x1F6F1F, 0x3F3FDF};
-        return {255, borderRule(QColor(colours[field]))};
+        return {255, colorFieldBorderRule(QColor(colours[field]))};
     }
     switch (field) {
     case 0:
@@ -55,11 +55,11 @@ CColorElement::CColorElement(int mode, bool withColorField, QWidget* parent) : Q
     const bool withFields = mode == eRGB || mode == eHSL;
     if (withFields) {
         for (int i = 0; i < 3; ++i) {
-            const SFieldStyle style = fieldStyle(mode, i);
+            const SColorFieldStyle style = colorFieldStyle(mode, i);
             auto* field = new CSpinBoxExt(this, 0, style.maximum);
             field->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             field->setAlignment(Qt::AlignRight);
-            field->SetBaseStyle(kBaseStyle + style.border);
+            field->SetBaseStyle(kColorFieldBaseStyle + style.border);
             field->UpdateStyle();
             layout->addWidget(field);
             connect(field, &CSpinBoxExt::SigValueChanged, this, &CColorElement::OnComponentChanged);

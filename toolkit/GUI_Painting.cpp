@@ -11,24 +11,24 @@
 
 namespace GUI {
 namespace {
-bool usable(const QPainter* painter)
+bool canPaint(const QPainter* painter)
 {
     return painter && painter->isActive();
 }
 
-QRect circleRect(const QPoint& centre, int radius)
+QRect circleCorners(const QPoint& centre, int radius)
 {
     return QRect(QPoint(centre.x() - radius, centre.y() - radius), QPoint(centre.x() + radius, centre.y() + radius));
 }
 
-QRectF circleRectF(const QPointF& centre, float radius)
+QRectF circleCornersF(const QPointF& centre, float radius)
 {
     return QRectF(centre.x() - radius, centre.y() - radius, 2.0 * radius, 2.0 * radius);
 }
 
 // The shadow scheme: the shape drawn by draw(offset), first shifted by (1, 1)
 // in the shadow colour, then in place with the painter's own pen.
-void shadowed(QPainter* painter, int width, const std::function<void(const QPoint&)>& draw)
+void paintWithShadow(QPainter* painter, int width, const std::function<void(const QPoint&)>& draw)
 {
     painter->save();
     const QPen pen = painter->pen();
@@ -46,7 +46,7 @@ void shadowed(QPainter* painter, int width, const std::function<void(const QPoin
 
 void DrawRectOutline(QPainter* painter, const QRect& rect, const QColor& colour)
 {
-    if (!usable(painter) || rect.left() > rect.right() || rect.top() > rect.bottom())
+    if (!canPaint(painter) || rect.left() > rect.right() || rect.top() > rect.bottom())
         return;
     painter->save();
     painter->setPen(QPen(colour));
@@ -57,7 +57,7 @@ void DrawRectOutline(QPainter* painter, const QRect& rect, const QColor& colour)
 
 void DrawBevelFrame(QPainter* painter, const QRect& rect, const QColor& light, const QColor& dark)
 {
-    if (!usable(painter) || !rect.isValid())
+    if (!canPaint(painter) || !rect.isValid())
         return;
     painter->save();
     painter->setPen(dark);
@@ -71,7 +71,7 @@ void DrawBevelFrame(QPainter* painter, const QRect& rect, const QColor& light, c
 
 void DrawPolygon(QPainter* painter, const QPoint* points, int count)
 {
-    if (!usable(painter) || !points || count <= 0)
+    if (!canPaint(painter) || !points || count <= 0)
         return;
     painter->save();
     painter->drawPolygon(points, count, Qt::OddEvenFill);
@@ -80,35 +80,35 @@ void DrawPolygon(QPainter* painter, const QPoint* points, int count)
 
 void DrawCircle(QPainter* painter, const QPoint& centre, int radius)
 {
-    if (!usable(painter) || radius <= 0)
+    if (!canPaint(painter) || radius <= 0)
         return;
-    painter->drawEllipse(circleRect(centre, radius));
+    painter->drawEllipse(circleCorners(centre, radius));
 }
 
 void DrawCircleF(QPainter* painter, const QPointF& centre, float radius)
 {
-    if (!usable(painter) || !(radius > 0.0f))
+    if (!canPaint(painter) || !(radius > 0.0f))
         return;
-    painter->drawEllipse(circleRectF(centre, radius));
+    painter->drawEllipse(circleCornersF(centre, radius));
 }
 
 void DrawArc(QPainter* painter, const QPoint& centre, int radius, int startAngle, int spanAngle)
 {
-    if (!usable(painter) || radius < 1)
+    if (!canPaint(painter) || radius < 1)
         return;
-    painter->drawArc(circleRect(centre, radius), startAngle * 16, spanAngle * 16);
+    painter->drawArc(circleCorners(centre, radius), startAngle * 16, spanAngle * 16);
 }
 
 void DrawArcF(QPainter* painter, const QPointF& centre, float radius, float startAngle, float spanAngle)
 {
-    if (!usable(painter) || !(radius > 0.0f))
+    if (!canPaint(painter) || !(radius > 0.0f))
         return;
-    painter->drawArc(circleRectF(centre, radius), Helper::Round(startAngle * 16.0f), Helper::Round(spanAngle * 16.0f));
+    painter->drawArc(circleCornersF(centre, radius), Helper::Round(startAngle * 16.0f), Helper::Round(spanAngle * 16.0f));
 }
 
 void DrawCross(QPainter* painter, const QPointF& centre, float size)
 {
-    if (!usable(painter))
+    if (!canPaint(painter))
         return;
     const float cx = float(Helper::Round(float(centre.x())));
     const float cy = float(Helper::Round(float(centre.y())));
@@ -119,47 +119,47 @@ void DrawCross(QPainter* painter, const QPointF& centre, float size)
 
 void DrawShadowedLine(QPainter* painter, const QLine& line, int width)
 {
-    if (!usable(painter))
+    if (!canPaint(painter))
         return;
-    shadowed(painter, width, [&](const QPoint& offset) { painter->drawLine(line.translated(offset)); });
+    paintWithShadow(painter, width, [&](const QPoint& offset) { painter->drawLine(line.translated(offset)); });
 }
 
 void DrawShadowedCircle(QPainter* painter, const QPoint& centre, int radius, int width)
 {
-    if (!usable(painter) || radius <= 0)
+    if (!canPaint(painter) || radius <= 0)
         return;
-    shadowed(painter, width, [&](const QPoint& offset) { DrawCircle(painter, centre + offset, radius); });
+    paintWithShadow(painter, width, [&](const QPoint& offset) { DrawCircle(painter, centre + offset, radius); });
 }
 
 void DrawShadowedArc(QPainter* painter, const QPoint& centre, int radius, int startAngle, int spanAngle, int width)
 {
-    if (!usable(painter) || radius < 1)
+    if (!canPaint(painter) || radius < 1)
         return;
-    shadowed(painter, width,
+    paintWithShadow(painter, width,
              [&](const QPoint& offset) { DrawArc(painter, centre + offset, radius, startAngle, spanAngle); });
 }
 
 void DrawShadowedArcInRect(QPainter* painter, const QRect& rect, int startAngle, int spanAngle, int width)
 {
-    if (!usable(painter))
+    if (!canPaint(painter))
         return;
-    shadowed(painter, width, [&](const QPoint& offset) {
+    paintWithShadow(painter, width, [&](const QPoint& offset) {
         painter->drawArc(rect.translated(offset), startAngle * 16, spanAngle * 16);
     });
 }
 
 void DrawShadowedCross(QPainter* painter, const QPointF& centre, float size, int width)
 {
-    if (!usable(painter))
+    if (!canPaint(painter))
         return;
-    shadowed(painter, width, [&](const QPoint& offset) { DrawCross(painter, centre + QPointF(offset), size); });
+    paintWithShadow(painter, width, [&](const QPoint& offset) { DrawCross(painter, centre + QPointF(offset), size); });
 }
 
 void DrawShadowedText(QPainter* painter, int x, int y, const QString& text)
 {
-    if (!usable(painter))
+    if (!canPaint(painter))
         return;
-    shadowed(painter, 0, [&](const QPoint& offset) { painter->drawText(x + offset.x(), y + offset.y(), text); });
+    paintWithShadow(painter, 0, [&](const QPoint& offset) { painter->drawText(x + offset.x(), y + offset.y(), text); });
 }
 
 bool HasPixmap(const QPixmap* pixmap)

@@ -7,7 +7,7 @@
 
 namespace GUI {
 namespace {
-bool wideScreen()
+bool dialogOnWideScreen()
 {
     return MP_UI_GetScreenWidth() >= 3840;
 }
@@ -18,7 +18,7 @@ void Critical(QWidget* parent, const QString& title, const QString& text, const 
     if (!show)
         return;
     HDRMessageBox box(parent, QMessageBox::Critical, title, text, QString(), buttonText);
-    box.setStyleSheet(wideScreen() ? "QPushButton{min-width:80px; min-height: 30px}"
+    box.setStyleSheet(dialogOnWideScreen() ? "QPushButton{min-width:80px; min-height: 30px}"
                                    : "QPushButton{min-width:50px; min-height: 20px}");
     ExecMessageBox(box);
 }
@@ -33,7 +33,7 @@ QString GetText(QWidget* parent, const QString& title, const QString& label, con
                 const QString& acceptText, const QString& cancelText)
 {
     HDRInputDialog dialog(parent, title, label, text, acceptText, cancelText);
-    dialog.setStyleSheet(wideScreen() ? "QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};"
+    dialog.setStyleSheet(dialogOnWideScreen() ? "QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};"
                                       : "QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};");
     if (ExecInputDialog(dialog) != QDialog::Accepted)
         return QString();

@@ -7,7 +7,7 @@
 
 namespace GUI {
 namespace {
-bool parseHex(const QString& digits, QColor& colour)
+bool parseStyleHex(const QString& digits, QColor& colour)
 {
     bool ok = false;
     const uint rgb = digits.toUInt(&ok, 16);
@@ -20,7 +20,7 @@ bool parseHex(const QString& digits, QColor& colour)
 
 bool StylePlaceholderColor(const QString& placeholder, QColor& colour)
 {
-    return parseHex(StyleTheme().applyStylePlaceholders(placeholder, eSTYLE_ALLGROUPS), colour);
+    return parseStyleHex(StyleTheme().applyStylePlaceholders(placeholder, eSTYLE_ALLGROUPS), colour);
 }
 
 QColor StyleBackgroundColor()
@@ -42,7 +42,7 @@ void DrawBorderInHexColor(QWidget* widget, QPainter* painter, const QString& hex
     painter->save();
     const QRect r = widget->contentsRect();
     QColor colour;
-    if (r.isValid() && parseHex(hexDigits, colour)) {
+    if (r.isValid() && parseStyleHex(hexDigits, colour)) {
         painter->setPen(QPen(colour, 1, Qt::SolidLine));
         painter->drawLine(r.topLeft(), r.topRight());
         painter->drawLine(r.topRight(), r.bottomRight());

@@ -8,12 +8,12 @@
 
 namespace Helper {
 namespace {
-int blendChannel(int from, int to, float t)
+int blendColorChannel(int from, int to, float t)
 {
     return Clamp(Round(float(from) + float(to - from) * t), from, to);
 }
 
-bool is32Bit(const QImage& image)
+bool hasWordPixels(const QImage& image)
 {
     return !image.isNull() && image.depth() == 32;
 }
@@ -21,8 +21,8 @@ bool is32Bit(const QImage& image)
 
 QColor BlendColors(const QColor& from, const QColor& to, float t)
 {
-    return QColor(blendChannel(from.red(), to.red(), t), blendChannel(from.green(), to.green(), t),
-                  blendChannel(from.blue(), to.blue(), t), blendChannel(from.alpha(), to.alpha(), t));
+    return QColor(blendColorChannel(from.red(), to.red(), t), blendColorChannel(from.green(), to.green(), t),
+                  blendColorChannel(from.blue(), to.blue(), t), blendColorChannel(from.alpha(), to.alpha(), t));
 }
 
 QColor PulseColor(const QColor& from, const QColor& to, float t)
@@ -56,7 +56,7 @@ QColor MaximizeColor(const QColor& colour)
 bool ConvertToGrey(QImage& image)
 {
     // Pixels are read as 32-bit words: a smaller format would be read past its end.
-    if (!is32Bit(image))
+    if (!hasWordPixels(image))
         return false;
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -75,7 +75,7 @@ bool DrawColorWheel(QImage& image, float margin, float innerRadius, SaturationRa
     const float inner = std::max(innerRadius, 0.0f);
     const float satOuter = Clamp(saturation.first, 0.0f, 1.0f);
     const float satInner = Clamp(saturation.second, 0.0f, 1.0f);
-    if (!is32Bit(image))
+    if (!hasWordPixels(image))
         return false;
     const int width = image.width();
     const int height = image.height();
