@@ -92,7 +92,7 @@ TEST_F(StyleMenus, ConstructionAppliesTheStoredLook)
 {
     Store({5, 0x635F67, false, 4, "DejaVu Sans"});
     auto collector = std::make_unique<WarningCollector>();
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     window.show();
     window.grab();
     const QStringList warnings = collector->Text();
@@ -116,7 +116,7 @@ TEST_F(StyleMenus, ConstructionAppliesTheStoredLook)
 
 TEST_F(StyleMenus, APresetIsStoredAndRefreshesOnlyWhenItChangesSomething)
 {
-    HDRMainWindow window; // first start: code 99, 0x5F676F, square corners, size 2
+    HDRMainWindow window(0, QString(), QString()); // first start: code 99, 0x5F676F, square corners, size 2
     MarkSheet(window);
     window.styleSheetAction(0)->trigger();
     SStored s = Stored();
@@ -146,7 +146,7 @@ TEST_F(StyleMenus, APresetIsStoredAndRefreshesOnlyWhenItChangesSomething)
 
 TEST_F(StyleMenus, AFontSizeSwitchesToRoundedCorners)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     MarkSheet(window);
     window.fontSizeAction(4)->trigger();
     const SStored s = Stored();
@@ -179,7 +179,7 @@ TEST(FontFamilyFilter, OffersPlainFamiliesOfTheInterface)
 
 TEST_F(StyleMenus, FontFamiliesAreOfferedAndChosen)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     const auto& actions = window.fontFamilyActions();
     const auto& names = window.fontFamilyNameList();
     ASSERT_NE(actions[0], nullptr);
@@ -223,7 +223,7 @@ TEST_F(StyleMenus, FontFamiliesAreOfferedAndChosen)
 TEST_F(StyleMenus, FreeColourDialogClosedWithoutConfirmingKeepsTheLook)
 {
     Store({2, 0x676767, false, 1, ""});
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     MarkSheet(window);
     ChooseFreeColour(window, [](HDRStyleSelectWindow* dialog) {
         EXPECT_EQ(dialog->colorChooser()->currentColor(), QColor(0x67, 0x67, 0x67));
@@ -250,7 +250,7 @@ TEST_F(StyleMenus, FreeColourDialogClosedWithoutConfirmingKeepsTheLook)
 
 TEST_F(StyleMenus, FreeColourConfirmedWithAnotherColourBecomesCode99)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     window.styleSheetAction(0)->trigger(); // code 0, colour 0x635F67
     MarkSheet(window);
     ChooseFreeColour(window, [](HDRStyleSelectWindow* dialog) {
@@ -269,7 +269,7 @@ TEST_F(StyleMenus, FreeColourConfirmedWithAnotherColourBecomesCode99)
 
 TEST_F(StyleMenus, FreeColourConfirmedUnchangedKeepsThePreset)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     window.styleSheetAction(3)->trigger();
     MarkSheet(window);
     ChooseFreeColour(window, [](HDRStyleSelectWindow* dialog) { dialog->confirmButton()->click(); });
@@ -292,7 +292,7 @@ TEST_F(StyleMenus, FreeColourConfirmedUnchangedKeepsThePreset)
 
 TEST_F(StyleMenus, StyleMenuTitleFollowsTheCode)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     GUI::StyleTheme().m_iStyleCode = 3;
     window.updateStyleMenu();
     EXPECT_EQ(window.menuStyles()->title(), "Styles... (StyleSheet 4)");
@@ -318,7 +318,7 @@ TEST_F(StyleMenus, StyleMenuTitleFollowsTheCode)
 
 TEST_F(StyleMenus, StartPageShowsItsPicture)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     MP_UI_SetBackgroundColor(0x0C1824);
     window.createStartPageText();
     const QString page = window.startPageText();
@@ -344,7 +344,7 @@ TEST_F(StyleMenus, StartPageShowsItsPicture)
 
 TEST_F(StyleMenus, CollapsibleStatesGoThroughTheWindow)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     EXPECT_TRUE(window.loadCollapsibleState("PostProcessingDock/Radar"));
     EXPECT_FALSE(window.hasCollapsibleState("PostProcessingDock/Radar"));
     window.saveCollapsibleState("PostProcessingDock/Radar", false);
@@ -354,7 +354,7 @@ TEST_F(StyleMenus, CollapsibleStatesGoThroughTheWindow)
 
 TEST_F(StyleMenus, ButtonStylesGoThroughTheWindow)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     QPushButton button;
     window.setRGBButtonStyle(&button, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
     EXPECT_TRUE(button.styleSheet().startsWith("QPushButton { background-color: rgb(10, 11, 12);"));
