@@ -73,7 +73,7 @@ void ConvertThroughMainWindow(CThreadSafePixmap* request)
 } // namespace
 
 HDRMainWindow::HDRMainWindow(int gpuUnavailable, QString commandLine, QString systemName)
-    : QMainWindow(nullptr), m_rectNormalGeometry(0, 0, -1, -1)
+    : QMainWindow(nullptr)
 {
     // Preparation.
     setDockOptions(QMainWindow::DockOptions());

@@ -313,7 +313,7 @@ public:
     bool m_bExampleProject = false;
     bool m_bFitToScreenPending = true;
     bool m_bTexturesLoaded = false;
-    QRect m_rectNormalGeometry;
+    QRect m_rectNormalGeometry; // null: corners (0, 0) and (-1, -1)
     std::uint32_t m_uStartTime = 0;
     std::uint32_t m_uCloseTime = 0;
     double m_fInitDoneTime = 0.0;
