@@ -1,6 +1,11 @@
 #include "mainwindow/HDRMainWindow.h"
 
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRStyleSelectWindow.h"
+#include "views/CCompareDockWidget.h"
+#include "views/HDRImagePreview.h"
+#include "views/HDRInfoDockWidget.h"
+#include "views/HDROperatorDockWidget.h"
 #include "toolkit/GUI_StyleSettings.h"
 #include "toolkit/GUI_StyleTheme.h"
 
@@ -22,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTextBrowser>
 #include <QTimer>
@@ -366,4 +372,26 @@ TEST_F(StyleMenus, ButtonStylesGoThroughTheWindow)
     window.setCheckableButtonStyle(&button);
     EXPECT_TRUE(button.styleSheet().contains("rgb(61, 72, 64)"));
     window.setGreenButtonStyle(nullptr);
+}
+
+TEST_F(StyleMenus, AChangedLookReachesThePreviewTheDocksAndTheStartDock)
+{
+    HDRMainWindow window(0, QString(), QString());
+    const QString frameBefore = window.m_pImagePreview->scrollArea()->styleSheet();
+    window.m_pHDROperatorDock->cancelButton()->setStyleSheet(QString());
+    window.m_pPostProcessingDockWidget->categoryButtons()[0]->setStyleSheet(QString());
+    window.m_pHDROperatorDock->show();
+    window.m_pCompareDock->show();
+    window.show();
+    m_log.Clear();
+
+    window.styleSheetAction(3)->trigger();
+    EXPECT_NE(window.m_pImagePreview->scrollArea()->styleSheet(), frameBefore);
+    EXPECT_FALSE(window.m_pImagePreview->scrollArea()->styleSheet().contains("STYLE_"));
+    EXPECT_FALSE(window.m_pHDROperatorDock->cancelButton()->styleSheet().isEmpty());
+    EXPECT_FALSE(window.m_pPostProcessingDockWidget->categoryButtons()[0]->styleSheet().isEmpty());
+    EXPECT_EQ(window.m_pCompareDock->refreshCount(), 1);
+    EXPECT_NE(m_log.Text().find("m_pCompareDock->Refresh()\n"), std::string::npos);
+    EXPECT_EQ(window.m_pInfoDockWidgetStart->m_strCurrentText, window.startPageText());
+    EXPECT_TRUE(window.startPageText().contains("bgcolor=\"#"));
 }
