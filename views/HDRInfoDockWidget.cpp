@@ -9,7 +9,7 @@ HDRInfoDockWidget* g_pInfoDock = nullptr;
 namespace {
 constexpr int kInfoDockSide = 282;
 constexpr int kInfoDockHeight = 188;
-constexpr int kNoLimit = QWIDGETSIZE_MAX;
+constexpr int kInfoDockNoLimit = QWIDGETSIZE_MAX;
 } // namespace
 
 HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
@@ -64,7 +64,7 @@ void HDRInfoDockWidget::setSizeLocked(bool on)
         return;
     }
     setMinimumSize(0, 0);
-    setMaximumSize(kNoLimit, kNoLimit);
+    setMaximumSize(kInfoDockNoLimit, kInfoDockNoLimit);
 }
 
 void HDRInfoDockWidget::showEvent(QShowEvent* event)
@@ -79,7 +79,7 @@ void HDRInfoDockWidget::applySizeLock()
     if (!isVisible())
         return;
     if (isFloating()) {
-        setMaximumSize(kNoLimit, kNoLimit);
+        setMaximumSize(kInfoDockNoLimit, kInfoDockNoLimit);
         setMinimumWidth(kInfoDockSide);
         return;
     }
@@ -87,11 +87,11 @@ void HDRInfoDockWidget::applySizeLock()
     const Qt::DockWidgetArea area = window ? window->dockWidgetArea(this) : Qt::RightDockWidgetArea;
     if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) {
         setMinimumSize(0, 0);
-        setMaximumSize(kNoLimit, kNoLimit);
+        setMaximumSize(kInfoDockNoLimit, kInfoDockNoLimit);
         setFixedHeight(kInfoDockHeight);
     } else {
         setMinimumSize(0, 0);
-        setMaximumSize(kNoLimit, kNoLimit);
+        setMaximumSize(kInfoDockNoLimit, kInfoDockNoLimit);
         setFixedWidth(kInfoDockSide);
     }
 }
