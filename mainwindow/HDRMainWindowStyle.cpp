@@ -5,7 +5,12 @@
 // members forward to it.
 #include "HDRMainWindow.h"
 
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRStyleSelectWindow.h"
+#include "views/CCompareDockWidget.h"
+#include "views/HDRImagePreview.h"
+#include "views/HDRInfoDockWidget.h"
+#include "views/HDROperatorDockWidget.h"
 #include "toolkit/GUI_Appearance.h"
 #include "toolkit/GUI_ButtonStyles.h"
 #include "toolkit/GUI_CollapsibleStates.h"
@@ -81,14 +86,9 @@ bool HDRMainWindow::isOfferedFontFamily(const QString& family)
 
 void HDRMainWindow::initialiseLook()
 {
-    const double stamp = MP_GetTimeStamp();
-    GUI::LoadCursors();
     GUI::ApplyStyleSettingsToTheme(GUI::ReadStyleSettings());
     setStyleSheetFromCSS();
     GUI::SelectIconTheme();
-    std::cout << int(MP_GetElapsedMs(stamp)) << " ms - setStyleSheetFromCSS" << std::endl;
-    m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
-    m_pStyleSelectWindow->setObjectName("styleseelect_window");
 }
 
 void HDRMainWindow::createStyleActions()
@@ -204,7 +204,7 @@ void HDRMainWindow::createStartPageText()
 {
     // The picture lies in the images folder of the application folder, which
     // is the current folder; "/" is the separator a text browser resolves.
-    m_strStartPageText = "<html><body bgcolor=\"#" +
+    m_strStartPageHtml = "<html><body bgcolor=\"#" +
                          QString::asprintf("%06x", unsigned(MP_UI_GetBackgroundColor()) & 0xFFFFFFu) + "\">" +
                          "<center> <p><img src=\"images/" + "zavaverudiz" + "back" + ".png\" ></p></center>";
 }
@@ -297,14 +297,32 @@ void HDRMainWindow::refreshAfterStyleChange()
     updateStyleMenu();
     updateFontSizeMenu();
     setStyleSheetFromCSS();
-    // 4: the preview's frame colour; the window has no preview yet.
-    // 5: the HDR method dock's background and buttons; no such dock yet.
-    // 6: a hidden presets dock: the series display again; no presets dock yet.
-    // 7: a visible presets dock: the selected preset box again; no presets dock yet.
-    // 8: the post-processing dock's dynamic style sheets; no such dock yet.
-    // 9: the compare dock's view; no such dock yet.
-    // 10: the start page in the engine's new background colour; the start
-    // info dock that shows it arrives with the docks.
+    // 4: the preview's frame.
+    if (m_pImagePreview)
+        m_pImagePreview->updateFrameColor(m_pImagePreview->ambientFrame());
+    // 5: the HDR method dock's background and buttons.
+    if (m_pHDROperatorDock) {
+        m_pHDROperatorDock->setTransparentBackground();
+        m_pHDROperatorDock->setButtonStyles();
+    }
+    // 6: a hidden presets dock: the series display again; 7: a visible one:
+    // the selected preset box again. Both arrive with the series display.
+    // 8: the post-processing dock's dynamic style sheets.
+    if (m_pPostProcessingDockWidget) {
+        m_pPostProcessingDockWidget->SetDynamicStyleSheets();
+        if (m_pPostProcessingDockWidget->isVisible())
+            m_pPostProcessingDockWidget->repaint();
+    }
+    // 9: the compare dock's view, when a dock it compares for is visible.
+    const bool methodDockVisible = m_pHDROperatorDock && m_pHDROperatorDock->isVisible();
+    const bool stackDockVisible = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible();
+    if ((methodDockVisible || stackDockVisible) && m_pCompareDock && m_pCompareDock->UpdateIfVisible())
+        std::cout << "m_pCompareDock->Refresh()" << std::endl;
+    // 10: the start page in the engine's new background colour.
     createStartPageText();
-    // 11: the preview shows the result again; no preview or series yet.
+    if (m_pInfoDockWidgetStart)
+        m_pInfoDockWidgetStart->setInfoText(m_strStartPageHtml);
+    // 11: the preview shows the result again.
+    if (m_pImagePreview && m_pExposureSeries)
+        m_pImagePreview->OnSwapImage(false);
 }

@@ -1,6 +1,11 @@
 #include "mainwindow/HDRMainWindow.h"
 
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRStyleSelectWindow.h"
+#include "views/CCompareDockWidget.h"
+#include "views/HDRImagePreview.h"
+#include "views/HDRInfoDockWidget.h"
+#include "views/HDROperatorDockWidget.h"
 #include "toolkit/GUI_StyleSettings.h"
 #include "toolkit/GUI_StyleTheme.h"
 
@@ -22,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTextBrowser>
 #include <QTimer>
@@ -92,7 +98,7 @@ TEST_F(StyleMenus, ConstructionAppliesTheStoredLook)
 {
     Store({5, 0x635F67, false, 4, "DejaVu Sans"});
     auto collector = std::make_unique<WarningCollector>();
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     window.show();
     window.grab();
     const QStringList warnings = collector->Text();
@@ -116,7 +122,7 @@ TEST_F(StyleMenus, ConstructionAppliesTheStoredLook)
 
 TEST_F(StyleMenus, APresetIsStoredAndRefreshesOnlyWhenItChangesSomething)
 {
-    HDRMainWindow window; // first start: code 99, 0x5F676F, square corners, size 2
+    HDRMainWindow window(0, QString(), QString()); // first start: code 99, 0x5F676F, square corners, size 2
     MarkSheet(window);
     window.styleSheetAction(0)->trigger();
     SStored s = Stored();
@@ -146,7 +152,7 @@ TEST_F(StyleMenus, APresetIsStoredAndRefreshesOnlyWhenItChangesSomething)
 
 TEST_F(StyleMenus, AFontSizeSwitchesToRoundedCorners)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     MarkSheet(window);
     window.fontSizeAction(4)->trigger();
     const SStored s = Stored();
@@ -179,7 +185,7 @@ TEST(FontFamilyFilter, OffersPlainFamiliesOfTheInterface)
 
 TEST_F(StyleMenus, FontFamiliesAreOfferedAndChosen)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     const auto& actions = window.fontFamilyActions();
     const auto& names = window.fontFamilyNameList();
     ASSERT_NE(actions[0], nullptr);
@@ -223,7 +229,7 @@ TEST_F(StyleMenus, FontFamiliesAreOfferedAndChosen)
 TEST_F(StyleMenus, FreeColourDialogClosedWithoutConfirmingKeepsTheLook)
 {
     Store({2, 0x676767, false, 1, ""});
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     MarkSheet(window);
     ChooseFreeColour(window, [](HDRStyleSelectWindow* dialog) {
         EXPECT_EQ(dialog->colorChooser()->currentColor(), QColor(0x67, 0x67, 0x67));
@@ -250,7 +256,7 @@ TEST_F(StyleMenus, FreeColourDialogClosedWithoutConfirmingKeepsTheLook)
 
 TEST_F(StyleMenus, FreeColourConfirmedWithAnotherColourBecomesCode99)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     window.styleSheetAction(0)->trigger(); // code 0, colour 0x635F67
     MarkSheet(window);
     ChooseFreeColour(window, [](HDRStyleSelectWindow* dialog) {
@@ -269,7 +275,7 @@ TEST_F(StyleMenus, FreeColourConfirmedWithAnotherColourBecomesCode99)
 
 TEST_F(StyleMenus, FreeColourConfirmedUnchangedKeepsThePreset)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     window.styleSheetAction(3)->trigger();
     MarkSheet(window);
     ChooseFreeColour(window, [](HDRStyleSelectWindow* dialog) { dialog->confirmButton()->click(); });
@@ -292,7 +298,7 @@ TEST_F(StyleMenus, FreeColourConfirmedUnchangedKeepsThePreset)
 
 TEST_F(StyleMenus, StyleMenuTitleFollowsTheCode)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     GUI::StyleTheme().m_iStyleCode = 3;
     window.updateStyleMenu();
     EXPECT_EQ(window.menuStyles()->title(), "Styles... (StyleSheet 4)");
@@ -318,7 +324,7 @@ TEST_F(StyleMenus, StyleMenuTitleFollowsTheCode)
 
 TEST_F(StyleMenus, StartPageShowsItsPicture)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     MP_UI_SetBackgroundColor(0x0C1824);
     window.createStartPageText();
     const QString page = window.startPageText();
@@ -344,7 +350,7 @@ TEST_F(StyleMenus, StartPageShowsItsPicture)
 
 TEST_F(StyleMenus, CollapsibleStatesGoThroughTheWindow)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     EXPECT_TRUE(window.loadCollapsibleState("PostProcessingDock/Radar"));
     EXPECT_FALSE(window.hasCollapsibleState("PostProcessingDock/Radar"));
     window.saveCollapsibleState("PostProcessingDock/Radar", false);
@@ -354,7 +360,7 @@ TEST_F(StyleMenus, CollapsibleStatesGoThroughTheWindow)
 
 TEST_F(StyleMenus, ButtonStylesGoThroughTheWindow)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     QPushButton button;
     window.setRGBButtonStyle(&button, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
     EXPECT_TRUE(button.styleSheet().startsWith("QPushButton { background-color: rgb(10, 11, 12);"));
@@ -366,4 +372,26 @@ TEST_F(StyleMenus, ButtonStylesGoThroughTheWindow)
     window.setCheckableButtonStyle(&button);
     EXPECT_TRUE(button.styleSheet().contains("rgb(61, 72, 64)"));
     window.setGreenButtonStyle(nullptr);
+}
+
+TEST_F(StyleMenus, AChangedLookReachesThePreviewTheDocksAndTheStartDock)
+{
+    HDRMainWindow window(0, QString(), QString());
+    const QString frameBefore = window.m_pImagePreview->scrollArea()->styleSheet();
+    window.m_pHDROperatorDock->cancelButton()->setStyleSheet(QString());
+    window.m_pPostProcessingDockWidget->categoryButtons()[0]->setStyleSheet(QString());
+    window.m_pHDROperatorDock->show();
+    window.m_pCompareDock->show();
+    window.show();
+    m_log.Clear();
+
+    window.styleSheetAction(3)->trigger();
+    EXPECT_NE(window.m_pImagePreview->scrollArea()->styleSheet(), frameBefore);
+    EXPECT_FALSE(window.m_pImagePreview->scrollArea()->styleSheet().contains("STYLE_"));
+    EXPECT_FALSE(window.m_pHDROperatorDock->cancelButton()->styleSheet().isEmpty());
+    EXPECT_FALSE(window.m_pPostProcessingDockWidget->categoryButtons()[0]->styleSheet().isEmpty());
+    EXPECT_EQ(window.m_pCompareDock->refreshCount(), 1);
+    EXPECT_NE(m_log.Text().find("m_pCompareDock->Refresh()\n"), std::string::npos);
+    EXPECT_EQ(window.m_pInfoDockWidgetStart->m_strCurrentText, window.startPageText());
+    EXPECT_TRUE(window.startPageText().contains("bgcolor=\"#"));
 }
