@@ -86,6 +86,13 @@ void MP_MT_RunSinglePass(MP_TaskFunc worker, TaskFuncParams* task, int height)
 
 int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads, bool reportProgress)
 {
+    return MP_MT_RunPasses(worker, task, height, threads,
+                           reportProgress ? MP_ProgressCadence::Every8th : MP_ProgressCadence::Never);
+}
+
+int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads, MP_ProgressCadence cadence)
+{
+    const int every = int(cadence);
     const int bands = MP_MT_BandCount(threads);
     const int passes = MP_MT_PassCount(height, threads);
     task->ystart = 0;
@@ -104,7 +111,7 @@ int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int th
         MP_MT_WaitAll();
         if (MP_UI_GetAbort())
             return MP_ABORTED;
-        if (reportProgress && k % 8 == 0)
+        if (every > 0 && k % every == 0)
             MP_ReportKernelProgress(float(task->yend) / float(height));
     }
     return MP_SUCCESS;
@@ -117,7 +124,12 @@ int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, bool r
 
 void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries, int threads)
 {
-    const int bands = std::clamp(threads, 1, 16);
+    MP_MT_RunTableSlices(worker, task, entries, std::clamp(threads, 1, 16));
+}
+
+void MP_MT_RunTableSlices(MP_TaskFunc worker, TaskFuncParams* task, int entries, int slices)
+{
+    const int bands = std::max(1, slices);
     task->ystart = 0;
     for (int j = 1; j <= bands; ++j) {
         task->yend = std::min(entries, int(int64_t(j) * entries / bands));

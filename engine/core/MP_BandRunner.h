@@ -56,6 +56,14 @@ void MP_MT_RunSinglePass(MP_TaskFunc worker, TaskFuncParams* task, int height);
 int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads,
                     bool reportProgress);
 int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, bool reportProgress);
+// How often the passes of a driver report progress: after every pass, after
+// passes 0, 4, 8, ..., after passes 0, 8, 16, ..., or never.
+enum class MP_ProgressCadence { Never = 0, EveryPass = 1, Every4th = 4, Every8th = 8 };
+// As above with the driver's own cadence.
+int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads, MP_ProgressCadence cadence);
 // A table of `entries` entries cut into min(16, threads) bands, each started.
 void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries, int threads);
 void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries = 65536);
+// A table of `entries` entries cut into exactly `slices` bands (at least 1,
+// no cap), each started, then joined.
+void MP_MT_RunTableSlices(MP_TaskFunc worker, TaskFuncParams* task, int entries, int slices);

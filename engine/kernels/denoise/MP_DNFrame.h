@@ -1,0 +1,166 @@
+#pragma once
+// The frame shared by the denoise and sharpen kernels (private to this
+// folder): the job context, the passes (tables, one single round, rounds
+// with a progress cadence), the blend decision with the per-pixel blending
+// tail, the 3 x 3 border and panorama rule and the channel conversions. A
+// kernel supplies its workers' per-pixel steps; everything else lives here.
+
+#include "engine/core/MP_BandRunner.h"
+#include "engine/core/MP_Params.h"
+#include "engine/core/MP_Types.h"
+#include "engine/steps/MP_AreaMasks.h"
+#include "engine/steps/MP_Blend.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace mp_denoise {
+
+// The record one driver call hands to its workers through
+// TaskFuncParams::context. Every call fills its own, so kernels of the main,
+// HD and sharpen files never share a context between calls.
+struct DNJobContext
+{
+    int width = 0;
+    int height = 0;
+    const uint16_t* source = nullptr; // RGB48
+    uint16_t* output = nullptr;       // RGB48: the scratch buffer or the destination
+    const uint16_t* plane = nullptr;  // Grey16 luminance plane
+    int blendMode = 0;                // (int)p[k][0]
+    float opacity = 1.0f;             // p[k][1] x 0.01
+    bool masks = false;               // area masks were prepared for this call
+    bool panorama = false;            // columns wrap around
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    int wr = 0, wg = 0, wb = 0;       // 14-bit weights, truncated from lum x 16383
+    int pr = 0, pg = 0, pb = 0;       // 14-bit weights, truncated from lum x 16384
+    float strength = 0.0f;            // S (average denoise), s (sharpen)
+    float pull = 0.0f;                // P (sub-step denoise) or J (sub-step sharpen)
+    float amount = 0.0f;              // A (sub-step denoise)
+};
+
+// ---- channel conversions ---------------------------------------------------
+
+// The single-precision number nearest 1/65535.
+constexpr float kUnit = 1.5259022e-5f;
+
+inline float toUnit(uint16_t v) { return float(v) * kUnit; }
+// (int)(f x 65535), truncated toward zero; f must lie in 0..1.
+inline uint16_t fromUnit(float f) { return uint16_t(int(f * 65535.0f)); }
+inline float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+inline void copyPixel(const uint16_t* src, uint16_t* out)
+{
+    out[0] = src[0];
+    out[1] = src[1];
+    out[2] = src[2];
+}
+
+// ---- the 3 x 3 border and panorama rule ----------------------------------------
+
+// The columns left and right of x: clamped to the image, or wrapped around in
+// panorama mode. Rows never wrap: see rowsAround.
+struct Columns3
+{
+    int left, right;
+};
+inline Columns3 columnsAround(int x, int width, bool panorama)
+{
+    if (panorama)
+        return {x == 0 ? width - 1 : x - 1, x + 1 >= width ? 0 : x + 1};
+    return {std::max(0, x - 1), std::min(width - 1, x + 1)};
+}
+
+struct Rows3
+{
+    int above, below;
+};
+inline Rows3 rowsAround(int y, int height) { return {std::max(0, y - 1), std::min(height - 1, y + 1)}; }
+
+// ---- the layer parameter and the blend decision --------------------------------
+
+struct Layer
+{
+    int mode = 0;
+    float opacity = 1.0f;
+};
+inline Layer layerOf(const MP_Params* params, int slot)
+{
+    return {int(params->p[slot][0]), params->p[slot][1] * 0.01f};
+}
+
+// The blending worker runs for a blend mode above 0, an opacity below 1 or
+// prepared area masks; otherwise the plain worker.
+inline bool blendCondition(const Layer& layer, bool masks)
+{
+    return float(layer.mode) > 0.0f || 1.0f > layer.opacity || masks;
+}
+
+// Prepares the area masks of `slot` (the record is only read). Returns
+// MP_OUTOFMEMORY when the mask tables cannot be had, else MP_SUCCESS with
+// *masks telling whether any set is active.
+int prepareMasks(int width, int height, int slot, const MP_Params* params, bool* masks);
+
+// ---- the blending tail ------------------------------------------------------------
+
+#define MP_DN_INLINE __attribute__((always_inline)) inline
+
+// Steps 2 to 6 of a blending worker: blend mode over the source s, opacity
+// mix, clamp, area-mask mix with opacity m, 16-bit store.
+MP_DN_INLINE void blendTail(const float s[3], float r[3], int mode, float opacity, float m, uint16_t* out)
+{
+    MP_calcLayerMethodOpacity(s, r, mode, opacity);
+    if (m < 1.0f)
+        MP_calcGeometryMethodBlend(s, r, m);
+    out[0] = fromUnit(r[0]);
+    out[1] = fromUnit(r[1]);
+    out[2] = fromUnit(r[2]);
+}
+
+// A blending worker's walk over rows [ystart, yend): step 1 (a pixel outside
+// every area mask is copied verbatim, and the kernel's own steps are skipped
+// for it), the kernel's result through effect(x, y, s, r), then the tail.
+template <class Effect>
+MP_DN_INLINE void blendRows(const DNJobContext& c, int ystart, int yend, Effect&& effect)
+{
+    for (int y = ystart; y < yend; ++y) {
+        const MP_GeometryRow row = c.masks ? MP_geometryRow(y) : MP_GeometryRow{};
+        const size_t base = size_t(y) * size_t(c.width);
+        for (int x = 0; x < c.width; ++x) {
+            const uint16_t* src = c.source + (base + size_t(x)) * 3;
+            uint16_t* out = c.output + (base + size_t(x)) * 3;
+            float m = 1.0f;
+            if (c.masks) {
+                m = MP_geometryOpacity(x, row);
+                if (!(m > 0.0f)) {
+                    copyPixel(src, out);
+                    continue;
+                }
+            }
+            const float s[3] = {toUnit(src[0]), toUnit(src[1]), toUnit(src[2])};
+            float r[3];
+            effect(x, y, s, r);
+            blendTail(s, r, c.blendMode, c.opacity, m, out);
+        }
+    }
+}
+
+// ---- the passes ------------------------------------------------------------------------
+
+// A 65536-entry table cut into `slices` slices, run and joined.
+void runTablePass(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params, int slices);
+// One round of T x J bands over all rows, joined.
+void runSingleRound(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params, int height);
+// The row pass in rounds of about T x 64 rows with the driver's progress
+// cadence. MP_ABORTED when the abort flag stopped it, else MP_SUCCESS.
+int runRounds(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params, int height,
+              MP_ProgressCadence cadence);
+
+// The luminance plane (lum x 16384 weights) of the context's source into
+// `plane`, in one round.
+void runLuminancePlane(const DNJobContext& c, uint16_t* plane, const MP_Params* params);
+
+// Fills the context's image, weights and panorama flag from the call.
+void fillCommon(DNJobContext& c, int width, int height, const uint16_t* source, uint16_t* output,
+                const MP_Params* params);
+
+} // namespace mp_denoise
