@@ -5,6 +5,7 @@
 // write the destination directly and read only their own source pixel, so
 // in-place calls are safe.
 #include "MP_DNFrame.h"
+#include "MP_DNSharpenAvx2.h"
 #include "MP_DenoiseSharpen.h"
 
 #include "engine/core/MP_Buffers.h"
@@ -17,6 +18,9 @@ using namespace mp_denoise;
 namespace {
 
 const DNJobContext& contextOf(const TaskFuncParams& t) { return *static_cast<const DNJobContext*>(t.context); }
+
+// No grouped lanes: every pixel takes the scalar steps.
+int noLanes(size_t, const uint16_t*, const uint16_t*, int x, int) { return x; }
 
 struct Range
 {
@@ -44,10 +48,11 @@ MP_DN_INLINE Range windowRange(const DNJobContext& c, int x, int y)
 }
 
 // Rows [ystart, yend) in chunks of columns: the vertical range of every
-// column first (a loop the compiler vectorises), then pixel(x, offset, range)
-// for each pixel with its offset into the row.
-template <class Pixel>
-MP_DN_INLINE void rangeRows(const DNJobContext& c, int ystart, int yend, Pixel&& pixel)
+// column first (a loop the compiler vectorises), then lanes(i, hi, lo, x, end)
+// for a run of pixels it may take in groups (it returns the first pixel it
+// left), then pixel(x, index, range) for each remaining pixel.
+template <class Lanes, class Pixel>
+MP_DN_INLINE void rangeRows(const DNJobContext& c, int ystart, int yend, Lanes&& lanes, Pixel&& pixel)
 {
     constexpr int chunk = 1024;
     uint16_t hi[chunk + 2], lo[chunk + 2];
@@ -66,10 +71,15 @@ MP_DN_INLINE void rangeRows(const DNJobContext& c, int ystart, int yend, Pixel&&
                 lo[k] = std::min(std::min(a[col], m[col]), b[col]);
             };
             column(0, x0 == 0 ? columnsAround(0, w, c.panorama).left : x0 - 1);
-            for (int k = 1; k <= x1 - x0; ++k)
+            int k = 1;
+#ifdef MP_DN_AVX2_SHARPEN
+            if (useAvx2Sharpen())
+                k += verticalRange16(a + x0, m + x0, b + x0, hi + 1, lo + 1, x1 - x0);
+#endif
+            for (; k <= x1 - x0; ++k)
                 column(k, x0 - 1 + k);
             column(x1 - x0 + 1, x1 == w ? columnsAround(w - 1, w, c.panorama).right : x1);
-            for (int x = x0; x < x1; ++x) {
+            for (int x = lanes(rowBase + size_t(x0), hi, lo, x0, x1); x < x1; ++x) {
                 const int k = x - x0 + 1;
                 const Range r{std::max(std::max(int(hi[k - 1]), int(hi[k])), int(hi[k + 1])),
                               std::min(std::min(int(lo[k - 1]), int(lo[k])), int(lo[k + 1]))};
@@ -129,7 +139,15 @@ void MP_calcPixelSharpen_Rows(TaskFuncParams t)
 {
     const DNJobContext& c = contextOf(t);
     const float s = c.strength;
-    rangeRows(c, t.ystart, t.yend, [&](int, size_t i, const Range& w) {
+    const auto lanes = [&c](size_t i0, const uint16_t* hi, const uint16_t* lo, int x, int end) {
+#ifdef MP_DN_AVX2_SHARPEN
+        if (useAvx2Sharpen())
+            return sharpenPlain8(c, i0, hi, lo, x, end);
+#endif
+        (void)i0, (void)hi, (void)lo, (void)end;
+        return x;
+    };
+    rangeRows(c, t.ystart, t.yend, lanes, [&](int, size_t i, const Range& w) {
         const uint16_t* src = c.source + i * 3;
         const float v[3] = {toUnit(src[0]), toUnit(src[1]), toUnit(src[2])};
         float r[3];
@@ -152,7 +170,7 @@ void MP_calcPixelSharpen_RowsBlend(TaskFuncParams t)
 void MP_calcPixelSubSharpen_Rows(TaskFuncParams t)
 {
     const DNJobContext& c = contextOf(t);
-    rangeRows(c, t.ystart, t.yend, [&](int, size_t i, const Range& w) {
+    rangeRows(c, t.ystart, t.yend, noLanes, [&](int, size_t i, const Range& w) {
         const uint16_t* src = c.source + i * 3;
         float nv[3];
         subSharpenPixel(c, src, c.plane[i], w, nv);
@@ -250,4 +268,13 @@ int MP_calcPixelSubSharpen(int width, int height, const uint16_t* source, uint16
     runLuminancePlane(c, plane, params);
     const MP_TaskFunc worker = masks ? MP_calcPixelSubSharpen_RowsMasked : MP_calcPixelSubSharpen_Rows;
     return runRounds(worker, &c, params, height, MP_ProgressCadence::Every8th);
+}
+
+void MP_DNSetVectorSharpen(bool on)
+{
+#ifdef MP_DN_AVX2_SHARPEN
+    mp_denoise::vectorSharpenEnabled = on;
+#else
+    (void)on;
+#endif
 }
