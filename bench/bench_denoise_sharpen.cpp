@@ -2,15 +2,14 @@
 // at the 1 MP preview (1200 x 850) and at 6000 x 4000, with one thread and all
 // threads, against a memcpy of the 24 MP image (144 MB) in the same run.
 // Sharpen runs on every preview result, so its 1 MP time matters most.
+#include "BenchKernelImage.h"
+
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_State.h"
 #include "engine/kernels/denoise/MP_DenoiseSharpen.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QThread>
-#include <QThreadPool>
 
 #include <cstring>
 #include <memory>
@@ -36,23 +35,6 @@ struct Size
 };
 const Size sizes[] = {{1200, 850}, {6000, 4000}};
 
-std::vector<uint16_t>& image(int w, int h)
-{
-    static std::vector<uint16_t> img;
-    static int iw = 0, ih = 0;
-    if (iw != w || ih != h) {
-        img.assign(size_t(w) * size_t(h) * 3, 0);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                for (int c = 0; c < 3; ++c)
-                    img[(size_t(y) * w + x) * 3 + c] =
-                        uint16_t((x * 40000 / w + y * 20000 / h + c * 3000 + ((x * 7 + y * 13) % 97) * 50) % 65536);
-        iw = w;
-        ih = h;
-    }
-    return img;
-}
-
 // The output buffer is kept between runs, as the callers keep theirs.
 std::vector<uint16_t>& output(size_t n)
 {
@@ -60,21 +42,6 @@ std::vector<uint16_t>& output(size_t n)
     if (out.size() != n)
         out.assign(n, 0);
     return out;
-}
-
-int allThreads() { return std::max(1, QThread::idealThreadCount()); }
-
-void startEngine(int threads)
-{
-    static int running = 0;
-    if (running == threads)
-        return;
-    if (running)
-        MP_UI_Release();
-    MP_UI_Init(nullptr, threads, 1920, 1080);
-    MP_UI_SetVerbose(0);
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    running = threads;
 }
 
 std::unique_ptr<MP_Params> record(bool subStep)
@@ -100,8 +67,9 @@ void Kernels(benchmark::State& state)
 {
     const Kernel& k = kernels[state.range(0)];
     const Size s = sizes[state.range(1)];
-    startEngine(state.range(2) == 0 ? allThreads() : int(state.range(2)));
-    std::vector<uint16_t>& img = image(s.w, s.h);
+    benchStartEngine(state.range(2) == 0 ? benchAllThreads() : int(state.range(2)));
+    MP_UI_SetVerbose(0);
+    std::vector<uint16_t>& img = benchImage(s.w, s.h);
     std::vector<uint16_t>& out = output(img.size());
     const auto p = record(k.subStep);
     for (auto _ : state) {
@@ -116,7 +84,7 @@ void Kernels(benchmark::State& state)
 
 void Memcpy144MB(benchmark::State& state)
 {
-    std::vector<uint16_t>& img = image(6000, 4000);
+    std::vector<uint16_t>& img = benchImage(6000, 4000);
     std::vector<uint16_t>& out = output(img.size());
     for (auto _ : state) {
         std::memcpy(out.data(), img.data(), img.size() * sizeof(uint16_t));

@@ -4,7 +4,6 @@
 #include "MP_DNFrame.h"
 #include "MP_DenoiseSharpen.h"
 
-#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_State.h"
 #include "engine/steps/MP_LUT.h"
 #include "engine/steps/MP_Spline.h"
@@ -105,13 +104,6 @@ MP_DN_INLINE void subAveragePixel(const DNJobContext& c, int x, int y, const uin
         v[ch] = float(sum[ch]) * q + float(centre[ch]) * cc;
 }
 
-// Values outside 0..65535 (a pull above 1 extrapolates) are clamped, not
-// wrapped into the low 16 bits.
-MP_DN_INLINE uint16_t store16(float v)
-{
-    return uint16_t(int(v > 0.0f ? (v < 65535.0f ? v : 65535.0f) : 0.0f));
-}
-
 const DNJobContext& contextOf(const TaskFuncParams& t) { return *static_cast<const DNJobContext*>(t.context); }
 
 } // namespace
@@ -169,9 +161,9 @@ void MP_calcPixelSubDeNoiseAverage_Rows(TaskFuncParams t)
             uint16_t* out = c.output + (base + size_t(x)) * 3;
             float v[3];
             subAveragePixel(c, x, y, src, v);
-            out[0] = store16(v[0]);
-            out[1] = store16(v[1]);
-            out[2] = store16(v[2]);
+            out[0] = toSample16(v[0]);
+            out[1] = toSample16(v[1]);
+            out[2] = toSample16(v[2]);
         }
     }
 }
@@ -179,26 +171,9 @@ void MP_calcPixelSubDeNoiseAverage_Rows(TaskFuncParams t)
 void MP_calcPixelSubDeNoiseAverage_RowsMasked(TaskFuncParams t)
 {
     const DNJobContext& c = contextOf(t);
-    for (int y = t.ystart; y < t.yend; ++y) {
-        const MP_GeometryRow row = MP_geometryRow(y);
-        const size_t base = size_t(y) * size_t(c.width);
-        for (int x = 0; x < c.width; ++x) {
-            const uint16_t* src = c.source + (base + size_t(x)) * 3;
-            uint16_t* out = c.output + (base + size_t(x)) * 3;
-            const float m = MP_geometryOpacity(x, row);
-            if (!(m > 0.0f)) {
-                copyPixel(src, out);
-                continue;
-            }
-            float v[3];
-            subAveragePixel(c, x, y, src, v);
-            for (int ch = 0; ch < 3; ++ch) {
-                if (m < 1.0f)
-                    v[ch] = (1.0f - m) * float(src[ch]) + m * v[ch];
-                out[ch] = store16(v[ch]);
-            }
-        }
-    }
+    maskedRows(c, t.ystart, t.yend, [&c](int x, int y, size_t, const uint16_t* src, float v[3]) {
+        subAveragePixel(c, x, y, src, v);
+    });
 }
 
 // ---- drivers -------------------------------------------------------------------------------
@@ -209,10 +184,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const uint16_t* source, ui
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     // The workers write six bytes per pixel, whatever the caller says.
-    size_t bytes = 0;
-    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), 6, &bytes))
-        return MP_OUTOFMEMORY;
-    auto* scratch = static_cast<uint16_t*>(MP_GetBuffer(bytes));
+    uint16_t* scratch = scratchImage(width, height, 6);
     if (!scratch)
         return MP_OUTOFMEMORY;
     bool masks = false;
@@ -221,9 +193,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const uint16_t* source, ui
 
     DNJobContext c;
     fillCommon(c, width, height, source, scratch, params);
-    const Layer layer = layerOf(params, 2);
-    c.blendMode = layer.mode;
-    c.opacity = layer.opacity;
+    const Layer layer = fillLayer(c, params, 2);
     c.masks = masks;
     c.strength = params->p[0][0];
 
@@ -232,7 +202,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const uint16_t* source, ui
         blendCondition(layer, masks) ? MP_calcPixelDeNoiseAverage_RowsBlend : MP_calcPixelDeNoiseAverage_Rows;
     if (runRounds(worker, &c, params, height, MP_ProgressCadence::Every4th) != MP_SUCCESS)
         return MP_ABORTED; // stale scratch rows never reach the destination
-    std::memcpy(destination, scratch, bytes);
+    std::memcpy(destination, scratch, size_t(width) * size_t(height) * 6);
     return MP_SUCCESS;
 }
 
@@ -244,10 +214,7 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, const uint16_t* source,
     bool masks = false;
     if (prepareMasks(width, height, 2, params, &masks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    size_t bytes = 0;
-    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), 6, &bytes))
-        return MP_OUTOFMEMORY;
-    auto* scratch = static_cast<uint16_t*>(MP_GetBuffer(bytes));
+    uint16_t* scratch = scratchImage(width, height, 6);
     if (!scratch)
         return MP_OUTOFMEMORY;
 
@@ -259,6 +226,6 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, const uint16_t* source,
     const MP_TaskFunc worker = masks ? MP_calcPixelSubDeNoiseAverage_RowsMasked : MP_calcPixelSubDeNoiseAverage_Rows;
     if (runRounds(worker, &c, params, height, MP_ProgressCadence::Every8th) != MP_SUCCESS)
         return MP_ABORTED;
-    std::memcpy(destination, scratch, bytes);
+    std::memcpy(destination, scratch, size_t(width) * size_t(height) * 6);
     return MP_SUCCESS;
 }

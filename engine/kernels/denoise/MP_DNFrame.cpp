@@ -1,6 +1,7 @@
 // The passes of the denoise and sharpen frame on the engine's band runner.
 #include "MP_DNFrame.h"
 
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_State.h"
 #include "engine/steps/MP_LUT.h"
 #include "engine/steps/MP_LuminancePlanes.h"
@@ -53,6 +54,14 @@ void runLuminancePlane(const DNJobContext& c, uint16_t* plane, const MP_Params* 
     lc.lumPlane16 = plane;
     TaskFuncParams t = templateFor(&lc, params);
     MP_MT_RunSinglePass(MP_calcLumPlane16, &t, c.height);
+}
+
+uint16_t* scratchImage(int width, int height, int bytesPerPixel)
+{
+    size_t bytes = 0;
+    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), uint64_t(bytesPerPixel), &bytes))
+        return nullptr;
+    return static_cast<uint16_t*>(MP_GetBuffer(bytes));
 }
 
 void fillCommon(DNJobContext& c, int width, int height, const uint16_t* source, uint16_t* output,

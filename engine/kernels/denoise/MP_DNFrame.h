@@ -48,6 +48,10 @@ inline float toUnit(uint16_t v) { return float(v) * kUnit; }
 inline uint16_t fromUnit(float f) { return uint16_t(int(f * 65535.0f)); }
 inline float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
+// A raw 16-bit value of the integer paths, clamped to the channel range (an
+// extrapolating weight must not wrap into the low 16 bits) and truncated.
+inline uint16_t toSample16(float v) { return uint16_t(int(v > 0.0f ? (v < 65535.0f ? v : 65535.0f) : 0.0f)); }
+
 inline void copyPixel(const uint16_t* src, uint16_t* out)
 {
     out[0] = src[0];
@@ -93,6 +97,15 @@ inline Layer layerOf(const MP_Params* params, int slot)
 inline bool blendCondition(const Layer& layer, bool masks)
 {
     return float(layer.mode) > 0.0f || 1.0f > layer.opacity || masks;
+}
+
+// Takes the blend mode and opacity of the layer slot into the context.
+inline Layer fillLayer(DNJobContext& c, const MP_Params* params, int slot)
+{
+    const Layer layer = layerOf(params, slot);
+    c.blendMode = layer.mode;
+    c.opacity = layer.opacity;
+    return layer;
 }
 
 // Prepares the area masks of `slot` (the record is only read). Returns
@@ -144,6 +157,32 @@ MP_DN_INLINE void blendRows(const DNJobContext& c, int ystart, int yend, Effect&
     }
 }
 
+// The masked walk of an integer sub-step (area masks, no layer): a pixel
+// outside every mask is copied, the others get effect(x, y, i, src, v) with
+// i the pixel index and v the new raw values, mixed with the source by the
+// mask opacity, clamped and truncated.
+template <class Effect>
+MP_DN_INLINE void maskedRows(const DNJobContext& c, int ystart, int yend, Effect&& effect)
+{
+    for (int y = ystart; y < yend; ++y) {
+        const MP_GeometryRow row = MP_geometryRow(y);
+        for (int x = 0; x < c.width; ++x) {
+            const size_t i = size_t(y) * size_t(c.width) + size_t(x);
+            const uint16_t* src = c.source + i * 3;
+            uint16_t* out = c.output + i * 3;
+            const float m = MP_geometryOpacity(x, row);
+            if (!(m > 0.0f)) {
+                copyPixel(src, out);
+                continue;
+            }
+            float v[3];
+            effect(x, y, i, src, v);
+            for (int ch = 0; ch < 3; ++ch)
+                out[ch] = toSample16(m < 1.0f ? (1.0f - m) * float(src[ch]) + m * v[ch] : v[ch]);
+        }
+    }
+}
+
 // ---- the passes ------------------------------------------------------------------------
 
 // A 65536-entry table cut into `slices` slices, run and joined.
@@ -158,6 +197,10 @@ int runRounds(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params
 // The luminance plane (lum x 16384 weights) of the context's source into
 // `plane`, in one round.
 void runLuminancePlane(const DNJobContext& c, uint16_t* plane, const MP_Params* params);
+
+// The scratch buffer as width x height samples of `bytesPerPixel` bytes, or
+// null when the size overflows or the memory cannot be had.
+uint16_t* scratchImage(int width, int height, int bytesPerPixel);
 
 // Fills the context's image, weights and panorama flag from the call.
 void fillCommon(DNJobContext& c, int width, int height, const uint16_t* source, uint16_t* output,

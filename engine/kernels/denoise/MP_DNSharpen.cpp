@@ -8,7 +8,6 @@
 #include "MP_DNSharpenAvx2.h"
 #include "MP_DenoiseSharpen.h"
 
-#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_State.h"
 #include "engine/steps/MP_LUT.h"
 #include "engine/steps/MP_Spline.h"
@@ -184,46 +183,19 @@ void MP_calcPixelSubSharpen_Rows(TaskFuncParams t)
 void MP_calcPixelSubSharpen_RowsMasked(TaskFuncParams t)
 {
     const DNJobContext& c = contextOf(t);
-    for (int y = t.ystart; y < t.yend; ++y) {
-        const MP_GeometryRow row = MP_geometryRow(y);
-        for (int x = 0; x < c.width; ++x) {
-            const size_t i = size_t(y) * size_t(c.width) + size_t(x);
-            const uint16_t* src = c.source + i * 3;
-            uint16_t* out = c.output + i * 3;
-            const float o = MP_geometryOpacity(x, row);
-            if (!(o > 0.0f)) {
-                copyPixel(src, out);
-                continue;
-            }
-            float nv[3];
-            subSharpenPixel(c, src, c.plane[i], windowRange(c, x, y), nv);
-            for (int ch = 0; ch < 3; ++ch) {
-                const float v = o < 1.0f ? (1.0f - o) * float(src[ch]) + o * nv[ch] : nv[ch];
-                out[ch] = uint16_t(int(v));
-            }
-        }
-    }
+    maskedRows(c, t.ystart, t.yend, [&c](int x, int y, size_t i, const uint16_t* src, float v[3]) {
+        subSharpenPixel(c, src, c.plane[i], windowRange(c, x, y), v);
+    });
 }
 
 // ---- drivers -------------------------------------------------------------------------------
-
-namespace {
-// The luminance plane in the scratch buffer, or null.
-uint16_t* planeBuffer(int width, int height)
-{
-    size_t bytes = 0;
-    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), 2, &bytes))
-        return nullptr;
-    return static_cast<uint16_t*>(MP_GetBuffer(bytes));
-}
-} // namespace
 
 int MP_calcPixelSharpen(int width, int height, const uint16_t* source, uint16_t* destination,
                         int /*bytesPerPixelIn*/, int /*bytesPerPixelOut*/, const MP_Params* params)
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    uint16_t* plane = planeBuffer(width, height);
+    uint16_t* plane = scratchImage(width, height, 2);
     if (!plane)
         return MP_OUTOFMEMORY;
     bool masks = false;
@@ -232,10 +204,8 @@ int MP_calcPixelSharpen(int width, int height, const uint16_t* source, uint16_t*
 
     DNJobContext c;
     fillCommon(c, width, height, source, destination, params);
-    const Layer layer = layerOf(params, 2);
+    const Layer layer = fillLayer(c, params, 2);
     c.plane = plane;
-    c.blendMode = layer.mode;
-    c.opacity = layer.opacity;
     c.masks = masks;
     c.strength = params->p[0][0];
 
@@ -254,7 +224,7 @@ int MP_calcPixelSubSharpen(int width, int height, const uint16_t* source, uint16
     bool masks = false;
     if (prepareMasks(width, height, 2, params, &masks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    uint16_t* plane = planeBuffer(width, height);
+    uint16_t* plane = scratchImage(width, height, 2);
     if (!plane)
         return MP_OUTOFMEMORY;
 
