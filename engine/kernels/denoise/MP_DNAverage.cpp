@@ -184,22 +184,16 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const uint16_t* source, ui
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     // The workers write six bytes per pixel, whatever the caller says.
-    uint16_t* scratch = scratchImage(width, height, 6);
-    if (!scratch)
-        return MP_OUTOFMEMORY;
-    bool masks = false;
-    if (prepareMasks(width, height, 3, params, &masks) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-
     DNJobContext c;
-    fillCommon(c, width, height, source, scratch, params);
+    uint16_t* scratch = nullptr;
+    if (beginCall(c, &scratch, {6, 3, false, true}, width, height, source, destination, params) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
     const Layer layer = fillLayer(c, params, 2);
-    c.masks = masks;
     c.strength = params->p[0][0];
 
     runTablePass(MP_calcPixelDeNoiseAverage_LUTSlice, &c, params, std::max(1, MP_UI_GetThreadCount()));
     const MP_TaskFunc worker =
-        blendCondition(layer, masks) ? MP_calcPixelDeNoiseAverage_RowsBlend : MP_calcPixelDeNoiseAverage_Rows;
+        blendCondition(layer, c.masks) ? MP_calcPixelDeNoiseAverage_RowsBlend : MP_calcPixelDeNoiseAverage_Rows;
     if (runRounds(worker, &c, params, height, MP_ProgressCadence::Every4th) != MP_SUCCESS)
         return MP_ABORTED; // stale scratch rows never reach the destination
     std::memcpy(destination, scratch, size_t(width) * size_t(height) * 6);
@@ -211,19 +205,13 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, const uint16_t* source,
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    bool masks = false;
-    if (prepareMasks(width, height, 2, params, &masks) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    uint16_t* scratch = scratchImage(width, height, 6);
-    if (!scratch)
-        return MP_OUTOFMEMORY;
-
     DNJobContext c;
-    fillCommon(c, width, height, source, scratch, params);
-    c.masks = masks;
+    uint16_t* scratch = nullptr;
+    if (beginCall(c, &scratch, {6, 2, true, true}, width, height, source, destination, params) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
     c.amount = params->p[0][0];
     c.pull = params->p[1][0];
-    const MP_TaskFunc worker = masks ? MP_calcPixelSubDeNoiseAverage_RowsMasked : MP_calcPixelSubDeNoiseAverage_Rows;
+    const MP_TaskFunc worker = c.masks ? MP_calcPixelSubDeNoiseAverage_RowsMasked : MP_calcPixelSubDeNoiseAverage_Rows;
     if (runRounds(worker, &c, params, height, MP_ProgressCadence::Every8th) != MP_SUCCESS)
         return MP_ABORTED;
     std::memcpy(destination, scratch, size_t(width) * size_t(height) * 6);

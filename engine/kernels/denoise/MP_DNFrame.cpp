@@ -9,15 +9,8 @@
 namespace mp_denoise {
 
 namespace {
-TaskFuncParams templateFor(const void* c, const MP_Params* params)
-{
-    TaskFuncParams t;
-    t.params = params;
-    t.context = const_cast<void*>(c);
-    return t;
-}
-} // namespace
-
+// Prepares the area masks of `slot` (the record is only read): *masks tells
+// whether any set is active.
 int prepareMasks(int width, int height, int slot, const MP_Params* params, bool* masks)
 {
     *masks = false;
@@ -26,6 +19,25 @@ int prepareMasks(int width, int height, int slot, const MP_Params* params, bool*
     *masks = MP_preparedGeometryNeeded() > 0;
     return MP_SUCCESS;
 }
+
+// The scratch buffer as width x height samples of `bytesPerPixel` bytes, or
+// null when the size overflows or the memory cannot be had.
+uint16_t* scratchImage(int width, int height, int bytesPerPixel)
+{
+    size_t bytes = 0;
+    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), uint64_t(bytesPerPixel), &bytes))
+        return nullptr;
+    return static_cast<uint16_t*>(MP_GetBuffer(bytes));
+}
+
+TaskFuncParams templateFor(const void* c, const MP_Params* params)
+{
+    TaskFuncParams t;
+    t.params = params;
+    t.context = const_cast<void*>(c);
+    return t;
+}
+} // namespace
 
 void runTablePass(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params, int slices)
 {
@@ -56,21 +68,24 @@ void runLuminancePlane(const DNJobContext& c, uint16_t* plane, const MP_Params* 
     MP_MT_RunSinglePass(MP_calcLumPlane16, &t, c.height);
 }
 
-uint16_t* scratchImage(int width, int height, int bytesPerPixel)
+int beginCall(DNJobContext& c, uint16_t** buffer, const CallSetup& setup, int width, int height,
+              const uint16_t* source, uint16_t* destination, const MP_Params* params)
 {
-    size_t bytes = 0;
-    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), uint64_t(bytesPerPixel), &bytes))
-        return nullptr;
-    return static_cast<uint16_t*>(MP_GetBuffer(bytes));
-}
+    bool masks = false;
+    if (setup.masksFirst && prepareMasks(width, height, setup.maskSlot, params, &masks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    *buffer = scratchImage(width, height, setup.bufferBytesPerPixel);
+    if (!*buffer)
+        return MP_OUTOFMEMORY;
+    if (!setup.masksFirst && prepareMasks(width, height, setup.maskSlot, params, &masks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
 
-void fillCommon(DNJobContext& c, int width, int height, const uint16_t* source, uint16_t* output,
-                const MP_Params* params)
-{
     c.width = width;
     c.height = height;
     c.source = source;
-    c.output = output;
+    c.output = setup.writeBuffer ? *buffer : destination;
+    c.plane = setup.writeBuffer ? nullptr : *buffer;
+    c.masks = masks;
     c.panorama = MP_UI_GetPanoramaMode() != 0;
     c.lumr = params->lumr;
     c.lumg = params->lumg;
@@ -81,6 +96,7 @@ void fillCommon(DNJobContext& c, int width, int height, const uint16_t* source, 
     c.pr = int(params->lumr * 16384.0f);
     c.pg = int(params->lumg * 16384.0f);
     c.pb = int(params->lumb * 16384.0f);
+    return MP_SUCCESS;
 }
 
 } // namespace mp_denoise

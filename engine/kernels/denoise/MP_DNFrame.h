@@ -108,11 +108,6 @@ inline Layer fillLayer(DNJobContext& c, const MP_Params* params, int slot)
     return layer;
 }
 
-// Prepares the area masks of `slot` (the record is only read). Returns
-// MP_OUTOFMEMORY when the mask tables cannot be had, else MP_SUCCESS with
-// *masks telling whether any set is active.
-int prepareMasks(int width, int height, int slot, const MP_Params* params, bool* masks);
-
 // ---- the blending tail ------------------------------------------------------------
 
 #define MP_DN_INLINE __attribute__((always_inline)) inline
@@ -198,12 +193,22 @@ int runRounds(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params
 // `plane`, in one round.
 void runLuminancePlane(const DNJobContext& c, uint16_t* plane, const MP_Params* params);
 
-// The scratch buffer as width x height samples of `bytesPerPixel` bytes, or
-// null when the size overflows or the memory cannot be had.
-uint16_t* scratchImage(int width, int height, int bytesPerPixel);
-
-// Fills the context's image, weights and panorama flag from the call.
-void fillCommon(DNJobContext& c, int width, int height, const uint16_t* source, uint16_t* output,
-                const MP_Params* params);
+// How a driver starts: its buffer in the scratch buffer (bytes per pixel; 6
+// for an image the workers write, 2 for a luminance plane), its area-mask
+// slot, whether the masks are prepared before the buffer is taken, and
+// whether the workers write the buffer (else the destination).
+struct CallSetup
+{
+    int bufferBytesPerPixel = 6;
+    int maskSlot = 3;
+    bool masksFirst = false;
+    bool writeBuffer = true;
+};
+// Takes the buffer and prepares the masks in the driver's order, then fills
+// the context's image, weights, panorama flag, masks and output (the plane
+// pointer when the buffer is a plane). MP_OUTOFMEMORY when either cannot be
+// had: nothing is written to the destination then.
+int beginCall(DNJobContext& c, uint16_t** buffer, const CallSetup& setup, int width, int height,
+              const uint16_t* source, uint16_t* destination, const MP_Params* params);
 
 } // namespace mp_denoise

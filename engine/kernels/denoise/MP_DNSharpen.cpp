@@ -174,9 +174,9 @@ void MP_calcPixelSubSharpen_Rows(TaskFuncParams t)
         float nv[3];
         subSharpenPixel(c, src, c.plane[i], w, nv);
         uint16_t* out = c.output + i * 3;
-        out[0] = uint16_t(int(nv[0]));
-        out[1] = uint16_t(int(nv[1]));
-        out[2] = uint16_t(int(nv[2]));
+        out[0] = toSample16(nv[0]);
+        out[1] = toSample16(nv[1]);
+        out[2] = toSample16(nv[2]);
     });
 }
 
@@ -195,24 +195,17 @@ int MP_calcPixelSharpen(int width, int height, const uint16_t* source, uint16_t*
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    uint16_t* plane = scratchImage(width, height, 2);
-    if (!plane)
-        return MP_OUTOFMEMORY;
-    bool masks = false;
-    if (prepareMasks(width, height, 3, params, &masks) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-
     DNJobContext c;
-    fillCommon(c, width, height, source, destination, params);
+    uint16_t* plane = nullptr;
+    if (beginCall(c, &plane, {2, 3, false, false}, width, height, source, destination, params) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
     const Layer layer = fillLayer(c, params, 2);
-    c.plane = plane;
-    c.masks = masks;
     c.strength = params->p[0][0];
 
     const int threads = std::max(1, MP_UI_GetThreadCount());
     runLuminancePlane(c, plane, params);
     runTablePass(MP_calcCurveLUTSlice, &c, params, std::min(16, threads));
-    const MP_TaskFunc worker = blendCondition(layer, masks) ? MP_calcPixelSharpen_RowsBlend : MP_calcPixelSharpen_Rows;
+    const MP_TaskFunc worker = blendCondition(layer, c.masks) ? MP_calcPixelSharpen_RowsBlend : MP_calcPixelSharpen_Rows;
     return runRounds(worker, &c, params, height, MP_ProgressCadence::Every8th);
 }
 
@@ -221,22 +214,15 @@ int MP_calcPixelSubSharpen(int width, int height, const uint16_t* source, uint16
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    bool masks = false;
-    if (prepareMasks(width, height, 2, params, &masks) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    uint16_t* plane = scratchImage(width, height, 2);
-    if (!plane)
-        return MP_OUTOFMEMORY;
-
     DNJobContext c;
-    fillCommon(c, width, height, source, destination, params);
-    c.plane = plane;
-    c.masks = masks;
+    uint16_t* plane = nullptr;
+    if (beginCall(c, &plane, {2, 2, true, false}, width, height, source, destination, params) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
     c.strength = params->p[0][0];
     c.pull = params->p[1][0];
 
     runLuminancePlane(c, plane, params);
-    const MP_TaskFunc worker = masks ? MP_calcPixelSubSharpen_RowsMasked : MP_calcPixelSubSharpen_Rows;
+    const MP_TaskFunc worker = c.masks ? MP_calcPixelSubSharpen_RowsMasked : MP_calcPixelSubSharpen_Rows;
     return runRounds(worker, &c, params, height, MP_ProgressCadence::Every8th);
 }
 
