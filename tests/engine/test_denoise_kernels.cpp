@@ -161,6 +161,11 @@ TEST_F(DenoiseKernels, AllFourMatchTheirScalarReferencesBitForBit)
         dn::wavySpline(p, 1);
         return p;
     };
+    // A record that claims area masks while its slots are empty.
+    auto staleCount = [](MP_Params p) {
+        p.geometry_needed = 5;
+        return p;
+    };
     auto withMask = [](MP_Params p, int slot) {
         dn::leftHalfMask(p, slot);
         return p;
@@ -170,10 +175,15 @@ TEST_F(DenoiseKernels, AllFourMatchTheirScalarReferencesBitForBit)
         {"mode 12", dn::kAverage, withCurve(dn::operatorRecord(0.3f, 1.0f, 12.0f, 100.0f)), false},
         {"mode 12 at 60 %", dn::kAverage, withCurve(dn::operatorRecord(0.3f, 1.0f, 12.0f, 60.0f)), false},
         {"left half", dn::kAverage, withMask(withCurve(dn::operatorRecord(0.7f)), 3), true},
+        {"mode 0.9 (plain)", dn::kAverage, withCurve(dn::operatorRecord(0.3f, 1.0f, 0.9f, 100.0f)), false},
+        {"opacity 99.99 (blending)", dn::kAverage, withCurve(dn::operatorRecord(0.3f, 1.0f, 0.0f, 99.99f)), false},
+        {"stale mask count (plain)", dn::kAverage, staleCount(withCurve(dn::operatorRecord(0.3f))), false},
         {"plain", dn::kSharpen, withCurve(dn::operatorRecord(0.9f)), false},
         {"mode 12", dn::kSharpen, withCurve(dn::operatorRecord(0.9f, 1.0f, 12.0f, 100.0f)), false},
         {"mode 12 at 60 %", dn::kSharpen, withCurve(dn::operatorRecord(0.9f, 1.0f, 12.0f, 60.0f)), false},
         {"left half", dn::kSharpen, withMask(withCurve(dn::operatorRecord(0.6f)), 3), true},
+        {"opacity 99.99 (blending)", dn::kSharpen, withCurve(dn::operatorRecord(0.9f, 1.0f, 0.0f, 99.99f)), false},
+        {"stale mask count (plain)", dn::kSubSharpen, staleCount(dn::subRecord(0.8f, 0.6f)), false},
         {"plain", dn::kSubAverage, dn::subRecord(0.8f, 0.6f), false},
         {"full", dn::kSubAverage, dn::subRecord(1.0f, 1.0f), false},
         {"left half", dn::kSubAverage, withMask(dn::subRecord(0.8f, 0.6f), 2), true},
