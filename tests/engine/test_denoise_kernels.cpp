@@ -400,29 +400,31 @@ TEST_F(DenoiseKernels, SharpenWritesBlackWhereTheCentreLuminanceIsZero)
     EXPECT_TRUE(std::equal(centre, centre + 3, &out[(2 * W + 2) * 3]));
 }
 
-TEST_F(DenoiseKernels, SharpenVectorAndScalarLanesGiveTheSameImage)
+TEST_F(DenoiseKernels, VectorAndScalarLanesGiveTheSameImage)
 {
-    // Widths around the group of eight and the column chunk, flat and black
-    // pixels among random ones, both border modes.
-    for (int panorama : {0, 1})
-        for (int w : {7, 8, 9, 17, 1030, 2100}) {
-            constexpr int H = 5;
-            MP_UI_SetPanoramaMode(panorama);
-            Image src = kit::random(w, H, uint32_t(w + panorama));
-            for (int x = 0; x < w; x += 5) {
-                uint16_t* p = &src[(size_t(2) * w + x) * 3];
-                p[0] = p[1] = 0, p[2] = 1; // luminance 0, blue not 0
+    // Widths around the group of eight and the column chunks, flat and
+    // luminance-0 pixels among random ones, both border modes.
+    for (const char* name : {dn::kSharpen, dn::kAverage})
+        for (int panorama : {0, 1})
+            for (int w : {7, 8, 9, 17, 520, 1030, 2100}) {
+                constexpr int H = 5;
+                MP_UI_SetPanoramaMode(panorama);
+                Image src = kit::random(w, H, uint32_t(w + panorama));
+                for (int x = 0; x < w; x += 5) {
+                    uint16_t* p = &src[(size_t(2) * w + x) * 3];
+                    p[0] = p[1] = 0, p[2] = 1; // luminance 0, blue not 0
+                }
+                for (int x = 0; x < w / 2; ++x)
+                    std::fill_n(&src[x * 3], 3, uint16_t(20000));
+                MP_Params p = dn::operatorRecord(0.8f);
+                dn::wavySpline(p, 1);
+                MP_DNSetVectorLanes(false);
+                const Image scalar = kit::run(name, src, w, H, p);
+                MP_DNSetVectorLanes(true);
+                const Image vector = kit::run(name, src, w, H, p);
+                EXPECT_EQ(scalar, vector) << name << " " << w << " panorama " << panorama << " max diff "
+                                          << kit::maxDiff(scalar, vector);
+                EXPECT_EQ(vector, dn::reference(name, src, w, H, p, panorama != 0, false)) << name << " " << w;
             }
-            for (int x = 0; x < w / 2; ++x)
-                std::fill_n(&src[x * 3], 3, uint16_t(20000));
-            MP_Params p = dn::operatorRecord(0.8f);
-            dn::wavySpline(p, 1);
-            MP_DNSetVectorSharpen(false);
-            const Image scalar = kit::run(dn::kSharpen, src, w, H, p);
-            MP_DNSetVectorSharpen(true);
-            const Image vector = kit::run(dn::kSharpen, src, w, H, p);
-            EXPECT_EQ(scalar, vector) << w << " panorama " << panorama << " max diff " << kit::maxDiff(scalar, vector);
-            EXPECT_EQ(vector, ref::sharpen(src, w, H, p, panorama != 0, false)) << w;
-        }
     MP_UI_SetPanoramaMode(0);
 }

@@ -1,6 +1,7 @@
 // Average denoise: the edge-preserving 3 x 3 average ("Entrauschen") and the
 // integer smoothing sub-step of the detail iterations. Both write the scratch
 // buffer and copy it out at the end, so in-place calls are safe.
+#include "MP_DNAvx2.h"
 #include "MP_DNFrame.h"
 #include "MP_DenoiseSharpen.h"
 
@@ -16,42 +17,147 @@ using namespace mp_denoise;
 
 namespace {
 
-// The nine window pixels around column x of three rows, in the order the
-// keep-weight sums them: the row above, the two side pixels of the own row,
-// the row below; the centre last.
-struct Window3x3
+// What the window of a pixel needs of each column of a chunk, for the three
+// rows around it: the 14-bit luminance (lum x 16383 weights) of each row's
+// sample and the column's channel sums. Entry k stands for column x0 - 1 + k.
+constexpr int kChunk = 512;
+struct ColumnData
 {
-    const uint16_t* p[9];
+    int lum[3][kChunk + 2];
+    int sum[3][kChunk + 2];
 };
-MP_DN_INLINE Window3x3 window(const uint16_t* above, const uint16_t* row, const uint16_t* below, int x,
-                              const Columns3& cols)
+
+MP_DN_INLINE int luminance14(const DNJobContext& c, const uint16_t* p)
 {
-    const size_t l = size_t(cols.left) * 3, m = size_t(x) * 3, r = size_t(cols.right) * 3;
-    return {{above + l, above + m, above + r, row + l, row + r, below + l, below + m, below + r, row + m}};
+    return int((int64_t(c.wr) * p[0] + int64_t(c.wg) * p[1] + int64_t(c.wb) * p[2]) >> 14);
 }
 
-// Steps 1 to 7 of the average denoise: the result r of the centre s.
-MP_DN_INLINE void averagePixel(const DNJobContext& c, const Window3x3& w, const float s[3], float r[3])
+// Rows [ystart, yend) in chunks of columns: the column data first (columns
+// outside the image clamped, or wrapped in panorama mode), then
+// lanes(x, y, end, data) for a run of pixels it may take in groups (it
+// returns the first pixel it left), then pixel(x, y, k, data) for each
+// remaining pixel with its entry k.
+template <class Lanes, class Pixel>
+MP_DN_INLINE void averageRows(const DNJobContext& c, int ystart, int yend, Lanes&& lanes, Pixel&& pixel)
+{
+    ColumnData d;
+    const int w = c.width;
+    for (int y = ystart; y < yend; ++y) {
+        const Rows3 ab = rowsAround(y, c.height);
+        const uint16_t* rows[3] = {c.source + size_t(ab.above) * size_t(w) * 3, c.source + size_t(y) * size_t(w) * 3,
+                                   c.source + size_t(ab.below) * size_t(w) * 3};
+        for (int x0 = 0; x0 < w; x0 += kChunk) {
+            const int x1 = std::min(w, x0 + kChunk);
+            for (int k = 0; k <= x1 - x0 + 1; ++k) {
+                int col = x0 - 1 + k;
+                if (col < 0)
+                    col = columnsAround(0, w, c.panorama).left;
+                else if (col >= w)
+                    col = columnsAround(w - 1, w, c.panorama).right;
+                const uint16_t* p[3] = {rows[0] + size_t(col) * 3, rows[1] + size_t(col) * 3,
+                                        rows[2] + size_t(col) * 3};
+                for (int j = 0; j < 3; ++j) {
+                    d.lum[j][k] = luminance14(c, p[j]);
+                    d.sum[j][k] = p[0][j] + p[1][j] + p[2][j];
+                }
+            }
+            for (int x = lanes(x0, y, x1, d); x < x1; ++x)
+                pixel(x, y, x - x0 + 1, d);
+        }
+    }
+}
+
+// Steps 1 to 7 of the average denoise: the result r of the centre s at entry k.
+MP_DN_INLINE void averagePixel(const DNJobContext& c, const ColumnData& d, int k, const float s[3], float r[3])
 {
     int Yc = int((c.lumr * s[0] + c.lumg * s[1] + c.lumb * s[2]) * 65535.0f);
     Yc = std::clamp(Yc, 0, 65535);
+    // The neighbours in the order of their sum: the row above, the two side
+    // pixels of the own row, the row below.
+    const int Yn[8] = {d.lum[0][k - 1], d.lum[0][k], d.lum[0][k + 1], d.lum[1][k - 1],
+                       d.lum[1][k + 1], d.lum[2][k - 1], d.lum[2][k], d.lum[2][k + 1]};
     float K = 0.0f;
-    for (int k = 0; k < 8; ++k) {
-        const uint16_t* n = w.p[k];
-        const int Yn = int((int64_t(c.wr) * n[0] + int64_t(c.wg) * n[1] + int64_t(c.wb) * n[2]) >> 14);
-        K += MP_SharedLUT[std::abs(Yc - Yn) & 0xFFFF];
-    }
+    for (int n = 0; n < 8; ++n)
+        K += MP_SharedLUT[std::abs(Yc - Yn[n]) & 0xFFFF];
     const float keep = K * (1.0f / 9.0f);
     const float meanScale = (1.0f - keep) * 1.6954469e-6f;
     const float sp = MP_CurveLUT[Yc];
     for (int ch = 0; ch < 3; ++ch) {
-        int sum = 0;
-        for (int k = 0; k < 9; ++k)
-            sum += w.p[k][ch];
+        const int sum = d.sum[ch][k - 1] + d.sum[ch][k] + d.sum[ch][k + 1];
         const float m = float(sum) * meanScale + keep * s[ch];
         r[ch] = (1.0f - sp) * s[ch] + sp * m;
     }
 }
+
+#ifdef MP_DN_AVX2
+// The plain worker's pixels [x0, end) of row y in groups of eight, each lane
+// with the scalar pixel's operations in the same order. Returns the first
+// pixel it left.
+__attribute__((target("avx2"))) int averagePlain8(const DNJobContext& c, const ColumnData& d, int x0, int y,
+                                                   int end)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 unit = _mm256_set1_ps(kUnit);
+    const __m256 full = _mm256_set1_ps(65535.0f);
+    const __m256 lr = _mm256_set1_ps(c.lumr), lg = _mm256_set1_ps(c.lumg), lb = _mm256_set1_ps(c.lumb);
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+    int x = x0;
+    for (; x + 8 <= end; x += 8) {
+        const int k = x - x0 + 1;
+        const size_t i = size_t(y) * size_t(c.width) + size_t(x);
+        const uint16_t* src = c.source + i * 3;
+        alignas(32) uint16_t ch[3][8];
+        for (int j = 0; j < 8; ++j) {
+            ch[0][j] = src[3 * j];
+            ch[1][j] = src[3 * j + 1];
+            ch[2][j] = src[3 * j + 2];
+        }
+        __m256 s[3];
+        for (int j = 0; j < 3; ++j)
+            s[j] = _mm256_mul_ps(
+                _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(ch[j])))),
+                unit);
+        const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, s[0]), _mm256_mul_ps(lg, s[1])),
+                                         _mm256_mul_ps(lb, s[2]));
+        __m256i Yc = _mm256_cvttps_epi32(_mm256_mul_ps(lum, full));
+        Yc = _mm256_min_epi32(_mm256_max_epi32(Yc, _mm256_setzero_si256()), low16);
+        const int* neighbours[8] = {d.lum[0] + k - 1, d.lum[0] + k,     d.lum[0] + k + 1, d.lum[1] + k - 1,
+                                    d.lum[1] + k + 1, d.lum[2] + k - 1, d.lum[2] + k,     d.lum[2] + k + 1};
+        __m256 K = zero;
+        for (const int* n : neighbours) {
+            const __m256i Yn = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(n));
+            const __m256i diff = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(Yc, Yn)), low16);
+            K = _mm256_add_ps(K, _mm256_i32gather_ps(MP_SharedLUT, diff, 4));
+        }
+        const __m256 keep = _mm256_mul_ps(K, _mm256_set1_ps(1.0f / 9.0f));
+        const __m256 meanScale = _mm256_mul_ps(_mm256_sub_ps(one, keep), _mm256_set1_ps(1.6954469e-6f));
+        const __m256 sp = _mm256_i32gather_ps(MP_CurveLUT, Yc, 4);
+        const __m256 rest = _mm256_sub_ps(one, sp);
+        alignas(32) int32_t res[3][8];
+        for (int j = 0; j < 3; ++j) {
+            const __m256i sum = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(d.sum[j] + k - 1)),
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d.sum[j] + k))),
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d.sum[j] + k + 1)));
+            const __m256 m = _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sum), meanScale), _mm256_mul_ps(keep, s[j]));
+            __m256 r = _mm256_add_ps(_mm256_mul_ps(rest, s[j]), _mm256_mul_ps(sp, m));
+            r = _mm256_min_ps(_mm256_max_ps(r, zero), one);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(res[j]), _mm256_cvttps_epi32(_mm256_mul_ps(r, full)));
+        }
+        uint16_t* out = c.output + i * 3;
+        for (int j = 0; j < 8; ++j) {
+            out[3 * j] = uint16_t(res[0][j]);
+            out[3 * j + 1] = uint16_t(res[1][j]);
+            out[3 * j + 2] = uint16_t(res[2][j]);
+        }
+    }
+    return x;
+}
+#endif
+
+// Without grouped lanes every pixel takes the scalar steps.
+int scalarOnly(int x, int, int, const ColumnData&) { return x; }
 
 const uint16_t* rowPtr(const DNJobContext& c, int y) { return c.source + size_t(y) * size_t(c.width) * 3; }
 
@@ -122,32 +228,39 @@ void MP_calcPixelDeNoiseAverage_LUTSlice(TaskFuncParams t)
 void MP_calcPixelDeNoiseAverage_Rows(TaskFuncParams t)
 {
     const DNJobContext& c = contextOf(t);
-    for (int y = t.ystart; y < t.yend; ++y) {
-        const Rows3 ab = rowsAround(y, c.height);
-        const uint16_t* above = rowPtr(c, ab.above);
-        const uint16_t* row = rowPtr(c, y);
-        const uint16_t* below = rowPtr(c, ab.below);
-        uint16_t* out = c.output + size_t(y) * size_t(c.width) * 3;
-        for (int x = 0; x < c.width; ++x) {
-            const uint16_t* src = row + size_t(x) * 3;
-            const float s[3] = {toUnit(src[0]), toUnit(src[1]), toUnit(src[2])};
-            float r[3];
-            averagePixel(c, window(above, row, below, x, columnsAround(x, c.width, c.panorama)), s, r);
-            for (int ch = 0; ch < 3; ++ch)
-                out[size_t(x) * 3 + size_t(ch)] = fromUnit(clamp01(r[ch]));
-        }
-    }
+    const auto lanes = [&c](int x, int y, int end, const ColumnData& d) {
+#ifdef MP_DN_AVX2
+        if (useAvx2())
+            return averagePlain8(c, d, x, y, end);
+#endif
+        (void)y, (void)end, (void)d;
+        return x;
+    };
+    averageRows(c, t.ystart, t.yend, lanes, [&c](int x, int y, int k, const ColumnData& d) {
+        const size_t i = size_t(y) * size_t(c.width) + size_t(x);
+        const uint16_t* src = c.source + i * 3;
+        const float s[3] = {toUnit(src[0]), toUnit(src[1]), toUnit(src[2])};
+        float r[3];
+        averagePixel(c, d, k, s, r);
+        uint16_t* out = c.output + i * 3;
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = fromUnit(clamp01(r[ch]));
+    });
 }
 
 void MP_calcPixelDeNoiseAverage_RowsBlend(TaskFuncParams t)
 {
     const DNJobContext& c = contextOf(t);
-    blendRows(c, t.ystart, t.yend, [&c](int x, int y, const float s[3], float r[3]) {
-        const Rows3 ab = rowsAround(y, c.height);
-        averagePixel(c,
-                     window(rowPtr(c, ab.above), rowPtr(c, y), rowPtr(c, ab.below), x,
-                            columnsAround(x, c.width, c.panorama)),
-                     s, r);
+    MP_GeometryRow row;
+    int rowY = -1;
+    averageRows(c, t.ystart, t.yend, scalarOnly, [&](int x, int y, int k, const ColumnData& d) {
+        if (c.masks && y != rowY) {
+            row = MP_geometryRow(y);
+            rowY = y;
+        }
+        const size_t i = size_t(y) * size_t(c.width) + size_t(x);
+        blendPixel(c, row, x, c.source + i * 3, c.output + i * 3,
+                   [&](const float s[3], float r[3]) { averagePixel(c, d, k, s, r); });
     });
 }
 

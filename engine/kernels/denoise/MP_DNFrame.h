@@ -124,31 +124,39 @@ MP_DN_INLINE void blendTail(const float s[3], float r[3], int mode, float opacit
     out[2] = fromUnit(r[2]);
 }
 
-// A blending worker's walk over rows [ystart, yend): step 1 (a pixel outside
-// every area mask is copied verbatim, and the kernel's own steps are skipped
-// for it), the kernel's result through effect(x, y, s, r), then the tail.
+// Step 1 and the tail for one pixel of a blending worker: a pixel outside
+// every area mask is copied verbatim (the kernel's own steps are skipped for
+// it); the others get the kernel's result r of the source s through
+// effect(s, r), then the tail. `row` is the pixel's prepared mask row.
+template <class Effect>
+MP_DN_INLINE void blendPixel(const DNJobContext& c, const MP_GeometryRow& row, int x, const uint16_t* src,
+                             uint16_t* out, Effect&& effect)
+{
+    float m = 1.0f;
+    if (c.masks) {
+        m = MP_geometryOpacity(x, row);
+        if (!(m > 0.0f)) {
+            copyPixel(src, out);
+            return;
+        }
+    }
+    const float s[3] = {toUnit(src[0]), toUnit(src[1]), toUnit(src[2])};
+    float r[3];
+    effect(s, r);
+    blendTail(s, r, c.blendMode, c.opacity, m, out);
+}
+
+// A blending worker's walk over rows [ystart, yend) through blendPixel, with
+// the kernel's result from effect(x, y, s, r).
 template <class Effect>
 MP_DN_INLINE void blendRows(const DNJobContext& c, int ystart, int yend, Effect&& effect)
 {
     for (int y = ystart; y < yend; ++y) {
         const MP_GeometryRow row = c.masks ? MP_geometryRow(y) : MP_GeometryRow{};
         const size_t base = size_t(y) * size_t(c.width);
-        for (int x = 0; x < c.width; ++x) {
-            const uint16_t* src = c.source + (base + size_t(x)) * 3;
-            uint16_t* out = c.output + (base + size_t(x)) * 3;
-            float m = 1.0f;
-            if (c.masks) {
-                m = MP_geometryOpacity(x, row);
-                if (!(m > 0.0f)) {
-                    copyPixel(src, out);
-                    continue;
-                }
-            }
-            const float s[3] = {toUnit(src[0]), toUnit(src[1]), toUnit(src[2])};
-            float r[3];
-            effect(x, y, s, r);
-            blendTail(s, r, c.blendMode, c.opacity, m, out);
-        }
+        for (int x = 0; x < c.width; ++x)
+            blendPixel(c, row, x, c.source + (base + size_t(x)) * 3, c.output + (base + size_t(x)) * 3,
+                       [&](const float s[3], float r[3]) { effect(x, y, s, r); });
     }
 }
 

@@ -71,8 +71,8 @@ MP_DN_INLINE void rangeRows(const DNJobContext& c, int ystart, int yend, Lanes&&
             };
             column(0, x0 == 0 ? columnsAround(0, w, c.panorama).left : x0 - 1);
             int k = 1;
-#ifdef MP_DN_AVX2_SHARPEN
-            if (useAvx2Sharpen())
+#ifdef MP_DN_AVX2
+            if (useAvx2())
                 k += verticalRange16(a + x0, m + x0, b + x0, hi + 1, lo + 1, x1 - x0);
 #endif
             for (; k <= x1 - x0; ++k)
@@ -139,8 +139,8 @@ void MP_calcPixelSharpen_Rows(TaskFuncParams t)
     const DNJobContext& c = contextOf(t);
     const float s = c.strength;
     const auto lanes = [&c](size_t i0, const uint16_t* hi, const uint16_t* lo, int x, int end) {
-#ifdef MP_DN_AVX2_SHARPEN
-        if (useAvx2Sharpen())
+#ifdef MP_DN_AVX2
+        if (useAvx2())
             return sharpenPlain8(c, i0, hi, lo, x, end);
 #endif
         (void)i0, (void)hi, (void)lo, (void)end;
@@ -226,10 +226,10 @@ int MP_calcPixelSubSharpen(int width, int height, const uint16_t* source, uint16
     return runRounds(worker, &c, params, height, MP_ProgressCadence::Every8th);
 }
 
-void MP_DNSetVectorSharpen(bool on)
+void MP_DNSetVectorLanes(bool on)
 {
-#ifdef MP_DN_AVX2_SHARPEN
-    mp_denoise::vectorSharpenEnabled = on;
+#ifdef MP_DN_AVX2
+    mp_denoise::vectorLanesEnabled = on;
 #else
     (void)on;
 #endif

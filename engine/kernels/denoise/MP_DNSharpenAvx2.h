@@ -5,22 +5,13 @@
 // those of the scalar worker bit for bit. Built for AVX2, chosen at run time.
 #include "MP_DNFrame.h"
 
+#include "MP_DNAvx2.h"
+
 #include "engine/steps/MP_LUT.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define MP_DN_AVX2_SHARPEN 1
+#ifdef MP_DN_AVX2
 
 namespace mp_denoise {
-
-// Off only for comparisons with the scalar worker.
-inline bool vectorSharpenEnabled = true;
-
-inline bool useAvx2Sharpen()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has && vectorSharpenEnabled;
-}
 
 // The vertical range of columns [0, n) of three plane rows into hi and lo,
 // sixteen columns at a time. Returns the first column it left.

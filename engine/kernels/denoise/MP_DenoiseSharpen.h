@@ -32,6 +32,7 @@ void MP_calcPixelSharpen_RowsBlend(TaskFuncParams t);
 void MP_calcPixelSubSharpen_Rows(TaskFuncParams t);
 void MP_calcPixelSubSharpen_RowsMasked(TaskFuncParams t);
 
-// Whether Sharpen's plain worker may take its AVX2 lanes on machines that
-// have them (on by default). Both give the same images; off serves comparisons.
-void MP_DNSetVectorSharpen(bool on);
+// Whether the plain workers of Sharpen and the average denoise may take their
+// AVX2 lanes on machines that have them (on by default). Both give the same
+// images; off serves comparisons.
+void MP_DNSetVectorLanes(bool on);
