@@ -98,7 +98,6 @@ __attribute__((target("avx2"))) int averagePlain8(const DNJobContext& c, const C
 {
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 zero = _mm256_setzero_ps();
-    const __m256 unit = _mm256_set1_ps(kUnit);
     const __m256 full = _mm256_set1_ps(65535.0f);
     const __m256 lr = _mm256_set1_ps(c.lumr), lg = _mm256_set1_ps(c.lumg), lb = _mm256_set1_ps(c.lumb);
     const __m256i low16 = _mm256_set1_epi32(0xFFFF);
@@ -106,18 +105,8 @@ __attribute__((target("avx2"))) int averagePlain8(const DNJobContext& c, const C
     for (; x + 8 <= end; x += 8) {
         const int k = x - x0 + 1;
         const size_t i = size_t(y) * size_t(c.width) + size_t(x);
-        const uint16_t* src = c.source + i * 3;
-        alignas(32) uint16_t ch[3][8];
-        for (int j = 0; j < 8; ++j) {
-            ch[0][j] = src[3 * j];
-            ch[1][j] = src[3 * j + 1];
-            ch[2][j] = src[3 * j + 2];
-        }
         __m256 s[3];
-        for (int j = 0; j < 3; ++j)
-            s[j] = _mm256_mul_ps(
-                _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(ch[j])))),
-                unit);
+        unitChannels8(c.source + i * 3, s);
         const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, s[0]), _mm256_mul_ps(lg, s[1])),
                                          _mm256_mul_ps(lb, s[2]));
         __m256i Yc = _mm256_cvttps_epi32(_mm256_mul_ps(lum, full));
@@ -134,23 +123,16 @@ __attribute__((target("avx2"))) int averagePlain8(const DNJobContext& c, const C
         const __m256 meanScale = _mm256_mul_ps(_mm256_sub_ps(one, keep), _mm256_set1_ps(1.6954469e-6f));
         const __m256 sp = _mm256_i32gather_ps(MP_CurveLUT, Yc, 4);
         const __m256 rest = _mm256_sub_ps(one, sp);
-        alignas(32) int32_t res[3][8];
+        __m256 r[3];
         for (int j = 0; j < 3; ++j) {
             const __m256i sum = _mm256_add_epi32(
                 _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(d.sum[j] + k - 1)),
                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d.sum[j] + k))),
                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d.sum[j] + k + 1)));
             const __m256 m = _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sum), meanScale), _mm256_mul_ps(keep, s[j]));
-            __m256 r = _mm256_add_ps(_mm256_mul_ps(rest, s[j]), _mm256_mul_ps(sp, m));
-            r = _mm256_min_ps(_mm256_max_ps(r, zero), one);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(res[j]), _mm256_cvttps_epi32(_mm256_mul_ps(r, full)));
+            r[j] = _mm256_add_ps(_mm256_mul_ps(rest, s[j]), _mm256_mul_ps(sp, m));
         }
-        uint16_t* out = c.output + i * 3;
-        for (int j = 0; j < 8; ++j) {
-            out[3 * j] = uint16_t(res[0][j]);
-            out[3 * j + 1] = uint16_t(res[1][j]);
-            out[3 * j + 2] = uint16_t(res[2][j]);
-        }
+        storeUnit8(r, c.output + i * 3);
     }
     return x;
 }

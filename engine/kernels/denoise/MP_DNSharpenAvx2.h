@@ -39,7 +39,6 @@ __attribute__((target("avx2"))) inline int sharpenPlain8(const DNJobContext& c, 
     const __m256 zero = _mm256_setzero_ps();
     const __m256 unit = _mm256_set1_ps(kUnit);
     const __m256 fade = _mm256_set1_ps(0.00030518044f);
-    const __m256 full = _mm256_set1_ps(65535.0f);
     const __m256 s = _mm256_set1_ps(c.strength);
     const __m256 oneMinusS = _mm256_set1_ps(1.0f - c.strength);
     const __m256i half = _mm256_set1_epi32(32768);
@@ -75,30 +74,13 @@ __attribute__((target("avx2"))) inline int sharpenPlain8(const DNJobContext& c, 
         const __m256 T = _mm256_i32gather_ps(MP_CurveLUT, A, 4);
         const __m256 keep = _mm256_sub_ps(one, T);
 
-        // Deinterleave the eight source pixels, compute, interleave the result.
-        alignas(32) uint16_t ch[3][8];
-        const uint16_t* src = c.source + i * 3;
-        for (int k = 0; k < 8; ++k) {
-            ch[0][k] = src[3 * k];
-            ch[1][k] = src[3 * k + 1];
-            ch[2][k] = src[3 * k + 2];
-        }
-        alignas(32) int32_t res[3][8];
+        __m256 v[3], r[3];
+        unitChannels8(c.source + i * 3, v);
         for (int j = 0; j < 3; ++j) {
-            const __m256 v = _mm256_mul_ps(
-                _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(ch[j])))),
-                unit);
-            __m256 r = _mm256_add_ps(_mm256_mul_ps(T, _mm256_mul_ps(g, v)), _mm256_mul_ps(keep, v));
-            r = _mm256_blendv_ps(r, zero, _mm256_castsi256_ps(black));
-            r = _mm256_min_ps(_mm256_max_ps(r, zero), one);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(res[j]), _mm256_cvttps_epi32(_mm256_mul_ps(r, full)));
+            r[j] = _mm256_add_ps(_mm256_mul_ps(T, _mm256_mul_ps(g, v[j])), _mm256_mul_ps(keep, v[j]));
+            r[j] = _mm256_blendv_ps(r[j], zero, _mm256_castsi256_ps(black));
         }
-        uint16_t* out = c.output + i * 3;
-        for (int k = 0; k < 8; ++k) {
-            out[3 * k] = uint16_t(res[0][k]);
-            out[3 * k + 1] = uint16_t(res[1][k]);
-            out[3 * k + 2] = uint16_t(res[2][k]);
-        }
+        storeUnit8(r, c.output + i * 3);
     }
     return x;
 }
