@@ -3,15 +3,14 @@
 // the 3 x 3 pass), one thread and all threads. Counters give megapixels per
 // second. The 24 MP single-thread runs at radius 0.05 take the longest; they
 // run only with ZR_BENCH_FULL=1 so that the default run stays short.
+#include "BenchKernelImage.h"
+
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_State.h"
 #include "engine/kernels/tonemap/MP_ToneMapping.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QThread>
-#include <QThreadPool>
 
 #include <cstdlib>
 #include <cstring>
@@ -39,35 +38,6 @@ struct Size
 };
 const Size sizes[] = {{1200, 850}, {6000, 4000}};
 
-std::vector<uint16_t>& image(int w, int h)
-{
-    static std::vector<uint16_t> img;
-    static int iw = 0, ih = 0;
-    if (iw != w || ih != h) {
-        img.assign(size_t(w) * size_t(h) * 3, 0);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                for (int c = 0; c < 3; ++c)
-                    img[(size_t(y) * w + x) * 3 + c] =
-                        uint16_t((x * 40000 / w + y * 20000 / h + c * 3000 + ((x * 7 + y * 13) % 97) * 50) % 65536);
-        iw = w;
-        ih = h;
-    }
-    return img;
-}
-
-void startEngine(int threads)
-{
-    static int running = 0;
-    if (running == threads)
-        return;
-    if (running)
-        MP_UI_Release();
-    MP_UI_Init(nullptr, threads, 1920, 1080);
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    running = threads;
-}
-
 std::unique_ptr<MP_Params> record(float radius)
 {
     auto p = std::make_unique<MP_Params>();
@@ -90,17 +60,15 @@ std::unique_ptr<MP_Params> record(float radius)
     return p;
 }
 
-int allThreads() { return std::max(1, QThread::idealThreadCount()); }
-
 // Arguments: operator, size, radius x 100, threads (0 = all).
 void ToneMapping(benchmark::State& state)
 {
     const Operator& op = operators[state.range(0)];
     const Size s = sizes[state.range(1)];
     const float radius = float(state.range(2)) / 100.0f;
-    const int threads = state.range(3) == 0 ? allThreads() : int(state.range(3));
-    startEngine(threads);
-    std::vector<uint16_t>& img = image(s.w, s.h);
+    const int threads = state.range(3) == 0 ? benchAllThreads() : int(state.range(3));
+    benchStartEngine(threads);
+    std::vector<uint16_t>& img = benchImage(s.w, s.h);
     std::vector<uint16_t> out(img.size());
     const auto p = record(radius);
     for (auto _ : state) {
@@ -118,9 +86,9 @@ void RetinexBench(benchmark::State& state)
 {
     const bool lum = state.range(0) != 0;
     const Size s = sizes[state.range(2)];
-    const int threads = state.range(3) == 0 ? allThreads() : int(state.range(3));
-    startEngine(threads);
-    std::vector<uint16_t>& img = image(s.w, s.h);
+    const int threads = state.range(3) == 0 ? benchAllThreads() : int(state.range(3));
+    benchStartEngine(threads);
+    std::vector<uint16_t>& img = benchImage(s.w, s.h);
     std::vector<uint16_t> out(img.size());
     auto p = record(0.0f);
     p->p[0][0] = float(state.range(1) - 1) / 4.0f;

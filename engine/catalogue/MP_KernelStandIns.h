@@ -134,8 +134,6 @@ MP_KERNEL_DRIVER(MP_calcPixelpercentbwpoint);
 MP_KERNEL_DRIVER(MP_calcPixelRedEyes);
 
 // Denoise and sharpen
-MP_KERNEL_DRIVER(MP_calcPixelDeNoiseAverage);
-MP_KERNEL_DRIVER(MP_calcPixelSubDeNoiseAverage);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseMedian);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseGapfill);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseVariance);
@@ -156,13 +154,11 @@ MP_KERNEL_DRIVER(MP_calcPixelDeNoiseFlatten);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseRecover);
 MP_KERNEL_DRIVER(MP_calcPixelColorSmooth);
 MP_KERNEL_DRIVER(MP_calcPixelSkySmooth);
-MP_KERNEL_DRIVER(MP_calcPixelSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelHDSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelHDLumSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelMaskHDLumSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelUHDLumSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelU2HDLumSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelSubSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelGradientHDSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelGradientSoften);
 MP_KERNEL_DRIVER(MP_calcPixelDirSharpen);

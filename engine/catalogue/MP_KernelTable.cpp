@@ -3,6 +3,7 @@
 #include "MP_KernelTable.h"
 
 #include "MP_KernelStandIns.h"
+#include "engine/kernels/denoise/MP_DenoiseSharpen.h"
 #include "engine/kernels/exposure/MP_ReExpose.h"
 #include "engine/kernels/light/MP_LightKernels.h"
 #include "engine/kernels/tonemap/MP_ToneMapping.h"

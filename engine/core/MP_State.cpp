@@ -109,6 +109,7 @@ float MP_ExposureWeightFloor = 0.0f;
 // ---- calculation resources ------------------------------------------------
 int MP_UI_GetThreadCount() { return threadCount; }
 int MP_UI_GetJobsPerThread() { return jobsPerThread; }
+void MP_UI_SetJobsPerThread(int jobs) { jobsPerThread = std::clamp(jobs, 1, 16); }
 
 void MP_UI_SetCalcMode(int mode)
 {
@@ -345,6 +346,7 @@ void MP_State_ApplyDefaults(int idealThreadCount, int width, int height)
     threadCount = std::clamp(idealThreadCount, 1, MP_MAX_THREADS);
     screenWidth = width;
     screenHeight = height;
+    jobsPerThread = 1;
 
     loopstep = 1;
     kernelExponent = 4.0f;

@@ -27,6 +27,8 @@ int MP_UI_GetScreenHeight();
 float MP_UI_GetSizeRatio(int w1, int h1, int w2, int h2);
 // Bands per thread; drivers multiply it with the thread count.
 int MP_UI_GetJobsPerThread();
+// Sets the bands per thread (limited to 1..16); MP_UI_Init resets it to 1.
+void MP_UI_SetJobsPerThread(int jobs);
 
 // ---- kernel quality settings ----------------------------------------------
 int MP_UI_GetLoopstep();

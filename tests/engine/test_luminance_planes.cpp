@@ -147,3 +147,26 @@ TEST_F(LuminancePlanes, WeightedPlaneUsesTheColorMapOnlyWithPositiveOptionBits)
         EXPECT_EQ(planes.weighted[i], uint16_t(sum >> 15));
     }
 }
+
+TEST_F(LuminancePlanes, PlaneIsTheFixedPointFormulaAtEveryWidthAndWeight)
+{
+    // Widths around the groups of eight pixels; normalised weights and
+    // weights beyond 1 whose 32-bit sums wrap, as the formula defines.
+    const MP_Params records[] = {weights(0.299f, 0.587f, 0.114f), weights(0.25f, 0.5f, 0.25f),
+                                 weights(1.7f, 2.3f, -0.4f)};
+    uint32_t seed = 5;
+    for (const MP_Params& p : records)
+        for (int w : {1, 7, 8, 9, 15, 16, 17, 33, 100}) {
+            constexpr int h = 3;
+            std::vector<uint16_t> img(size_t(w) * h * 3);
+            for (uint16_t& v : img)
+                v = uint16_t((seed = seed * 1664525u + 1013904223u) >> 16);
+            const Planes planes = planesOf(img, nullptr, w, h, p);
+            const uint32_t wr = uint32_t(int32_t(p.lumr * 16384.0f)), wg = uint32_t(int32_t(p.lumg * 16384.0f)),
+                           wb = uint32_t(int32_t(p.lumb * 16384.0f));
+            for (size_t i = 0; i < size_t(w) * h; ++i) {
+                const int32_t sum = int32_t(img[i * 3] * wr + img[i * 3 + 1] * wg + img[i * 3 + 2] * wb);
+                ASSERT_EQ(planes.plain[i], uint16_t(sum >> 14)) << "width " << w << " pixel " << i;
+            }
+        }
+}

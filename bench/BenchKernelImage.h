@@ -1,0 +1,47 @@
+#pragma once
+// What the kernel benchmarks share: one test image (gradients with a fine
+// pattern) kept between benchmarks of the same size, and an engine started
+// with a given thread count, restarted only when the count changes.
+
+#include "BenchQuietStdout.h"
+
+#include "engine/core/MP_State.h"
+
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+inline std::vector<uint16_t>& benchImage(int w, int h)
+{
+    static std::vector<uint16_t> img;
+    static int iw = 0, ih = 0;
+    if (iw != w || ih != h) {
+        img.assign(size_t(w) * size_t(h) * 3, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    img[(size_t(y) * w + x) * 3 + c] =
+                        uint16_t((x * 40000 / w + y * 20000 / h + c * 3000 + ((x * 7 + y * 13) % 97) * 50) % 65536);
+        iw = w;
+        ih = h;
+    }
+    return img;
+}
+
+inline int benchAllThreads() { return std::max(1, QThread::idealThreadCount()); }
+
+inline void benchStartEngine(int threads)
+{
+    static int running = 0;
+    if (running == threads)
+        return;
+    QuietStdout quiet; // the engine's start-up report
+    if (running)
+        MP_UI_Release();
+    MP_UI_Init(nullptr, threads, 1920, 1080);
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    running = threads;
+}
