@@ -192,7 +192,6 @@ MP_DN_INLINE void subAveragePixel(const DNJobContext& c, int x, int y, const uin
         v[ch] = float(sum[ch]) * q + float(centre[ch]) * cc;
 }
 
-const DNJobContext& contextOf(const TaskFuncParams& t) { return *static_cast<const DNJobContext*>(t.context); }
 
 } // namespace
 

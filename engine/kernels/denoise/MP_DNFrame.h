@@ -38,6 +38,9 @@ struct DNJobContext
     float amount = 0.0f;              // A (sub-step denoise)
 };
 
+// The family context a band runs with.
+inline const DNJobContext& contextOf(const TaskFuncParams& t) { return *static_cast<const DNJobContext*>(t.context); }
+
 // ---- channel conversions ---------------------------------------------------
 
 // The single-precision number nearest 1/65535.

@@ -16,7 +16,6 @@ using namespace mp_denoise;
 
 namespace {
 
-const DNJobContext& contextOf(const TaskFuncParams& t) { return *static_cast<const DNJobContext*>(t.context); }
 
 // No grouped lanes: every pixel takes the scalar steps.
 int noLanes(size_t, const uint16_t*, const uint16_t*, int x, int) { return x; }
