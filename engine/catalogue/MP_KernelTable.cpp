@@ -3,6 +3,7 @@
 #include "MP_KernelTable.h"
 
 #include "MP_KernelStandIns.h"
+#include "engine/kernels/colour/MP_ColourKernels.h"
 #include "engine/kernels/exposure/MP_ReExpose.h"
 #include "engine/kernels/tonemap/MP_ToneMapping.h"
 
