@@ -15,6 +15,7 @@ namespace {
 // One driver of the family runs at a time; these serve it.
 MP_KernelJobContext context;
 TaskFuncParams jobTemplate;
+int startedRoundBands = 0;
 
 int threadCount() { return std::max(1, MP_UI_GetThreadCount()); }
 } // namespace
@@ -62,11 +63,14 @@ int runSingleRound(MP_TaskFunc worker, int bands)
 {
     TaskFuncParams t = jobTemplate;
     MP_MT_RunSinglePass(worker, &t, context.height, bands);
+    startedRoundBands = t.band;
     if (MP_UI_GetAbort())
         return MP_ABORTED;
     MP_ReportKernelProgress(float(t.yend) / float(context.height));
     return MP_SUCCESS;
 }
+
+int lastRoundBands() { return startedRoundBands; }
 
 int MP_calcEffectBlendSlice(const MP_KernelJobContext& c, const MP_Params* params, int g)
 {

@@ -87,6 +87,8 @@ int runRowPasses(MP_TaskFunc worker, MP_ProgressCadence cadence = MP_ProgressCad
 // One round of `bands` bands over all rows, then one progress report (the
 // last band ends at the height: scale + offset). MP_ABORTED when stopped.
 int runSingleRound(MP_TaskFunc worker, int bands);
+// How many bands the last single round started (empty bands are not).
+int lastRoundBands();
 
 // The blending or the plain worker, by the blend decision.
 inline MP_TaskFunc workerFor(const MP_KernelJobContext& c, MP_TaskFunc plain, MP_TaskFunc blending)
