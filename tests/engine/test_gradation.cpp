@@ -222,3 +222,39 @@ TEST_F(Gradation, EveryValueThroughBothWorkersAgrees)
         EXPECT_LT(off, a.size() / 1000);
     }
 }
+
+TEST_F(Gradation, VectorWalkGivesTheScalarWalksSamples)
+{
+    // Odd widths leave tails of fewer than eight pixels in every band.
+    struct Case
+    {
+        const char* what;
+        float r, g, b;
+        float knot; // y of the middle knots
+    };
+    const Case cases[] = {
+        {"engine weights", -1.0f, 0.0f, 0.0f, 0.6f},
+        {"exact weights", 0.25f, 0.5f, 0.25f, 0.6f},
+        {"weights beyond the table", 3.0f, -1.0f, 0.5f, 0.6f},
+        {"weights beyond the int range", 1e9f, 0.0f, 0.0f, 0.6f},
+        {"a weight that is not a number", std::nanf(""), 0.5f, 0.25f, 0.6f},
+        {"a curve that is not a number", 0.25f, 0.5f, 0.25f, std::nanf("")},
+    };
+    const int w = 257, h = 67;
+    const Image random = seededImage(w, h, 23);
+    const Image every = everyValueImage();
+    for (const Case& c : cases) {
+        ColourRecord r(1);
+        r.spline(0, {{0, 0}, {0.2f, 0.25f}, {0.4f, c.knot}, {0.6f, 0.7f}, {0.8f, 0.9f}, {1, 1}});
+        if (c.r >= 0.0f || std::isnan(c.r))
+            r.weights(c.r, c.g, c.b);
+        for (MP_KernelDriver driver : {MP_calcPixelGradationLagrange, MP_calcPixelLogGradationLagrange}) {
+            MP_ColourSetVectorWalk(false);
+            const Image scalarRandom = runKernel(driver, r, random, w, h);
+            const Image scalarEvery = runKernel(driver, r, every, everyValueSide, everyValueSide);
+            MP_ColourSetVectorWalk(true);
+            EXPECT_TRUE(runKernel(driver, r, random, w, h) == scalarRandom) << c.what;
+            EXPECT_TRUE(runKernel(driver, r, every, everyValueSide, everyValueSide) == scalarEvery) << c.what;
+        }
+    }
+}

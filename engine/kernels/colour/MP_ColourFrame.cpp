@@ -2,6 +2,8 @@
 // and template, the layer settings with the area masks, the table pass, the
 // row passes on the band runner and the final blend pass.
 #include "MP_ColourFrame.h"
+#include "MP_ColourAvx2.h"
+#include "MP_ColourKernels.h"
 
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_State.h"
@@ -82,3 +84,12 @@ int MP_calcEffectBlendSlice(const MP_KernelJobContext& c, const MP_Params* param
 }
 
 } // namespace mp_colour
+
+void MP_ColourSetVectorWalk(bool on)
+{
+#ifdef MP_COLOUR_AVX2_WALK
+    mp_colour::vectorWalkEnabled = on;
+#else
+    (void)on;
+#endif
+}

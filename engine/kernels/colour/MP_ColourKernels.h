@@ -18,6 +18,10 @@ MP_COLOUR_DRIVER(MP_calcPixelLogGradationLagrange);
 
 #undef MP_COLOUR_DRIVER
 
+// Whether the plain workers may take the AVX2 walk on machines that have it
+// (on by default). Both walks give the same images; off serves comparisons.
+void MP_ColourSetVectorWalk(bool on);
+
 // The workers of the gradation curves.
 struct TaskFuncParams;
 void MP_calcGradationTableSlice(TaskFuncParams task);

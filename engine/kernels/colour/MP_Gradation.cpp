@@ -1,6 +1,7 @@
 // Gradation curves: a curve of the luminance turned into a gain table
 // S(u) / u, so that all three channels follow the curve alike and the
 // channel ratios stay. The logarithmic variant squares the control points.
+#include "MP_ColourAvx2.h"
 #include "MP_ColourFrame.h"
 #include "MP_ColourKernels.h"
 
@@ -27,14 +28,40 @@ MP_COLOUR_INLINE void gradationPixel(const float* gain, const MP_Params* p, cons
     dst[2] = storeRaw(b * k, src[2]);
 }
 
+#ifdef MP_COLOUR_AVX2_WALK
+// gradationPixel for groups of eight pixels; returns how many it did.
+__attribute__((target("avx2"))) size_t gradationPixels8(const float* gain, const MP_Params* p, const uint16_t* src,
+                                                         uint16_t* dst, size_t pixels)
+{
+    const __m256 wr = _mm256_set1_ps(p->lumr), wg = _mm256_set1_ps(p->lumg), wb = _mm256_set1_ps(p->lumb);
+    size_t i = 0;
+    for (; i + 8 <= pixels; i += 8) {
+        const Pixels8 in = loadPixels8(src + 3 * i);
+        const __m256 r = _mm256_cvtepi32_ps(in.r), g = _mm256_cvtepi32_ps(in.g), b = _mm256_cvtepi32_ps(in.b);
+        const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r, wr), _mm256_mul_ps(g, wg)), _mm256_mul_ps(b, wb));
+        const __m256 k = _mm256_i32gather_ps(gain, lowBitsIndex8(lum), 4);
+        storePixels8(dst + 3 * i, {storeRaw8(_mm256_mul_ps(r, k), in.r), storeRaw8(_mm256_mul_ps(g, k), in.g),
+                                   storeRaw8(_mm256_mul_ps(b, k), in.b)});
+    }
+    return i;
+}
+#endif
+
 void gradationRows(const TaskFuncParams& t)
 {
     const MP_KernelJobContext& c = contextOf(t);
     const float* gain = static_cast<const float*>(c.work);
-    const size_t first = size_t(t.ystart) * size_t(c.width) * 3;
-    const size_t end = size_t(t.yend) * size_t(c.width) * 3;
-    for (size_t i = first; i < end; i += 3)
-        gradationPixel(gain, t.params, c.source + i, c.destination + i);
+    const size_t first = size_t(t.ystart) * size_t(c.width);
+    const size_t pixels = size_t(t.yend - t.ystart) * size_t(c.width);
+    const uint16_t* src = c.source + first * 3;
+    uint16_t* dst = c.destination + first * 3;
+    size_t i = 0;
+#ifdef MP_COLOUR_AVX2_WALK
+    if (useAvx2Walk())
+        i = gradationPixels8(gain, t.params, src, dst, pixels);
+#endif
+    for (; i < pixels; ++i)
+        gradationPixel(gain, t.params, src + 3 * i, dst + 3 * i);
 }
 } // namespace
 
