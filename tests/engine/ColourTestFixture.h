@@ -12,8 +12,7 @@
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_State.h"
 
-#include <malloc.h>
-
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -191,7 +190,8 @@ private:
 // While alive, no allocation of `bytes` or more can succeed: the address
 // space is limited to its present size, and the free blocks that could serve
 // such a request are taken first. The scratch buffer is released, so a kernel
-// must ask for a new one. Small allocations may fail too while it lives.
+// must ask for a new one. Small allocations may fail too while it lives, and
+// the heap is left in pieces: use it in a child process (a death test).
 class FailingLargeAllocations
 {
 public:
@@ -199,9 +199,6 @@ public:
     {
         MP_FreeScratchBuffer();
         held_.reserve(1 << 16);
-        mallopt(M_MMAP_THRESHOLD, 65536);
-        mallopt(M_TOP_PAD, 0);
-        malloc_trim(0);
         limit_ = std::make_unique<AddressSpaceLimit>(0);
         while (held_.size() < held_.capacity()) {
             void* q = std::malloc(bytes);
@@ -216,7 +213,6 @@ public:
         limit_.reset();
         for (void* q : held_)
             std::free(q);
-        mallopt(M_TOP_PAD, 128 * 1024);
     }
     FailingLargeAllocations(const FailingLargeAllocations&) = delete;
     FailingLargeAllocations& operator=(const FailingLargeAllocations&) = delete;

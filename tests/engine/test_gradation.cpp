@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 using Points = std::initializer_list<std::pair<float, float>>;
@@ -152,21 +154,26 @@ TEST_F(Gradation, LogarithmicCurvePassesThroughTheSquaredKnots)
 
 TEST_F(Gradation, LogarithmicWithoutScratchBufferWritesNothing)
 {
+    if (!AddressSpaceLimit(size_t(1) << 40).active())
+        GTEST_SKIP() << "the address-space limit cannot be lowered here";
     ColourRecord r(1);
     r.spline(0, sCurve);
     const Image src = seededImage(40, 30, 2);
-    int result = 0;
-    Image out;
-    {
-        out = Image(src.size(), 0x5a5a);
-        FailingLargeAllocations fail(262144);
-        if (!fail.active())
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
-        result = MP_calcPixelLogGradationLagrange(40, 30, src.data(), out.data(), 6, 6, r.get());
-    }
-    EXPECT_EQ(result, MP_OUTOFMEMORY);
-    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 0x5a5a; }));
-    // With memory back the same call succeeds.
+    // In a child process of its own: emptying the heap disturbs no other test.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto withoutMemory = [&] {
+        Image out(src.size(), 0x5a5a);
+        int result = 0;
+        {
+            FailingLargeAllocations fail(262144);
+            result = MP_calcPixelLogGradationLagrange(40, 30, src.data(), out.data(), 6, 6, r.get());
+        }
+        const bool untouched = std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 0x5a5a; });
+        std::fprintf(stderr, "result %d, %s\n", result, untouched ? "untouched" : "written");
+        std::exit(0);
+    };
+    EXPECT_EXIT(withoutMemory(), ::testing::ExitedWithCode(0), "result -1, untouched");
+    // With memory the same call succeeds.
     EXPECT_FALSE(runKernel(MP_calcPixelLogGradationLagrange, r, src, 40, 30) == src);
 }
 
