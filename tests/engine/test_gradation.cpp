@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 using Points = std::initializer_list<std::pair<float, float>>;
@@ -162,6 +163,7 @@ TEST_F(Gradation, LogarithmicWithoutScratchBufferWritesNothing)
     // In a child process of its own: emptying the heap disturbs no other test.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto withoutMemory = [&] {
+        alarm(60); // a driver that ran on without memory might hang the child
         Image out(src.size(), 0x5a5a);
         int result = 0;
         {
