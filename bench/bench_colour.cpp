@@ -3,6 +3,7 @@
 // blending (layer mode, opacity and two area masks) at 24 MP, 1920 x 1080 and
 // 1 MP with one and all threads; and a frame driver whose worker only copies
 // its rows, against the engine's banded copy, to show the frame's own cost.
+#include "BenchEngine.h"
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_State.h"
@@ -50,20 +51,7 @@ Images& images(const Size& s)
     return im;
 }
 
-int allThreads() { return std::max(1, QThread::idealThreadCount()); }
 
-void startEngine(int threads)
-{
-    static int running = 0;
-    if (running == threads)
-        return;
-    if (running)
-        MP_UI_Release();
-    MP_UI_Init(nullptr, threads, 1920, 1080);
-    MP_UI_SetVerbose(0);
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    running = threads;
-}
 
 std::unique_ptr<MP_Params> gradationRecord(bool blending)
 {

@@ -3,6 +3,7 @@
 // the 3 x 3 pass), one thread and all threads. Counters give megapixels per
 // second. The 24 MP single-thread runs at radius 0.05 take the longest; they
 // run only with ZR_BENCH_FULL=1 so that the default run stays short.
+#include "BenchEngine.h"
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_State.h"
@@ -56,17 +57,6 @@ std::vector<uint16_t>& image(int w, int h)
     return img;
 }
 
-void startEngine(int threads)
-{
-    static int running = 0;
-    if (running == threads)
-        return;
-    if (running)
-        MP_UI_Release();
-    MP_UI_Init(nullptr, threads, 1920, 1080);
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    running = threads;
-}
 
 std::unique_ptr<MP_Params> record(float radius)
 {
@@ -90,7 +80,6 @@ std::unique_ptr<MP_Params> record(float radius)
     return p;
 }
 
-int allThreads() { return std::max(1, QThread::idealThreadCount()); }
 
 // Arguments: operator, size, radius x 100, threads (0 = all).
 void ToneMapping(benchmark::State& state)

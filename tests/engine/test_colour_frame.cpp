@@ -46,6 +46,16 @@ ColourRecord& fullMask(ColourRecord& r, int slot)
 class ColourFrame : public ColourKernelTest
 {
 };
+
+// The final blend pass of a w x h work image over src by the slots of g.
+Image finalBlendPass(const Image& src, const Image& work, int w, int h, const ColourRecord& r, int g)
+{
+    Image dst(src.size(), 0);
+    MP_KernelJobContext& c = beginJob(w, h, src.data(), dst.data(), r.get());
+    c.work = const_cast<uint16_t*>(work.data());
+    EXPECT_EQ(MP_calcEffectBlendSlice(c, r.get(), g), MP_SUCCESS);
+    return dst;
+}
 } // namespace
 
 TEST_F(ColourFrame, RowPassesReportAtTheirCadence)
@@ -184,13 +194,7 @@ TEST_F(ColourFrame, MasksInTheSlotActWhateverGeometryNeededSays)
 
     // Final blend pass over a work image.
     const Image work = seededImage(w, h, 6);
-    auto finalPass = [&](const ColourRecord& r) {
-        Image dst(src.size(), 0);
-        MP_KernelJobContext& c = beginJob(w, h, src.data(), dst.data(), r.get());
-        c.work = const_cast<uint16_t*>(work.data());
-        EXPECT_EQ(MP_calcEffectBlendSlice(c, r.get(), 2), MP_SUCCESS);
-        return dst;
-    };
+    auto finalPass = [&](const ColourRecord& r) { return finalBlendPass(src, work, w, h, r, 2); };
     const Image finalWithMasks = finalPass(claimed);
     EXPECT_TRUE(finalPass(unclaimed) == finalWithMasks);
     EXPECT_TRUE(finalPass(noMasks) == work);
@@ -269,13 +273,7 @@ TEST_F(ColourFrame, FinalBlendPassUsesTheSlotsOfG)
     const int w = 80, h = 60;
     const Image src = seededImage(w, h, 21);
     const Image work = seededImage(w, h, 22);
-    auto finalPass = [&](const ColourRecord& r, int g) {
-        Image dst(src.size(), 0);
-        MP_KernelJobContext& c = beginJob(w, h, src.data(), dst.data(), r.get());
-        c.work = const_cast<uint16_t*>(work.data());
-        EXPECT_EQ(MP_calcEffectBlendSlice(c, r.get(), g), MP_SUCCESS);
-        return dst;
-    };
+    auto finalPass = [&](const ColourRecord& r, int g) { return finalBlendPass(src, work, w, h, r, g); };
 
     // Mode 0, 100 % and full mask opacity: the work image bit for bit.
     ColourRecord full(1);

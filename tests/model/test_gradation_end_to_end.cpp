@@ -1,10 +1,6 @@
 // A photograph file loaded into a series and run through a stack holding
 // "Gradationskurve" with an S-curve, with the real kernel on the CPU.
-#include "model/series/CExposureSeries.h"
-#include "model/postprocessing/CPostProcessing.h"
-#include "model/exposure/ExposureKernelRunner.h"
 #include "ModelFixture.h"
-#include "engine/core/MP_State.h"
 #include "model/postprocessing/SPPOperator.h"
 
 #include <algorithm>
@@ -45,41 +41,20 @@ SPPOperator gradationSCurve()
 
 TEST_F(ModelTest, APhotographThroughAGradationCurve)
 {
-    SetExposureKernelRunner(nullptr);
-    MP_UI_SetVerbose(0);
-    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-
     FIBITMAP* photo = makeRGB8(320, 240, scene);
     ASSERT_TRUE(saveBitmap(photo, FIF_JPEG, path("landscape.jpg"), JPEG_QUALITYSUPERB));
     FreeImage_Unload(photo);
 
-    CExposureSeries series;
-    VecSExp files{SExp{path("landscape.jpg"), nullptr, -1.0f}};
-    series.LoadImageFiles(files);
-    ASSERT_EQ(series.m_vExposures.size(), 1u);
-    ASSERT_NE(series.m_pImage, nullptr);
-    const int w = series.m_iWidth, h = series.m_iHeight;
+    const StackRun run = runPictureThroughStack(path("landscape.jpg"), {gradationSCurve()});
+    ASSERT_FALSE(run.output.empty());
+    const int w = run.width, h = run.height;
     ASSERT_EQ(w, 320);
     ASSERT_EQ(h, 240);
-    const std::vector<uint16_t> input(series.m_pImage, series.m_pImage + size_t(w) * h * 3);
-
-    CPostProcessing::prepareResultBuffer(input.data(), w, h, 0, 0, false);
-    CPostProcessing pp;
-    pp.operators() = {gradationSCurve()};
-    pp.setChanged(true);
-    pp.Process(w, h, false);
-
-    int rw = 0, rh = 0;
-    CPostProcessing::resultSize(&rw, &rh);
-    ASSERT_EQ(rw, w);
-    ASSERT_EQ(rh, h);
-    const uint16_t* out = CPostProcessing::resultBuffer();
-    ASSERT_NE(out, nullptr);
 
     size_t changed = 0, bornBlack = 0, bornWhite = 0;
     for (size_t i = 0; i < size_t(w) * h; ++i) {
-        const uint16_t* a = &input[i * 3];
-        const uint16_t* b = out + i * 3;
+        const uint16_t* a = &run.input[i * 3];
+        const uint16_t* b = &run.output[i * 3];
         changed += std::memcmp(a, b, 6) != 0;
         bornBlack += (a[0] | a[1] | a[2]) != 0 && (b[0] | b[1] | b[2]) == 0;
         bornWhite += (a[0] & a[1] & a[2]) != 65535 && (b[0] & b[1] & b[2]) == 65535;
@@ -92,12 +67,11 @@ TEST_F(ModelTest, APhotographThroughAGradationCurve)
     // lying below the middle grey, gets darker.
     for (int y = 170; y < 210; y += 7)
         for (int x = 30; x < 70; x += 7) {
-            const uint16_t* in = &input[(size_t(y) * w + x) * 3];
-            const uint16_t* o = out + (size_t(y) * w + x) * 3;
+            const uint16_t* in = px(run.input, w, x, y);
+            const uint16_t* o = px(run.output, w, x, y);
             ASSERT_TRUE(in[0] == in[1] && in[1] == in[2]) << "the card was loaded neutral";
             EXPECT_EQ(o[0], o[1]) << x << ", " << y;
             EXPECT_EQ(o[1], o[2]) << x << ", " << y;
             EXPECT_LT(o[0], in[0]) << x << ", " << y;
         }
-    CPostProcessing::freeResultBuffers();
 }
