@@ -178,10 +178,8 @@ MP_COLOUR_INLINE void blendAndStore(const MP_KernelJobContext& c, const float s[
     MP_calcLayerMethodOpacity(s, e, c.blendMode, c.opacity);
     if (a < 1.0f)
         MP_calcGeometryMethodBlend(s, e, a);
-    for (int i = 0; i < 3; ++i) {
-        const float o = e[i];
-        dst[i] = (o == s[i] || !(o == o)) ? src[i] : uint16_t(int(o * 65535.0f));
-    }
+    for (int i = 0; i < 3; ++i)
+        dst[i] = e[i] == s[i] ? src[i] : storeUnit(e[i], src[i]);
 }
 
 // Steps 1 to 8 of one pixel at column x of a prepared mask row: where the
