@@ -24,6 +24,15 @@ void squareBlendRows(TaskFuncParams t)
     });
 }
 
+// A blending worker whose effect is the pixel itself.
+void identityBlendRows(TaskFuncParams t)
+{
+    blendRows(t, [](const float s[3], float e[3]) {
+        for (int i = 0; i < 3; ++i)
+            e[i] = s[i];
+    });
+}
+
 // Table bands as started: every entry counted, every band recorded.
 std::atomic<int> entryCounts[65536];
 std::mutex bandMutex;
@@ -249,6 +258,27 @@ TEST_F(ColourFrame, BlendingOrderMixesClampsAndKeepsMaskedPixels)
     EXPECT_GT(outside, 1000u);
     EXPECT_EQ(outsideKept, outside);
     EXPECT_GT(insideChanged, inside / 2);
+}
+
+TEST_F(ColourFrame, WhatTheLayerLeavesAloneKeepsItsBits)
+{
+    // The float round trip loses a unit on 512 of the 65536 values.
+    int lossy = 0;
+    for (int v = 0; v < 65536; ++v)
+        lossy += rt(v) != v;
+    EXPECT_EQ(lossy, 512);
+
+    // An effect equal to the pixel, mixed at 50 % and under a soft mask,
+    // gives every source sample back.
+    const Image src = everyValueImage();
+    ColourRecord r(1);
+    r.layer(1, 0.0f, 50.0f).maskSet(2, 0, 1, 0.6f, 0.6f, 0.2f, 0.5f, 0.8f, 0.5f, 0.5f);
+    Image dst(src.size(), 0x5a5a);
+    MP_KernelJobContext& c = beginJob(everyValueSide, everyValueSide, src.data(), dst.data(), r.get());
+    ASSERT_EQ(prepareLayer(c, 1, r.get()), MP_SUCCESS);
+    ASSERT_TRUE(c.blend && c.masks);
+    EXPECT_EQ(runRowPasses(identityBlendRows), MP_SUCCESS);
+    EXPECT_TRUE(dst == src);
 }
 
 TEST_F(ColourFrame, FullMaskAtNormalModeMatchesThePlainWorker)

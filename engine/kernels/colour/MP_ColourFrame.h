@@ -170,16 +170,23 @@ MP_COLOUR_INLINE int lowBitsIndex(float v)
 
 // Steps 4 to 8 of one pixel whose effect e is computed from s: layer mode,
 // opacity and clamp, the area-mask mix by a, and the store. A channel that
-// comes out as its source value is written as the source sample, so what the
-// layer or the masks leave alone keeps its bits.
+// the steps leave as its source value (an effect equal to the source at the
+// normal mode, or a layer result equal to it before the mask mix) is written
+// as the source sample, not through the float round trip.
 MP_COLOUR_INLINE void blendAndStore(const MP_KernelJobContext& c, const float s[3], float e[3], float a,
                                     const uint16_t* src, uint16_t* dst)
 {
-    MP_calcLayerMethodOpacity(s, e, c.blendMode, c.opacity);
-    if (a < 1.0f)
-        MP_calcGeometryMethodBlend(s, e, a);
+    bool keep[3];
     for (int i = 0; i < 3; ++i)
-        dst[i] = e[i] == s[i] ? src[i] : storeUnit(e[i], src[i]);
+        keep[i] = c.blendMode <= 0 && e[i] == s[i];
+    MP_calcLayerMethodOpacity(s, e, c.blendMode, c.opacity);
+    if (a < 1.0f) {
+        for (int i = 0; i < 3; ++i)
+            keep[i] = keep[i] || e[i] == s[i];
+        MP_calcGeometryMethodBlend(s, e, a);
+    }
+    for (int i = 0; i < 3; ++i)
+        dst[i] = keep[i] || e[i] == s[i] ? src[i] : storeUnit(e[i], src[i]);
 }
 
 // Steps 1 to 8 of one pixel at column x of a prepared mask row: where the
