@@ -107,8 +107,6 @@ MP_KERNEL_DRIVER(MP_calcPixelRGBTransform);
 MP_KERNEL_DRIVER(MP_calcPixelAutoRGBTransform);
 MP_KERNEL_DRIVER(MP_calcPixelHistogramEqualize);
 MP_KERNEL_DRIVER(MP_calcPixelWhitebalance);
-MP_KERNEL_DRIVER(MP_calcPixelGradationLagrange);
-MP_KERNEL_DRIVER(MP_calcPixelLogGradationLagrange);
 MP_KERNEL_DRIVER(MP_calcPixelAdjustLuminance);
 MP_KERNEL_DRIVER(MP_calcPixelColorGradation);
 MP_KERNEL_DRIVER(MP_calcPixelLogColorGradation);

@@ -211,6 +211,12 @@ int MP_prepareGeometry(int width, int height, int slot, const MP_Params* params)
         return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
+    // A cleared slot needs no tables, so it cannot fail for want of memory.
+    bool anyUsed = false;
+    for (int i = 0; i < MP_MAX_GEOMETRYSETS && !anyUsed; ++i)
+        anyUsed = params->p[slot][i * MP_GEOMETRY_SETSIZE + MP_GEOMETRY_MODE] != 0.0f;
+    if (!anyUsed)
+        return MP_SUCCESS;
     if (MP_allocGeometryTables(width, height) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     preparedWidth = width;

@@ -311,11 +311,14 @@ int MP_calcBlendPass(int width, int height, const MP_BlendImages& images, const 
         mode = int(params->p[blendSlot][0]);
         opacity = params->p[blendSlot][1] * 0.01f;
     }
-    const bool geometry = geometrySlot >= 0 && geometrySlot < MP_MAX_PARAMETER && params->geometry_needed != 0;
-    if (geometry) {
+    // The masks are those the slot holds, whatever geometry_needed says, so a
+    // driver's row passes and this pass agree on them.
+    bool geometry = false;
+    if (geometrySlot >= 0 && geometrySlot < MP_MAX_PARAMETER) {
         const int r = MP_prepareGeometry(width, height, geometrySlot, params);
         if (r != MP_SUCCESS)
             return r;
+        geometry = MP_preparedGeometryNeeded() > 0;
     }
 
     BlendJob job;
@@ -323,7 +326,7 @@ int MP_calcBlendPass(int width, int height, const MP_BlendImages& images, const 
     job.width = width;
     job.mode = mode;
     job.opacity = opacity;
-    job.masks = geometry && MP_preparedGeometryNeeded() > 0;
+    job.masks = geometry;
     job.effectOnly = mode <= 0 && opacity >= 1.0f;
 
     MP_TaskFunc worker = blendRows;

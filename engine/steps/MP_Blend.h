@@ -30,8 +30,8 @@ struct MP_BlendImages
 };
 
 // The blend pass of a kernel driver: mode p[blendSlot][0], opacity
-// p[blendSlot][1] percent, area masks of p[geometrySlot] when the record's
-// geometry_needed is non-zero (a negative slot disables the blend or the masks).
+// p[blendSlot][1] percent, area masks of p[geometrySlot] when that slot holds
+// sets in use (a negative slot disables the blend or the masks).
 // Without blend and masks the effect is copied; pixels the blend leaves as the
 // source (opacity 0, mask opacity 0) or as the effect get those samples
 // verbatim. Returns MP_OUTOFMEMORY before writing anything when the mask tables

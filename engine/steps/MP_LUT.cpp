@@ -10,9 +10,13 @@ float MP_GammaLUT[MP_LUT_SIZE];
 int16_t MP_SignedCurveLUT[MP_LUT_SIZE];
 float MP_CurveLUT[MP_LUT_SIZE];
 float MP_SplineLUT[MP_LUT_SIZE];
-float MP_SharedLUT[MP_LUT_SIZE];
 float MP_DistanceWeights[MP_DISTANCE_WEIGHTS_SIZE];
 float MP_DistanceWeightsAbs[MP_DISTANCE_WEIGHTS_SIZE];
+float MP_SharedLUT[MP_SHARED_LUT_SIZE];
+float MP_SharedFloatTable2[MP_SHARED_LUT_SIZE];
+float MP_SharedFloatTable3[MP_LUT_SIZE];
+int32_t MP_ChannelTables[3][MP_LUT_SIZE];
+int32_t MP_SharedIntTable[MP_LUT_SIZE];
 
 namespace {
 float cachedPower = -1.0f;

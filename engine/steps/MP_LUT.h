@@ -16,7 +16,9 @@ extern float MP_CurveLUT[MP_LUT_SIZE];         // the running kernel's spline cu
 extern float MP_SplineLUT[MP_LUT_SIZE];        // a mask curve filled through MP_calcSplineLUT
 // The table shared by many kernels: each fills it completely for its own use
 // just before reading it, so its content never outlives one kernel call.
-extern float MP_SharedLUT[MP_LUT_SIZE];
+// Entries 0..65535 hold one-sided tables, 65536 + d a signed difference d.
+constexpr int MP_SHARED_LUT_SIZE = 2 * MP_LUT_SIZE;
+extern float MP_SharedLUT[MP_SHARED_LUT_SIZE];
 
 // Rebuilds MP_PowerLUT unless (power, factor) equals the last pair; a factor
 // below 0.001 leaves the table as it is but still records the pair.
@@ -52,3 +54,11 @@ constexpr int MP_DISTANCE_WEIGHTS_CENTRE = MP_MAX_KERNEL_HEIGHT;
 constexpr int MP_DISTANCE_WEIGHTS_SIZE = 2 * MP_MAX_KERNEL_HEIGHT + 1;
 extern float MP_DistanceWeights[MP_DISTANCE_WEIGHTS_SIZE];
 extern float MP_DistanceWeightsAbs[MP_DISTANCE_WEIGHTS_SIZE];
+// Further scratch tables of the kernel families, filled and read within one
+// kernel call like MP_SharedLUT: a second two-sided float table, a third
+// one-sided float table, three channel tables (red, green, blue) and one
+// integer table.
+extern float MP_SharedFloatTable2[MP_SHARED_LUT_SIZE];
+extern float MP_SharedFloatTable3[MP_LUT_SIZE];
+extern int32_t MP_ChannelTables[3][MP_LUT_SIZE];
+extern int32_t MP_SharedIntTable[MP_LUT_SIZE];

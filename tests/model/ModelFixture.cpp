@@ -1,6 +1,8 @@
 #include "ModelFixture.h"
 
 #include "model/exposure/ExposureKernelRunner.h"
+#include "model/postprocessing/CPostProcessing.h"
+#include "model/series/CExposureSeries.h"
 #include "model/ModelState.h"
 
 #include <QFile>
@@ -346,4 +348,37 @@ std::vector<uint8_t> smallDng(int w, int h)
             srationalEntry(50721, {1, 0, 0, 0, 1, 0, 0, 0, 1}), shortEntry(50778, {21})});
     set32(t, 4, uint32_t(ifd0));
     return t;
+}
+
+StackRun runPictureThroughStack(const QString& file, const std::vector<SPPOperator>& operators)
+{
+    SetExposureKernelRunner(nullptr);
+    MP_UI_SetVerbose(0);
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    StackRun run;
+    CExposureSeries series;
+    VecSExp files{SExp{file, nullptr, -1.0f}};
+    series.LoadImageFiles(files);
+    EXPECT_EQ(series.m_vExposures.size(), 1u);
+    if (series.m_vExposures.size() != 1 || !series.m_pImage)
+        return run;
+    const int w = series.m_iWidth, h = series.m_iHeight;
+    run.input.assign(series.m_pImage, series.m_pImage + size_t(w) * h * 3);
+
+    CPostProcessing::prepareResultBuffer(run.input.data(), w, h, 0, 0, false);
+    CPostProcessing pp;
+    pp.operators() = QVector<SPPOperator>(operators.begin(), operators.end());
+    pp.setChanged(true);
+    pp.Process(w, h, false);
+    int rw = 0, rh = 0;
+    CPostProcessing::resultSize(&rw, &rh);
+    const uint16_t* out = CPostProcessing::resultBuffer();
+    EXPECT_TRUE(rw == w && rh == h && out) << "the stack's result has the picture's size";
+    if (rw == w && rh == h && out) {
+        run.output.assign(out, out + size_t(w) * h * 3);
+        run.width = w;
+        run.height = h;
+    }
+    CPostProcessing::freeResultBuffers();
+    return run;
 }

@@ -139,3 +139,15 @@ inline SPPParameter slot(EParamType kind, std::initializer_list<float> values)
         s.pfValues[i++] = v;
     return s;
 }
+
+// A picture file loaded as the master exposure of a series and run through a
+// stack of operators with the real kernels on the CPU: the loaded image and
+// the stack's result (both empty where loading or the run failed).
+struct StackRun
+{
+    int width = 0;
+    int height = 0;
+    std::vector<uint16_t> input;
+    std::vector<uint16_t> output;
+};
+StackRun runPictureThroughStack(const QString& file, const std::vector<SPPOperator>& operators);

@@ -1,11 +1,7 @@
 // The first whole road: a photograph file loaded into a series and run
 // through a stack holding "Tonemapping Fattal" at its catalogue defaults,
 // with the real kernels on the CPU.
-#include "model/series/CExposureSeries.h"
-#include "model/postprocessing/CPostProcessing.h"
-#include "model/exposure/ExposureKernelRunner.h"
 #include "ModelFixture.h"
-#include "engine/core/MP_State.h"
 #include "model/postprocessing/SPPOperator.h"
 
 #include <cmath>
@@ -46,39 +42,18 @@ SPPOperator fattalAtDefaults()
 
 TEST_F(ModelTest, APhotographThroughTonemappingFattal)
 {
-    SetExposureKernelRunner(nullptr);
-    MP_UI_SetVerbose(0);
-    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-
     FIBITMAP* photo = makeRGB8(320, 240, scene);
     ASSERT_TRUE(saveBitmap(photo, FIF_JPEG, path("photo.jpg"), JPEG_QUALITYSUPERB));
     FreeImage_Unload(photo);
 
-    CExposureSeries series;
-    VecSExp files{SExp{path("photo.jpg"), nullptr, -1.0f}};
-    series.LoadImageFiles(files);
-    ASSERT_EQ(series.m_vExposures.size(), 1u);
-    ASSERT_NE(series.m_pImage, nullptr);
-    const int w = series.m_iWidth, h = series.m_iHeight;
-    const std::vector<uint16_t> input(series.m_pImage, series.m_pImage + size_t(w) * h * 3);
-
-    CPostProcessing::prepareResultBuffer(input.data(), w, h, 0, 0, false);
-    CPostProcessing pp;
-    pp.operators() = {fattalAtDefaults()};
-    pp.setChanged(true);
-    pp.Process(w, h, false);
-
-    int rw = 0, rh = 0;
-    CPostProcessing::resultSize(&rw, &rh);
-    ASSERT_EQ(rw, w);
-    ASSERT_EQ(rh, h);
-    const uint16_t* out = CPostProcessing::resultBuffer();
-    ASSERT_NE(out, nullptr);
+    const StackRun run = runPictureThroughStack(path("photo.jpg"), {fattalAtDefaults()});
+    ASSERT_FALSE(run.output.empty());
+    const int w = run.width, h = run.height;
 
     size_t changed = 0, bornBlack = 0, bornWhite = 0;
     for (size_t i = 0; i < size_t(w) * h; ++i) {
-        const uint16_t* a = &input[i * 3];
-        const uint16_t* b = out + i * 3;
+        const uint16_t* a = &run.input[i * 3];
+        const uint16_t* b = &run.output[i * 3];
         changed += std::memcmp(a, b, 6) != 0;
         const bool inBlack = a[0] == 0 && a[1] == 0 && a[2] == 0;
         const bool inWhite = a[0] == 65535 && a[1] == 65535 && a[2] == 65535;
@@ -88,5 +63,4 @@ TEST_F(ModelTest, APhotographThroughTonemappingFattal)
     EXPECT_GT(changed, size_t(w) * h / 2) << "tone mapping changes the picture";
     EXPECT_EQ(bornBlack, 0u);
     EXPECT_EQ(bornWhite, 0u);
-    CPostProcessing::freeResultBuffers();
 }

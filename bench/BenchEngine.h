@@ -1,0 +1,24 @@
+#pragma once
+// Starts the engine for a benchmark with the given thread count (restarting
+// it when the count changes) and sizes Qt's pool to match.
+
+#include "engine/core/MP_State.h"
+
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+
+inline int allThreads() { return std::max(1, QThread::idealThreadCount()); }
+
+inline void startEngine(int threads)
+{
+    static int running = 0;
+    if (running == threads)
+        return;
+    if (running)
+        MP_UI_Release();
+    MP_UI_Init(nullptr, threads, 1920, 1080);
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    running = threads;
+}

@@ -1,0 +1,230 @@
+#pragma once
+// The frame shared by the colour and tone kernels (private to this folder):
+// the job context, the layer settings and blend decision, the table and row
+// passes with their progress cadence, the per-pixel blending order that every
+// blending worker runs, the plain workers' arithmetic and the final blend pass.
+// A kernel brings its table and row workers; its driver is a few frame calls.
+
+#include "engine/core/MP_BandRunner.h"
+#include "engine/core/MP_Params.h"
+#include "engine/core/MP_Types.h"
+#include "engine/steps/MP_AreaMasks.h"
+#include "engine/steps/MP_Blend.h"
+
+#include <cstdint>
+
+namespace mp_colour {
+
+// The values a kernel's driver stores for its workers, one block per kernel
+// (one driver runs at a time, so the blocks share their storage).
+union MP_KernelValues
+{
+    struct
+    {
+        int32_t i[8];
+        float f[8];
+    } generic;
+    // The gradation curves: the six control points (x, y) the table is built from.
+    struct
+    {
+        float points[12];
+    } gradation;
+};
+
+struct MP_KernelJobContext
+{
+    int32_t width = 0;
+    int32_t height = 0;
+    MP_KernelValues values{};
+    float opacity = 1.0f;
+    int32_t blendMode = 0;
+    const uint16_t* source = nullptr;
+    uint16_t* destination = nullptr;
+    void* work = nullptr; // the work image of the final blend pass, or a kernel's table
+    void* further[2] = {};
+    // The frame's own: area masks prepared for the layer (blend pass reads them)
+    // and the outcome of the blend decision.
+    int32_t masks = 0;
+    int32_t blend = 0;
+};
+
+inline const MP_KernelJobContext& contextOf(const TaskFuncParams& t)
+{
+    return *static_cast<const MP_KernelJobContext*>(t.context);
+}
+
+// ---- driver steps ------------------------------------------------------------
+
+// Starts a driver call: clears the static context and job template, stores
+// the image and the record, and returns the context. Call it only for images
+// with pixels (see hasPixels).
+MP_KernelJobContext& beginJob(int width, int height, const uint16_t* source, uint16_t* destination,
+                              const MP_Params* params);
+
+// An image without pixels needs no work: drivers return MP_SUCCESS at once,
+// write nothing and report nothing.
+inline bool hasPixels(int width, int height) { return width > 0 && height > 0; }
+
+// The blend mode of a layer slot: p[k][0] truncated toward zero (0 where it is
+// not a number or out of range).
+inline int blendModeOf(float v) { return (v > -2147483648.0f && v < 2147483648.0f) ? int(v) : 0; }
+
+// Prepares the area masks of slot k + 1, then takes the blend decision for
+// the layer of slot k into the context: blend = mode > 0, opacity below 1, or
+// prepared sets. The masks are those the slot holds (the record's
+// geometry_needed is not trusted). Returns MP_SUCCESS, or the preparation's
+// MP_OUTOFMEMORY / MP_ABORTED before anything is written.
+int prepareLayer(MP_KernelJobContext& c, int k, const MP_Params* params);
+
+// Table passes over the 65536 entries: min(16, T) bands or T bands.
+enum class TableBands { UpTo16, PerThread };
+void runTablePass(MP_TaskFunc worker, TableBands bands);
+
+// The row passes: rounds of about T x 64 rows, progress after the rounds the
+// cadence names. MP_ABORTED when the abort flag stopped them.
+int runRowPasses(MP_TaskFunc worker, MP_ProgressCadence cadence = MP_ProgressCadence::Every8th);
+
+// One round of `bands` bands over all rows, then one progress report (the
+// last band ends at the height: scale + offset). MP_ABORTED when stopped.
+int runSingleRound(MP_TaskFunc worker, int bands);
+// How many bands the last single round started (empty bands are not).
+int lastRoundBands();
+
+// The blending or the plain worker, by the blend decision.
+inline MP_TaskFunc workerFor(const MP_KernelJobContext& c, MP_TaskFunc plain, MP_TaskFunc blending)
+{
+    return c.blend ? blending : plain;
+}
+
+// The final blend pass of a kernel with a work image: the context's work
+// image (RGB48) over its source into its destination, by the layer of slot
+// g - 1 and the area masks of slot g. Source samples are copied where the
+// masks leave a pixel alone, work samples where the layer shows them whole.
+int MP_calcEffectBlendSlice(const MP_KernelJobContext& c, const MP_Params* params, int g);
+
+// ---- per-pixel arithmetic ----------------------------------------------------
+
+#define MP_COLOUR_INLINE __attribute__((always_inline)) inline
+
+MP_COLOUR_INLINE void copyPixel(const uint16_t* src, uint16_t* dst)
+{
+    dst[0] = src[0];
+    dst[1] = src[1];
+    dst[2] = src[2];
+}
+
+MP_COLOUR_INLINE void unitPixel(const uint16_t* src, float s[3])
+{
+    s[0] = float(src[0]) * MP_INV65535;
+    s[1] = float(src[1]) * MP_INV65535;
+    s[2] = float(src[2]) * MP_INV65535;
+}
+
+// The three forms of the plain workers' stores. A value that is not a
+// number keeps the source sample.
+// Float on 0..1: clamp, then (int)(v x 65535).
+MP_COLOUR_INLINE uint16_t storeUnit(float v, uint16_t source)
+{
+    if (!(v == v))
+        return source;
+    v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+    return uint16_t(int(v * 65535.0f));
+}
+// Float on raw values: clamp to 0..65535, then (int)v.
+MP_COLOUR_INLINE uint16_t storeRaw(float v, uint16_t source)
+{
+    if (!(v == v))
+        return source;
+    v = v < 0.0f ? 0.0f : (v > 65535.0f ? 65535.0f : v);
+    return uint16_t(int(v));
+}
+// 14-bit fixed point: the luminance weights x 16384 (truncated), the weighted
+// sum shifted right by 14, results clamped to 0..65535.
+struct FixedWeights
+{
+    int32_t r = 0, g = 0, b = 0;
+};
+inline FixedWeights fixedWeightsOf(const MP_Params* params)
+{
+    auto w = [](float v) { return (v > -131072.0f && v < 131072.0f) ? int32_t(v * 16384.0f) : 0; };
+    return {w(params->lumr), w(params->lumg), w(params->lumb)};
+}
+MP_COLOUR_INLINE int32_t fixedLuminance(const uint16_t* px, const FixedWeights& w)
+{
+    return int32_t((int64_t(px[0]) * w.r + int64_t(px[1]) * w.g + int64_t(px[2]) * w.b) >> 14);
+}
+MP_COLOUR_INLINE uint16_t storeFixed(int64_t v)
+{
+    return uint16_t(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+}
+
+// The index of a 65536-entry table from a value on the 0..65535 scale: the
+// integer part, kept to its low 16 bits (0 where it is not a number or out of
+// the int range).
+MP_COLOUR_INLINE int lowBitsIndex(float v)
+{
+    return (v > -2147483648.0f && v < 2147483648.0f) ? (int(v) & 0xffff) : 0;
+}
+
+// ---- the blending order ------------------------------------------------------
+
+// Steps 4 to 8 of one pixel whose effect e is computed from s: layer mode,
+// opacity and clamp, the area-mask mix by a, and the store. A channel that
+// the steps leave as its source value (an effect equal to the source at the
+// normal mode, or a layer result equal to it before the mask mix) is written
+// as the source sample, not through the float round trip.
+MP_COLOUR_INLINE void blendAndStore(const MP_KernelJobContext& c, const float s[3], float e[3], float a,
+                                    const uint16_t* src, uint16_t* dst)
+{
+    bool keep[3];
+    for (int i = 0; i < 3; ++i)
+        keep[i] = c.blendMode <= 0 && e[i] == s[i];
+    MP_calcLayerMethodOpacity(s, e, c.blendMode, c.opacity);
+    if (a < 1.0f) {
+        for (int i = 0; i < 3; ++i)
+            keep[i] = keep[i] || e[i] == s[i];
+        MP_calcGeometryMethodBlend(s, e, a);
+    }
+    for (int i = 0; i < 3; ++i)
+        dst[i] = keep[i] || e[i] == s[i] ? src[i] : storeUnit(e[i], src[i]);
+}
+
+// Steps 1 to 8 of one pixel at column x of a prepared mask row: where the
+// area masks leave the pixel alone its source samples are copied and the
+// effect is not computed; otherwise effect(s, e) gives the effect (step 3).
+template <class Effect>
+MP_COLOUR_INLINE void blendPixel(const MP_KernelJobContext& c, const MP_GeometryRow& row, int x, const uint16_t* src,
+                                 uint16_t* dst, Effect&& effect)
+{
+    float a = 1.0f;
+    if (c.masks) {
+        a = MP_geometryOpacity(x, row);
+        if (a <= 0.0f) {
+            copyPixel(src, dst);
+            return;
+        }
+    }
+    float s[3];
+    unitPixel(src, s);
+    float e[3];
+    effect(s, e);
+    blendAndStore(c, s, e, a, src, dst);
+}
+
+// The rows [ystart, yend) of a blending worker: source to destination of the
+// context, effect(s, e) per pixel.
+template <class Effect>
+inline void blendRows(const TaskFuncParams& t, Effect&& effect)
+{
+    const MP_KernelJobContext& c = contextOf(t);
+    const size_t w = size_t(c.width);
+    for (int y = t.ystart; y < t.yend; ++y) {
+        const MP_GeometryRow row = c.masks ? MP_geometryRow(y) : MP_GeometryRow{};
+        const uint16_t* src = c.source + size_t(y) * w * 3;
+        uint16_t* dst = c.destination + size_t(y) * w * 3;
+        for (int x = 0; x < c.width; ++x, src += 3, dst += 3)
+            blendPixel(c, row, x, src, dst, effect);
+    }
+}
+
+} // namespace mp_colour

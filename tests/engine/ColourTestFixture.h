@@ -1,0 +1,268 @@
+#pragma once
+// The colour kernels' test kit: a record builder, the standard images, a
+// runner that compares thread counts and in-place runs byte for byte, the
+// float path's store rounding, a progress recorder and allocation failure.
+#include "AddressSpaceLimit.h"
+#include "PixelTestFixture.h"
+#include "PixelTestSupport.h"
+
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Kernel.h"
+#include "engine/core/MP_Maths.h"
+#include "engine/core/MP_Progress.h"
+#include "engine/core/MP_State.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <utility>
+#include <vector>
+
+// A parameter record as the kernel runner fills it for a colour kernel:
+// engine luminance weights, preview and unit factors 1, the layer of slot
+// layerSlot at mode 0 and 100 %, no area masks. The setters return the
+// builder for chaining.
+class ColourRecord
+{
+public:
+    explicit ColourRecord(int layerSlot) : p_(std::make_unique<MP_Params>(MP_Params{}))
+    {
+        p_->p[layerSlot][1] = 100.0f;
+        p_->loopstep = MP_UI_GetLoopstep();
+        MP_UI_GetLuminanceWeights(&p_->lumr, &p_->lumg, &p_->lumb);
+        p_->lummax = 1.0f;
+        p_->previewscalingfactor = 1.0f;
+        p_->unit_kernel_multiplier = 1.0f;
+        p_->kernel_exponent = MP_UI_GetKernelExponent();
+        p_->cpu_loopstep_mulitplier = MP_UI_GetLoopstepMultiplier() * 17.5f;
+        p_->gpu_loopstep_mulitplier = p_->cpu_loopstep_mulitplier;
+    }
+    ColourRecord(const ColourRecord& o) : p_(std::make_unique<MP_Params>(*o.p_)) {}
+    ColourRecord& operator=(const ColourRecord& o)
+    {
+        *p_ = *o.p_;
+        return *this;
+    }
+
+    ColourRecord& slider(int slot, float value)
+    {
+        p_->p[slot][0] = value;
+        return *this;
+    }
+    // Six control points (x, y), as the curve editor stores them.
+    ColourRecord& spline(int slot, std::initializer_list<std::pair<float, float>> points)
+    {
+        int j = 0;
+        for (const auto& [x, y] : points) {
+            p_->p[slot][2 * j] = x;
+            p_->p[slot][2 * j + 1] = y;
+            ++j;
+        }
+        return *this;
+    }
+    ColourRecord& colour(int slot, float r, float g, float b)
+    {
+        p_->p[slot][2] = r;
+        p_->p[slot][3] = g;
+        p_->p[slot][4] = b;
+        return *this;
+    }
+    ColourRecord& layer(int slot, float mode, float opacityPercent)
+    {
+        p_->p[slot][0] = mode;
+        p_->p[slot][1] = opacityPercent;
+        return *this;
+    }
+    ColourRecord& maskSet(int slot, int set, float mode, float width, float height, float sharpness,
+                          float exponent, float intensity, float cx, float cy)
+    {
+        setMaskSet(*p_, slot, set, mode, width, height, sharpness, exponent, intensity, cx, cy);
+        return *this;
+    }
+    // Two overlapping sets, one adding and one cutting out, with soft edges.
+    ColourRecord& twoOverlappingMasks(int slot)
+    {
+        maskSet(slot, 0, 1, 0.5f, 0.6f, 0.3f, 0.5f, 1.0f, 0.4f, 0.45f);
+        return maskSet(slot, 3, 2, 0.25f, 0.3f, 0.6f, 0.3f, 0.8f, 0.6f, 0.55f);
+    }
+    ColourRecord& weights(float r, float g, float b)
+    {
+        p_->lumr = r;
+        p_->lumg = g;
+        p_->lumb = b;
+        return *this;
+    }
+    // Weights whose sums on integer samples are exact in float, so a test
+    // knows each pixel's luminance index.
+    ColourRecord& exactWeights() { return weights(0.25f, 0.5f, 0.25f); }
+    ColourRecord& footprint(int radius)
+    {
+        MP_calcKernelWidths(radius, p_.get());
+        return *this;
+    }
+
+    MP_Params* get() const { return p_.get(); }
+    MP_Params& operator*() const { return *p_; }
+    MP_Params* operator->() const { return p_.get(); }
+
+private:
+    std::unique_ptr<MP_Params> p_;
+};
+
+// ---- standard images ---------------------------------------------------------
+
+inline Image constantImage(int w, int h, uint16_t r, uint16_t g, uint16_t b)
+{
+    return makeRGB48(w, h, [r, g, b](int, int, int c) { return c == 0 ? r : (c == 1 ? g : b); });
+}
+
+// Grey from black at the left to white at the right.
+inline Image greyRamp(int w, int h)
+{
+    return makeRGB48(w, h, [w](int x, int, int) { return int(int64_t(x) * 65535 / std::max(1, w - 1)); });
+}
+
+// 256 x 256 pixels in which every channel takes every 16-bit value once:
+// red counts up, green runs through an odd-step permutation, blue counts down.
+constexpr int everyValueSide = 256;
+inline Image everyValueImage()
+{
+    return makeRGB48(everyValueSide, everyValueSide, [](int x, int y, int c) {
+        const int i = y * everyValueSide + x;
+        return c == 0 ? i : (c == 1 ? (i * 7919) & 0xffff : 65535 - i);
+    });
+}
+
+inline Image seededImage(int w, int h, uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    Image img(size_t(w) * size_t(h) * 3);
+    for (uint16_t& v : img)
+        v = uint16_t(rng() & 0xffff);
+    return img;
+}
+
+// A sample after the float path's round trip: (int)(v x (1/65535) x 65535).
+inline int rt(int v) { return int(float(v) * MP_INV65535 * 65535.0f); }
+
+// ---- progress ----------------------------------------------------------------
+
+// Records the fractions of the progress reports while it lives; the kernel
+// progress triple is set to step 1 with the given offset and scale.
+class ProgressLog : public IProgressTarget
+{
+public:
+    explicit ProgressLog(float offset = 0.0f, float scale = 1.0f)
+    {
+        ProgressSetDisplayEnabled(true);
+        ProgressSetCurrent(this);
+        MP_SetKernelProgress(1, offset, scale);
+    }
+    ~ProgressLog() override
+    {
+        ProgressSetCurrent(nullptr);
+        MP_SetKernelProgress(-1, 0.0f, 1.0f);
+    }
+    ProgressLog(const ProgressLog&) = delete;
+    ProgressLog& operator=(const ProgressLog&) = delete;
+
+    void ProgressSendMessage(int, const QString&, int, float fraction) override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        fractions_.push_back(fraction);
+    }
+    std::vector<float> fractions()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return fractions_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<float> fractions_;
+};
+
+// ---- allocation failure ------------------------------------------------------
+
+// While alive, no allocation of `bytes` or more can succeed: the address
+// space is limited to its present size, and the free blocks that could serve
+// such a request are taken first. The scratch buffer is released, so a kernel
+// must ask for a new one. Small allocations may fail too while it lives, and
+// the heap is left in pieces: use it in a child process (a death test).
+class FailingLargeAllocations
+{
+public:
+    explicit FailingLargeAllocations(size_t bytes)
+    {
+        MP_FreeScratchBuffer();
+        held_.reserve(1 << 16);
+        limit_ = std::make_unique<AddressSpaceLimit>(0);
+        while (held_.size() < held_.capacity()) {
+            void* q = std::malloc(bytes);
+            if (!q)
+                break;
+            held_.push_back(q);
+        }
+        active_ = limit_->active() && held_.size() < held_.capacity();
+    }
+    ~FailingLargeAllocations()
+    {
+        limit_.reset();
+        for (void* q : held_)
+            std::free(q);
+    }
+    FailingLargeAllocations(const FailingLargeAllocations&) = delete;
+    FailingLargeAllocations& operator=(const FailingLargeAllocations&) = delete;
+    bool active() const { return active_; }
+
+private:
+    std::vector<void*> held_;
+    std::unique_ptr<AddressSpaceLimit> limit_;
+    bool active_ = false;
+};
+
+// ---- the kernel runs -----------------------------------------------------------
+
+class ColourKernelTest : public PixelEngineTest
+{
+protected:
+    // driver(source -> separate destination); the record must come back unchanged.
+    static Image runKernel(MP_KernelDriver driver, const ColourRecord& record, const Image& source, int w, int h,
+                           int* result = nullptr)
+    {
+        Image out(source.size(), 0x5a5a);
+        const ColourRecord before = record;
+        const int r = driver(w, h, source.data(), out.data(), 6, 6, record.get());
+        if (result)
+            *result = r;
+        else
+            EXPECT_EQ(r, MP_SUCCESS);
+        EXPECT_EQ(std::memcmp(before.get(), record.get(), sizeof(MP_Params)), 0) << "the record was changed";
+        return out;
+    }
+    static Image runInPlace(MP_KernelDriver driver, const ColourRecord& record, const Image& source, int w, int h)
+    {
+        Image img = source;
+        EXPECT_EQ(driver(w, h, img.data(), img.data(), 6, 6, record.get()), MP_SUCCESS);
+        return img;
+    }
+
+    // Runs the driver with 1, 3 and 16 threads, into a separate buffer and in
+    // place: every result equals the first byte for byte. Restores 4 threads.
+    static void expectThreadAndInPlaceIndependent(MP_KernelDriver driver, const ColourRecord& record,
+                                                  const Image& source, int w, int h, const char* what)
+    {
+        startEngine(1);
+        const Image reference = runKernel(driver, record, source, w, h);
+        for (int threads : {1, 3, 16}) {
+            startEngine(threads);
+            EXPECT_TRUE(runKernel(driver, record, source, w, h) == reference) << what << ", " << threads << " threads";
+            EXPECT_TRUE(runInPlace(driver, record, source, w, h) == reference)
+                << what << ", in place, " << threads << " threads";
+        }
+        startEngine(4);
+    }
+};
