@@ -50,7 +50,7 @@ typedef float Float8 __attribute__((vector_size(32)));
 // The cosine weights of one call: bySample[x][u] = byFrequency[u][x] =
 // Ti[u(2x+1)], tf[v][y] = Tf[v(2y+1)], tg[v][y] = Tg[v(2y+1)] with the v = 0
 // row of tg already carrying its 1/sqrt(2).
-struct Weights
+struct CodecWeights
 {
     Int8 bySample[8];
     Int8 byFrequency[8];
@@ -58,7 +58,7 @@ struct Weights
     float tg[8][8];
 };
 
-Weights makeWeights()
+CodecWeights makeWeights()
 {
     int32_t ti[106];
     float tf[106];
@@ -69,7 +69,7 @@ Weights makeWeights()
         tf[n] = c * 0.25f * 0.015625f * 0.00048828125f;
         tg[n] = c * 0.00048828125f * 0.25f * 64.0f;
     }
-    Weights w{};
+    CodecWeights w{};
     for (int f = 0; f < 8; ++f)
         for (int s = 0; s < 8; ++s) {
             const int n = f * (2 * s + 1);
@@ -96,7 +96,7 @@ MP_CODEC_INLINE void storeLanes(const Float8& v, float low, float high, float ad
 // One block: reads all 64 values before it writes, so source and
 // destination may be the same place. Every sum runs over its index in
 // ascending order.
-MP_CODEC_INLINE void forwardBlock(const Weights& w, const uint16_t* src, uint16_t* dst, size_t stride)
+MP_CODEC_INLINE void forwardBlock(const CodecWeights& w, const uint16_t* src, uint16_t* dst, size_t stride)
 {
     Float8 r[8]; // r[y], lane u: the exact integer row sums as floats
     for (int y = 0; y < 8; ++y) {
@@ -117,7 +117,7 @@ MP_CODEC_INLINE void forwardBlock(const Weights& w, const uint16_t* src, uint16_
     }
 }
 
-MP_CODEC_INLINE void inverseBlock(const Weights& w, const uint16_t* src, uint16_t* dst, size_t stride)
+MP_CODEC_INLINE void inverseBlock(const CodecWeights& w, const uint16_t* src, uint16_t* dst, size_t stride)
 {
     Float8 g[8]; // g[v], lane x
     for (int v = 0; v < 8; ++v) {
@@ -137,7 +137,7 @@ MP_CODEC_INLINE void inverseBlock(const Weights& w, const uint16_t* src, uint16_
 }
 
 // `blocks` neighbouring blocks of one block row.
-MP_CODEC_WORKER void transformBlockRun(const Weights& w, const uint16_t* src, uint16_t* dst, size_t stride, int blocks,
+MP_CODEC_WORKER void transformBlockRun(const CodecWeights& w, const uint16_t* src, uint16_t* dst, size_t stride, int blocks,
                                        bool forward)
 {
     for (int b = 0; b < blocks; ++b) {
@@ -347,7 +347,7 @@ void joinRows(const Image& im, const uint16_t* from, uint16_t* to, int y0, int y
 }
 
 // The blocks of block row `by` of every plane of `planes`, in place.
-void transformBlockRow(const Weights& wt, const Image& im, uint16_t* planes, int by, bool forward)
+void transformBlockRow(const CodecWeights& wt, const Image& im, uint16_t* planes, int by, bool forward)
 {
     const size_t n = im.planeSize();
     const size_t stride = size_t(im.w);
@@ -400,7 +400,7 @@ void regroupRows(const Image& im, const uint16_t* from, uint16_t* to, int j, boo
 
 // The pixels split into planes in the scratch buffer with their full blocks
 // transformed there.
-void forwardPlanes(const Weights& wt, const Image& im)
+void forwardPlanes(const CodecWeights& wt, const Image& im)
 {
     runBands(im.rowGroups(), im.group, [&](int j0, int j1) {
         for (int j = j0; j < j1; ++j) {
@@ -412,7 +412,7 @@ void forwardPlanes(const Weights& wt, const Image& im)
 }
 
 // The scratch planes' full blocks transformed back and joined into the pixels.
-void inversePlanes(const Weights& wt, const Image& im)
+void inversePlanes(const CodecWeights& wt, const Image& im)
 {
     runBands(im.rowGroups(), im.group, [&](int j0, int j1) {
         for (int j = j0; j < j1; ++j) {
@@ -425,7 +425,7 @@ void inversePlanes(const Weights& wt, const Image& im)
 
 void planarDCT(const Image& im, bool encode)
 {
-    const Weights wt = makeWeights();
+    const CodecWeights wt = makeWeights();
     if (encode) {
         forwardPlanes(wt, im);
         im.copy(im.pixels, im.scratch);
@@ -437,7 +437,7 @@ void planarDCT(const Image& im, bool encode)
 
 void groupedDCT(const Image& im, bool encode)
 {
-    const Weights wt = makeWeights();
+    const CodecWeights wt = makeWeights();
     if (encode) {
         forwardPlanes(wt, im);
         runBands(im.rowGroups(), im.group, [&](int j0, int j1) {
@@ -457,7 +457,7 @@ void transformBlocks(const uint16_t* source, uint16_t* destination, int width, i
 {
     if (!source || !destination || width < 8 || height < 8)
         return;
-    const Weights wt = makeWeights();
+    const CodecWeights wt = makeWeights();
     const size_t stride = size_t(width);
     runBands(height / 8, group, [&](int j0, int j1) {
         for (int j = j0; j < j1; ++j) {

@@ -145,8 +145,6 @@ inline Image seededImage(int w, int h, uint32_t seed)
     return img;
 }
 
-// A sample after the float path's round trip: (int)(v x (1/65535) x 65535).
-inline int rt(int v) { return int(float(v) * MP_INV65535 * 65535.0f); }
 
 // ---- progress ----------------------------------------------------------------
 

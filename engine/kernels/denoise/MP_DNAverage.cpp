@@ -199,7 +199,7 @@ MP_DN_INLINE void subAveragePixel(const DNJobContext& c, int x, int y, const uin
 
 void MP_calcPixelDeNoiseAverage_LUTSlice(TaskFuncParams t)
 {
-    const float e = contextOf(t).strength + 0.005f;
+    const float e = dnContextOf(t).strength + 0.005f;
     for (int i = t.ystart; i < t.yend; ++i)
         MP_SharedLUT[i] = std::pow(float(i) * kUnit, e);
     const float* k = t.params->p[1];
@@ -208,7 +208,7 @@ void MP_calcPixelDeNoiseAverage_LUTSlice(TaskFuncParams t)
 
 void MP_calcPixelDeNoiseAverage_Rows(TaskFuncParams t)
 {
-    const DNJobContext& c = contextOf(t);
+    const DNJobContext& c = dnContextOf(t);
     const auto lanes = [&c](int x, int y, int end, const ColumnData& d) {
 #ifdef MP_DN_AVX2
         if (useAvx2())
@@ -231,7 +231,7 @@ void MP_calcPixelDeNoiseAverage_Rows(TaskFuncParams t)
 
 void MP_calcPixelDeNoiseAverage_RowsBlend(TaskFuncParams t)
 {
-    const DNJobContext& c = contextOf(t);
+    const DNJobContext& c = dnContextOf(t);
     MP_GeometryRow row;
     int rowY = -1;
     averageRows(c, t.ystart, t.yend, scalarOnly, [&](int x, int y, int k, const ColumnData& d) {
@@ -247,7 +247,7 @@ void MP_calcPixelDeNoiseAverage_RowsBlend(TaskFuncParams t)
 
 void MP_calcPixelSubDeNoiseAverage_Rows(TaskFuncParams t)
 {
-    const DNJobContext& c = contextOf(t);
+    const DNJobContext& c = dnContextOf(t);
     for (int y = t.ystart; y < t.yend; ++y) {
         const size_t base = size_t(y) * size_t(c.width);
         for (int x = 0; x < c.width; ++x) {
@@ -264,7 +264,7 @@ void MP_calcPixelSubDeNoiseAverage_Rows(TaskFuncParams t)
 
 void MP_calcPixelSubDeNoiseAverage_RowsMasked(TaskFuncParams t)
 {
-    const DNJobContext& c = contextOf(t);
+    const DNJobContext& c = dnContextOf(t);
     maskedRows(c, t.ystart, t.yend, [&c](int x, int y, size_t, const uint16_t* src, float v[3]) {
         subAveragePixel(c, x, y, src, v);
     });

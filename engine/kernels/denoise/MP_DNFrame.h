@@ -39,7 +39,7 @@ struct DNJobContext
 };
 
 // The family context a band runs with.
-inline const DNJobContext& contextOf(const TaskFuncParams& t) { return *static_cast<const DNJobContext*>(t.context); }
+inline const DNJobContext& dnContextOf(const TaskFuncParams& t) { return *static_cast<const DNJobContext*>(t.context); }
 
 // ---- channel conversions ---------------------------------------------------
 

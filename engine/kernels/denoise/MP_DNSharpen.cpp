@@ -135,7 +135,7 @@ MP_DN_INLINE void subSharpenPixel(const DNJobContext& c, const uint16_t* src, in
 
 void MP_calcPixelSharpen_Rows(TaskFuncParams t)
 {
-    const DNJobContext& c = contextOf(t);
+    const DNJobContext& c = dnContextOf(t);
     const float s = c.strength;
     const auto lanes = [&c](size_t i0, const uint16_t* hi, const uint16_t* lo, int x, int end) {
 #ifdef MP_DN_AVX2
@@ -159,7 +159,7 @@ void MP_calcPixelSharpen_Rows(TaskFuncParams t)
 
 void MP_calcPixelSharpen_RowsBlend(TaskFuncParams t)
 {
-    const DNJobContext& c = contextOf(t);
+    const DNJobContext& c = dnContextOf(t);
     blendRows(c, t.ystart, t.yend, [&c](int x, int y, const float v[3], float r[3]) {
         sharpenPixel(c.strength, c.plane[size_t(y) * size_t(c.width) + size_t(x)], windowRange(c, x, y), v, r);
     });
@@ -167,7 +167,7 @@ void MP_calcPixelSharpen_RowsBlend(TaskFuncParams t)
 
 void MP_calcPixelSubSharpen_Rows(TaskFuncParams t)
 {
-    const DNJobContext& c = contextOf(t);
+    const DNJobContext& c = dnContextOf(t);
     rangeRows(c, t.ystart, t.yend, noLanes, [&](int, size_t i, const Range& w) {
         const uint16_t* src = c.source + i * 3;
         float nv[3];
@@ -181,7 +181,7 @@ void MP_calcPixelSubSharpen_Rows(TaskFuncParams t)
 
 void MP_calcPixelSubSharpen_RowsMasked(TaskFuncParams t)
 {
-    const DNJobContext& c = contextOf(t);
+    const DNJobContext& c = dnContextOf(t);
     maskedRows(c, t.ystart, t.yend, [&c](int x, int y, size_t i, const uint16_t* src, float v[3]) {
         subSharpenPixel(c, src, c.plane[i], windowRange(c, x, y), v);
     });
