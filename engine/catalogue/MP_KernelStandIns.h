@@ -10,10 +10,6 @@
     int name(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn, \
              int bytesPerPixelOut, const MP_Params* params)
 
-// The aura blur takes a leading mode ahead of the common arguments.
-int MP_calcPixelGaussAura(int mode, int width, int height, const uint16_t* source, uint16_t* destination,
-                          int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
-
 // Mask removal releases the post-processing mask buffers and leaves the image
 // alone; it takes only the image arguments.
 int MP_calcPixelMaskRemove(int width, int height, const uint16_t* source, uint16_t* destination);
@@ -76,7 +72,6 @@ MP_KERNEL_DRIVER(MP_calcPixelFlattenLuminance);
 MP_KERNEL_DRIVER(MP_calcPixelColorTint);
 MP_KERNEL_DRIVER(MP_calcPixelbwpoint);
 MP_KERNEL_DRIVER(MP_calcPixelmanualbwpoint);
-MP_KERNEL_DRIVER(MP_calcPixelautomaticbwpoint);
 MP_KERNEL_DRIVER(MP_calcPixelManualRGBpoint);
 MP_KERNEL_DRIVER(MP_calcPixelLightShadow);
 MP_KERNEL_DRIVER(MP_calcPixelColorLightShadow);
@@ -177,7 +172,6 @@ MP_KERNEL_DRIVER(MP_calcPixelColorEnhance);
 MP_KERNEL_DRIVER(MP_calcPixelArtworkEnhance);
 MP_KERNEL_DRIVER(MP_calcPixelChannelSmooth);
 MP_KERNEL_DRIVER(MP_calcPixelImageSmooth);
-MP_KERNEL_DRIVER(MP_calcPixelGaussSmooth);
 MP_KERNEL_DRIVER(MP_calcPixelVeilingGlare);
 MP_KERNEL_DRIVER(MP_calcPixelLocalContour);
 MP_KERNEL_DRIVER(MP_calcPixelColorContrast);
@@ -198,8 +192,6 @@ MP_KERNEL_DRIVER(MP_calcPixelDirBlur);
 MP_KERNEL_DRIVER(MP_calcPixelHorBlur);
 MP_KERNEL_DRIVER(MP_calcPixelVerBlur);
 MP_KERNEL_DRIVER(MP_calcPixelRadialBlur);
-MP_KERNEL_DRIVER(MP_calcPixelSoftContrast);
-MP_KERNEL_DRIVER(MP_calcPixelSoftDetail);
 MP_KERNEL_DRIVER(MP_calcPixelSoftContour);
 MP_KERNEL_DRIVER(MP_calcPixelSoftRGBContrast);
 MP_KERNEL_DRIVER(MP_calcPixelSoftBorderlight);

@@ -46,6 +46,11 @@ struct MP_KernelContext
     const uint16_t* mask = nullptr;
     const uint16_t* colourMap = nullptr;
     int splineSlot = 0;
+    // Aura: the intensity a and the darkening exponent g.
+    float auraIntensity = 0.0f;
+    float auraExponent = 1.0f;
+    // Soft contrast and soft detail: the blurred 15-bit grey plane.
+    const int16_t* softPlane = nullptr;
 };
 
 // ---- kernel size and loop step ------------------------------------------------
