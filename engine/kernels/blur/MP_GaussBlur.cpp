@@ -62,25 +62,8 @@ void MP_calcPixelGaussSmooth_Plain(TaskFuncParams t)
 void MP_calcPixelGaussSmooth_Blend(TaskFuncParams t)
 {
     const auto& c = *static_cast<const mp_blur::MP_KernelContext*>(t.context);
-    for (int y = t.ystart; y < t.yend; ++y) {
-        MP_GeometryRow areas;
-        if (c.geometry)
-            areas = MP_geometryRow(y);
-        for (int x = 0; x < c.width; ++x) {
-            const size_t i = (size_t(y) * size_t(c.width) + size_t(x)) * 3;
-            const uint16_t* src = c.source + i;
-            uint16_t* out = c.destination + i;
-            const float o = c.geometry ? MP_geometryOpacity(x, areas) : 1.0f;
-            if (o <= 0.0f) {
-                mp_blur::copyPixel(src, out);
-                continue;
-            }
-            float c0[3], e[3];
-            mp_blur::unitColour(src, c0);
-            mp_blur::unitColour(c.blurred + i, e);
-            mp_blur::blendTail(c, c0, e, o, src, out);
-        }
-    }
+    mp_blur::effectBlendRows(c, t.ystart, t.yend,
+                             [&c](size_t i, const float*, float e[3]) { mp_blur::unitColour(c.blurred + i * 3, e); });
 }
 
 void MP_calcPixelGaussAura_Plain(TaskFuncParams t)
@@ -102,27 +85,11 @@ void MP_calcPixelGaussAura_Plain(TaskFuncParams t)
 void MP_calcPixelGaussAura_Blend(TaskFuncParams t)
 {
     const auto& c = *static_cast<const mp_blur::MP_KernelContext*>(t.context);
-    for (int y = t.ystart; y < t.yend; ++y) {
-        MP_GeometryRow areas;
-        if (c.geometry)
-            areas = MP_geometryRow(y);
-        for (int x = 0; x < c.width; ++x) {
-            const size_t i = (size_t(y) * size_t(c.width) + size_t(x)) * 3;
-            const uint16_t* src = c.source + i;
-            uint16_t* out = c.destination + i;
-            const float o = c.geometry ? MP_geometryOpacity(x, areas) : 1.0f;
-            if (o <= 0.0f) {
-                mp_blur::copyPixel(src, out);
-                continue;
-            }
-            float c0[3], e[3];
-            mp_blur::unitColour(src, c0);
-            const float D[3] = {MP_SharedLUT[int(c0[0] * 65535.0f)], MP_SharedLUT[int(c0[1] * 65535.0f)],
-                                MP_SharedLUT[int(c0[2] * 65535.0f)]};
-            mp_blur::gaussAuraEffect(c, D, c.blurred + i, e);
-            mp_blur::blendTail(c, c0, e, o, src, out);
-        }
-    }
+    mp_blur::effectBlendRows(c, t.ystart, t.yend, [&c](size_t i, const float c0[3], float e[3]) {
+        const float D[3] = {MP_SharedLUT[int(c0[0] * 65535.0f)], MP_SharedLUT[int(c0[1] * 65535.0f)],
+                            MP_SharedLUT[int(c0[2] * 65535.0f)]};
+        mp_blur::gaussAuraEffect(c, D, c.blurred + i * 3, e);
+    });
 }
 
 int MP_calcPixelGaussSmooth(int width, int height, const uint16_t* source, uint16_t* destination,

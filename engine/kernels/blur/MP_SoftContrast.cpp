@@ -112,30 +112,13 @@ void softBlendRows(TaskFuncParams t)
 {
     const MP_KernelContext& c = *static_cast<const MP_KernelContext*>(t.context);
     const MP_Params& p = *t.params;
-    for (int y = t.ystart; y < t.yend; ++y) {
-        MP_GeometryRow areas;
-        if (c.geometry)
-            areas = MP_geometryRow(y);
-        for (int x = 0; x < c.width; ++x) {
-            const size_t i = size_t(y) * size_t(c.width) + size_t(x);
-            const uint16_t* src = c.source + i * 3;
-            uint16_t* out = c.destination + i * 3;
-            const float o = c.geometry ? MP_geometryOpacity(x, areas) : 1.0f;
-            if (o <= 0.0f) {
-                copyPixel(src, out);
-                continue;
-            }
-            float c0[3];
-            unitColour(src, c0);
-            const float L = softLuminance(c, p, i, c0);
-            const float W = softMaskWeight(L);
-            const float A = softGain<kind>(c, i, L);
-            float e[3];
-            for (int k = 0; k < 3; ++k)
-                e[k] = (1.0f - W) * c0[k] + W * std::clamp(A * c0[k], 0.0f, 1.0f);
-            blendTail(c, c0, e, o, src, out);
-        }
-    }
+    effectBlendRows(c, t.ystart, t.yend, [&c, &p](size_t i, const float c0[3], float e[3]) {
+        const float L = softLuminance(c, p, i, c0);
+        const float W = softMaskWeight(L);
+        const float A = softGain<kind>(c, i, L);
+        for (int k = 0; k < 3; ++k)
+            e[k] = (1.0f - W) * c0[k] + W * std::clamp(A * c0[k], 0.0f, 1.0f);
+    });
 }
 
 // How one entry point runs.
