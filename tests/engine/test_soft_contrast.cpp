@@ -2,6 +2,7 @@
 // kernels of this group share: thread count, in place, abort.
 #include "BlurTestSupport.h"
 
+#include "engine/core/MP_BandRunner.h"
 #include "engine/core/MP_Buffers.h"
 #include "engine/steps/MP_AreaMasks.h"
 
@@ -199,5 +200,38 @@ TEST_F(BlurGroupKernels, AbortBeforeTheCallLeavesTheDestination)
         MP_UI_SetAbort(0);
         EXPECT_EQ(r, MP_ABORTED) << k.name;
         EXPECT_EQ(out, Image16(src.size(), 7)) << k.name;
+    }
+}
+
+TEST_F(SoftKernels, VariantProgressCadence)
+{
+    // 16 rounds of 8 x 64 rows: soft contrast's variant reports after rounds
+    // 0 and 8 and not at the end; soft detail's reports the full step once.
+    const int w = 4, h = 8 * 64 * 16;
+    ASSERT_EQ(MP_MT_PassCount(h, MP_UI_GetThreadCount()), 16);
+    const Image16 src = randomImage(w, h, 2);
+    std::vector<int16_t> plane(size_t(w) * h), tmp(size_t(w) * h);
+    Image16 map(src.size());
+    auto p = softRecord(0.5f, 0.9f);
+    {
+        StepProgressRecorder progress(5);
+        MP_SetKernelProgress(5, 0.0f, 1.0f);
+        Image16 img = src;
+        ASSERT_EQ(MP_calcPixelSoftContrast_TMiter(w, h, nullptr, img.data(), 6, 6, p.get(), plane.data(),
+                                                  map.data(), tmp.data()),
+                  MP_SUCCESS);
+        ASSERT_EQ(progress.fractions.size(), 2u);
+        EXPECT_FLOAT_EQ(progress.fractions[0], 1.0f / 16.0f);
+        EXPECT_FLOAT_EQ(progress.fractions[1], 9.0f / 16.0f);
+    }
+    {
+        StepProgressRecorder progress(5);
+        MP_SetKernelProgress(5, 0.0f, 1.0f);
+        Image16 img = src;
+        ASSERT_EQ(MP_calcPixelSoftDetail_TMiter(w, h, nullptr, img.data(), 6, 6, p.get(), plane.data(), map.data(),
+                                                tmp.data()),
+                  MP_SUCCESS);
+        ASSERT_EQ(progress.fractions.size(), 1u);
+        EXPECT_FLOAT_EQ(progress.fractions[0], 1.0f);
     }
 }
