@@ -1,6 +1,7 @@
 #include "MP_Dispatcher.h"
 
 #include "MP_KernelStandIns.h"
+#include "engine/kernels/blur/MP_BlurKernels.h"
 #include "MP_KernelTable.h"
 #include "engine/core/MP_Progress.h"
 

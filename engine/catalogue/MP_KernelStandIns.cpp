@@ -48,13 +48,6 @@ bool MP_IsKernelStandIn(const char* name)
     return name && standInNames().count(name) > 0;
 }
 
-static const StandInRecord standIn_MP_calcPixelGaussAura("MP_calcPixelGaussAura");
-int MP_calcPixelGaussAura(int, int width, int height, const uint16_t* source, uint16_t* destination, int,
-                          int bytesPerPixelOut, const MP_Params*)
-{
-    return copyThrough(width, height, source, destination, bytesPerPixelOut);
-}
-
 int MP_calcPixelMaskRemove(int, int, const uint16_t*, uint16_t*)
 {
     MP_UI_FreeMaskBuffers();
@@ -121,7 +114,6 @@ MP_STAND_IN(MP_calcPixelFlattenLuminance)
 MP_STAND_IN(MP_calcPixelColorTint)
 MP_STAND_IN(MP_calcPixelbwpoint)
 MP_STAND_IN(MP_calcPixelmanualbwpoint)
-MP_STAND_IN(MP_calcPixelautomaticbwpoint)
 MP_STAND_IN(MP_calcPixelManualRGBpoint)
 MP_STAND_IN(MP_calcPixelLightShadow)
 MP_STAND_IN(MP_calcPixelColorLightShadow)
@@ -216,7 +208,6 @@ MP_STAND_IN(MP_calcPixelColorEnhance)
 MP_STAND_IN(MP_calcPixelArtworkEnhance)
 MP_STAND_IN(MP_calcPixelChannelSmooth)
 MP_STAND_IN(MP_calcPixelImageSmooth)
-MP_STAND_IN(MP_calcPixelGaussSmooth)
 MP_STAND_IN(MP_calcPixelVeilingGlare)
 MP_STAND_IN(MP_calcPixelLocalContour)
 MP_STAND_IN(MP_calcPixelColorContrast)
@@ -237,8 +228,6 @@ MP_STAND_IN(MP_calcPixelDirBlur)
 MP_STAND_IN(MP_calcPixelHorBlur)
 MP_STAND_IN(MP_calcPixelVerBlur)
 MP_STAND_IN(MP_calcPixelRadialBlur)
-MP_STAND_IN(MP_calcPixelSoftContrast)
-MP_STAND_IN(MP_calcPixelSoftDetail)
 MP_STAND_IN(MP_calcPixelSoftContour)
 MP_STAND_IN(MP_calcPixelSoftRGBContrast)
 MP_STAND_IN(MP_calcPixelSoftBorderlight)

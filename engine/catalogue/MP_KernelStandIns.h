@@ -14,10 +14,6 @@ bool MP_IsKernelStandIn(const char* name);
     int name(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn, \
              int bytesPerPixelOut, const MP_Params* params)
 
-// The aura blur takes a leading mode ahead of the common arguments.
-int MP_calcPixelGaussAura(int mode, int width, int height, const uint16_t* source, uint16_t* destination,
-                          int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
-
 // Mask removal releases the post-processing mask buffers and leaves the image
 // alone; it takes only the image arguments.
 int MP_calcPixelMaskRemove(int width, int height, const uint16_t* source, uint16_t* destination);
@@ -80,7 +76,6 @@ MP_KERNEL_DRIVER(MP_calcPixelFlattenLuminance);
 MP_KERNEL_DRIVER(MP_calcPixelColorTint);
 MP_KERNEL_DRIVER(MP_calcPixelbwpoint);
 MP_KERNEL_DRIVER(MP_calcPixelmanualbwpoint);
-MP_KERNEL_DRIVER(MP_calcPixelautomaticbwpoint);
 MP_KERNEL_DRIVER(MP_calcPixelManualRGBpoint);
 MP_KERNEL_DRIVER(MP_calcPixelLightShadow);
 MP_KERNEL_DRIVER(MP_calcPixelColorLightShadow);
@@ -175,7 +170,6 @@ MP_KERNEL_DRIVER(MP_calcPixelColorEnhance);
 MP_KERNEL_DRIVER(MP_calcPixelArtworkEnhance);
 MP_KERNEL_DRIVER(MP_calcPixelChannelSmooth);
 MP_KERNEL_DRIVER(MP_calcPixelImageSmooth);
-MP_KERNEL_DRIVER(MP_calcPixelGaussSmooth);
 MP_KERNEL_DRIVER(MP_calcPixelVeilingGlare);
 MP_KERNEL_DRIVER(MP_calcPixelLocalContour);
 MP_KERNEL_DRIVER(MP_calcPixelColorContrast);
@@ -196,8 +190,6 @@ MP_KERNEL_DRIVER(MP_calcPixelDirBlur);
 MP_KERNEL_DRIVER(MP_calcPixelHorBlur);
 MP_KERNEL_DRIVER(MP_calcPixelVerBlur);
 MP_KERNEL_DRIVER(MP_calcPixelRadialBlur);
-MP_KERNEL_DRIVER(MP_calcPixelSoftContrast);
-MP_KERNEL_DRIVER(MP_calcPixelSoftDetail);
 MP_KERNEL_DRIVER(MP_calcPixelSoftContour);
 MP_KERNEL_DRIVER(MP_calcPixelSoftRGBContrast);
 MP_KERNEL_DRIVER(MP_calcPixelSoftBorderlight);

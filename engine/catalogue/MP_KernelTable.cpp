@@ -9,6 +9,7 @@
 #include "engine/kernels/light/MP_LightKernels.h"
 #include "engine/kernels/tonemap/MP_ToneMapping.h"
 #include "engine/kernels/blur/MP_BlurKernels.h"
+#include "engine/kernels/colour/MP_ColourKernels.h"
 #include "engine/kernels/denoise/MP_DeNoiseMinMax.h"
 
 #include <string_view>

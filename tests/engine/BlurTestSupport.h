@@ -5,6 +5,7 @@
 
 #include "engine/catalogue/MP_Dispatcher.h"
 #include "engine/core/MP_Progress.h"
+#include "engine/core/MP_Types.h"
 #include "engine/kernels/blur/MP_BlurKernels.h"
 
 #include <cmath>
@@ -137,3 +138,52 @@ inline std::vector<FootprintSample> referenceFootprint(int x, int y, int w, int 
     }
     return out;
 }
+
+// ---- Gaussian smoothing, aura, soft contrast and soft detail ----------------
+
+// "Gauss-Weichzeichnung": radius p0, blend mode 0 at 100 %, no area masks.
+inline std::unique_ptr<MP_Params> gaussSmoothRecord(float radius)
+{
+    auto p = runnerRecord(1.0f);
+    p->p[0][0] = radius;
+    p->p[1][1] = 100.0f;
+    return p;
+}
+
+// "Aura": radius, intensity (0..1 for 0..200 %), darkening.
+inline std::unique_ptr<MP_Params> auraRecord(float radius = 0.2f, float intensity = 0.5f, float darken = 0.0f)
+{
+    auto p = runnerRecord(1.0f);
+    p->p[0][0] = radius;
+    p->p[1][0] = intensity;
+    p->p[2][0] = darken;
+    p->p[3][1] = 100.0f;
+    return p;
+}
+
+// "Weicher Kontrast" / "Weiche Details": smoothing, strength, a flat masking
+// spline at `mask`, blend mode 0 at 100 %.
+inline std::unique_ptr<MP_Params> softRecord(float smoothing, float strength, float mask = 1.0f)
+{
+    auto p = runnerRecord(1.0f);
+    p->p[0][0] = smoothing;
+    p->p[1][0] = strength;
+    flatCurve(*p, 2, mask);
+    p->p[3][1] = 100.0f;
+    return p;
+}
+
+// The largest difference between two images of one size.
+inline int maxDifference(const Image16& a, const Image16& b)
+{
+    int d = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        d = std::max(d, std::abs(int(a[i]) - int(b[i])));
+    return d;
+}
+
+// The single-precision round trip of a 16-bit value.
+inline uint16_t roundTrip(uint16_t v) { return uint16_t(int(float(v) * MP_INV65535 * 65535.0f)); }
+
+// A flat image of one grey value.
+inline Image16 flatImage(int w, int h, uint16_t v) { return Image16(size_t(w) * size_t(h) * 3, v); }

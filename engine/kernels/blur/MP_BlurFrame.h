@@ -46,6 +46,11 @@ struct MP_KernelContext
     const uint16_t* mask = nullptr;
     const uint16_t* colourMap = nullptr;
     int splineSlot = 0;
+    // Aura: the intensity a and the darkening exponent g.
+    float auraIntensity = 0.0f;
+    float auraExponent = 1.0f;
+    // Soft contrast and soft detail: the blurred 15-bit grey plane.
+    const int16_t* softPlane = nullptr;
 };
 
 // ---- kernel size and loop step ------------------------------------------------
@@ -178,6 +183,33 @@ MP_BLUR_INLINE void blendTail(const MP_KernelContext& c, const float c0[3], floa
         MP_calcGeometryMethodBlend(c0, e, o);
     for (int i = 0; i < 3; ++i)
         out[i] = e[i] == c0[i] ? src[i] : uint16_t(int(e[i] * 65535.0f));
+}
+
+// Rows [ystart, yend) of a blending worker whose effect is per pixel:
+// effect(i, c0, e) turns the unit source colour c0 of pixel i into e, then the
+// blending tail with the area masks. Pixels outside every mask keep the source.
+template <class Effect>
+MP_BLUR_INLINE void effectBlendRows(const MP_KernelContext& c, int ystart, int yend, Effect&& effect)
+{
+    for (int y = ystart; y < yend; ++y) {
+        MP_GeometryRow areas;
+        if (c.geometry)
+            areas = MP_geometryRow(y);
+        for (int x = 0; x < c.width; ++x) {
+            const size_t i = size_t(y) * size_t(c.width) + size_t(x);
+            const uint16_t* src = c.source + i * 3;
+            uint16_t* out = c.destination + i * 3;
+            const float o = c.geometry ? MP_geometryOpacity(x, areas) : 1.0f;
+            if (o <= 0.0f) {
+                copyPixel(src, out);
+                continue;
+            }
+            float c0[3], e[3];
+            unitColour(src, c0);
+            effect(i, c0, e);
+            blendTail(c, c0, e, o, src, out);
+        }
+    }
 }
 
 // ---- passes and progress -----------------------------------------------------

@@ -4,6 +4,7 @@
 // MP_SUCCESS, MP_OUTOFMEMORY (nothing written) or MP_ABORTED (the abort flag
 // stopped the row passes). An image without pixels returns MP_SUCCESS at once.
 
+#include "engine/core/MP_BandRunner.h"
 #include "engine/core/MP_Kernel.h"
 
 #define MP_COLOUR_DRIVER(name)                                                                               \
@@ -23,8 +24,21 @@ MP_COLOUR_DRIVER(MP_calcPixelLogGradationLagrange);
 void MP_ColourSetVectorWalk(bool on);
 
 // The workers of the gradation curves.
-struct TaskFuncParams;
 void MP_calcGradationTableSlice(TaskFuncParams task);
 void MP_calcGradationLagrangeSlice(TaskFuncParams task);
 void MP_calcLogGradationLagrangeSlice(TaskFuncParams task);
 void MP_calcGradationBlendSlice(TaskFuncParams task);
+
+// The automatic black and white point.
+// Stretches the luminance range lummin..lummax of the record to 0..65535 per
+// channel through a point table (identity when lummax <= lummin). Blend mode
+// and opacity from p[0], area masks from p[1]. MP_OUTOFMEMORY with nothing
+// written when the table's scratch buffer cannot be had.
+int MP_calcPixelautomaticbwpoint(int width, int height, const uint16_t* source, uint16_t* destination,
+                                 int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+
+// Band workers of the point-table kernels: the table entries [ystart, yend),
+// the plain row pass (out = T[c]) and the blending row pass.
+void MP_calcbwpointTableSlice(TaskFuncParams task);
+void MP_calcbwpointSlice(TaskFuncParams task);
+void MP_calcautomaticbwpointBlendSlice(TaskFuncParams task);
