@@ -141,6 +141,17 @@ const SActionRow kActionRows[] = {
     {&W::infoAddonAct, "Addon Informationen", false, true, true},
 };
 
+// None of the five window-wide shortcuts exists, and the registry is gone.
+void ExpectNoWindowShortcuts(const HDRMainWindow& w)
+{
+    EXPECT_EQ(w.m_pZoomInShortcut, nullptr);
+    EXPECT_EQ(w.m_pZoomOutShortcut, nullptr);
+    EXPECT_EQ(w.m_pZoomFitShortcut, nullptr);
+    EXPECT_EQ(w.m_pZoomActualSizeShortcut, nullptr);
+    EXPECT_EQ(w.m_pMagnifierLockShortcut, nullptr);
+    EXPECT_EQ(w.m_pShortcutRegistry, nullptr);
+}
+
 // Every action of the window: the table's, then the style and font size ones.
 QList<QAction*> AllActions(const HDRMainWindow& w)
 {
@@ -375,12 +386,7 @@ TEST_F(MainWindowActions, MenuKeysComeFromTheShortcutFile)
             EXPECT_EQ(all[i]->shortcut(), before[i]) << all[i]->text().toStdString();
         }
     }
-    EXPECT_EQ(w->m_pZoomInShortcut, nullptr);
-    EXPECT_EQ(w->m_pZoomOutShortcut, nullptr);
-    EXPECT_EQ(w->m_pZoomFitShortcut, nullptr);
-    EXPECT_EQ(w->m_pZoomActualSizeShortcut, nullptr);
-    EXPECT_EQ(w->m_pMagnifierLockShortcut, nullptr);
-    EXPECT_EQ(w->m_pShortcutRegistry, nullptr);
+    ExpectNoWindowShortcuts(*w);
 }
 
 TEST_F(MainWindowActions, AStandardKeyFormSetsTheQuitKey)
@@ -394,12 +400,7 @@ TEST_F(MainWindowActions, AStandardKeyFormSetsTheQuitKey)
 TEST_F(MainWindowActions, WithoutAShortcutFileTheFiveShortcutsAreNull)
 {
     auto w = Construct();
-    EXPECT_EQ(w->m_pZoomInShortcut, nullptr);
-    EXPECT_EQ(w->m_pZoomOutShortcut, nullptr);
-    EXPECT_EQ(w->m_pZoomFitShortcut, nullptr);
-    EXPECT_EQ(w->m_pZoomActualSizeShortcut, nullptr);
-    EXPECT_EQ(w->m_pMagnifierLockShortcut, nullptr);
-    EXPECT_EQ(w->m_pShortcutRegistry, nullptr);
+    ExpectNoWindowShortcuts(*w);
 }
 
 TEST_F(MainWindowActions, AConfiguredZoomKeyReachesThePreview)
@@ -409,6 +410,7 @@ TEST_F(MainWindowActions, AConfiguredZoomKeyReachesThePreview)
     ASSERT_NE(w->m_pZoomInShortcut, nullptr);
     ASSERT_NE(w->m_pMagnifierLockShortcut, nullptr);
     EXPECT_EQ(w->m_pZoomOutShortcut, nullptr);
+    EXPECT_EQ(w->m_pShortcutRegistry, nullptr);
     EXPECT_EQ(w->m_pZoomInShortcut->parent(), w.get());
     QSignalSpy activated(w->m_pZoomInShortcut, &QShortcut::activated);
     w->show();
