@@ -372,33 +372,11 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void HDRMainWindow::createActions()
-{
-    m_pInfoAct = new QAction(tr("Info"), this);
-    m_pInfoAct->setCheckable(true);
-    m_pInfoAct->setChecked(true);
-    connect(m_pInfoAct, &QAction::toggled, this, &HDRMainWindow::infoActClicked);
-    // Enabled once there is work to save.
-    m_pSaveProjectAct = new QAction(tr("Projekt speichern"), this);
-    m_pSaveProjectAct->setEnabled(false);
-    createStyleActions();
-}
-
 void HDRMainWindow::createToolBars()
 {
     toolBarImage = new QToolBar(this);
     toolBarImage->setObjectName("toolBarImage");
     addToolBar(Qt::TopToolBarArea, toolBarImage);
-}
-
-void HDRMainWindow::createShortCuts()
-{
-    // The shortcuts of the window and its sub-windows arrive with the actions.
-}
-
-void HDRMainWindow::LoadAllProductSeriesIniInformation()
-{
-    // No sibling products are looked for yet: the list stays empty.
 }
 
 void HDRMainWindow::LoadAllLinkIniInformation()
@@ -530,22 +508,28 @@ QRect HDRMainWindow::mainWindowGeometry() const
 
 bool HDRMainWindow::infoActionChecked() const
 {
-    return m_pInfoAct->isChecked();
+    return showInfoAct->isChecked();
 }
 
-void HDRMainWindow::setInfoPanelChecked(bool checked)
+void HDRMainWindow::setInfoWindowChecked(bool checked)
 {
     {
-        const QSignalBlocker blocker(m_pInfoAct);
-        m_pInfoAct->setChecked(checked);
+        const QSignalBlocker blocker(showInfoAct);
+        showInfoAct->setChecked(checked);
     }
     if (GUI::IInfoDock* dock = GUI::InfoDock())
-        dock->infoDockWidget()->setVisible(m_pInfoAct->isEnabled() && m_pInfoAct->isChecked());
+        dock->infoDockWidget()->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
 }
 
 void HDRMainWindow::showInfoClickedExternal(bool show)
 {
-    m_pInfoAct->setChecked(show);
+    showInfoAct->setChecked(show);
+    showInfoClicked();
+}
+
+void HDRMainWindow::showInfoClicked()
+{
+    infoActClicked(showInfoAct->isChecked());
 }
 
 void HDRMainWindow::infoActClicked(bool checked)
@@ -554,7 +538,7 @@ void HDRMainWindow::infoActClicked(bool checked)
         dock->infoDockWidget()->setVisible(checked);
 }
 
-bool HDRMainWindow::saveProject(const QString& path)
+bool HDRMainWindow::writeProjectFile(const QString& path)
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.commit();
@@ -562,10 +546,10 @@ bool HDRMainWindow::saveProject(const QString& path)
 
 bool HDRMainWindow::saveRecoveryProject(const QString& path)
 {
-    if (!m_pSaveProjectAct->isEnabled())
+    if (!saveProjectAct->isEnabled())
         return false;
     m_strProjectPath = path;
-    return saveProject(path);
+    return writeProjectFile(path);
 }
 
 bool HDRMainWindow::saveRecoveryProjectOfMainWindow(const QString& path)

@@ -55,6 +55,10 @@ class HDRTMStyleWindow;
 class HDRWelcomeWindow;
 class QAction;
 class QMenu;
+class QPushButton;
+namespace GUI {
+class CComboBox;
+}
 class QShortcut;
 class QToolBar;
 class ShortcutRegistry;
@@ -127,16 +131,21 @@ public:
     QMenu* menuFontFamily() const { return fontFamilyMenu; }
     QMenu* menuFontSize() const { return fontSizeMenu; }
     HDRStyleSelectWindow* styleSelectWindow() const { return m_pStyleSelectWindow; }
-    // Whether the font menu offers an installed family of this name.
-    static bool isOfferedFontFamily(const QString& family);
+    QMenu* menuFile() const { return fileMenu; }
+    QMenu* menuProject() const { return projectMenu; }
+    QMenu* menuEdit() const { return editMenu; }
+    QMenu* menuExtras() const { return extrasMenu; }
+    QMenu* menuReset() const { return resetMenu; }
+    QMenu* menuInformation() const { return informationMenu; }
+    QMenu* menuAddons() const { return addonsMenu; }
 
     // GUI::IMainWindowLink
     QRect mainWindowGeometry() const override;
     bool infoActionChecked() const override;
-    void setInfoPanelChecked(bool checked) override;
+    void setInfoWindowChecked(bool checked) override;
 
-    QAction* infoAction() const { return m_pInfoAct; }
-    QAction* saveProjectAction() const { return m_pSaveProjectAct; }
+    QAction* infoAction() const { return showInfoAct; }
+    QAction* saveProjectAction() const { return saveProjectAct; }
     const QString& projectPath() const { return m_strProjectPath; }
 
 signals:
@@ -173,6 +182,47 @@ public slots:
     // The slot of every entry of the style, font and font size menus.
     void styleSheetActClicked();
 
+    // The slots of the actions; those whose work arrives later are empty.
+    void pardellLogo();
+    void newProjectFromAction();
+    void openProjectFromAction();
+    void exampleProject();
+    void saveProject();
+    void saveProjectAs();
+    void loadVideo();
+    void exposureSeriesBrowse();
+    void saveResultImage();
+    void printResultImage();
+    void clipboardResultImage();
+    void sendResultImageToPelion();
+    void sendResultImageToAction();
+    void SelectedPelionComboBoxChanged(int index);
+    void setUndo();
+    void getUndo();
+    void OnTimelineWindowAct();
+    void sequencePlayer();
+    void panoramaView();
+    void OnCompareWindowAct();
+    void exit();
+    void postProcessing();
+    void resetWindowState();
+    void properties();
+    void resetInterfaceSettings();
+    void resetGfxCalcSettings();
+    void homepage();
+    void statistic();
+    void benchmark();
+    void updateCheckOnMenu();
+    void about();
+    void shortcut();
+    void showInfoClicked();
+    void showExifClicked();
+    void showHistogramClicked();
+    void showFullscreenClicked();
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -199,6 +249,11 @@ private:
     // Converts the request's image; null image, null pixmap.
     static void convertPixmapRequest(CThreadSafePixmap* pRequest);
     void createStyleActions();
+    void createSiblingChooser();
+    // Selects the stored sibling application in the chooser, without its signal.
+    void restoreSelectedSiblingProduct();
+    // Writes the chooser's current name as the stored choice.
+    void storeSelectedSiblingProduct();
     void createMenus();
     void fillFontFamilyMenu();
     // What carries theme colours, after a change of the look.
@@ -206,10 +261,7 @@ private:
     void infoActClicked(bool checked);
     // Writes the project file; the project model has no content yet, so the
     // file is empty until the model arrives.
-    bool saveProject(const QString& path);
-
-    QAction* m_pInfoAct = nullptr;
-    QAction* m_pSaveProjectAct = nullptr;
+    bool writeProjectFile(const QString& path);
 
     // "StyleSheet 1" .. "StyleSheet 7", "StyleSheet free", "Fontsize 1" .. "Fontsize 5".
     std::array<QAction*, StylePresetCount> styleSheetActs{};
@@ -217,14 +269,67 @@ private:
     std::array<QAction*, FontSizeCount> fontSizeActs{};
     std::array<QAction*, FontFamilyEntryCount> fontFamilyActs{};
     std::array<QString, FontFamilyEntryCount> fontFamilyNames;
+    QMenu* fileMenu = nullptr;
+    QMenu* projectMenu = nullptr;
+    QMenu* editMenu = nullptr;
     QMenu* viewMenu = nullptr;
     QMenu* styleMenu = nullptr;
     QMenu* fontFamilyMenu = nullptr;
     QMenu* fontSizeMenu = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QMenu* resetMenu = nullptr;
+    QMenu* informationMenu = nullptr;
+    QMenu* addonsMenu = nullptr;
     // Held for a whole worker request, so that one request is served at a time.
     QMutex m_mutexPixmapRequest;
 
 public:
+    // ---- the commands, in their order of creation ----
+    QPushButton* logoButton = nullptr;
+    QAction* newProjectAct = nullptr;
+    QAction* openProjectAct = nullptr;
+    QAction* example1Act = nullptr;
+    QAction* example2Act = nullptr;
+    QAction* example3Act = nullptr;
+    QAction* saveProjectAct = nullptr;
+    QAction* saveProjectAsAct = nullptr;
+    QAction* loadVideoAct = nullptr;
+    QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* saveResultImageAct = nullptr;
+    QAction* saveResultVideoAct = nullptr;
+    QAction* printResultImageAct = nullptr;
+    QAction* clipboardResultImageAct = nullptr;
+    QAction* sendResultImageToPelionAct = nullptr;
+    GUI::CComboBox* selectedPelionComboBox = nullptr;
+    QAction* sendResultImageToAct = nullptr;
+    QAction* setUndoAct = nullptr;
+    QAction* getUndoAct = nullptr;
+    QAction* timelineWindowAct = nullptr;
+    QAction* sequencePlayerAct = nullptr;
+    QAction* panoramaViewAct = nullptr;
+    QAction* compareWindowAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* restoreDefaultWindowStateAct = nullptr;
+    QAction* propertiesAct = nullptr;
+    QAction* resetInterfaceSettingsAct = nullptr;
+    QAction* resetGfxCalcSettingsAct = nullptr;
+    QAction* homepageAct = nullptr;
+    QAction* statisticAct = nullptr;
+    QAction* benchmarkAct = nullptr;
+    QAction* updateCheckAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* shortcutAct = nullptr;
+    QAction* showInfoAct = nullptr;
+    QAction* showExifAct = nullptr;
+    QAction* showHistogramAct = nullptr;
+    QAction* showFullscreenAct = nullptr;
+    QAction* showHistogramMenuAct = nullptr;
+    // styleSheetActs, styleSheetFreeAct and fontSizeActs follow (private, above).
+    QAction* importAddonAct = nullptr;
+    QAction* removeAddonAct = nullptr;
+    QAction* infoAddonAct = nullptr;
+
     // ---- models and central widget ----
     CExposureSeries* m_pExposureSeries = nullptr;
     CPostProcessing* m_pPostProcessing = nullptr;
@@ -270,7 +375,9 @@ public:
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
 
     // ---- services ----
+    // Display names and programs of the installed sibling products, in parallel.
     QStringList m_slPelionApplications;
+    QStringList m_slPelionApplicationPaths;
     CMovieHandling* m_pMovieHandling = nullptr;
     ShortcutRegistry* m_pShortcutRegistry = nullptr;
     QShortcut* m_pZoomInShortcut = nullptr;

@@ -4,6 +4,7 @@
 // in the toolkit, so windows below the main window reach it too; these
 // members forward to it.
 #include "HDRMainWindow.h"
+#include "HDRFontFamilyFilter.h"
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRStyleSelectWindow.h"
@@ -62,27 +63,7 @@ int styleEntryOfCode(int code)
     return code == GUI::CStyleTheme::FreeColorCode ? kFreeEntry : -1;
 }
 
-// Names of families that suit the interface; a rejected word outweighs an
-// accepted one ("Microsoft Sans Serif" is left out).
-const char* const kAcceptedFamilyWords[] = {"arial",   "calibri", "courier", "lucida",         "verdana",
-                                            "vrinda",  "tahoma",  "times",   "bold",           "regular",
-                                            "sans",    "century gothic", "myriad pro", "trebuchet ms"};
-const char* const kRejectedFamilyWords[] = {
-    "book",   "haettenschweiler", "marlett", "mistral", "webdings", "wingdings",   "Mono",   "ms outlook", "curlz",
-    "light",  "black",            "semi",    "italic",  "outline",  "serif",       "hand",   "script",     "brush",
-    "ultra",  "extra",            "symbol",  "calligraphy", "adobe", "rosewood",   "cond",   "narrow"};
-
-bool containsAny(const QString& name, const auto& words)
-{
-    return std::any_of(std::begin(words), std::end(words),
-                       [&](const char* word) { return name.contains(QLatin1String(word), Qt::CaseInsensitive); });
-}
 } // namespace
-
-bool HDRMainWindow::isOfferedFontFamily(const QString& family)
-{
-    return containsAny(family, kAcceptedFamilyWords) && !containsAny(family, kRejectedFamilyWords);
-}
 
 void HDRMainWindow::initialiseLook()
 {
@@ -112,7 +93,29 @@ void HDRMainWindow::createStyleActions()
 
 void HDRMainWindow::createMenus()
 {
-    viewMenu = menuBar()->addMenu(tr("Ansicht"));
+    fileMenu = new QMenu(tr("Datei"), this);
+    fileMenu->addAction(newProjectAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(loadVideoAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(sendResultImageToAct);
+    fileMenu->addAction(saveResultVideoAct);
+    fileMenu->addSeparator();
+    projectMenu = fileMenu->addMenu(QIcon::fromTheme("menuProject"), tr("Projekte..."));
+    projectMenu->addAction(openProjectAct);
+    projectMenu->addAction(saveProjectAct);
+    projectMenu->addAction(saveProjectAsAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(exitAct);
+
+    editMenu = new QMenu(tr("Bearbeiten"), this);
+    editMenu->addAction(postProcessingAct);
+
+    viewMenu = new QMenu(tr("Ansicht"), this);
+    viewMenu->addAction(showHistogramMenuAct);
+    viewMenu->addAction(showFullscreenAct);
+    viewMenu->addSeparator();
+    viewMenu->addSeparator();
     styleMenu = viewMenu->addMenu(QIcon::fromTheme("StyleMenu"), tr("Styles..."));
     styleMenu->addAction(styleSheetFreeAct);
     for (QAction* action : styleSheetActs)
@@ -126,6 +129,34 @@ void HDRMainWindow::createMenus()
     for (QAction* action : fontSizeActs)
         fontSizeMenu->addAction(action);
     updateFontSizeMenu();
+    viewMenu->addSeparator();
+    viewMenu->addAction(restoreDefaultWindowStateAct);
+
+    extrasMenu = new QMenu(tr("Extras"), this);
+    extrasMenu->addSeparator();
+    extrasMenu->addAction(benchmarkAct);
+    extrasMenu->addSeparator();
+    extrasMenu->addAction(propertiesAct);
+    resetMenu = extrasMenu->addMenu(QIcon::fromTheme("GlobalReset"), tr("Zurücksetzen"));
+    resetMenu->addAction(resetInterfaceSettingsAct);
+    extrasMenu->addSeparator();
+    extrasMenu->addAction(setUndoAct);
+    extrasMenu->addAction(timelineWindowAct);
+
+    informationMenu = new QMenu(tr("Information"), this);
+    informationMenu->addAction(homepageAct);
+    informationMenu->addAction(shortcutAct);
+    informationMenu->addSeparator();
+    informationMenu->addAction(updateCheckAct);
+    informationMenu->addAction(aboutAct);
+
+    addonsMenu = new QMenu(tr("Addons"), this);
+    addonsMenu->addAction(importAddonAct);
+    addonsMenu->addAction(removeAddonAct);
+    addonsMenu->addAction(infoAddonAct);
+
+    for (QMenu* menu : {fileMenu, editMenu, viewMenu, extrasMenu, addonsMenu, informationMenu})
+        menuBar()->addMenu(menu);
 }
 
 void HDRMainWindow::fillFontFamilyMenu()
@@ -139,11 +170,7 @@ void HDRMainWindow::fillFontFamilyMenu()
 
     const QIcon entryIcon = QIcon::fromTheme("FontFamilyMenu_Entry");
     int count = 1;
-    for (const QString& family : QFontDatabase::families()) {
-        if (count == FontFamilyEntryCount)
-            break;
-        if (!isOfferedFontFamily(family))
-            continue;
+    for (const QString& family : OfferedFontFamilies(QFontDatabase::families(), FontFamilyEntryCount - 1)) {
         auto* action = new QAction(entryIcon, family, this);
         connect(action, &QAction::triggered, this, &HDRMainWindow::styleSheetActClicked);
         fontFamilyMenu->addAction(action);

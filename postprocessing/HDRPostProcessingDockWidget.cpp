@@ -64,3 +64,5 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings&, const QString&)
 void HDRPostProcessingDockWidget::LoadProject(QSettings&, const QString&)
 {
 }
+
+void HDRPostProcessingDockWidget::OnRadarLock() {}

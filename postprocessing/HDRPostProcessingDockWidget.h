@@ -35,6 +35,10 @@ public:
 
     const std::array<QPushButton*, 4>& categoryButtons() const { return m_aCategoryButtons; }
 
+public slots:
+    // Locks or frees the radar; its work arrives with the radar section.
+    void OnRadarLock();
+
 signals:
     void updateCurrentPostProcessing();
 

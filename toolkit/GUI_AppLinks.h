@@ -35,7 +35,7 @@ public:
     // State of the action that switches the info dock on and off.
     virtual bool infoActionChecked() const = 0;
     // Sets that action without signals and shows or hides the info dock.
-    virtual void setInfoPanelChecked(bool checked) = 0;
+    virtual void setInfoWindowChecked(bool checked) = 0;
 };
 
 // The info dock that shows the help text of the highlighted dock.

@@ -96,7 +96,7 @@ void HDRInfoDialog::done(int r)
 {
     GUI::IMainWindowLink* mainWindow = GUI::MainWindowLink();
     if (mainWindow && m_pInfoButton)
-        mainWindow->setInfoPanelChecked(m_pInfoButton->isChecked());
+        mainWindow->setInfoWindowChecked(m_pInfoButton->isChecked());
     QDialog::done(r);
 }
 

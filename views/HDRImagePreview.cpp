@@ -27,3 +27,8 @@ void HDRImagePreview::OnSwapImage(bool showSource)
 {
     m_bShowSource = showSource;
 }
+
+void HDRImagePreview::zoomInClicked() {}
+void HDRImagePreview::zoomOutClicked() {}
+void HDRImagePreview::fitToScreenClicked() {}
+void HDRImagePreview::actualSizeClicked() {}

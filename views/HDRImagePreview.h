@@ -24,6 +24,13 @@ public:
     void OnSwapImage(bool showSource);
     bool showsSource() const { return m_bShowSource; }
 
+public slots:
+    // The zoom commands; their work arrives with the preview's zoom.
+    void zoomInClicked();
+    void zoomOutClicked();
+    void fitToScreenClicked();
+    void actualSizeClicked();
+
 signals:
     void showLimitsClicked();
     void showHeatmapClicked();

@@ -244,10 +244,6 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
         <source>Projekt speichern</source>
         <translation>Save project</translation>
     </message>
@@ -354,6 +350,186 @@
     <message>
         <source>Videoeinstellungen</source>
         <translation>Video Settings</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Start Page</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Open Project...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Load Example</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Save Project As...</translation>
+    </message>
+    <message>
+        <source>Video einladen...</source>
+        <translation>Load Video...</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Image Data Browser...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Save Result Image...</translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation>Save Video...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Print Result Image...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Copy Result Image to Clipboard...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;pelion&apos;-Produktfamilie.</source>
+        <translation>Sends the current image to the selected application of the &apos;pelion&apos; product family.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Open Result Image Externally</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Set Undo Point</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restore Undo Point</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Image Sequence Player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama Viewer</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare Window</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone Mapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Reset Windows</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Calculation Settings</translation>
+    </message>
+    <message>
+        <source>Neutral Homepage</source>
+        <translation>Neutral Homepage</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation>About This Program...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Shortcut Window...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Information Window</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Show/Hide Interface</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Import Add-on</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Remove Add-on</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Add-on Information</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;pelion&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the &apos;pelion&apos; product family to send to.</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projects...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Add-ons</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,11 @@ TEST_F(MainWindowTest, InfoDockFollowsTheDialogsPanel)
     window.show();
     info->show();
     info->setInfoText("<p>Optionen-Hilfe</p>");
+    // The action starts unchecked and disabled; a loaded series switches it on.
+    EXPECT_FALSE(window.infoAction()->isChecked());
+    EXPECT_FALSE(window.infoAction()->isEnabled());
+    window.infoAction()->setEnabled(true);
+    window.infoAction()->trigger();
     ASSERT_TRUE(window.infoAction()->isChecked());
     ASSERT_TRUE(info->isVisible());
 
@@ -67,13 +72,15 @@ TEST_F(MainWindowTest, SetInfoPanelCheckedBlocksTheActionsSignals)
     HDRInfoDockWidget* info = window.m_pInfoDockWidget;
     window.show();
     info->show();
+    window.infoAction()->setEnabled(true);
+    window.infoAction()->setChecked(true);
     int toggled = 0;
     QObject::connect(window.infoAction(), &QAction::toggled, [&] { ++toggled; });
-    window.setInfoPanelChecked(false);
+    window.setInfoWindowChecked(false);
     EXPECT_EQ(toggled, 0);
     EXPECT_FALSE(info->isVisible());
     window.infoAction()->setEnabled(false);
-    window.setInfoPanelChecked(true);
+    window.setInfoWindowChecked(true);
     EXPECT_TRUE(window.infoAction()->isChecked());
     EXPECT_FALSE(info->isVisible()); // a disabled action keeps the dock hidden
     window.showInfoClickedExternal(false);

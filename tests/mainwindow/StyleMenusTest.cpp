@@ -1,3 +1,4 @@
+#include "mainwindow/HDRFontFamilyFilter.h"
 #include "mainwindow/HDRMainWindow.h"
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -180,7 +181,7 @@ TEST(FontFamilyFilter, OffersPlainFamiliesOfTheInterface)
         {"DejaVu Sans Mono", false}, {"DejaVu Serif", false},   {"", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(HDRMainWindow::isOfferedFontFamily(c.family), c.offered) << c.family;
+        EXPECT_EQ(IsOfferedFontFamily(c.family), c.offered) << c.family;
 }
 
 TEST_F(StyleMenus, FontFamiliesAreOfferedAndChosen)
@@ -206,7 +207,7 @@ TEST_F(StyleMenus, FontFamiliesAreOfferedAndChosen)
         }
         ++families;
         EXPECT_EQ(actions[k]->text(), names[k]);
-        EXPECT_TRUE(HDRMainWindow::isOfferedFontFamily(names[k])) << names[k].toStdString();
+        EXPECT_TRUE(IsOfferedFontFamily(names[k])) << names[k].toStdString();
     }
     EXPECT_EQ(items.size(), 2 + families);
 

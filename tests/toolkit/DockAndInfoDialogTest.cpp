@@ -53,7 +53,7 @@ public:
     ~FakeMainWindow() override { GUI::ClearMainWindowLink(this); }
     QRect mainWindowGeometry() const override { return QRect(100, 200, 801, 601); }
     bool infoActionChecked() const override { return checked; }
-    void setInfoPanelChecked(bool c) override
+    void setInfoWindowChecked(bool c) override
     {
         checked = c;
         ++setterCalls;
