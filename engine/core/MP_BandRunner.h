@@ -59,3 +59,10 @@ int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, bool r
 // A table of `entries` entries cut into min(16, threads) bands, each started.
 void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries, int threads);
 void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries = 65536);
+
+// Runs worker once per task record on the global pool (the last record on the
+// calling thread) and waits for all of them. The futures belong to the call,
+// so callers on different threads (a view drawn on the GUI thread while a
+// kernel runs its bands) never share a task group. Views must always be drawn
+// whole, so the abort flag is not read.
+void MP_MT_RunOwnTasks(MP_TaskFunc worker, const TaskFuncParams* tasks, int count);

@@ -35,3 +35,9 @@ struct MP_PowerTableJob
 // MP_SharedLUT[i] = (i / 65535)^power for the band's entries [ystart, yend);
 // task.context points to an MP_PowerTableJob.
 void MP_calcPowerTableSlice(TaskFuncParams task);
+
+// The display gamma of the image and compare views: T[v] = trunc((v / 65535)^g
+// * 65535). Rebuilt only when g differs from the gamma it was last built for,
+// which gives the same table as a rebuild on every call.
+extern uint16_t MP_ViewGammaLUT[MP_LUT_SIZE];
+void MP_calcViewGammaLUT(float g);
