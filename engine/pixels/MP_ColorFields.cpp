@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <limits>
 
 namespace mp_color_fields {
 
@@ -185,19 +187,22 @@ void MP_StyleColorFieldFromRGB(int W, int H, int rgb, int bright, float* x, floa
     using namespace mp_color_fields;
     if (!x || !y)
         return;
-    const float want[3] = {float((rgb >> 16) & 0xFF) / 256.0f, float((rgb >> 8) & 0xFF) / 256.0f,
-                           float(rgb & 0xFF) / 256.0f};
-    float best = 100.0f;
+    // Compared as the display bytes the field shows, so a colour taken from the
+    // field is found again exactly.
+    const int want[3] = {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF};
+    int best = std::numeric_limits<int>::max();
     float bx = 0.5f, by = 0.5f;
     for (int j = 0; j < H; ++j)
         for (int k = 0; k < W; ++k) {
             float v[3];
             styleColour(k, j, W, H, bright, v);
-            const float d = std::fabs(v[0] - want[0]) + std::fabs(v[1] - want[1]) + std::fabs(v[2] - want[2]);
+            int d = 0;
+            for (int c = 0; c < 3; ++c)
+                d += std::abs(int(channel(v[c])) - want[c]);
             if (d < best) {
                 best = d;
-                bx = float(k) / float(W);
-                by = float(j) / float(H);
+                bx = (float(k) + 0.5f) / float(W);
+                by = (float(j) + 0.5f) / float(H);
             }
         }
     *x = bx;
