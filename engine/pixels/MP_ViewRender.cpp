@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 MP_ViewRect MP_CalcFittedViewRect(int viewWidth, int viewHeight, int imageWidth, int imageHeight)
 {
     MP_ViewRect r;
@@ -49,6 +53,7 @@ struct SteppedJob
     float y1 = 0.0f;
     float height = 0.0f;
     std::vector<int> columns;
+    bool contiguous = false; // columns[j] = columns[0] + j: the view shows source columns 1:1
     const uint16_t* source = nullptr;
     const uint16_t* weights = nullptr;
     const int16_t* ghosts = nullptr;
@@ -80,6 +85,7 @@ bool prepare(SteppedJob& job, float W, float H, float S, float Ws, float x0, flo
         column = int(std::clamp<int64_t>(at >> 14, 0, job.sourceWidth - 1));
         at += step;
     }
+    job.contiguous = job.columns.back() - job.columns.front() == job.width - 1 && step == 16384;
     return true;
 }
 
@@ -89,6 +95,32 @@ inline size_t sourceRowStart(const SteppedJob& job, int i)
     return size_t(row) * size_t(job.sourceWidth);
 }
 
+#if defined(__x86_64__)
+// Eight RGB48 pixels (48 bytes) to eight display pixels with byte shuffles:
+// the high bytes of R, G and B move into place, alpha is or-ed in.
+__attribute__((target("ssse3"))) int plainRowSsse3(const uint16_t* source, uint32_t* out, int width)
+{
+    // Destination byte 4k + c of a half takes source byte 6k + (5, 3, 1) for
+    // c = 0, 1, 2 (blue, green, red); -1 leaves a zero.
+    const __m128i lo0 = _mm_setr_epi8(5, 3, 1, -1, 11, 9, 7, -1, -1, 15, 13, -1, -1, -1, -1, -1);
+    const __m128i lo1 = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 1, -1, -1, -1, 7, 5, 3, -1);
+    const __m128i hi1 = _mm_setr_epi8(13, 11, 9, -1, -1, -1, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i hi2 = _mm_setr_epi8(-1, -1, -1, -1, 3, 1, -1, -1, 9, 7, 5, -1, 15, 13, 11, -1);
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+    int j = 0;
+    for (; j + 8 <= width; j += 8) {
+        const auto* s = reinterpret_cast<const __m128i*>(source + size_t(j) * 3);
+        const __m128i x0 = _mm_loadu_si128(s), x1 = _mm_loadu_si128(s + 1), x2 = _mm_loadu_si128(s + 2);
+        const __m128i a = _mm_or_si128(_mm_shuffle_epi8(x0, lo0), _mm_shuffle_epi8(x1, lo1));
+        const __m128i b = _mm_or_si128(_mm_shuffle_epi8(x1, hi1), _mm_shuffle_epi8(x2, hi2));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), _mm_or_si128(a, alpha));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j + 4), _mm_or_si128(b, alpha));
+    }
+    return j;
+}
+const bool hasSsse3 = __builtin_cpu_supports("ssse3");
+#endif
+
 template <typename Pixel>
 void steppedRows(const SteppedJob& job, int first, int end)
 {
@@ -96,13 +128,20 @@ void steppedRows(const SteppedJob& job, int first, int end)
         const size_t base = sourceRowStart(job, i);
         uint32_t* out = job.output + size_t(i) * size_t(job.stride);
         const int* columns = job.columns.data();
-        for (int j = 0; j < job.width; ++j)
+        int j = 0;
+#if defined(__x86_64__)
+        if constexpr (Pixel::kPlain)
+            if (job.contiguous && hasSsse3)
+                j = plainRowSsse3(job.source + (base + size_t(columns[0])) * 3, out, job.width);
+#endif
+        for (; j < job.width; ++j)
             out[j] = Pixel::at(job, base + size_t(columns[j]));
     }
 }
 
 struct PlainPixel
 {
+    static constexpr bool kPlain = true;
     static uint32_t at(const SteppedJob& job, size_t p)
     {
         const uint16_t* s = job.source + p * 3;
@@ -112,6 +151,7 @@ struct PlainPixel
 
 struct GammaPixel
 {
+    static constexpr bool kPlain = false;
     static uint32_t at(const SteppedJob& job, size_t p)
     {
         const uint16_t* s = job.source + p * 3;
@@ -122,6 +162,7 @@ struct GammaPixel
 // Highlights from yellow to red, shadows from blue to magenta, grey between.
 struct LimitsPixel
 {
+    static constexpr bool kPlain = false;
     static uint32_t at(const SteppedJob& job, size_t p)
     {
         const uint16_t* s = job.source + p * 3;
@@ -136,6 +177,7 @@ struct LimitsPixel
 
 struct WeightPixel
 {
+    static constexpr bool kPlain = false;
     static uint32_t at(const SteppedJob& job, size_t p)
     {
         const int k = MP_SignedCurveLUT[int(job.ghosts[p]) + 0x8000];

@@ -157,6 +157,21 @@ TEST_F(ViewRender, StrideAndSourceRectangleOffset)
         }
 }
 
+TEST_F(ViewRender, OneToOneRowsShowTheHighBytesOfEveryPixel)
+{
+    // Widths around the eight-pixel steps of the row walk, and a crop offset.
+    for (int w : {1, 7, 8, 9, 16, 37}) {
+        const Image img = patternRGB48(w + 5, 3);
+        Display out(size_t(w) * 3, 0);
+        MP_RenderRGB48View(float(w), 3, float(w), float(w + 5), 5, 0, float(w + 5), 3, img.data(), out.data(), 0);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint16_t* s = pixelAt(img, w + 5, x + 5, y);
+                ASSERT_EQ(out[size_t(y * w + x)], MP_DisplayPixel(s[0], s[1], s[2])) << w << ": " << x << "," << y;
+            }
+    }
+}
+
 TEST_F(ViewRender, RefusesMissingBuffersAndEmptyViews)
 {
     const Image img = patternRGB48(4, 4);
