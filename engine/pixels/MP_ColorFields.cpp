@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace mp_color_fields {
 
@@ -16,6 +17,17 @@ constexpr uint32_t kBackground = 0xFF2E2E2Eu;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 bool drawable(int W, int H, int S) { return W > 0 && H > 0 && S >= W; }
+
+// The result of a drawing that cannot start: -2 without an output, 0 (nothing
+// drawn) for an empty size or a stride below the width.
+std::optional<int> refusal(const uint32_t* output, int W, int H, int S)
+{
+    if (!output)
+        return MP_ZEROPOINTER;
+    if (!drawable(W, H, S))
+        return MP_SUCCESS;
+    return std::nullopt;
+}
 
 uint32_t channel(float v) { return v > 0.0f ? uint32_t(std::min(v, 1.0f) * 255.0f) : 0u; }
 uint32_t rgbOf(float r, float g, float b) { return (channel(r) << 16) | (channel(g) << 8) | channel(b); }
@@ -55,10 +67,8 @@ namespace mp_color_fields {
 // The wheel's colours, or with weights its luminance as grey.
 int drawWheel(uint32_t* output, int W, int H, int S, const float* weights)
 {
-    if (!output)
-        return MP_ZEROPOINTER;
-    if (!drawable(W, H, S))
-        return MP_SUCCESS;
+    if (const std::optional<int> refused = refusal(output, W, H, S))
+        return *refused;
     for (int i = 0; i < H; ++i)
         for (int j = 0; j < W; ++j) {
             float r, g, b;
@@ -88,10 +98,8 @@ int MP_DrawColorWheelLuminance(uint32_t* output, int W, int H, int S, float wr, 
 int MP_DrawQualityPictogram(uint32_t* output, int W, int H, int S, float p)
 {
     using namespace mp_color_fields;
-    if (!output)
-        return MP_ZEROPOINTER;
-    if (!drawable(W, H, S))
-        return MP_SUCCESS;
+    if (const std::optional<int> refused = refusal(output, W, H, S))
+        return *refused;
     fill(output, W, H, S, kBackground);
     const int mid = W / 2;
     if (p > 0.0f && std::isfinite(p)) {
@@ -113,10 +121,8 @@ int MP_DrawQualityPictogram(uint32_t* output, int W, int H, int S, float p)
 int MP_DrawOptimizePictogram(uint32_t* output, int W, int H, int S, float p)
 {
     using namespace mp_color_fields;
-    if (!output)
-        return MP_ZEROPOINTER;
-    if (!drawable(W, H, S))
-        return MP_SUCCESS;
+    if (const std::optional<int> refused = refusal(output, W, H, S))
+        return *refused;
     fill(output, W, H, S, kBackground);
     for (int x = 0; x < W; ++x) {
         const float b = float(x) / float(W);
