@@ -1,6 +1,8 @@
 // The roofline every per-pixel kernel is held against: a plain copy of a
 // 6000 x 4000 RGB48 image into an existing buffer, and an empty banded pass
 // over the same image with 1, 2, 4 and all threads.
+#include "BandedCopy.h"
+
 #include "engine/core/MP_BandRunner.h"
 #include "engine/core/MP_State.h"
 
@@ -29,20 +31,6 @@ Images& images()
 
 void emptyBand(TaskFuncParams t) { benchmark::DoNotOptimize(t.yend); }
 
-struct CopyContext
-{
-    const uint16_t* src;
-    uint16_t* dst;
-};
-
-void copyBand(TaskFuncParams t)
-{
-    auto* c = static_cast<CopyContext*>(t.context);
-    const size_t row = size_t(W) * 3;
-    std::memcpy(c->dst + size_t(t.ystart) * row, c->src + size_t(t.ystart) * row,
-                size_t(t.yend - t.ystart) * row * sizeof(uint16_t));
-}
-
 void setPixels(benchmark::State& state)
 {
     state.SetItemsProcessed(int64_t(state.iterations()) * W * H);
@@ -64,12 +52,9 @@ BENCHMARK(BM_CopyRGB48)->Unit(benchmark::kMillisecond)->UseRealTime();
 static void BM_BandedCopyRGB48(benchmark::State& state)
 {
     Images& im = images();
-    CopyContext ctx{im.src.data(), im.dst.data()};
-    TaskFuncParams task;
-    task.context = &ctx;
     const int threads = int(state.range(0));
     for (auto _ : state)
-        MP_MT_RunPasses(copyBand, &task, H, threads, false);
+        bandedCopy(im.src.data(), im.dst.data(), W, H, threads);
     setPixels(state);
 }
 

@@ -1,27 +1,84 @@
 #pragma once
 // The application's main window, reached through one process-wide pointer.
-// For now it holds what the toolkit's dialogs use of it: the info action with
-// its two setters, the style expansion (delegated to the process-wide theme)
-// and the usage-event hook; and what start-up and the application object use:
-// the construction with the OpenCL flag, the command line and the system text,
-// the received messages, and the recovery save behind the save-project action.
-// The window is still empty: loading, the project model and the docks come
-// later.
+// It owns every dock, every sub-window and the central preview, builds them
+// all once in a fixed, timed order at construction, and holds the current
+// exposure series and post-processing stack. Docks and dialogs of the other
+// subsystems read its members directly through g_pMainWindow.
+#include "tools/SAddonInfo.h"
 #include "toolkit/GUI_AppLinks.h"
 
 #include <QMainWindow>
+#include <QMutex>
+#include <QRect>
+#include <QStringList>
+#include <QWaitCondition>
 
+#include <array>
+#include <cstdint>
+
+class CCompareDockWidget;
+class CCropWindow;
+class CExposureSeries;
+class CGeometryPainter;
+class CMovieHandling;
+class CPostProcessing;
+class CRawModule;
+class CSequencePlayer;
+class CSRCompareWindow;
+class CStencilPainter;
+class CTextureSelector;
+class CThreadSafePixmap;
+class CVideoDockWidget;
+class HDRAboutWindow;
+class HDRAlgorithmBrowser;
+class HDRBatchWindow;
+class HDRBenchmarkWindow;
+class HDRExifDockwidget;
+class HDRExposureDockWidget;
+class HDRGradientWindow;
+class HDRGrainDefaultWindow;
+class HDRHistogramDockWidget;
+class HDRImagePreview;
+class HDRInfoDockWidget;
+class HDROperatorDockWidget;
+class HDROptionsWindow;
+class HDRPanoramaView;
+class HDRPostProcessingDockWidget;
+class HDRPresetCombineWindow;
+class HDRPresetsDockWidget;
+class HDRRAWDevelopmentWindow;
+class HDRShortcutWindow;
+class HDRStatisticWindow;
+class HDRStyleSelectWindow;
+class HDRTimelineDockWidget;
+class HDRTMStyleWindow;
+class HDRWelcomeWindow;
 class QAction;
+class QMenu;
+class QShortcut;
+class QToolBar;
+class ShortcutRegistry;
 
 class HDRMainWindow : public QMainWindow, public GUI::IMainWindowLink
 {
     Q_OBJECT
 public:
-    explicit HDRMainWindow(QWidget* parent = nullptr);
-    // openCLErrorFlag: 0 when OpenCL is up, -1 otherwise.
-    HDRMainWindow(int openCLErrorFlag, const QString& commandLine, const QString& operatingSystem,
-                  QWidget* parent = nullptr);
+    // gpuUnavailable: non-zero when the OpenCL set-up failed; commandLine:
+    // every argument joined by single blanks; systemName: the operating system.
+    HDRMainWindow(int gpuUnavailable, QString commandLine, QString systemName);
     ~HDRMainWindow() override;
+
+    // Makes the request's pixmap on the GUI thread, whichever thread asks, and
+    // returns when it is there. One request is served at a time.
+    void CreatePixmapThreadSafe(CThreadSafePixmap* pRequest);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Opens what a command line or an instance message names.
+    void InterpretReceivedMessage(const QString& message, bool atStart);
+    // Every dock, the preview and its tool bar hidden; no current stack.
+    void hideAllSubWindows();
+    void restoreDefaultWindowState();
+    const QString& userFolder() const { return m_strUserFolder; }
 
     // With the save-project action enabled: the path becomes the project's
     // path and the project is saved there; true when it was written.
@@ -34,6 +91,45 @@ public:
     // The usage-event hook: records nothing itself.
     void trackEvent(const QString& eventId);
 
+    // ---- the look: style settings, style sheet, menus, button styles ----
+    // Writes the five values into "stylecode.ini" and makes them the theme's.
+    void saveStyleSettings(int code, int color, bool border, int fontSize, const QString& fontFamily);
+    // Expands the main style sheet with the theme and sets it on the window.
+    void setStyleSheetFromCSS();
+    void updateStyleMenu();
+    void updateFontMenuTitle();
+    void updateFontSizeMenu();
+    // The start page's HTML for the engine's background colour, kept in the window.
+    void createStartPageText();
+    const QString& startPageText() const { return m_strStartPageHtml; }
+    void setGreenButtonStyle(QWidget* widget);
+    void setRedButtonStyle(QWidget* widget);
+    void setRGBButtonStyle(QWidget* widget, int checkedR, int checkedG, int checkedB, int hoverR, int hoverG,
+                           int hoverB, int hoverCheckedR, int hoverCheckedG, int hoverCheckedB, int normalR,
+                           int normalG, int normalB);
+    void setCheckableButtonStyle(QWidget* widget);
+    // Open states of collapsible sections in "collapsibles.ini".
+    void saveCollapsibleState(const QString& key, bool open);
+    bool loadCollapsibleState(const QString& key) const;
+    bool hasCollapsibleState(const QString& key) const;
+
+    static constexpr int StylePresetCount = 7;
+    static constexpr int FontSizeCount = 5;
+    static constexpr int FontFamilyEntryCount = 100; // the default entry and at most 99 families
+    QAction* styleSheetAction(int preset) const { return styleSheetActs.at(preset); }
+    QAction* styleSheetFreeAction() const { return styleSheetFreeAct; }
+    QAction* fontSizeAction(int level) const { return fontSizeActs.at(level); }
+    // Slot 0 is "Defaultfont" with the empty name; unused slots hold null and "".
+    const std::array<QAction*, FontFamilyEntryCount>& fontFamilyActions() const { return fontFamilyActs; }
+    const std::array<QString, FontFamilyEntryCount>& fontFamilyNameList() const { return fontFamilyNames; }
+    QMenu* menuView() const { return viewMenu; }
+    QMenu* menuStyles() const { return styleMenu; }
+    QMenu* menuFontFamily() const { return fontFamilyMenu; }
+    QMenu* menuFontSize() const { return fontSizeMenu; }
+    HDRStyleSelectWindow* styleSelectWindow() const { return m_pStyleSelectWindow; }
+    // Whether the font menu offers an installed family of this name.
+    static bool isOfferedFontFamily(const QString& family);
+
     // GUI::IMainWindowLink
     QRect mainWindowGeometry() const override;
     bool infoActionChecked() const override;
@@ -42,15 +138,71 @@ public:
     QAction* infoAction() const { return m_pInfoAct; }
     QAction* saveProjectAction() const { return m_pSaveProjectAct; }
     const QString& projectPath() const { return m_strProjectPath; }
-    const QString& operatingSystem() const { return m_strOperatingSystem; }
+
+signals:
+    void CreatePixmapThreadSafeSignal();
 
 public slots:
+    void CreatePixmapThreadSafeSlot();
+    // The slots the docks, the preview and the downloads are connected to;
+    // their work arrives with the subsystems that own it.
+    void dockVisibilityChanged(bool visible);
+    void exifDockClosed();
+    void updateHistogram();
+    void showHistogram();
+    void histogramDockClosed();
+    void presetCombineClicked();
+    void updateCurrentPostProcessing();
+    void infoDockClosed();
+    void OnCompareWindowClosed();
+    void OnTimelineWindowClosed();
+    void saveVideo();
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignDetailClicked();
+    void alignMikroClicked();
+    void getDownloadedVersionText();
+    void getDownloadedStatText();
     void showInfoClickedExternal(bool show);
     // A command line handed over by a second instance.
     void receiveMessage(const QString& message);
+    // The slot of every entry of the style, font and font size menus.
+    void styleSheetActClicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The timed steps of the construction.
+    void buildTimedSteps();
+    void createDocks();
+    void createSubWindows();
+    void createLateDocks();
+    void createImagePreview();
+    void connectDocks();
+    void finishConstruction(int gpuUnavailable, const QString& commandLine, double constructionStamp);
+    void createStartScreen();
+    void createInfoDocks();
+    // Cursors, the stored look, the style sheet and the icon theme.
+    void initialiseLook();
     void createActions();
+    void createToolBars();
+    void createShortCuts();
+    void LoadAllProductSeriesIniInformation();
+    void LoadAllLinkIniInformation();
+    void removeUnusedAddonFiles();
+    void AddonLoadAllInformation();
+    // Converts the request's image; null image, null pixmap.
+    static void convertPixmapRequest(CThreadSafePixmap* pRequest);
+    void createStyleActions();
+    void createMenus();
+    void fillFontFamilyMenu();
+    // What carries theme colours, after a change of the look.
+    void refreshAfterStyleChange();
     void infoActClicked(bool checked);
     // Writes the project file; the project model has no content yet, so the
     // file is empty until the model arrives.
@@ -58,9 +210,125 @@ private:
 
     QAction* m_pInfoAct = nullptr;
     QAction* m_pSaveProjectAct = nullptr;
+
+    // "StyleSheet 1" .. "StyleSheet 7", "StyleSheet free", "Fontsize 1" .. "Fontsize 5".
+    std::array<QAction*, StylePresetCount> styleSheetActs{};
+    QAction* styleSheetFreeAct = nullptr;
+    std::array<QAction*, FontSizeCount> fontSizeActs{};
+    std::array<QAction*, FontFamilyEntryCount> fontFamilyActs{};
+    std::array<QString, FontFamilyEntryCount> fontFamilyNames;
+    QMenu* viewMenu = nullptr;
+    QMenu* styleMenu = nullptr;
+    QMenu* fontFamilyMenu = nullptr;
+    QMenu* fontSizeMenu = nullptr;
+    // Held for a whole worker request, so that one request is served at a time.
+    QMutex m_mutexPixmapRequest;
+
+public:
+    // ---- models and central widget ----
+    CExposureSeries* m_pExposureSeries = nullptr;
+    CPostProcessing* m_pPostProcessing = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
+    const void* m_pShownExposure = nullptr;
+    bool m_bShowExposureColour = false;
+
+    // ---- docks ----
+    HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
+    HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    HDRTimelineDockWidget* m_pTimelineDock = nullptr;
+    CVideoDockWidget* m_pVideoDock = nullptr;
+
+    // ---- sub-windows ----
+    HDROptionsWindow* m_pOptionsWindow = nullptr;
+    HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
+    HDRRAWDevelopmentWindow* m_pRawDevelopmentWindow = nullptr;
+    HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRShortcutWindow* m_pShortcutWindow = nullptr;
+    HDRTMStyleWindow* m_pTMStyleWindow = nullptr;
+    HDRGrainDefaultWindow* m_pGrainDefaultWindow = nullptr;
+    HDRGradientWindow* m_pGradientWindow = nullptr;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    HDRPanoramaView* m_pPanoramaWindow = nullptr;
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr;
+    CSequencePlayer* m_pSequencePlayer = nullptr;
+    CRawModule* m_pRawModule = nullptr;
+    CSRCompareWindow* m_pSRCompareWindow = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
+    HDRBatchWindow* m_pBatchWindow = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+
+    // ---- services ----
+    QStringList m_slPelionApplications;
+    CMovieHandling* m_pMovieHandling = nullptr;
+    ShortcutRegistry* m_pShortcutRegistry = nullptr;
+    QShortcut* m_pZoomInShortcut = nullptr;
+    QShortcut* m_pZoomOutShortcut = nullptr;
+    QShortcut* m_pZoomFitShortcut = nullptr;
+    QShortcut* m_pZoomActualSizeShortcut = nullptr;
+    QShortcut* m_pMagnifierLockShortcut = nullptr;
+    QToolBar* toolBarImage = nullptr;
+
+    // ---- texts ----
+    QString m_strUserFolder;
+    QString m_strHomePath;
     QString m_strProjectPath;
-    QString m_strOperatingSystem;
+    QString m_strVideoFileFilter;
+    QString m_strImageFileFilter;
+    QString m_strSaveFileFilter;
+    QString m_strSaveFileFilter32;
+    QString m_strProjectFileFilter;
+    QString m_strProjectOpenFileFilter;
+    QString m_strPluginType;
+    QString m_strSourcePath;
+    QString m_strExportImage;
+    QString m_strImportPath;
+    QString m_strExportPath;
+    QString m_strImportApplication;
+    QString m_strVideoFilePath;
+    QString m_strWelcomeText;
+    QString m_strStartPageHtml;
+    QString m_strHomepageUrl;
+    QString m_strVersionStatus;
+    QString m_strSystemName;
+
+    // ---- numbers and flags ----
+    bool m_bVideoIsLoaded = false;
+    int m_iUndoLevel = -1;
+    int m_iChangesSinceUndo = 0;
+    bool m_bIsActualProjectUndo = false;
+    int m_iSaveMode = 8;
+    int m_bWelcomeShown = 0;
+    bool m_bExampleProject = false;
+    bool m_bFitToScreenPending = true;
+    bool m_bTexturesLoaded = false;
+    QRect m_rectNormalGeometry; // null: corners (0, 0) and (-1, -1)
+    std::uint32_t m_uStartTime = 0;
+    std::uint32_t m_uCloseTime = 0;
+    double m_fInitDoneTime = 0.0;
+
+    // ---- add-ons ----
+    std::array<SAddonInfo, 128> m_aAddonInfo;
+    QStringList m_listAddonFiles;
+    QStringList m_listAddonRemove;
+
+    // ---- the thread-safe pixmap hand-over ----
+    CThreadSafePixmap* m_pPixmapRequest = nullptr;
+    bool m_bPixmapDone = false;
+    QMutex m_mutexPixmap;
+    QWaitCondition m_waitPixmap;
 };
 
-// The main window; null before it is built.
-extern HDRMainWindow* g_pHDRMainWindow;
+// The main window; null before preparation and after destruction.
+extern HDRMainWindow* g_pMainWindow;

@@ -10,4 +10,13 @@ bool PreviewMode();
 // The options' "gamma/view" switch: apply the view gamma in the renderers.
 void SetViewGamma(bool on);
 bool ViewGamma();
+// The codec mode of the project's side files (the main window's save mode;
+// 8 until set).
+void SetSaveMode(int mode);
+int SaveMode();
+// The options' "alle Prozessorkerne nutzen" box: chunk files are written by
+// parallel jobs while it is on (on until set, as the box is checked whenever
+// the options load).
+void SetParallelChunkWrites(bool on);
+bool ParallelChunkWrites();
 } // namespace ModelState

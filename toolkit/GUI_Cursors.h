@@ -37,3 +37,9 @@ extern CApplicationCursor g_cursorOpenHand;
 extern CApplicationCursor g_cursorDragDirection;
 extern CApplicationCursor g_cursorFill;
 } // namespace GUI
+
+namespace GUI {
+// Fills the six cursors from their pictures under ":/cursor/" with their hot
+// spots. A picture that does not load gives a cursor of an empty picture.
+void LoadCursors();
+} // namespace GUI

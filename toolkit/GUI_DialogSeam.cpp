@@ -1,5 +1,6 @@
 #include "GUI_DialogSeam.h"
 
+#include "HDRInputDialog.h"
 #include "HDRMessageBox.h"
 
 #include <QDesktopServices>
@@ -49,6 +50,23 @@ int ExecMessageBox(HDRMessageBox& box)
     QPushButton* button = answer.accept && box.acceptButton() ? box.acceptButton() : box.rejectButton();
     button->click();
     return box.result();
+}
+
+int ExecInputDialog(HDRInputDialog& dialog)
+{
+    if (!responder())
+        return dialog.exec();
+    SDialogRequest request;
+    request.kind = EDialogKind::TextInput;
+    request.title = dialog.windowTitle();
+    request.label = dialog.label();
+    request.proposedText = dialog.textValue();
+    request.widget = &dialog;
+    const SDialogAnswer answer = responder()(request);
+    if (answer.accept)
+        dialog.setTextValue(answer.text);
+    dialog.done(answer.accept ? QDialog::Accepted : QDialog::Rejected);
+    return dialog.result();
 }
 
 QString ExecSaveFileDialog(QWidget* parent, const QString& caption, const QString& startPath, const QString& filter,

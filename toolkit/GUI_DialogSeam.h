@@ -4,7 +4,8 @@
 // test installs a responder: each dialog is then not shown, the responder
 // receives what would have been shown (kind, title, text, start path,
 // filter) and returns the user's answer (accept or reject for a message box,
-// the chosen path and filter for a file dialog; an empty path is a cancel).
+// the chosen path and filter for a file dialog; an empty path is a cancel;
+// accept and the entered text for a text question).
 // Pages and files are opened with the system's handler through the same seam,
 // so that no test starts a browser.
 #include <QFileDialog>
@@ -12,11 +13,13 @@
 #include <QUrl>
 
 #include <functional>
+#include <utility>
 
+class HDRInputDialog;
 class HDRMessageBox;
 
 namespace GUI {
-enum class EDialogKind { MessageBox, SaveFile, OpenFile, Directory };
+enum class EDialogKind { MessageBox, SaveFile, OpenFile, Directory, TextInput };
 
 struct SDialogRequest
 {
@@ -25,14 +28,25 @@ struct SDialogRequest
     QString text;       // message text
     QString startPath;  // file dialogs
     QString filter;     // file dialogs
+    QString label;        // text question
+    QString proposedText; // text question: the text offered for editing
     QWidget* widget = nullptr; // the message box itself, for inspection
 };
 
 struct SDialogAnswer
 {
+    // Constructors rather than an aggregate, so answers written with fewer
+    // values stay complete as fields are added.
+    SDialogAnswer() = default;
+    SDialogAnswer(bool accepted, QString chosenPath = {}, QString filter = {}, QString entered = {})
+        : accept(accepted), path(std::move(chosenPath)), selectedFilter(std::move(filter)), text(std::move(entered))
+    {
+    }
+
     bool accept = false;    // message box: the accept button was clicked
     QString path;           // file dialog: the chosen path, empty for cancel
     QString selectedFilter; // file dialog: kept as selected when not empty
+    QString text;           // text question: the entered text when accepted
 };
 
 using DialogResponder = std::function<SDialogAnswer(const SDialogRequest&)>;
@@ -43,6 +57,9 @@ void SetDialogResponder(DialogResponder responder);
 // Runs the box modally; with a responder, clicks the button it chose instead.
 // Returns the box's result code.
 int ExecMessageBox(HDRMessageBox& box);
+// Runs the text question modally; with a responder, takes its answer
+// instead. Returns the dialog's result code.
+int ExecInputDialog(HDRInputDialog& dialog);
 
 QString ExecSaveFileDialog(QWidget* parent, const QString& caption, const QString& startPath, const QString& filter,
                            QString* selectedFilter, QFileDialog::Options options);

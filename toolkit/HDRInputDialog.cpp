@@ -2,7 +2,7 @@
 
 HDRInputDialog::HDRInputDialog(QWidget* parent, const QString& title, const QString& label, const QString& text,
                                const QString& okText, const QString& cancelText)
-    : QInputDialog(parent)
+    : QInputDialog(parent), m_strLabel(label)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setInputMode(QInputDialog::TextInput);

@@ -1,5 +1,7 @@
 #include "CVideoDockWidget.h"
 
+#include <iostream>
+
 const QStringList CVideoDockWidget::s_slCodecNames = {tr("Video Codec 0"), tr("Video Codec 1")};
 
 const QStringList CVideoDockWidget::s_slQualityNames = {tr("Video Quality Best"), tr("Video Quality Better"),
@@ -9,3 +11,26 @@ const QStringList CVideoDockWidget::s_slQualityNames = {tr("Video Quality Best")
 const QStringList CVideoDockWidget::s_slArtefactNames = {
     tr("Video Artefact Unchanged"), tr("Video Artefact Slight"), tr("Video Artefact Strong"),
     tr("Video Artefact Intensive"), tr("Video Artefact Maximal")};
+
+CVideoDockWidget::CVideoDockWidget(const QString& title, QWidget* parent, CMovieHandling* movieHandling,
+                                   Qt::WindowFlags flags)
+    : QDockWidget(title, parent, flags), m_pMovieHandling(movieHandling)
+{
+}
+
+CVideoDockWidget::~CVideoDockWidget() = default;
+
+void CVideoDockWidget::Reset()
+{
+    std::cout << "CVideoDockWidget::Reset()" << std::endl;
+    m_strSourcePath.clear();
+}
+
+void CVideoDockWidget::SaveProject(QSettings&, const QString&)
+{
+    // The video settings are not stored with projects yet.
+}
+
+void CVideoDockWidget::LoadProject(QSettings&, const QString&)
+{
+}

@@ -1,17 +1,40 @@
 #pragma once
-// The video dock. Its name lists are built before main, when no translator is
+// The video dock: the settings of a video run and the save command. A project
+// participant. Its name lists are built before main, when no translator is
 // installed yet, so they hold the source texts of their translation context.
+#include "model/IProject.h"
+
 #include <QDockWidget>
 #include <QStringList>
 
-class CVideoDockWidget : public QDockWidget
+class CMovieHandling;
+
+class CVideoDockWidget : public QDockWidget, public IProject
 {
     Q_OBJECT
 
 public:
-    using QDockWidget::QDockWidget;
+    CVideoDockWidget(const QString& title, QWidget* parent, CMovieHandling* movieHandling,
+                     Qt::WindowFlags flags = Qt::WindowFlags());
+    ~CVideoDockWidget() override;
+
+    // Clears the job state and the timeline.
+    void Reset();
+    CMovieHandling* movieHandling() const { return m_pMovieHandling; }
+
+    void SaveProject(QSettings& settings, const QString& dataPath) override;
+    void LoadProject(QSettings& settings, const QString& dataPath) override;
+
+    // The source path of the loaded video.
+    QString m_strSourcePath;
 
     static const QStringList s_slCodecNames;     // 2 codecs
     static const QStringList s_slQualityNames;   // 5 qualities, best first
     static const QStringList s_slArtefactNames;  // 5 artefact levels, unchanged first
+
+signals:
+    void SigSave();
+
+private:
+    CMovieHandling* m_pMovieHandling = nullptr;
 };

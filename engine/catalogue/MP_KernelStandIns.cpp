@@ -5,8 +5,22 @@
 #include "engine/core/MP_State.h"
 
 #include <cstring>
+#include <set>
+#include <string_view>
 
 namespace {
+// Filled by the stand-in definitions below before main() runs; read only after.
+std::set<std::string_view>& standInNames()
+{
+    static std::set<std::string_view> names;
+    return names;
+}
+
+struct StandInRecord
+{
+    explicit StandInRecord(const char* name) { standInNames().insert(name); }
+};
+
 int copyThrough(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelOut)
 {
     if (!source || !destination)
@@ -22,12 +36,19 @@ int copyThrough(int width, int height, const uint16_t* source, uint16_t* destina
 } // namespace
 
 #define MP_STAND_IN(name)                                                                          \
+    static const StandInRecord standIn_##name(#name);                                              \
     int name(int width, int height, const uint16_t* source, uint16_t* destination, int, int bppOut, \
              const MP_Params*)                                                                     \
     {                                                                                              \
         return copyThrough(width, height, source, destination, bppOut);                            \
     }
 
+bool MP_IsKernelStandIn(const char* name)
+{
+    return name && standInNames().count(name) > 0;
+}
+
+static const StandInRecord standIn_MP_calcPixelGaussAura("MP_calcPixelGaussAura");
 int MP_calcPixelGaussAura(int, int width, int height, const uint16_t* source, uint16_t* destination, int,
                           int bytesPerPixelOut, const MP_Params*)
 {
@@ -159,7 +180,6 @@ MP_STAND_IN(MP_calcPixelSubDeNoiseAverage)
 MP_STAND_IN(MP_calcPixelDeNoiseMedian)
 MP_STAND_IN(MP_calcPixelDeNoiseGapfill)
 MP_STAND_IN(MP_calcPixelDeNoiseVariance)
-MP_STAND_IN(MP_calcPixelDeNoiseMinMax)
 MP_STAND_IN(MP_calcPixelDeNoiseIterative)
 MP_STAND_IN(MP_calcPixelDeNoiseHD)
 MP_STAND_IN(MP_calcPixelDeNoiseUHD)
@@ -204,8 +224,6 @@ MP_STAND_IN(MP_calcPixelChannelSmooth)
 MP_STAND_IN(MP_calcPixelImageSmooth)
 MP_STAND_IN(MP_calcPixelGaussSmooth)
 MP_STAND_IN(MP_calcPixelVeilingGlare)
-MP_STAND_IN(MP_calcPixelLocalContrast)
-MP_STAND_IN(MP_calcPixelMaskLocalContrast)
 MP_STAND_IN(MP_calcPixelLocalContour)
 MP_STAND_IN(MP_calcPixelColorContrast)
 MP_STAND_IN(MP_calcPixelImageBloom)
@@ -327,8 +345,6 @@ MP_STAND_IN(MP_calcPixelThemeMosaik)
 MP_STAND_IN(MP_calcPixelStyleCross)
 
 // Light, scene and structure
-MP_STAND_IN(MP_calcPixelDaytime)
-MP_STAND_IN(MP_calcPixelYeartime)
 MP_STAND_IN(MP_calcPixelTiltFog)
 MP_STAND_IN(MP_calcPixelFlash)
 MP_STAND_IN(MP_calcPixelKirlian)

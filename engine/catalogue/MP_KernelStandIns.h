@@ -6,6 +6,10 @@
 // table then includes.
 #include "engine/core/MP_Kernel.h"
 
+// True when the kernel of this name still runs a pass-through stand-in (also
+// false for a null name or a name that no driver has).
+bool MP_IsKernelStandIn(const char* name);
+
 #define MP_KERNEL_DRIVER(name)                                                                    \
     int name(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn, \
              int bytesPerPixelOut, const MP_Params* params)
@@ -135,7 +139,6 @@ MP_KERNEL_DRIVER(MP_calcPixelSubDeNoiseAverage);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseMedian);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseGapfill);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseVariance);
-MP_KERNEL_DRIVER(MP_calcPixelDeNoiseMinMax);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseIterative);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseHD);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseUHD);
@@ -180,8 +183,6 @@ MP_KERNEL_DRIVER(MP_calcPixelChannelSmooth);
 MP_KERNEL_DRIVER(MP_calcPixelImageSmooth);
 MP_KERNEL_DRIVER(MP_calcPixelGaussSmooth);
 MP_KERNEL_DRIVER(MP_calcPixelVeilingGlare);
-MP_KERNEL_DRIVER(MP_calcPixelLocalContrast);
-MP_KERNEL_DRIVER(MP_calcPixelMaskLocalContrast);
 MP_KERNEL_DRIVER(MP_calcPixelLocalContour);
 MP_KERNEL_DRIVER(MP_calcPixelColorContrast);
 MP_KERNEL_DRIVER(MP_calcPixelImageBloom);
@@ -303,8 +304,6 @@ MP_KERNEL_DRIVER(MP_calcPixelThemeMosaik);
 MP_KERNEL_DRIVER(MP_calcPixelStyleCross);
 
 // Light, scene and structure
-MP_KERNEL_DRIVER(MP_calcPixelDaytime);
-MP_KERNEL_DRIVER(MP_calcPixelYeartime);
 MP_KERNEL_DRIVER(MP_calcPixelTiltFog);
 MP_KERNEL_DRIVER(MP_calcPixelFlash);
 MP_KERNEL_DRIVER(MP_calcPixelKirlian);

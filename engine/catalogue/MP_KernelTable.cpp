@@ -4,7 +4,10 @@
 
 #include "MP_KernelStandIns.h"
 #include "engine/kernels/exposure/MP_ReExpose.h"
+#include "engine/kernels/light/MP_LightKernels.h"
 #include "engine/kernels/tonemap/MP_ToneMapping.h"
+#include "engine/kernels/blur/MP_BlurKernels.h"
+#include "engine/kernels/denoise/MP_DeNoiseMinMax.h"
 
 #include <string_view>
 #include <unordered_map>

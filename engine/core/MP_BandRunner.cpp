@@ -86,6 +86,29 @@ void MP_MT_RunSinglePass(MP_TaskFunc worker, TaskFuncParams* task, int height)
 
 int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads, bool reportProgress)
 {
+    return MP_MT_RunPasses(worker, task, height, threads,
+                           reportProgress ? MP_ProgressCadence::Every8th : MP_ProgressCadence::Never);
+}
+
+namespace {
+bool reportsAfter(MP_ProgressCadence cadence, int pass)
+{
+    switch (cadence) {
+    case MP_ProgressCadence::Every8th:
+        return (pass & 7) == 0;
+    case MP_ProgressCadence::Every4th:
+        return (pass & 3) == 0;
+    case MP_ProgressCadence::EveryPass:
+        return true;
+    case MP_ProgressCadence::Never:
+        break;
+    }
+    return false;
+}
+} // namespace
+
+int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads, MP_ProgressCadence cadence)
+{
     const int bands = MP_MT_BandCount(threads);
     const int passes = MP_MT_PassCount(height, threads);
     task->ystart = 0;
@@ -104,7 +127,7 @@ int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int th
         MP_MT_WaitAll();
         if (MP_UI_GetAbort())
             return MP_ABORTED;
-        if (reportProgress && k % 8 == 0)
+        if (reportsAfter(cadence, k))
             MP_ReportKernelProgress(float(task->yend) / float(height));
     }
     return MP_SUCCESS;
@@ -117,7 +140,12 @@ int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, bool r
 
 void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries, int threads)
 {
-    const int bands = std::clamp(threads, 1, 16);
+    MP_MT_RunTableBands(worker, task, entries, threads, 16);
+}
+
+void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries, int threads, int maxBands)
+{
+    const int bands = std::clamp(std::min(threads, maxBands), 1, 64);
     task->ystart = 0;
     for (int j = 1; j <= bands; ++j) {
         task->yend = std::min(entries, int(int64_t(j) * entries / bands));

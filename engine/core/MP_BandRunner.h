@@ -56,9 +56,17 @@ void MP_MT_RunSinglePass(MP_TaskFunc worker, TaskFuncParams* task, int height);
 int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads,
                     bool reportProgress);
 int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, bool reportProgress);
+// How often the passes report progress: after passes 0, 8, 16, ... (the
+// usual), after passes 0, 4, 8, ..., after every pass, or never.
+enum class MP_ProgressCadence { Never, Every8th, Every4th, EveryPass };
+int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads,
+                    MP_ProgressCadence cadence);
 // A table of `entries` entries cut into min(16, threads) bands, each started.
 void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries, int threads);
 void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries = 65536);
+// As above with min(maxBands, threads) bands (at most 64): maxBands 64 gives
+// one band per thread.
+void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries, int threads, int maxBands);
 
 // Runs worker once per task record on the global pool (the last record on the
 // calling thread) and waits for all of them. The futures belong to the call,

@@ -245,6 +245,39 @@ void blendRows(TaskFuncParams task)
     }
 }
 
+// Normal mode at an opacity between 0 and 1 without area masks: the same
+// arithmetic as blendRows (mix, clamp, truncate) on whole rows, cut into
+// fixed chunks through a local buffer so that the compiler vectorises it
+// also where the destination is the source or the effect; AVX2 where the
+// machine has it, with the same results (no contraction, no reassociation).
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void mixRows(TaskFuncParams task)
+{
+    const BlendJob& job = *static_cast<const BlendJob*>(task.context);
+    const MP_BlendImages& im = job.images;
+    constexpr size_t chunk = 96;
+    const float o = job.opacity;
+    const float k = 1.0f - o;
+    const size_t first = size_t(task.ystart) * size_t(job.width) * 3;
+    const size_t end = size_t(task.yend) * size_t(job.width) * 3;
+    size_t i = first;
+    for (; i + chunk <= end; i += chunk) {
+        float v[chunk];
+        for (size_t j = 0; j < chunk; ++j) {
+            const float x = float(im.source[i + j]) * MP_INV65535 * k + float(im.effect[i + j]) * MP_INV65535 * o;
+            v[j] = x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x);
+        }
+        for (size_t j = 0; j < chunk; ++j)
+            im.destination[i + j] = uint16_t(int(v[j] * 65535.0f));
+    }
+    for (; i < end; ++i) {
+        const float x = float(im.source[i]) * MP_INV65535 * k + float(im.effect[i]) * MP_INV65535 * o;
+        im.destination[i] = uint16_t(int((x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x)) * 65535.0f));
+    }
+}
+
 void copyRows(TaskFuncParams task)
 {
     const BlendJob& job = *static_cast<const BlendJob*>(task.context);
@@ -302,6 +335,9 @@ int MP_calcBlendPass(int width, int height, const MP_BlendImages& images, const 
     } else if (opacity <= 0.0f) {
         // Nothing of the effect shows: the result is the source.
         worker = copyRows;
+    } else if (mode <= 0 && opacity < 1.0f && !job.masks && images.sourceStride == 3 && images.effectStride == 3 &&
+               images.destinationStride == 3) {
+        worker = mixRows;
     }
 
     TaskFuncParams task;

@@ -11,6 +11,8 @@ int16_t MP_SignedCurveLUT[MP_LUT_SIZE];
 float MP_CurveLUT[MP_LUT_SIZE];
 float MP_SplineLUT[MP_LUT_SIZE];
 float MP_SharedLUT[MP_LUT_SIZE];
+float MP_DistanceWeights[MP_DISTANCE_WEIGHTS_SIZE];
+float MP_DistanceWeightsAbs[MP_DISTANCE_WEIGHTS_SIZE];
 
 namespace {
 float cachedPower = -1.0f;
@@ -128,3 +130,7 @@ void MP_calcViewGammaLUT(float g)
         MP_ViewGammaLUT[v] = uint16_t(std::pow(float(v) / 65535.0f, g) * 65535.0f);
     builtFor = g;
 }
+
+float MP_DiffTableA[MP_DIFF_TABLE_SIZE];
+float MP_DiffTableB[MP_DIFF_TABLE_SIZE];
+float MP_AuxCurveTable[MP_LUT_SIZE];

@@ -27,6 +27,15 @@ int MP_calcGammaLUT(float g);
 // Rebuilds MP_SignedCurveLUT with p = 2x on every call.
 int MP_calcSignedCurveLUT(float x);
 
+// Tables of a signed difference d = a - b of two 16-bit values (-65535..65535)
+// at index 65536 + d, shared by the blur and denoise families; a table pass
+// writes entry 65536 + i and 65536 - i together.
+constexpr int MP_DIFF_TABLE_SIZE = 131072;
+extern float MP_DiffTableA[MP_DIFF_TABLE_SIZE];
+extern float MP_DiffTableB[MP_DIFF_TABLE_SIZE];
+// A second curve beside MP_CurveLUT, filled by a kernel's table pass.
+extern float MP_AuxCurveTable[MP_LUT_SIZE];
+
 // Job of MP_calcPowerTableSlice.
 struct MP_PowerTableJob
 {
@@ -41,3 +50,11 @@ void MP_calcPowerTableSlice(TaskFuncParams task);
 // which gives the same table as a rebuild on every call.
 extern uint16_t MP_ViewGammaLUT[MP_LUT_SIZE];
 void MP_calcViewGammaLUT(float g);
+
+// Two weight tables over the offsets -500..500 (entry 500 + d for offset d):
+// a signed and an absolute form. Several kernel families fill the entries
+// they need just before each use, so no content outlives one kernel call.
+constexpr int MP_DISTANCE_WEIGHTS_CENTRE = MP_MAX_KERNEL_HEIGHT;
+constexpr int MP_DISTANCE_WEIGHTS_SIZE = 2 * MP_MAX_KERNEL_HEIGHT + 1;
+extern float MP_DistanceWeights[MP_DISTANCE_WEIGHTS_SIZE];
+extern float MP_DistanceWeightsAbs[MP_DISTANCE_WEIGHTS_SIZE];

@@ -45,10 +45,11 @@ void MP_calcRadialWeightRows(TaskFuncParams t)
     const int R = std::clamp(c.radius, 0, MP_MAX_KERNEL_HEIGHT);
     const int y0 = std::max(t.ystart, -R);
     const int y1 = std::min(t.yend, R);
+    const int C = c.columns < 0 ? R : std::min(c.columns, MP_MAX_KERNEL_HEIGHT);
     for (int dy = y0; dy <= y1; ++dy) {
         float* row = MP_RadialWeightTable + size_t(dy + MP_MAX_KERNEL_HEIGHT) * MP_RADIAL_TABLE_SIZE
                    + MP_MAX_KERNEL_HEIGHT;
-        for (int dx = -R; dx <= R; ++dx) {
+        for (int dx = -C; dx <= C; ++dx) {
             const float v = float(dy * dy + dx * dx) * c.scale;
             // NaN and negative scales fall to entry 0; the top is limited to the table.
             const int i = v >= 65535.0f ? 65535 : (v > 0.0f ? int(v) : 0);
@@ -90,11 +91,12 @@ void MP_calcLumPlaneFloat(TaskFuncParams t)
             float(weightedSum(p, uint32_t(w.r), uint32_t(w.g), uint32_t(w.b), 14)) * MP_INV65535;
 }
 
-void MP_MT_CalcRadialWeightTable(int radius, float scale, int bands)
+void MP_MT_CalcRadialWeightTable(int radius, float scale, int bands, int columns)
 {
     MP_LumPlaneContext c;
     c.radius = std::clamp(radius, 0, MP_MAX_KERNEL_HEIGHT);
     c.scale = scale;
+    c.columns = columns;
     const int R = c.radius;
     bands = std::max(1, bands);
     TaskFuncParams task;

@@ -24,9 +24,10 @@ struct MP_LumPlaneContext
     float* lumPlaneFloat = nullptr;    // width x height, output
     int radius = 0;                    // radial rows: kernel radius R, limited to 500
     float scale = 0.0f;                // radial rows: weight scale s
+    int columns = -1;                  // radial rows: column extent C (below 0: R), limited to 500
 };
 
-// Rows dy = ystart .. yend (both included), columns -R..R:
+// Rows dy = ystart .. yend (both included), columns -C..C:
 // element = MP_ExpTable[min(trunc((dy^2 + dx^2) * s), 65535)].
 void MP_calcRadialWeightRows(TaskFuncParams t);
 // Rows [ystart, yend): (R * wr + G * wg + B * wb) >> 14 with w = trunc(lum x 16384).
@@ -39,5 +40,7 @@ void MP_calcLumPlaneFloat(TaskFuncParams t);
 
 // The drivers' side of the radial rows: rows -R..R cut into `bands` bands
 // (band k ends at -R + trunc(k * (2R + 1) / bands), limited to R), run and
-// joined. R is limited to 0..500.
-void MP_MT_CalcRadialWeightTable(int radius, float scale, int bands);
+// joined. R is limited to 0..500. The columns reach -C..C (C = columns, or R
+// when columns is below 0, limited to 500): footprints whose row half-widths
+// pass the radius read weights beyond it.
+void MP_MT_CalcRadialWeightTable(int radius, float scale, int bands, int columns = -1);

@@ -56,6 +56,24 @@ public:
     QString GetGPSLatitudeDecimal() const;
     QString GetGPSLongitudeDecimal() const;
 
+    // Metadata of the file: one HTML table and its title per FreeImage
+    // metadata model, and the values picked from the tags. The tables are read
+    // from the file at the first request after a load (LoadExif).
+    struct SExifTables
+    {
+        const QMap<unsigned, QString>& titles;
+        const QMap<unsigned, QString>& html;
+    };
+    SExifTables GetExifTables();
+    void LoadExif();
+    void ReadExifTables(FIBITMAP* bitmap);
+    void ExifHtml(FIBITMAP* bitmap, const QString& title, FREE_IMAGE_MDMODEL model);
+    // Seconds since 1980 of the bitmap's main-info "DateTime"; -1 without one.
+    void ReadExifDateTime(FIBITMAP* bitmap);
+    QString GetMake() const { return m_sMake; }
+    QString GetModel() const { return m_sModel; }
+    QString GetFilePath() const { return m_sFilePath; }
+
     // The options the preparation and reloading read; the owner refreshes
     // them from the GUI thread before a preparation.
     void SetOptions(const SExposureOptions& options) { m_Options = options; }
@@ -68,7 +86,7 @@ public:
     bool m_bExifLoaded = false;
     float m_fAvgLuminance = 0.0f;
     float m_fGlobalWeight = 0.5f;
-    int32_t m_iCaptureTime = -1;
+    int64_t m_iCaptureTime = -1;
     int32_t m_iIso = -1;
     int32_t m_iDpiX = 0;
     int32_t m_iDpiY = 0;
@@ -103,6 +121,9 @@ protected:
     // Frees the image, the preview and both HDR weight maps.
     void releaseForProcess();
     static void releaseBitmap(FIBITMAP** bitmap);
+    // Sets the field that a tag of this key picks; returns the text its
+    // table row shows.
+    QString pickExifValue(const QString& key, const QString& value);
 
     SExposureOptions m_Options;
 };

@@ -162,10 +162,10 @@ void CAlignmentThread::run()
     case eLOAD_SIDEFILES:
     case eSAVE_CHUNK:
     case eSAVE_BUFFER:
-    case eLOAD_BUFFER:
+    case eLOAD_BUFFER: runBufferJob(); break;
     case eSAVE_JPEG_PREVIEW:
-        // The side-file writer and reader and the JPEG preview writer are not
-        // built yet; no caller may take such a job for a written file.
+        // The JPEG preview writer is not built yet; no caller may take such a
+        // job for a written file.
         m_iResult = MP_UNKNOWNKERNEL;
         break;
     default: break;

@@ -65,7 +65,8 @@ public:
     uint16_t* m_pDst = nullptr;
     uint16_t* m_pSrc2 = nullptr;
     uint16_t* m_pDst2 = nullptr;
-    int m_iOffset = 0;
+    // A byte offset: side-file buffers may exceed 2 GB.
+    int64_t m_iOffset = 0;
     int m_iLength = 0;
     int m_iWidth = 0;
     int m_iHeight = 0;
@@ -113,5 +114,10 @@ protected:
 
 private:
     void runSearch();
+    void saveSideFiles();
+    void loadSideFiles();
+    // The side-file and buffer kinds: eSAVE_SIDEFILES, eLOAD_SIDEFILES,
+    // eSAVE_CHUNK, eSAVE_BUFFER, eLOAD_BUFFER.
+    void runBufferJob();
     void brush(bool stamp);
 };

@@ -324,8 +324,12 @@ void CExposureSeries::UpdateMaster()
         old->m_bMaster = false;
     m_pMaster = candidates[index];
     m_pMaster->m_bMaster = true;
-    if (m_pMaster != old)
+    if (m_pMaster != old) {
         UpdateSyntheticExposures();
+        // The camera caption reads the master's metadata.
+        if (!m_pMaster->m_bExifLoaded)
+            m_pMaster->LoadExif();
+    }
 }
 
 bool CExposureSeries::takeOut(CExposure* exposure, bool deleteIt)

@@ -8,6 +8,7 @@
 #include "model/exposure/CExposure.h"
 #include "CExposureSeriesOptions.h"
 #include "model/exposure/IExposure.h"
+#include "model/IProject.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>
@@ -47,7 +48,7 @@ struct SHDRCalcState
     void clear();
 };
 
-class CExposureSeries : public IExposure
+class CExposureSeries : public IExposure, public IProject
 {
     Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
 public:
@@ -115,6 +116,12 @@ public:
     QString CameraCaption(bool withIso) const;
     QString GetCameraName(bool sanitise) const;
 
+    // ---- project: the series' keys, and its first exposure's image and ghost
+    // map in the data folder's side files. A load expects a fresh series; a
+    // project it cannot restore whole leaves the series empty.
+    void SaveProject(QSettings& settings, const QString& dataPath) override;
+    void LoadProject(QSettings& settings, const QString& dataPath) override;
+
     // ---- accessors; the index is clamped to the exposures
     uint16_t* GetExposureImage(int index) const;
     uint16_t* GetExposureWeightMap(int index) const;
@@ -144,6 +151,8 @@ private:
     CExposure* exposureAt(int index) const;
     uint16_t* mapOf(int index, bool ghost) const;
     int transformAll(int kind, const char* name);
+    // Deletes every exposure and reports that the project could not be loaded.
+    void abandonLoad();
 
     SSeriesOptions m_Options;
 };

@@ -36,11 +36,9 @@ inline void flatCurve(MP_Params& p, int slot, float y)
     }
 }
 
-// A record as the kernel runner fills it for a tone-mapping call: the
-// operator's sliders, a constant mask curve, blend mode 0 at 100 %, no area
-// masks, and the footprint of the radius.
-inline std::unique_ptr<MP_Params> toneMapRecord(float radius = 0.0f, float intensity = 0.501f, float light = 0.25f,
-                                                float mask = 1.0f)
+// A cleared record with the fields the kernel runner fills for every kernel,
+// for a kernel of the given loop-step factor.
+inline std::unique_ptr<MP_Params> runnerRecord(float loopstepFactor)
 {
     auto p = std::make_unique<MP_Params>(MP_Params{});
     p->loopstep = MP_UI_GetLoopstep();
@@ -48,8 +46,18 @@ inline std::unique_ptr<MP_Params> toneMapRecord(float radius = 0.0f, float inten
     p->previewscalingfactor = 1.0f;
     p->unit_kernel_multiplier = 1.0f;
     p->kernel_exponent = MP_UI_GetKernelExponent();
-    p->cpu_loopstep_mulitplier = 0.9f * MP_UI_GetLoopstepMultiplier() * 17.5f;
+    p->cpu_loopstep_mulitplier = loopstepFactor * MP_UI_GetLoopstepMultiplier() * 17.5f;
     p->gpu_loopstep_mulitplier = p->cpu_loopstep_mulitplier;
+    return p;
+}
+
+// A record as the kernel runner fills it for a tone-mapping call: the
+// operator's sliders, a constant mask curve, blend mode 0 at 100 %, no area
+// masks, and the footprint of the radius.
+inline std::unique_ptr<MP_Params> toneMapRecord(float radius = 0.0f, float intensity = 0.501f, float light = 0.25f,
+                                                float mask = 1.0f)
+{
+    auto p = runnerRecord(0.9f);
     p->tmedgeprotectexp = MP_UI_GetTMEdgeProtectExp();
     p->tmedgeprotectmul = MP_UI_GetTMEdgeProtectMul();
     p->p[0][0] = radius;

@@ -3,8 +3,7 @@
 #include "engine/catalogue/MP_KernelRadii.h"
 #include "engine/catalogue/MP_KernelTable.h"
 
-#include <QFile>
-#include <QXmlStreamReader>
+#include "OperatorCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -12,50 +11,8 @@
 #include <string>
 #include <vector>
 
-// Outside any namespace, as the resource initialiser requires.
-static void loadCatalogueResources() { Q_INIT_RESOURCE(resources); }
-
 namespace {
-struct Element
-{
-    std::string tag;
-    std::map<std::string, std::string> attributes;
-};
-
-struct Operator
-{
-    std::map<std::string, std::string> attributes;
-    std::vector<Element> elements;
-};
-
-std::map<std::string, Operator> readCatalogue()
-{
-    loadCatalogueResources();
-    QFile file(":/operators/PPOperators.xml");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
-    std::map<std::string, Operator> ops;
-    Operator* current = nullptr;
-    auto attributesOf = [&xml] {
-        std::map<std::string, std::string> a;
-        for (const QXmlStreamAttribute& at : xml.attributes())
-            a[at.name().toString().toStdString()] = at.value().toString().toStdString();
-        return a;
-    };
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const std::string tag = xml.name().toString().toStdString();
-        if (tag == "operator") {
-            Operator op{attributesOf(), {}};
-            current = &(ops[op.attributes["kernel"]] = op);
-        } else if (current) {
-            current->elements.push_back({tag, attributesOf()});
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return ops;
-}
+using Operator = CatalogueOperator;
 } // namespace
 
 TEST(ToneMapCatalogue, EveryOperatorHasItsSlotsAndDefaults)

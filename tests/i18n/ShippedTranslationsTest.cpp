@@ -103,7 +103,8 @@ TEST(ShippedTranslations, EveryDataTextHasItsEnglishEntry)
     for (const QString& name : names)
     {
         EXPECT_TRUE(extractedNames.contains(name)) << name.toStdString();
-        EXPECT_NE(english.translate("PPOperators.xml", name.toUtf8()), name) << name.toStdString();
+        // Some names read the same in English: an entry must exist, not differ.
+        EXPECT_FALSE(english.translate("PPOperators.xml", name.toUtf8()).isEmpty()) << name.toStdString();
     }
     // Every factory preset's name and search tag.
     const QDir settings(QString(ZR_SOURCE_ROOT) + "/data/settings");

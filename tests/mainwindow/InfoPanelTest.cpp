@@ -26,12 +26,12 @@ protected:
 
 TEST_F(MainWindowTest, InfoDockFollowsTheDialogsPanel)
 {
-    HDRMainWindow window;
-    EXPECT_EQ(g_pHDRMainWindow, &window);
+    HDRMainWindow window(0, QString(), QString());
+    EXPECT_EQ(g_pMainWindow, &window);
     window.setGeometry(50, 60, 1000, 700);
-    auto* info = new HDRInfoDockWidget("Info", &window);
-    window.addDockWidget(Qt::RightDockWidgetArea, info);
+    HDRInfoDockWidget* info = window.m_pInfoDockWidget;
     window.show();
+    info->show();
     info->setInfoText("<p>Optionen-Hilfe</p>");
     ASSERT_TRUE(window.infoAction()->isChecked());
     ASSERT_TRUE(info->isVisible());
@@ -63,10 +63,10 @@ TEST_F(MainWindowTest, InfoDockFollowsTheDialogsPanel)
 
 TEST_F(MainWindowTest, SetInfoPanelCheckedBlocksTheActionsSignals)
 {
-    HDRMainWindow window;
-    auto* info = new HDRInfoDockWidget("Info", &window);
-    window.addDockWidget(Qt::RightDockWidgetArea, info);
+    HDRMainWindow window(0, QString(), QString());
+    HDRInfoDockWidget* info = window.m_pInfoDockWidget;
     window.show();
+    info->show();
     int toggled = 0;
     QObject::connect(window.infoAction(), &QAction::toggled, [&] { ++toggled; });
     window.setInfoPanelChecked(false);
@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, SetInfoPanelCheckedBlocksTheActionsSignals)
 
 TEST_F(MainWindowTest, StylesAndUsageEventsGoThroughTheSharedObjects)
 {
-    HDRMainWindow window;
+    HDRMainWindow window(0, QString(), QString());
     GUI::StyleTheme().m_iStyleCode = 3;
     EXPECT_EQ(window.applyStylePlaceholders("#STYLE_BACKGROUND", GUI::eSTYLE_ALLGROUPS), "#989898");
     GUI::StyleTheme().m_iStyleCode = 0;

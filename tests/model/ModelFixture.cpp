@@ -70,6 +70,21 @@ Entry byteEntry(uint16_t tag, uint16_t type, std::vector<uint8_t> bytes)
 {
     return Entry{tag, type, uint32_t(bytes.size()), std::move(bytes)};
 }
+Entry asciiEntry(uint16_t tag, const std::string& text)
+{
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    return byteEntry(tag, 2, std::move(bytes));
+}
+Entry rationalEntry(uint16_t tag, std::vector<std::pair<uint32_t, uint32_t>> fractions)
+{
+    Entry e{tag, 5, uint32_t(fractions.size()), {}};
+    for (const auto& [numerator, denominator] : fractions) {
+        put32(e.data, numerator);
+        put32(e.data, denominator);
+    }
+    return e;
+}
 
 // Writes an IFD at the end of `b` (entries sorted by tag), its out-of-line
 // values after it; returns the offset of the IFD. `next` is the next-IFD offset.
@@ -220,11 +235,34 @@ std::vector<uint8_t> exifOrientationBlock(uint16_t orientation)
     return t;
 }
 
-std::vector<uint8_t> jpegWithOrientation(FIBITMAP* bitmap, uint16_t orientation)
+std::vector<uint8_t> exifCameraBlock(bool withMake)
+{
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    put32(t, 0); // IFD0 offset, set below
+    // A makernote of a bare IFD with one inline value, as the maker writes it.
+    std::vector<uint8_t> makernote;
+    writeIfd(makernote, {shortEntry(0x0002, {0, 100})});
+    const size_t exif = writeIfd(
+        t, {rationalEntry(0x829A, {{1, 250}}), rationalEntry(0x829D, {{28, 10}}), shortEntry(0x8827, {100}),
+            asciiEntry(0x9003, "2016:03:01 11:59:58"), rationalEntry(0x920A, {{50, 1}}),
+            byteEntry(0x927C, 7, makernote)});
+    const size_t gps = writeIfd(t, {byteEntry(0x0000, 1, {2, 2, 0, 0}), asciiEntry(0x0001, "N"),
+                                    rationalEntry(0x0002, {{48, 1}, {8, 1}, {350, 100}}), asciiEntry(0x0003, "E"),
+                                    rationalEntry(0x0004, {{11, 1}, {34, 1}, {3000, 100}})});
+    std::vector<Entry> ifd0 = {asciiEntry(0x0110, "NIKON D800"), rationalEntry(0x011A, {{240, 1}}),
+                               rationalEntry(0x011B, {{240, 1}}), shortEntry(0x0128, {2}),
+                               asciiEntry(0x0132, "2016:03:01 12:00:00"), longEntry(0x8769, {uint32_t(exif)}),
+                               longEntry(0x8825, {uint32_t(gps)})};
+    if (withMake)
+        ifd0.push_back(asciiEntry(0x010F, "NIKON CORPORATION"));
+    set32(t, 4, uint32_t(writeIfd(t, ifd0)));
+    return t;
+}
+
+std::vector<uint8_t> jpegWithExif(FIBITMAP* bitmap, const std::vector<uint8_t>& tiff)
 {
     const std::vector<uint8_t> jpeg = saveToBytes(bitmap, FIF_JPEG, JPEG_QUALITYSUPERB);
     std::vector<uint8_t> app1 = {'E', 'x', 'i', 'f', 0, 0};
-    const std::vector<uint8_t> tiff = exifOrientationBlock(orientation);
     app1.insert(app1.end(), tiff.begin(), tiff.end());
     std::vector<uint8_t> out(jpeg.begin(), jpeg.begin() + 2); // SOI
     out.push_back(0xFF);
@@ -235,6 +273,11 @@ std::vector<uint8_t> jpegWithOrientation(FIBITMAP* bitmap, uint16_t orientation)
     out.insert(out.end(), app1.begin(), app1.end());
     out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
     return out;
+}
+
+std::vector<uint8_t> jpegWithOrientation(FIBITMAP* bitmap, uint16_t orientation)
+{
+    return jpegWithExif(bitmap, exifOrientationBlock(orientation));
 }
 
 std::vector<uint8_t> tiffWithOrientation(int w, int h, uint16_t orientation,

@@ -21,8 +21,11 @@ TEST(InfoDock, ShowsTheHighlightedDocksHelp)
     EngineScreen screen;
     {
         HDRInfoDockWidget info("Info", nullptr);
-        EXPECT_EQ(g_pHDRInfoDockWidget, &info);
-        EXPECT_EQ(GUI::InfoDock(), &info);
+        // Only the main window makes a dock the process-wide one.
+        EXPECT_EQ(g_pInfoDock, nullptr);
+        EXPECT_EQ(GUI::InfoDock(), nullptr);
+        g_pInfoDock = &info;
+        GUI::SetInfoDock(&info);
 
         HelpDock dock;
         dock.setHighlighted(true);
@@ -34,6 +37,6 @@ TEST(InfoDock, ShowsTheHighlightedDocksHelp)
         EXPECT_EQ(info.m_strCurrentText, "");
         EXPECT_FALSE(info.infoHtml().contains("Histogramm-Hilfe"));
     }
-    EXPECT_EQ(g_pHDRInfoDockWidget, nullptr);
+    EXPECT_EQ(g_pInfoDock, nullptr);
     EXPECT_EQ(GUI::InfoDock(), nullptr);
 }

@@ -167,6 +167,30 @@ void mapBand(TaskFuncParams t)
         *p = j.table[*p];
 }
 
+struct InvertJob
+{
+    uint16_t* mask;
+    int w;
+};
+
+void invertBand(TaskFuncParams t)
+{
+    const auto& j = *static_cast<const InvertJob*>(t.context);
+    uint16_t* p = j.mask + size_t(t.ystart) * size_t(j.w);
+    uint16_t* end = j.mask + size_t(t.yend) * size_t(j.w);
+    for (; p < end; ++p)
+        *p = uint16_t(65535 - *p);
+}
+
+// The seamless blur of panorama mode, shared by both mask blurs.
+void blurMaskSeamless(uint16_t* mask, int width, int height, float radius, int passes)
+{
+    MP_Params record;
+    std::memset(&record, 0, sizeof record);
+    record.p[0][0] = radius;
+    record.p[1][0] = float(passes);
+    MP_BlurUnsignedShortSeamless(width, height, mask, mask, 2, 2, &record);
+}
 } // namespace
 
 int MP_MaskBandCount(int n, int64_t pixels)
@@ -246,19 +270,45 @@ void MP_MT_NormalizeMask(uint16_t* mask, int width, int height, const MP_Params*
     MP_MT_RunSinglePass(mapBand, &task, height, bands);
 }
 
-void MP_BlurMaskTo(uint16_t* mask, int width, int height, float radius, uint16_t* tmp)
+namespace {
+// Both mask blurs: nothing below radius 1, one pass at radius 1, two above;
+// the seamless blur in panorama mode, otherwise blur(trunc(radius), passes).
+template <class Blur>
+void blurMask(uint16_t* mask, int width, int height, float radius, Blur&& blur)
 {
     if (!(radius >= 1.0f))
         return;
     const int passes = radius > 1.0f ? 2 : 1;
     if (MP_UI_GetPanoramaMode() != 0) {
-        MP_Params record;
-        std::memset(&record, 0, sizeof record);
-        record.p[0][0] = radius;
-        record.p[1][0] = float(passes);
-        MP_BlurUnsignedShortSeamless(width, height, mask, mask, 2, 2, &record);
+        blurMaskSeamless(mask, width, height, radius, passes);
         return;
     }
-    const int size = int(std::min(radius, 1073741824.0f));
-    MP_MT_BlurUnsignedShortBufferKernelSizeTmp(size, passes, width, height, mask, mask, 2, 2, tmp);
+    blur(int(std::min(radius, 1073741824.0f)), passes);
+}
+} // namespace
+
+void MP_BlurMaskTo(uint16_t* mask, int width, int height, float radius, uint16_t* tmp)
+{
+    blurMask(mask, width, height, radius, [&](int size, int passes) {
+        MP_MT_BlurUnsignedShortBufferKernelSizeTmp(size, passes, width, height, mask, mask, 2, 2, tmp);
+    });
+}
+
+void MP_BlurMask(uint16_t* mask, int width, int height, float radius)
+{
+    blurMask(mask, width, height, radius, [&](int size, int passes) {
+        MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, mask, mask, 2, 2);
+    });
+}
+
+void MP_MT_InvertMask(uint16_t* mask, int width, int height, int flag, const MP_Params* params)
+{
+    if (flag == 0 || !mask || width <= 0 || height <= 0)
+        return;
+    InvertJob job{mask, width};
+    TaskFuncParams task;
+    task.params = params;
+    task.context = &job;
+    const int bands = MP_MaskBandCount(MP_MT_BandCount(MP_UI_GetThreadCount()), int64_t(width) * height);
+    MP_MT_RunSinglePass(invertBand, &task, height, bands);
 }

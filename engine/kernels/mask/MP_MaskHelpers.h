@@ -34,3 +34,10 @@ void MP_MT_NormalizeMask(uint16_t* mask, int width, int height, const MP_Params*
 // two above; wraps around in panorama mode. tmp is a width x height Grey16 (or
 // larger) work plane.
 void MP_BlurMaskTo(uint16_t* mask, int width, int height, float radius, uint16_t* tmp);
+
+// As MP_BlurMaskTo with a work plane of the blur's own (the size split over
+// the passes differs: see MP_MT_BlurUnsignedShortBufferKernelSize).
+void MP_BlurMask(uint16_t* mask, int width, int height, float radius);
+
+// Replaces every value v by 65535 - v when flag is not 0; nothing otherwise.
+void MP_MT_InvertMask(uint16_t* mask, int width, int height, int flag, const MP_Params* params);

@@ -1,0 +1,5 @@
+#include "HDRAboutWindow.h"
+
+HDRAboutWindow::HDRAboutWindow(QWidget* parent) : QDialog(parent)
+{
+}

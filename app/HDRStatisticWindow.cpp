@@ -1,0 +1,5 @@
+#include "HDRStatisticWindow.h"
+
+HDRStatisticWindow::HDRStatisticWindow(QWidget* parent) : QDialog(parent)
+{
+}

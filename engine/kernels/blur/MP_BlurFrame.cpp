@@ -1,0 +1,108 @@
+// The driver steps of the family's frame that are not per pixel: kernel size
+// and loop step, footprint set-up, waves, table slices and progress.
+#include "MP_BlurFrame.h"
+
+#include "engine/core/MP_Progress.h"
+#include "engine/core/MP_RowBands.h"
+#include "engine/core/MP_State.h"
+#include "engine/steps/MP_LUT.h"
+
+namespace mp_blur {
+
+KernelSize kernelSize(const MP_Params* params, float p0)
+{
+    const float product = p0 * float(MP_MAX_BL_KERNELSIZE) * params->previewscalingfactor
+                        * params->unit_kernel_multiplier;
+    int k = product >= float(MP_MAX_BL_KERNELSIZE) ? MP_MAX_BL_KERNELSIZE : (product > 0.0f ? int(product) : 0);
+    // A loop step below 1 would never advance a walk (a cleared record has 0).
+    const int s = std::max(1, MP_calcLoopstep(params->loopstep, k, params));
+    k -= k % s;
+    KernelSize ks;
+    ks.k = std::max(1, k);
+    ks.s = s;
+    ks.lxMax = std::clamp(int(params->lx_max), 0, MP_MAX_KERNEL_HEIGHT);
+    return ks;
+}
+
+void setFootprint(MP_KernelContext& c, const KernelSize& ks, const MP_Params* params)
+{
+    c.kernelSize = ks.k;
+    c.loopstep = ks.s;
+    int widest = 0;
+    for (int i = 0; i < 2 * MP_MAX_KERNEL_HEIGHT + 1; ++i) {
+        c.lx[i] = int16_t(std::clamp(int(params->lx[i]), 0, MP_MAX_KERNEL_HEIGHT));
+        if (std::abs(i - MP_MAX_KERNEL_HEIGHT) <= ks.k)
+            widest = std::max(widest, int(c.lx[i]));
+    }
+    c.widest = widest;
+}
+
+TaskFuncParams jobFor(MP_KernelContext& c, const MP_Params* params)
+{
+    TaskFuncParams t;
+    t.params = params;
+    t.context = &c;
+    return t;
+}
+
+int runWaves(MP_TaskFunc worker, TaskFuncParams job, int height, MP_ProgressCadence cadence)
+{
+    return MP_MT_RunPasses(worker, &job, height, std::max(1, MP_UI_GetThreadCount()), cadence);
+}
+
+int sizeCappedBands(int width, int height)
+{
+    const int n = MP_MT_BandCount(std::max(1, MP_UI_GetThreadCount()));
+    const double pixels = double(width) * double(height);
+    // MP_LimitBands takes a step when n passes its band count; the 2-band step
+    // applies from 3 bands on and the 8-band step above 8.
+    return MP_LimitBands(n, pixels, {{2, 125000.0}, {4, 250000.0}, {8, 500000.0}});
+}
+
+void runTableSlices(MP_TaskFunc worker, TaskFuncParams job, int slices)
+{
+    slices = std::max(1, slices);
+    job.ystart = 0;
+    for (int j = 1; j <= slices; ++j) {
+        job.yend = std::min(MP_LUT_SIZE, int(double(j) * 65536.0 / double(slices)));
+        if (job.yend > job.ystart) {
+            MP_MT_RunTask(worker, &job);
+            job.ystart = job.yend;
+        }
+    }
+    MP_MT_WaitAll();
+}
+
+void reportAt(float fraction) { MP_ReportKernelProgress(fraction); }
+
+ProgressScaleDivided::ProgressScaleDivided(float divisor)
+    : scale_(MP_GetKernelProgressScale())
+    , offset_(MP_GetKernelProgressOffset())
+{
+    MP_SetKernelProgress(MP_GetKernelProgressStep(), offset_, scale_ / divisor);
+}
+
+ProgressScaleDivided::~ProgressScaleDivided()
+{
+    MP_SetKernelProgress(MP_GetKernelProgressStep(), offset_, scale_);
+}
+
+ProgressSilenced::ProgressSilenced()
+    : step_(MP_GetKernelProgressStep())
+{
+    MP_SetKernelProgress(-1, MP_GetKernelProgressOffset(), MP_GetKernelProgressScale());
+}
+
+ProgressSilenced::~ProgressSilenced()
+{
+    MP_SetKernelProgress(step_, MP_GetKernelProgressOffset(), MP_GetKernelProgressScale());
+}
+
+void narrowProgressTo(float from)
+{
+    const float scale = MP_GetKernelProgressScale();
+    const float offset = MP_GetKernelProgressOffset();
+    MP_SetKernelProgress(MP_GetKernelProgressStep(), offset + from * scale, (1.0f - from) * scale);
+}
+
+} // namespace mp_blur

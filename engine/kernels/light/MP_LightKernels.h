@@ -1,0 +1,62 @@
+#pragma once
+// The drivers of the light, scene and structure kernels that the dispatcher
+// reaches by name, their band workers, and the values the drivers derive from
+// their sliders (exposed so that tests can check them).
+
+#include "engine/core/MP_BandRunner.h"
+#include "engine/core/MP_Kernel.h"
+
+// Time of day: recolours the image for an hour of the day through three
+// 65536-entry tables. Slider p[0] (hour), mask spline p[1], layer p[2],
+// area masks p[3].
+int MP_calcPixelDaytime(int width, int height, const uint16_t* source, uint16_t* destination,
+                        int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelDaytime_LUTSlice(TaskFuncParams task);
+void MP_calcPixelDaytime_Slice(TaskFuncParams task);
+void MP_calcPixelDaytime_BlendSlice(TaskFuncParams task);
+
+// Season: runs the palette, colour temperature and light/shadow kernels with
+// seasonal settings on a temporary image and lays the result over the source.
+// Slider p[0] (day of the year), layer p[1], area masks p[2].
+int MP_calcPixelYeartime(int width, int height, const uint16_t* source, uint16_t* destination,
+                         int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+
+namespace mp_light {
+
+// The hour of a slider value and what the hour tables give for it.
+struct DaytimeSettings
+{
+    float hour = 0.0f;
+    int lower = 0;              // the lower table entry, 0..23
+    float light = 0.0f;         // t: the light colour's place on the temperature scale
+    float brightness = 0.0f;    // b
+    float brightnessExponent = 1.0f; // g
+    float kelvin = 0.0f;
+    float r = 1.0f, g = 1.0f, b = 1.0f; // the light colour
+};
+DaytimeSettings daytimeSettings(float slider);
+// e = (m - 0.5) x 1.7 + 1 for the image's average luminance m.
+float daytimeContrastExponent(float averageLuminance);
+
+// The seasonal settings of a slider value, interpolated between the table's
+// seasons.
+struct YeartimeSeason
+{
+    float palette[8] = {}; // red, orange, yellow, green, sky blue, royal blue, purple, magenta
+    float temperature = 0.0f;
+    float highlights = 0.0f;
+};
+YeartimeSeason yeartimeSeason(float slider);
+
+// The three colour kernels the season runs, by default the catalogue's
+// drivers; tests may replace them to watch what they are handed.
+struct YeartimeSteps
+{
+    MP_KernelDriver palette;
+    MP_KernelDriver temperature;
+    MP_KernelDriver lightShadow;
+};
+YeartimeSteps& yeartimeSteps();
+YeartimeSteps defaultYeartimeSteps();
+
+} // namespace mp_light

@@ -1,0 +1,12 @@
+// The texture structure kernels' file: its job context and band template.
+#include "MP_LightFrame.h"
+
+namespace mp_light {
+
+KernelFile& structureFile()
+{
+    static KernelFile file;
+    return file;
+}
+
+} // namespace mp_light

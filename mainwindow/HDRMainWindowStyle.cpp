@@ -1,0 +1,328 @@
+// The main window's look: the stored style settings, the main style sheet,
+// the style, font and font size menus with their one slot, the button styles,
+// the start page and the open states of collapsible sections. The logic lives
+// in the toolkit, so windows below the main window reach it too; these
+// members forward to it.
+#include "HDRMainWindow.h"
+
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "presets/HDRStyleSelectWindow.h"
+#include "views/CCompareDockWidget.h"
+#include "views/HDRImagePreview.h"
+#include "views/HDRInfoDockWidget.h"
+#include "views/HDROperatorDockWidget.h"
+#include "toolkit/GUI_Appearance.h"
+#include "toolkit/GUI_ButtonStyles.h"
+#include "toolkit/GUI_CollapsibleStates.h"
+#include "toolkit/GUI_Cursors.h"
+#include "toolkit/GUI_StyleSettings.h"
+#include "toolkit/GUI_StyleTheme.h"
+
+#include "engine/core/MP_State.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+
+#include <iostream>
+
+namespace {
+const char* const kStyleEntryTexts[HDRMainWindow::StylePresetCount + 1] = {
+    QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 1"), QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 2"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 3"), QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 4"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 5"), QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 6"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 7"), QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet free"),
+};
+const char* const kStyleIcons[HDRMainWindow::StylePresetCount + 1] = {
+    "StyleSheet1", "StyleSheet2", "StyleSheet3", "StyleSheet4",
+    "StyleSheet5", "StyleSheet6", "StyleSheet7", "StyleSheetFree",
+};
+constexpr int kFreeEntry = HDRMainWindow::StylePresetCount;
+// The colour the free colour dialog starts from after a preset was chosen;
+// not the preset's theme colour.
+constexpr int kPresetMenuColors[HDRMainWindow::StylePresetCount] = {0x635F67, 0x67675F, 0x676767, 0xBFBFBF,
+                                                                    0x5F5F67, 0x6F5F5F, 0x6F675F};
+const char* const kFontSizeTexts[HDRMainWindow::FontSizeCount] = {
+    QT_TRANSLATE_NOOP("HDRMainWindow", "Fontsize 1"), QT_TRANSLATE_NOOP("HDRMainWindow", "Fontsize 2"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "Fontsize 3"), QT_TRANSLATE_NOOP("HDRMainWindow", "Fontsize 4"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "Fontsize 5"),
+};
+const char* const kFontSizeIcons[HDRMainWindow::FontSizeCount] = {"FontSize1", "FontSize2", "FontSize3",
+                                                                  "FontSize4", "FontSize5"};
+
+// The menu entry of a style code: 0..6 the presets, 7 the free colour, -1 none.
+int styleEntryOfCode(int code)
+{
+    if (code >= 0 && code < HDRMainWindow::StylePresetCount)
+        return code;
+    return code == GUI::CStyleTheme::FreeColorCode ? kFreeEntry : -1;
+}
+
+// Names of families that suit the interface; a rejected word outweighs an
+// accepted one ("Microsoft Sans Serif" is left out).
+const char* const kAcceptedFamilyWords[] = {"arial",   "calibri", "courier", "lucida",         "verdana",
+                                            "vrinda",  "tahoma",  "times",   "bold",           "regular",
+                                            "sans",    "century gothic", "myriad pro", "trebuchet ms"};
+const char* const kRejectedFamilyWords[] = {
+    "book",   "haettenschweiler", "marlett", "mistral", "webdings", "wingdings",   "Mono",   "ms outlook", "curlz",
+    "light",  "black",            "semi",    "italic",  "outline",  "serif",       "hand",   "script",     "brush",
+    "ultra",  "extra",            "symbol",  "calligraphy", "adobe", "rosewood",   "cond",   "narrow"};
+
+bool containsAny(const QString& name, const auto& words)
+{
+    return std::any_of(std::begin(words), std::end(words),
+                       [&](const char* word) { return name.contains(QLatin1String(word), Qt::CaseInsensitive); });
+}
+} // namespace
+
+bool HDRMainWindow::isOfferedFontFamily(const QString& family)
+{
+    return containsAny(family, kAcceptedFamilyWords) && !containsAny(family, kRejectedFamilyWords);
+}
+
+void HDRMainWindow::initialiseLook()
+{
+    GUI::ApplyStyleSettingsToTheme(GUI::ReadStyleSettings());
+    setStyleSheetFromCSS();
+    GUI::SelectIconTheme();
+}
+
+void HDRMainWindow::createStyleActions()
+{
+    for (int i = 0; i <= kFreeEntry; ++i) {
+        auto* action = new QAction(QIcon::fromTheme(kStyleIcons[i]), tr(kStyleEntryTexts[i]), this);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, &HDRMainWindow::styleSheetActClicked);
+        if (i == kFreeEntry)
+            styleSheetFreeAct = action;
+        else
+            styleSheetActs[i] = action;
+    }
+    for (int j = 0; j < FontSizeCount; ++j) {
+        auto* action = new QAction(QIcon::fromTheme(kFontSizeIcons[j]), tr(kFontSizeTexts[j]), this);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, &HDRMainWindow::styleSheetActClicked);
+        fontSizeActs[j] = action;
+    }
+}
+
+void HDRMainWindow::createMenus()
+{
+    viewMenu = menuBar()->addMenu(tr("Ansicht"));
+    styleMenu = viewMenu->addMenu(QIcon::fromTheme("StyleMenu"), tr("Styles..."));
+    styleMenu->addAction(styleSheetFreeAct);
+    for (QAction* action : styleSheetActs)
+        styleMenu->addAction(action);
+    updateStyleMenu();
+
+    fontFamilyMenu = viewMenu->addMenu(QIcon::fromTheme("FontFamilyMenu"), tr("Font..."));
+    fillFontFamilyMenu();
+
+    fontSizeMenu = viewMenu->addMenu(QIcon::fromTheme("FontMenu"), tr("Fontsize..."));
+    for (QAction* action : fontSizeActs)
+        fontSizeMenu->addAction(action);
+    updateFontSizeMenu();
+}
+
+void HDRMainWindow::fillFontFamilyMenu()
+{
+    auto* reset = new QAction(QIcon::fromTheme("FontFamilyMenu_Reset"), tr("Defaultfont"), this);
+    connect(reset, &QAction::triggered, this, &HDRMainWindow::styleSheetActClicked);
+    fontFamilyMenu->addAction(reset);
+    fontFamilyActs[0] = reset;
+    fontFamilyNames[0] = QString();
+    fontFamilyMenu->addSeparator();
+
+    const QIcon entryIcon = QIcon::fromTheme("FontFamilyMenu_Entry");
+    int count = 1;
+    for (const QString& family : QFontDatabase::families()) {
+        if (count == FontFamilyEntryCount)
+            break;
+        if (!isOfferedFontFamily(family))
+            continue;
+        auto* action = new QAction(entryIcon, family, this);
+        connect(action, &QAction::triggered, this, &HDRMainWindow::styleSheetActClicked);
+        fontFamilyMenu->addAction(action);
+        fontFamilyActs[count] = action;
+        fontFamilyNames[count] = family;
+        ++count;
+    }
+}
+
+void HDRMainWindow::saveStyleSettings(int code, int color, bool border, int fontSize, const QString& fontFamily)
+{
+    const GUI::SStyleSettings settings{code, color, border, fontSize, fontFamily};
+    GUI::WriteStyleSettings(settings);
+    GUI::ApplyStyleSettingsToTheme(settings);
+}
+
+void HDRMainWindow::setStyleSheetFromCSS()
+{
+    const QString sheet = GUI::MainStyleSheetText();
+    if (sheet.isNull())
+        return;
+    setStyleSheet(applyStylePlaceholders(sheet, GUI::eSTYLE_ALLGROUPS));
+}
+
+void HDRMainWindow::updateStyleMenu()
+{
+    const int code = GUI::StyleTheme().m_iStyleCode;
+    const int entry = styleEntryOfCode(code);
+    if (styleMenu && entry >= 0) {
+        styleMenu->setTitle(tr("Styles...") + " (" + tr(kStyleEntryTexts[entry]) + ")");
+        styleMenu->setIcon(QIcon::fromTheme(kStyleIcons[entry]));
+    }
+    for (int i = 0; i < StylePresetCount; ++i)
+        styleSheetActs[i]->setChecked(entry == i);
+    styleSheetFreeAct->setChecked(entry == kFreeEntry);
+    updateFontMenuTitle();
+}
+
+void HDRMainWindow::updateFontMenuTitle()
+{
+    if (!fontFamilyMenu)
+        return;
+    const QString& family = GUI::StyleTheme().m_strFontFamily;
+    fontFamilyMenu->setTitle(family.isEmpty() ? tr("Font...") : tr("Font...") + " (" + family + ")");
+}
+
+void HDRMainWindow::updateFontSizeMenu()
+{
+    const int level = GUI::StyleTheme().m_iFontSizeLevel;
+    const bool known = level >= 0 && level < FontSizeCount;
+    if (fontSizeMenu && known)
+        fontSizeMenu->setIcon(QIcon::fromTheme(kFontSizeIcons[level]));
+    for (int j = 0; j < FontSizeCount; ++j)
+        fontSizeActs[j]->setChecked(known && j == level);
+}
+
+void HDRMainWindow::createStartPageText()
+{
+    // The picture lies in the images folder of the application folder, which
+    // is the current folder; "/" is the separator a text browser resolves.
+    m_strStartPageHtml = "<html><body bgcolor=\"#" +
+                         QString::asprintf("%06x", unsigned(MP_UI_GetBackgroundColor()) & 0xFFFFFFu) + "\">" +
+                         "<center> <p><img src=\"images/" + "zavaverudiz" + "back" + ".png\" ></p></center>";
+}
+
+void HDRMainWindow::setGreenButtonStyle(QWidget* widget)
+{
+    GUI::SetGreenButtonStyle(widget);
+}
+
+void HDRMainWindow::setRedButtonStyle(QWidget* widget)
+{
+    GUI::SetRedButtonStyle(widget);
+}
+
+void HDRMainWindow::setRGBButtonStyle(QWidget* widget, int checkedR, int checkedG, int checkedB, int hoverR,
+                                      int hoverG, int hoverB, int hoverCheckedR, int hoverCheckedG,
+                                      int hoverCheckedB, int normalR, int normalG, int normalB)
+{
+    GUI::SetRGBButtonStyle(widget, QColor(checkedR, checkedG, checkedB), QColor(hoverR, hoverG, hoverB),
+                           QColor(hoverCheckedR, hoverCheckedG, hoverCheckedB), QColor(normalR, normalG, normalB));
+}
+
+void HDRMainWindow::setCheckableButtonStyle(QWidget* widget)
+{
+    GUI::SetCheckableButtonStyle(widget);
+}
+
+void HDRMainWindow::saveCollapsibleState(const QString& key, bool open)
+{
+    GUI::SaveCollapsibleState(key, open);
+}
+
+bool HDRMainWindow::loadCollapsibleState(const QString& key) const
+{
+    return GUI::LoadCollapsibleState(key);
+}
+
+bool HDRMainWindow::hasCollapsibleState(const QString& key) const
+{
+    return GUI::HasCollapsibleState(key);
+}
+
+void HDRMainWindow::styleSheetActClicked()
+{
+    const QObject* source = sender();
+    // The file is the authority, not the window's copy.
+    const GUI::SStyleSettings stored = GUI::ReadStyleSettings();
+    GUI::SStyleSettings chosen = stored;
+    // Size and family entries switch the corners to rounded.
+    chosen.border = true;
+
+    for (int i = 0; i < StylePresetCount; ++i) {
+        if (source == styleSheetActs[i]) {
+            chosen.code = i;
+            chosen.color = kPresetMenuColors[i];
+            chosen.border = false;
+        }
+    }
+    if (source == styleSheetFreeAct) {
+        m_pStyleSelectWindow->setColorAndBorder(stored.color, stored.border);
+        m_pStyleSelectWindow->exec();
+        chosen.color = m_pStyleSelectWindow->resultColor();
+        chosen.border = m_pStyleSelectWindow->resultBorder();
+        if (chosen.color != stored.color || chosen.border != stored.border)
+            chosen.code = GUI::CStyleTheme::FreeColorCode;
+    }
+    for (int j = 0; j < FontSizeCount; ++j) {
+        if (source == fontSizeActs[j])
+            chosen.fontSize = j;
+    }
+    for (int k = 0; k < FontFamilyEntryCount; ++k) {
+        if (fontFamilyActs[k] && source == fontFamilyActs[k])
+            chosen.fontFamily = fontFamilyNames[k];
+    }
+
+    saveStyleSettings(chosen.code, chosen.color, chosen.border, chosen.fontSize, chosen.fontFamily);
+    if (chosen != stored) {
+        refreshAfterStyleChange();
+        return;
+    }
+    // Nothing changed: triggering a checkable entry toggled its check mark,
+    // so the marks are set back to the unchanged look.
+    updateStyleMenu();
+    updateFontSizeMenu();
+}
+
+void HDRMainWindow::refreshAfterStyleChange()
+{
+    // 1 to 3: the menus and the main style sheet.
+    updateStyleMenu();
+    updateFontSizeMenu();
+    setStyleSheetFromCSS();
+    // 4: the preview's frame.
+    if (m_pImagePreview)
+        m_pImagePreview->updateFrameColor(m_pImagePreview->ambientFrame());
+    // 5: the HDR method dock's background and buttons.
+    if (m_pHDROperatorDock) {
+        m_pHDROperatorDock->setTransparentBackground();
+        m_pHDROperatorDock->setButtonStyles();
+    }
+    // 6: a hidden presets dock: the series display again; 7: a visible one:
+    // the selected preset box again. Both arrive with the series display.
+    // 8: the post-processing dock's dynamic style sheets.
+    if (m_pPostProcessingDockWidget) {
+        m_pPostProcessingDockWidget->SetDynamicStyleSheets();
+        if (m_pPostProcessingDockWidget->isVisible())
+            m_pPostProcessingDockWidget->repaint();
+    }
+    // 9: the compare dock's view, when a dock it compares for is visible.
+    const bool methodDockVisible = m_pHDROperatorDock && m_pHDROperatorDock->isVisible();
+    const bool stackDockVisible = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible();
+    if ((methodDockVisible || stackDockVisible) && m_pCompareDock && m_pCompareDock->UpdateIfVisible())
+        std::cout << "m_pCompareDock->Refresh()" << std::endl;
+    // 10: the start page in the engine's new background colour.
+    createStartPageText();
+    if (m_pInfoDockWidgetStart)
+        m_pInfoDockWidgetStart->setInfoText(m_strStartPageHtml);
+    // 11: the preview shows the result again.
+    if (m_pImagePreview && m_pExposureSeries)
+        m_pImagePreview->OnSwapImage(false);
+}

@@ -1,0 +1,65 @@
+#include "IProject.h"
+
+#include <algorithm>
+
+namespace {
+std::vector<IProject*>& participantList()
+{
+    static auto* list = new std::vector<IProject*>;
+    return *list;
+}
+
+// Sets a flag for one call and clears it on every way out.
+class FlagScope
+{
+public:
+    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+// Calls each participant in list order; walks by index, so a participant
+// that registers another during the call does not invalidate the walk.
+template <typename Call>
+void forEachParticipant(Call call)
+{
+    std::vector<IProject*>& list = participantList();
+    for (size_t i = 0; i < list.size(); ++i)
+        call(list[i]);
+}
+} // namespace
+
+std::vector<IProject*>& IProject::s_vParticipants = participantList();
+bool IProject::s_bSaving = false;
+bool IProject::s_bLoading = false;
+
+IProject::IProject()
+{
+    std::vector<IProject*>& list = participantList();
+    if (std::find(list.begin(), list.end(), this) == list.end())
+        list.push_back(this);
+}
+
+IProject::~IProject()
+{
+    std::vector<IProject*>& list = participantList();
+    const auto it = std::find(list.begin(), list.end(), this);
+    if (it != list.end())
+        list.erase(it);
+}
+
+void IProject::saveAll(QSettings& settings, const QString& dataPath)
+{
+    FlagScope saving(s_bSaving);
+    forEachParticipant([&](IProject* p) { p->SaveProject(settings, dataPath); });
+}
+
+void IProject::loadAll(QSettings& settings, const QString& dataPath)
+{
+    FlagScope loading(s_bLoading);
+    forEachParticipant([&](IProject* p) { p->LoadProject(settings, dataPath); });
+}

@@ -1,0 +1,229 @@
+// The series as a project participant: its keys in the project file, its
+// first exposure's image and ghost map in the data folder's side files.
+
+#include "CExposureSeries.h"
+
+#include "CThreadList.h"
+#include "engine/core/MP_State.h"
+#include "model/ModelProgress.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kSaveStep = 9;
+constexpr int kLoadStep = 10;
+// Side-file jobs hold about this many bytes per pixel; preview jobs one.
+constexpr int kSideFileBytesPerPixel = 14;
+// The engine's largest image (what MP_UI_LimitImageSize enforces).
+constexpr int kMaxSide = 32767;
+constexpr double kMaxPixels = 536870911.0;
+
+QString exposureKey(int index, const char* name)
+{
+    return QString::asprintf("Exposure%04i/", index) + QLatin1String(name);
+}
+
+QString sideFile(const QString& dataPath, const char* pattern, int index)
+{
+    return dataPath + QDir::separator() + QString::asprintf(pattern, index);
+}
+
+QString imageFile(const QString& dataPath, int index) { return sideFile(dataPath, "CMap%04i.dat", index); }
+QString ghostMapFile(const QString& dataPath, int index) { return sideFile(dataPath, "MWMap%04i.dat", index); }
+
+// " ... i/n" after a step's text.
+QString ofCount(int i, int n) { return QStringLiteral(" ... %1/%2").arg(i).arg(n); }
+
+void printHeader(const char* title)
+{
+    std::cout << std::string(61, '_') << '\n' << title << std::endl;
+}
+
+void printTime(double stamp, const char* what)
+{
+    std::printf("%11.4f ms %s\n", MP_GetElapsedMs(stamp), what);
+    std::fflush(stdout);
+}
+
+// The thread list of a pass, sized as the engine estimates (logged only).
+int threadEstimate(int width, int height, int bytesPerPixel)
+{
+    const int n = MP_UI_CalcImageBufferCount(width, height, bytesPerPixel);
+    if (MP_UI_GetVerbose() != 0)
+        std::cout << "Using up to " << n << " threads at 32BIT" << std::endl;
+    return n;
+}
+
+// A float of the project; a value that is not a finite number reads as 0.
+float readFloat(const QSettings& settings, const QString& key)
+{
+    const float v = settings.value(key, 0.0f).toFloat();
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+bool isImageSize(int width, int height)
+{
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+           double(width) * double(height) <= kMaxPixels;
+}
+} // namespace
+
+void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath)
+{
+    ModelProgress::Message(kSaveStep, tr("Speichere Projektdatei."), 0);
+    const int count = int(m_vExposures.size());
+    settings.setValue(QStringLiteral("ExposureSeries/Size"), uint(count));
+    settings.setValue(QStringLiteral("ExposureSeries/Width"), uint(m_iWidth));
+    settings.setValue(QStringLiteral("ExposureSeries/Height"), uint(m_iHeight));
+    settings.setValue(QStringLiteral("ExposureSeries/WidthPrev"), uint(m_iPreviewWidth));
+    settings.setValue(QStringLiteral("ExposureSeries/HeightPrev"), uint(m_iPreviewHeight));
+    settings.setValue(QStringLiteral("ExposureSeries/ScalingFactor"), double(MP_UI_GetPreviewScalingFactor()));
+
+    const double stamp = MP_GetTimeStamp();
+    printHeader("Save Project");
+    MP_ClearBuffer();
+    CThreadList list(threadEstimate(m_iWidth, m_iHeight, kSideFileBytesPerPixel));
+
+    QFile::remove(imageFile(dataPath, 0));
+    QFile::remove(ghostMapFile(dataPath, 0));
+    if (count > 0) {
+        const CExposure* e = m_vExposures.front();
+        settings.setValue(exposureKey(0, "FileName"), e->GetFileName());
+        settings.setValue(exposureKey(0, "FilePath"), e->m_sFilePath);
+        settings.setValue(exposureKey(0, "Active"), e->m_bActive);
+        settings.setValue(exposureKey(0, "Master"), e->m_bMaster);
+        settings.setValue(exposureKey(0, "Dark"), e->m_bDark);
+        settings.setValue(exposureKey(0, "Flat"), e->m_bFlat);
+        settings.setValue(exposureKey(0, "Synthetic"), e->m_bSynthetic);
+        settings.setValue(exposureKey(0, "GlobalWeight"), double(e->m_fGlobalWeight));
+        settings.setValue(exposureKey(0, "ExposureValue"), double(e->m_fExposureValue));
+        settings.setValue(exposureKey(0, "AvgLuminance"), double(e->m_fAvgLuminance));
+
+        CAlignmentThread* job = list.AddJob(CAlignmentThread::eSAVE_SIDEFILES);
+        job->m_pExposure = m_vExposures.front();
+        job->m_sFile = imageFile(dataPath, 0);
+        job->m_sFile2 = ghostMapFile(dataPath, 0);
+        job->m_iGroup = 0;
+        ModelProgress::MessageAt(kSaveStep, tr("Belichtungsreihenbild wird komprimiert") + ofCount(1, count), 0,
+                                 0.75f / float(count));
+    }
+
+    ModelProgress::Message(kSaveStep, tr("Bitte Geduld"), 1);
+    list.StartAndWait();
+    bool failed = false;
+    for (const CAlignmentThread* job : list.jobs())
+        if (job->m_iResult != 0) {
+            failed = true;
+            ModelProgress::Message(kSaveStep,
+                                   tr("Dateifehler:") + QLatin1Char(' ') + tr("Eine Datei konnte nicht geschrieben werden"),
+                                   2);
+        }
+    if (!failed)
+        ModelProgress::Message(kSaveStep, tr("Projekt gespeichert"), 0);
+    printTime(stamp, "Save Project time");
+}
+
+void CExposureSeries::abandonLoad()
+{
+    for (CExposure* e : m_vExposures)
+        delete e;
+    m_vExposures.clear();
+    m_pMaster = nullptr;
+    ModelProgress::Message(kLoadStep, tr("Projekt could not be loaded"), 2);
+}
+
+void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
+{
+    ModelProgress::Message(kLoadStep, tr("Lade Projektdatei."), 0);
+    const int count = settings.value(QStringLiteral("ExposureSeries/Size"), 0).toInt();
+    m_iWidth = settings.value(QStringLiteral("ExposureSeries/Width"), 0).toInt();
+    m_iHeight = settings.value(QStringLiteral("ExposureSeries/Height"), 0).toInt();
+    m_iPreviewWidth = settings.value(QStringLiteral("ExposureSeries/WidthPrev"), 0).toInt();
+    m_iPreviewHeight = settings.value(QStringLiteral("ExposureSeries/HeightPrev"), 0).toInt();
+    MP_UI_SetPreviewScalingFactor(readFloat(settings, QStringLiteral("ExposureSeries/ScalingFactor")));
+
+    const double loadStamp = MP_GetTimeStamp();
+    printHeader("Load Project");
+    MP_ClearBuffer();
+
+    // Sizes the engine could never hold, or a negative count, come from a
+    // damaged file: refuse them before anything is allocated.
+    if (count < 0 ||
+        (count > 0 && (!isImageSize(m_iWidth, m_iHeight) || !isImageSize(m_iPreviewWidth, m_iPreviewHeight)))) {
+        abandonLoad();
+        return;
+    }
+    // The exposures this load made; the side files go into these alone, even
+    // in a series that was not fresh.
+    std::vector<CExposure*> restored;
+    for (int i = 0; i < std::min(count, 1); ++i) {
+        auto* e = new CExposure;
+        m_vExposures.push_back(e);
+        restored.push_back(e);
+        e->m_sFileName = settings.value(exposureKey(i, "FileName")).toString();
+        e->m_sFilePath = settings.value(exposureKey(i, "FilePath")).toString();
+        e->m_bActive = settings.value(exposureKey(i, "Active"), false).toBool();
+        e->m_bMaster = settings.value(exposureKey(i, "Master"), false).toBool();
+        e->m_bDark = settings.contains(exposureKey(i, "Dark")) && settings.value(exposureKey(i, "Dark")).toBool();
+        e->m_bFlat = settings.contains(exposureKey(i, "Flat")) && settings.value(exposureKey(i, "Flat")).toBool();
+        e->m_bSynthetic = settings.value(exposureKey(i, "Synthetic"), false).toBool();
+        e->m_fGlobalWeight = readFloat(settings, exposureKey(i, "GlobalWeight"));
+        e->m_fExposureValue = readFloat(settings, exposureKey(i, "ExposureValue"));
+        e->m_fAvgLuminance = readFloat(settings, exposureKey(i, "AvgLuminance"));
+        e->m_iWidth = m_iWidth;
+        e->m_iHeight = m_iHeight;
+        e->m_iPreviewWidth = m_iPreviewWidth;
+        e->m_iPreviewHeight = m_iPreviewHeight;
+        if (!e->AllocateBuffers()) {
+            abandonLoad();
+            return;
+        }
+        e->InitMaps();
+        if (e->m_bMaster)
+            m_pMaster = e;
+    }
+
+    {
+        CThreadList list(threadEstimate(m_iWidth, m_iHeight, kSideFileBytesPerPixel));
+        for (int i = 0; i < int(restored.size()); ++i) {
+            CAlignmentThread* job = list.AddJob(CAlignmentThread::eLOAD_SIDEFILES);
+            job->m_pExposure = restored[size_t(i)];
+            job->m_sFile = imageFile(dataPath, i);
+            job->m_sFile2 = ghostMapFile(dataPath, i);
+            job->m_iGroup = i;
+            ModelProgress::MessageAt(kLoadStep, tr("Belichtungsreihenbild wird dekomprimiert") + ofCount(i + 1, count),
+                                     0, float(i + 1) * 0.8f / float(count));
+        }
+        ModelProgress::Message(kLoadStep, tr("Bitte Geduld"), 1);
+        list.StartAndWait();
+        // A side file that did not fill its buffer leaves nothing to show.
+        for (const CAlignmentThread* job : list.jobs())
+            if (job->m_iResult != 0) {
+                abandonLoad();
+                return;
+            }
+    }
+    ModelProgress::MessageAt(kLoadStep, tr("Erzeuge Previewbilder"), 0, 0.8f);
+    printTime(loadStamp, "time for Load");
+
+    const double previewStamp = MP_GetTimeStamp();
+    {
+        CThreadList list(threadEstimate(m_iWidth, m_iHeight, 1));
+        for (CExposure* e : m_vExposures)
+            list.AddJob(CAlignmentThread::eBUILD_PREVIEW_AFTER_LOAD)->m_pExposure = e;
+        list.StartAndWait();
+    }
+    ModelProgress::MessageAt(kLoadStep, tr("Erzeuge synthetische Bilder"), 0, 0.92f);
+    UpdateSyntheticExposures();
+    ModelProgress::MessageAt(kLoadStep, tr("Projekt geladen"), 0, 1.0f);
+    printTime(previewStamp, "Zoom Previews");
+}

@@ -1,0 +1,136 @@
+#include "ChunkedFiles.h"
+
+#include "CThreadList.h"
+#include "engine/core/MP_State.h"
+#include "model/ModelState.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+namespace {
+std::atomic<size_t> chunkLimit{kMaxChunkBytes};
+
+QString chunkPath(const QString& path, int index)
+{
+    return index == 0 ? path : path + QString::number(index);
+}
+
+bool compressing() { return MP_UI_GetCompressData() != 0; }
+
+// What a compressed chunk file expands to; empty when the file is empty or
+// its stream is damaged.
+QByteArray expandChunk(QFile& file)
+{
+    const QByteArray stored = file.readAll();
+    // A stream that claims more than any writer puts into one chunk is damaged;
+    // refuse it before the expander reserves that much.
+    if (stored.size() < 4)
+        return {};
+    const auto* header = reinterpret_cast<const uint8_t*>(stored.constData());
+    const size_t claimed = (size_t(header[0]) << 24) | (size_t(header[1]) << 16) | (size_t(header[2]) << 8) | header[3];
+    if (claimed > kMaxChunkBytes)
+        return {};
+    return qUncompress(stored);
+}
+
+int writeSequential(const void* buffer, size_t bytes, const QString& path)
+{
+    if (bytes == 0)
+        return 1;
+    const size_t limit = ChunkLimit();
+    int result = 0;
+    for (size_t offset = 0, index = 0; offset < bytes; ++index) {
+        const size_t length = std::min(bytes - offset, limit);
+        result |= WriteChunk(buffer, offset, length, chunkPath(path, int(index)));
+        offset += length;
+    }
+    return result;
+}
+
+int writeParallel(const void* buffer, size_t bytes, const QString& path)
+{
+    const size_t threads = size_t(std::max(1, MP_UI_GetThreadCount()));
+    const size_t chunk = std::max<size_t>(1, size_t((double(threads - 1) + double(bytes)) / double(threads)));
+    const size_t step = std::min(chunk, ChunkLimit());
+    const size_t count = (bytes + step - 1) / step;
+    CThreadList list(static_cast<int>(count));
+    for (size_t offset = 0, index = 0; offset < bytes; ++index) {
+        CAlignmentThread* job = list.AddJob(CAlignmentThread::eSAVE_CHUNK);
+        job->m_pBuffer = const_cast<void*>(buffer);
+        job->m_sPath = chunkPath(path, int(index));
+        job->m_iOffset = int64_t(offset);
+        job->m_iLength = int(std::min(bytes - offset, step));
+        offset += size_t(job->m_iLength);
+    }
+    list.StartAndWait();
+    int result = 0;
+    for (const CAlignmentThread* job : list.jobs())
+        if (job->m_iResult != 0)
+            result = 1;
+    return result;
+}
+} // namespace
+
+void SetChunkLimit(size_t bytes) { chunkLimit = bytes == 0 ? kMaxChunkBytes : std::min(bytes, kMaxChunkBytes); }
+size_t ChunkLimit() { return chunkLimit; }
+
+int WriteChunk(const void* buffer, size_t offset, size_t length, const QString& path)
+{
+    if (!buffer || path.isEmpty())
+        return 1;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    const char* bytes = static_cast<const char*>(buffer) + offset;
+    bool written = false;
+    if (compressing()) {
+        const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(bytes), qsizetype(length),
+                                            std::clamp(MP_UI_GetCompressionLevel(), 0, 9));
+        written = !packed.isEmpty() && file.write(packed) == packed.size();
+    } else {
+        written = file.write(bytes, qint64(length)) == qint64(length);
+    }
+    if (!written) {
+        file.cancelWriting();
+        return 1;
+    }
+    return file.commit() ? 0 : 1;
+}
+
+int WriteChunkedFile(const void* buffer, size_t bytes, const QString& path)
+{
+    if ((!buffer && bytes > 0) || path.isEmpty())
+        return 1;
+    return ModelState::ParallelChunkWrites() ? writeParallel(buffer, bytes, path)
+                                             : writeSequential(buffer, bytes, path);
+}
+
+size_t ReadChunkedFile(void* buffer, size_t bytes, const QString& path)
+{
+    if (!buffer || path.isEmpty())
+        return 0;
+    auto* out = static_cast<char*>(buffer);
+    size_t placed = 0;
+    for (int index = 0; placed < bytes; ++index) {
+        QFile file(chunkPath(path, index));
+        if (!file.open(QIODevice::ReadOnly))
+            break;
+        size_t take = 0;
+        if (compressing()) {
+            const QByteArray chunk = expandChunk(file);
+            take = std::min(size_t(chunk.size()), bytes - placed);
+            std::memcpy(out + placed, chunk.constData(), take);
+        } else {
+            take = size_t(std::max<qint64>(0, file.read(out + placed, qint64(bytes - placed))));
+        }
+        if (take == 0)
+            break;
+        placed += take;
+    }
+    return placed;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A byte buffer as a set of chunk files and back: chunk 0 is the base path
+// itself, chunk i the base path followed by i. Each chunk holds a consecutive
+// range of the buffer, zlib-compressed through qCompress at the engine's
+// level while the engine's compression switch is on, raw otherwise.
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+// No chunk holds more bytes than this, so every compressor input stays
+// below 0x70000000.
+constexpr size_t kMaxChunkBytes = 0x6FFFFFFF;
+
+// The chunk limit the writers use: kMaxChunkBytes unless a test lowered it
+// (0 restores it).
+void SetChunkLimit(size_t bytes);
+size_t ChunkLimit();
+
+// Writes bytes [offset, offset + length) of the buffer to the path through a
+// save file, so a failed write keeps the earlier file. 0 on success, 1 when
+// the file cannot be written (nothing of it is replaced then).
+int WriteChunk(const void* buffer, size_t offset, size_t length, const QString& path);
+
+// The whole buffer as chunk files: in the parallel mode (ModelState's
+// parallel chunk writes) one chunk per engine thread written by a nested
+// thread list, else chunks of the limit one after another. 0 when every
+// chunk was written, 1 otherwise (also for 0 bytes in the sequential mode).
+int WriteChunkedFile(const void* buffer, size_t bytes, const QString& path);
+
+// Fills the buffer from the chunk files in order, whatever split they were
+// written with, and returns how many bytes it placed: fewer than asked when a
+// chunk is missing, empty or damaged. Never writes past `bytes`.
+size_t ReadChunkedFile(void* buffer, size_t bytes, const QString& path);

@@ -1,0 +1,5 @@
+#include "CTextureSelector.h"
+
+CTextureSelector::CTextureSelector(QWidget* parent) : QDialog(parent)
+{
+}

@@ -1,0 +1,5 @@
+#include "HDRGradientWindow.h"
+
+HDRGradientWindow::HDRGradientWindow(QWidget* parent) : QDialog(parent)
+{
+}

@@ -1,0 +1,5 @@
+#include "HDRGrainDefaultWindow.h"
+
+HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget* parent) : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "HDRPresetCombineWindow.h"
+
+HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWidget* presetsDock)
+    : QDialog(parent), m_pPresetsDock(presetsDock)
+{
+}

@@ -1,0 +1,5 @@
+#include "HDRTMStyleWindow.h"
+
+HDRTMStyleWindow::HDRTMStyleWindow(QWidget* parent) : QDialog(parent)
+{
+}

@@ -1,0 +1,5 @@
+#include "HDRRAWDevelopmentWindow.h"
+
+HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* parent) : QDialog(parent)
+{
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Puts a small synthetic texture into a texture slot for the kernels that
+// sample textures, and empties the slot again when it goes out of scope.
+
+#include "engine/pixels/MP_Textures.h"
+
+#include <cstdint>
+#include <cstring>
+
+class TestTextureSlot
+{
+public:
+    // bytesPerPixel 6 (RGB48) or 3 (RGB24); a diagonal colour pattern.
+    TestTextureSlot(int slot, int width, int height, int bytesPerPixel) : slot_(slot)
+    {
+        MP_UI_AllocTexture(slot, width, height, bytesPerPixel, 0);
+        void* data = MP_UI_GetTextureData(slot);
+        if (!data)
+            return;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const int v = ((x + y) * 37 + c * 85) & 0xFF;
+                    const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c);
+                    if (bytesPerPixel == 6)
+                        static_cast<uint16_t*>(data)[i] = uint16_t(v * 257);
+                    else
+                        static_cast<uint8_t*>(data)[i] = uint8_t(v);
+                }
+    }
+    ~TestTextureSlot() { MP_UI_FreeTexture(slot_); }
+    TestTextureSlot(const TestTextureSlot&) = delete;
+    TestTextureSlot& operator=(const TestTextureSlot&) = delete;
+
+    bool ready() const { return MP_UI_GetTextureData(slot_) != nullptr; }
+
+private:
+    int slot_;
+};

@@ -1,0 +1,116 @@
+// Time of day and season on the whole road: a photograph file loaded into a
+// series and run through a stack with the real kernels on the CPU.
+#include "ModelFixture.h"
+
+#include "engine/core/MP_State.h"
+#include "engine/pixels/MP_Statistics.h"
+#include "model/exposure/ExposureKernelRunner.h"
+#include "model/postprocessing/CPostProcessing.h"
+#include "model/postprocessing/SPPOperator.h"
+#include "model/series/CExposureSeries.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+// A landscape: a bright sky over a textured meadow with a darker tree line.
+uint32_t landscape(int x, int y)
+{
+    double r, g, b;
+    if (y < 100) {
+        r = 120 + y;
+        g = 160 + y * 0.6;
+        b = 235 - y * 0.2;
+    } else {
+        const double t = 0.5 + 0.5 * std::sin(x * 0.31 + y * 0.17) * std::cos(y * 0.53);
+        r = 60 + 70 * t;
+        g = 110 + 80 * t;
+        b = 40 + 30 * t;
+        if (y < 130 && (x / 9) % 3 != 0)
+            r *= 0.5, g *= 0.5, b *= 0.5;
+    }
+    auto c = [](double v) { return uint32_t(std::clamp(v, 0.0, 255.0)); };
+    return (c(r) << 16) | (c(g) << 8) | c(b);
+}
+
+SPPOperator daytime(float hour)
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelDaytime");
+    e.Name = QStringLiteral("Tageszeit");
+    e.Params = {slot(eSLIDER, {hour}),
+                slot(eSPLINE, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
+SPPOperator yeartime()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelYeartime");
+    e.Name = QStringLiteral("Jahreszeit");
+    e.Params = {slot(eSLIDER, {0.5f}), slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
+class LightRoad : public ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        SetExposureKernelRunner(nullptr);
+        MP_UI_SetVerbose(0);
+        MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+        FIBITMAP* photo = makeRGB8(320, 240, landscape);
+        ASSERT_TRUE(saveBitmap(photo, FIF_JPEG, path("landscape.jpg"), JPEG_QUALITYSUPERB));
+        FreeImage_Unload(photo);
+        VecSExp files{SExp{path("landscape.jpg"), nullptr, -1.0f}};
+        series.LoadImageFiles(files);
+        ASSERT_NE(series.m_pImage, nullptr);
+        w = series.m_iWidth;
+        h = series.m_iHeight;
+        input.assign(series.m_pImage, series.m_pImage + size_t(w) * h * 3);
+    }
+    void TearDown() override
+    {
+        CPostProcessing::freeResultBuffers();
+        ModelTest::TearDown();
+    }
+
+    // Runs the stack; the result, empty when there is none of the input's size.
+    std::vector<uint16_t> run(const SPPOperator& op)
+    {
+        CPostProcessing::prepareResultBuffer(input.data(), w, h, 0, 0, false);
+        CPostProcessing pp;
+        pp.operators() = {op};
+        pp.setChanged(true);
+        pp.Process(w, h, false);
+        int rw = 0, rh = 0;
+        CPostProcessing::resultSize(&rw, &rh);
+        const uint16_t* out = CPostProcessing::resultBuffer();
+        if (!out || rw != w || rh != h)
+            return {};
+        return std::vector<uint16_t>(out, out + size_t(w) * h * 3);
+    }
+
+    CExposureSeries series;
+    int w = 0, h = 0;
+    std::vector<uint16_t> input;
+};
+} // namespace
+
+TEST_F(LightRoad, NightHourDarkensThePhotograph)
+{
+    const std::vector<uint16_t> out = run(daytime(0.1f)); // 2.4 o'clock
+    ASSERT_FALSE(out.empty());
+    const float before = MP_GetAverageLuminanceFull(float(w), float(h), input.data());
+    const float after = MP_GetAverageLuminanceFull(float(w), float(h), out.data());
+    EXPECT_LT(after, before);
+}
+
+TEST_F(LightRoad, SeasonAtItsDefaultRuns)
+{
+    const std::vector<uint16_t> out = run(yeartime());
+    ASSERT_FALSE(out.empty());
+}

@@ -1,0 +1,10 @@
+#include "CStencilPainter.h"
+
+CStencilPainter::CStencilPainter(QWidget* parent) : GUI::CDialog(parent)
+{
+}
+
+void CStencilPainter::Reset()
+{
+    // No brush values yet.
+}

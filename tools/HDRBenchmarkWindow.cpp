@@ -1,0 +1,5 @@
+#include "HDRBenchmarkWindow.h"
+
+HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent) : QDialog(parent)
+{
+}

@@ -1,0 +1,5 @@
+#include "CMovieHandling.h"
+
+CMovieHandling::CMovieHandling(QObject* parent) : QObject(parent)
+{
+}

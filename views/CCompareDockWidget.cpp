@@ -1,0 +1,35 @@
+#include "CCompareDockWidget.h"
+
+#include <iostream>
+
+CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags) : QDockWidget(parent, flags)
+{
+    setWindowTitle(tr("Compare Window"));
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+}
+
+bool CCompareDockWidget::UpdateIfVisible()
+{
+    if (!isVisible())
+        return false;
+    // The views arrive with the dock; refreshing counts for now.
+    ++m_iRefreshCount;
+    return true;
+}
+
+void CCompareDockWidget::resetView()
+{
+    m_iRefreshCount = 0;
+}
+
+void CCompareDockWidget::SetUpdateLocked(bool lock, bool refresh)
+{
+    if (lock == m_bUpdateLocked)
+        return;
+    m_bUpdateLocked = lock;
+    std::cout << "CCompareDockWidget::SetUpdateLocked(): " << lock << std::endl;
+    if (!lock && refresh)
+        UpdateIfVisible();
+}

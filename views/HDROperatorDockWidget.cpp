@@ -1,0 +1,55 @@
+#include "HDROperatorDockWidget.h"
+
+#include "mainwindow/HDRMainWindow.h"
+#include "toolkit/GUI_StyleTheme.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags)
+{
+    m_pPanelWidget = new QWidget(m_pContentWidget);
+    auto* layout = new QVBoxLayout(m_pPanelWidget);
+    for (QPushButton*& button : m_aGreenButtons) {
+        button = new QPushButton(m_pPanelWidget);
+        layout->addWidget(button);
+    }
+    m_pCancelButton = new QPushButton(m_pPanelWidget);
+    layout->addWidget(m_pCancelButton);
+    m_pContentLayout->addWidget(m_pPanelWidget);
+    setTransparentBackground();
+    setButtonStyles();
+}
+
+HDROperatorDockWidget::~HDROperatorDockWidget() = default;
+
+void HDROperatorDockWidget::infoText(QString&)
+{
+    // No help text yet.
+}
+
+void HDROperatorDockWidget::setTransparentBackground()
+{
+    if (m_pPanelWidget)
+        m_pPanelWidget->setStyleSheet(
+            GUI::StyleTheme().applyStylePlaceholders("QWidget { background-color: transparent; }", 0));
+}
+
+void HDROperatorDockWidget::setButtonStyles()
+{
+    if (!g_pMainWindow)
+        return;
+    for (QPushButton* button : m_aGreenButtons)
+        g_pMainWindow->setGreenButtonStyle(button);
+    g_pMainWindow->setRedButtonStyle(m_pCancelButton);
+}
+
+void HDROperatorDockWidget::SaveProject(QSettings&, const QString&)
+{
+    // The HDR method is not stored with projects yet.
+}
+
+void HDROperatorDockWidget::LoadProject(QSettings&, const QString&)
+{
+}

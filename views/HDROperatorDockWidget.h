@@ -1,0 +1,38 @@
+#pragma once
+// The HDR method dock: the HDR methods and their parameters. A project
+// participant. Its confirming buttons are green and its cancel button red in
+// the main window's look.
+#include "model/IProject.h"
+#include "toolkit/HDRDockWidget.h"
+
+#include <array>
+
+class QPushButton;
+
+class HDROperatorDockWidget : public HDRDockWidget, public IProject
+{
+    Q_OBJECT
+public:
+    HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~HDROperatorDockWidget() override;
+
+    void infoText(QString& text) override;
+
+    // Makes the panel's background transparent (expanded style sheet).
+    void setTransparentBackground();
+    // Three buttons green, the cancel button red, through the main window;
+    // nothing without a main window.
+    void setButtonStyles();
+
+    void SaveProject(QSettings& settings, const QString& dataPath) override;
+    void LoadProject(QSettings& settings, const QString& dataPath) override;
+
+    QWidget* panelWidget() const { return m_pPanelWidget; }
+    const std::array<QPushButton*, 3>& greenButtons() const { return m_aGreenButtons; }
+    QPushButton* cancelButton() const { return m_pCancelButton; }
+
+private:
+    QWidget* m_pPanelWidget = nullptr;
+    std::array<QPushButton*, 3> m_aGreenButtons{};
+    QPushButton* m_pCancelButton = nullptr;
+};

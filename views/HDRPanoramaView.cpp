@@ -1,0 +1,5 @@
+#include "HDRPanoramaView.h"
+
+HDRPanoramaView::HDRPanoramaView(QWidget* parent) : QDialog(parent)
+{
+}
