@@ -159,3 +159,15 @@ void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries)
 {
     MP_MT_RunTableBands(worker, task, entries, MP_UI_GetThreadCount());
 }
+
+void MP_MT_RunOwnTasks(MP_TaskFunc worker, const TaskFuncParams* tasks, int count)
+{
+    if (!worker || !tasks || count <= 0)
+        return;
+    QVarLengthArray<QFuture<void>, MP_MT_TASKGROUPS> started;
+    for (int i = 0; i + 1 < count; ++i)
+        started.append(QtConcurrent::run(QThreadPool::globalInstance(), worker, tasks[i]));
+    worker(tasks[count - 1]);
+    for (QFuture<void>& f : started)
+        f.waitForFinished();
+}

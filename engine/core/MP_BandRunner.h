@@ -67,3 +67,10 @@ void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries =
 // As above with min(maxBands, threads) bands (at most 64): maxBands 64 gives
 // one band per thread.
 void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries, int threads, int maxBands);
+
+// Runs worker once per task record on the global pool (the last record on the
+// calling thread) and waits for all of them. The futures belong to the call,
+// so callers on different threads (a view drawn on the GUI thread while a
+// kernel runs its bands) never share a task group. Views must always be drawn
+// whole, so the abort flag is not read.
+void MP_MT_RunOwnTasks(MP_TaskFunc worker, const TaskFuncParams* tasks, int count);

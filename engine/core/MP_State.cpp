@@ -262,6 +262,8 @@ MP_ACCESSORS(StencilActive, int, stencilActive)
 MP_ACCESSORS(ShowLimits, int, showLimits)
 int MP_UI_GetSmoothPreview() { return smoothPreview; }
 MP_ACCESSORS(MarkerSize, int, markerSize)
+void MP_UI_SetHandleSize(unsigned size) { markerSize = int(std::min(size, 1024u)); }
+unsigned MP_UI_GetHandleSize() { return unsigned(std::max(markerSize, 0)); }
 
 // ---- video ----------------------------------------------------------------
 MP_ACCESSORS(VideoProcessing, int, videoProcessing)

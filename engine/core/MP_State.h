@@ -131,6 +131,10 @@ int MP_UI_GetShowLimits();
 int MP_UI_GetSmoothPreview();
 void MP_UI_SetMarkerSize(int size);
 int MP_UI_GetMarkerSize();
+// Half-size in pixels of the picker image's point handles (and the picker's
+// hit tolerance, twice that); the same setting as the marker size above.
+void MP_UI_SetHandleSize(unsigned size);
+unsigned MP_UI_GetHandleSize();
 
 // ---- video ----------------------------------------------------------------
 void MP_UI_SetVideoProcessing(int on);

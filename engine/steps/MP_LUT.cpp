@@ -123,6 +123,18 @@ void MP_calcPowerTableSlice(TaskFuncParams task)
         MP_SharedLUT[i] = std::pow(float(i) * MP_INV65535, power);
 }
 
+uint16_t MP_ViewGammaLUT[MP_LUT_SIZE];
+
+void MP_calcViewGammaLUT(float g)
+{
+    static float builtFor = -1.0f;
+    if (g == builtFor)
+        return;
+    for (int v = 0; v < MP_LUT_SIZE; ++v)
+        MP_ViewGammaLUT[v] = uint16_t(std::pow(float(v) / 65535.0f, g) * 65535.0f);
+    builtFor = g;
+}
+
 float MP_DiffTableA[MP_DIFF_TABLE_SIZE];
 float MP_DiffTableB[MP_DIFF_TABLE_SIZE];
 float MP_AuxCurveTable[MP_LUT_SIZE];

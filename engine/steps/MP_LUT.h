@@ -47,6 +47,12 @@ struct MP_PowerTableJob
 // task.context points to an MP_PowerTableJob.
 void MP_calcPowerTableSlice(TaskFuncParams task);
 
+// The display gamma of the image and compare views: T[v] = trunc((v / 65535)^g
+// * 65535). Rebuilt only when g differs from the gamma it was last built for,
+// which gives the same table as a rebuild on every call.
+extern uint16_t MP_ViewGammaLUT[MP_LUT_SIZE];
+void MP_calcViewGammaLUT(float g);
+
 // Two weight tables over the offsets -500..500 (entry 500 + d for offset d):
 // a signed and an absolute form. Several kernel families fill the entries
 // they need just before each use, so no content outlives one kernel call.

@@ -3,7 +3,7 @@
 #include "ExposureSizes.h"
 #include "engine/core/MP_Buffers.h"
 #include "engine/pixels/MP_Statistics.h"
-#include "engine/pixels/MP_ViewRenderStandIns.h"
+#include "engine/pixels/MP_ViewRender.h"
 #include "engine/core/MP_Progress.h"
 #include "model/ModelProgress.h"
 #include "engine/core/MP_State.h"
@@ -122,8 +122,9 @@ QPixmap CExposure::GetWeightmapPixmap(int boxWidth, int boxHeight)
     uint32_t* display = DisplayBufferFor(size_t(width) * size_t(height));
     if (!display)
         return QPixmap();
-    MP_RenderWeightMapsToDisplay(width, height, width, sw, 0.0f, 0.0f, float(sw), float(sh), weights, ghosts,
-                                 display);
+    // Ghost values are signed; the map's field turns int16_t with the de-ghosting.
+    MP_RenderWeightMapView(float(width), float(height), float(width), float(sw), 0.0f, 0.0f, float(sw), float(sh),
+                           weights, reinterpret_cast<const int16_t*>(ghosts), display);
     if (!requested)
         SetPreviewBackgroundFromDisplay(width, height);
     return DisplayBufferToPixmap(width, height);

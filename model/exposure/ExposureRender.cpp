@@ -5,7 +5,7 @@
 #include "model/CThreadSafePixmap.h"
 #include "ExposureSizes.h"
 #include "engine/pixels/MP_Statistics.h"
-#include "engine/pixels/MP_ViewRenderStandIns.h"
+#include "engine/pixels/MP_ViewRender.h"
 #include "engine/core/MP_State.h"
 #include "model/ModelState.h"
 
@@ -35,9 +35,10 @@ QPixmap RGB48ToPixmap(const uint16_t* source, unsigned sourceWidth, unsigned sou
     uint32_t* display = IExposure::DisplayBufferFor(size_t(width) * size_t(height));
     if (!display)
         return QPixmap();
-    const int gamma = ModelState::ViewGamma() && MP_UI_GetEditMode() ? 1 : 0;
-    MP_RenderRGB48ToDisplay(width, height, width, int(sourceWidth), 0.0f, 0.0f, float(sourceWidth),
-                            float(sourceHeight), source, display, gamma);
+    // The gamma flag stays off until the options and the edit modes it
+    // depends on exist.
+    MP_RenderRGB48View(float(width), float(height), float(width), float(sourceWidth), 0.0f, 0.0f,
+                       float(sourceWidth), float(sourceHeight), source, display, 0);
     return DisplayBufferToPixmap(width, height);
 }
 

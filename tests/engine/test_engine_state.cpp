@@ -28,6 +28,7 @@ TEST_F(State, InitSetsDefaultsAndLogsTheStartLines)
     EXPECT_EQ(MP_UI_GetVideoResolutionModulo(), 2);
     EXPECT_EQ(MP_UI_GetFilmTypPrePost(), 1);
     EXPECT_EQ(MP_UI_GetMarkerSize(), 4);
+    EXPECT_EQ(MP_UI_GetHandleSize(), 4u);
     EXPECT_EQ(MP_UI_GetScreenWidth(), 1920);
     EXPECT_EQ(MP_UI_GetScreenHeight(), 1080);
     EXPECT_EQ(MP_UI_GetOptionBits(), 0);

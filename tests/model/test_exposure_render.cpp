@@ -2,6 +2,7 @@
 #include "model/CThreadSafePixmap.h"
 #include "ModelFixture.h"
 #include "model/ModelState.h"
+#include "engine/core/MP_State.h"
 
 #include <QThread>
 
@@ -90,4 +91,19 @@ TEST_F(RenderTest, WorkerThreadsGetTheirPixmapFromTheGuiThread)
     EXPECT_EQ(direct.m_Pixmap.toImage().pixel(1, 1), 0xFF123456u);
     const CThreadSafePixmap none(nullptr);
     EXPECT_TRUE(none.m_Pixmap.isNull());
+}
+
+TEST_F(RenderTest, RGB48ToPixmapShowsTheHighBytesOfEachChannel)
+{
+    const uint16_t source[9] = {0x12FF, 0x3400, 0x56AB, 0xFFFF, 0x0000, 0x80FF, 0x00FF, 0xA001, 0x7F7F};
+    // The gamma is not applied yet, whatever the view gamma switch says.
+    ModelState::SetViewGamma(true);
+    MP_UI_SetEditMode(1);
+    const QImage image = RGB48ToPixmap(source, 3, 1, 3, 1).toImage();
+    ModelState::SetViewGamma(false);
+    MP_UI_SetEditMode(0);
+    ASSERT_EQ(image.size(), QSize(3, 1));
+    EXPECT_EQ(image.pixel(0, 0), 0xFF123456u);
+    EXPECT_EQ(image.pixel(1, 0), 0xFFFF0080u);
+    EXPECT_EQ(image.pixel(2, 0), 0xFF00A07Fu);
 }

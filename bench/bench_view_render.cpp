@@ -1,0 +1,130 @@
+// Speed of the image view (MP_RenderRGB48View) in its plain, gamma and
+// show-limits modes on a 24 MP image at 1:1 and into a 1920 x 1280 view, and on
+// a 1 MP image at 1:1; held against a memcpy of the 24 MP image (144 MB) in the
+// same run and against QImage::scaled (fast) as the peer. Also the picker image
+// of the curve type at 383 x 383, which is drawn on every drag step.
+#include "engine/core/MP_State.h"
+#include "engine/pixels/MP_PickerImage.h"
+#include "engine/pixels/MP_ViewRender.h"
+
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Size
+{
+    int w, h;
+};
+constexpr Size kLarge{6000, 4000};
+constexpr Size kSmall{1224, 817};
+
+const std::vector<uint16_t>& image(Size s)
+{
+    static std::vector<uint16_t> large, small;
+    std::vector<uint16_t>& img = s.w == kLarge.w ? large : small;
+    if (img.empty()) {
+        img.resize(size_t(s.w) * size_t(s.h) * 3);
+        for (size_t i = 0; i < img.size(); ++i)
+            img[i] = uint16_t(i * 2654435761u >> 16);
+    }
+    return img;
+}
+
+void pixels(benchmark::State& state, size_t n) { state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(n)); }
+
+void BM_Memcpy_144MB(benchmark::State& state)
+{
+    const auto& src = image(kLarge);
+    std::vector<uint16_t> dst(src.size(), 1);
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), src.size() * sizeof(uint16_t));
+        benchmark::DoNotOptimize(dst.data());
+    }
+    pixels(state, size_t(kLarge.w) * kLarge.h);
+}
+
+// range(0): 0 plain, 1 gamma, 2 show limits; range(1): 0 the 24 MP image at
+// 1:1, 1 the 24 MP image into 1920 x 1280, 2 the 1 MP image at 1:1.
+void BM_RenderRGB48View(benchmark::State& state)
+{
+    const int mode = int(state.range(0));
+    const int shape = int(state.range(1));
+    const Size source = shape == 2 ? kSmall : kLarge;
+    const Size view = shape == 1 ? Size{1920, 1280} : source;
+    const auto& src = image(source);
+    std::vector<uint32_t> out(size_t(view.w) * size_t(view.h), 1);
+    MP_UI_SetShowLimits(mode == 2);
+    for (auto _ : state) {
+        MP_RenderRGB48View(float(view.w), float(view.h), float(view.w), float(source.w), 0, 0, float(source.w),
+                           float(source.h), src.data(), out.data(), mode == 1);
+        benchmark::DoNotOptimize(out.data());
+    }
+    MP_UI_SetShowLimits(0);
+    pixels(state, size_t(view.w) * view.h);
+    static const char* modes[] = {"plain", "gamma", "limits"};
+    static const char* shapes[] = {"24MP 1:1", "24MP to 1920x1280", "1MP 1:1"};
+    state.SetLabel(std::string(modes[mode]) + ", " + shapes[shape]);
+}
+
+// The peer: a 16-bit RGB image scaled to the view with the fast transformation
+// and converted to the display format (at 1:1 QImage::scaled would only share
+// the image, so there the conversion alone is timed).
+void BM_QImageScaledFast(benchmark::State& state)
+{
+    const int shape = int(state.range(0));
+    const Size source = shape == 2 ? kSmall : kLarge;
+    const Size view = shape == 1 ? Size{1920, 1280} : source;
+    QImage img(source.w, source.h, QImage::Format_RGBX64);
+    std::memset(img.bits(), 0x5A, size_t(img.sizeInBytes()));
+    for (auto _ : state) {
+        QImage shown = img.scaled(view.w, view.h, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                           .convertToFormat(QImage::Format_ARGB32);
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+    pixels(state, size_t(view.w) * view.h);
+}
+
+void BM_DrawPickerImageCurve(benchmark::State& state)
+{
+    const auto& src = image(kSmall);
+    std::vector<uint32_t> out(383 * 383);
+    std::vector<float> points(256, 0.0f);
+    const float curve[12] = {0, 0, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.65f, 0.8f, 0.85f, 1, 1};
+    std::memcpy(points.data(), curve, sizeof curve);
+    for (auto _ : state) {
+        MP_DrawPickerImage(kSmall.w, kSmall.h, src.data(), 383, 383, out.data(), points.data(), 0x2E00, 0x2E00,
+                           0x2E00, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1);
+        benchmark::DoNotOptimize(out.data());
+    }
+    pixels(state, 383 * 383);
+}
+
+} // namespace
+
+BENCHMARK(BM_Memcpy_144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderRGB48View)
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_QImageScaledFast)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawPickerImageCurve)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    MP_UI_Init(nullptr, int(std::thread::hardware_concurrency()), 1920, 1080);
+    MP_UI_SetVerbose(0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    MP_UI_Release();
+    return 0;
+}
