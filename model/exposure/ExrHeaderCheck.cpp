@@ -178,6 +178,32 @@ int64_t chunksNeeded(const ExrPart& p)
     const int64_t lines = linesPerChunk(p.compression);
     return (p.height + lines - 1) / lines;
 }
+// The chunks of a single-part file that the offset table names, each with its
+// whole data inside the file: a file cut in its pixels is refused here, since
+// the reader fills what it could not read and reports success.
+bool chunksLieInFile(QFile& file, qsizetype tableStart, int64_t chunks, bool tiled)
+{
+    const int64_t fileSize = file.size();
+    const int64_t tableEnd = tableStart + chunks * 8;
+    if (!file.seek(tableStart))
+        return false;
+    const QByteArray table = file.read(chunks * 8);
+    if (table.size() != chunks * 8)
+        return false;
+    // Scan-line chunks start with the line and the data size, tiled ones with
+    // four tile coordinates and the data size.
+    const int sizeAt = tiled ? 16 : 4;
+    for (int64_t i = 0; i < chunks; ++i) {
+        int64_t offset = 0;
+        std::memcpy(&offset, table.constData() + i * 8, 8);
+        if (offset < tableEnd || offset > fileSize - (sizeAt + 4) || !file.seek(offset + sizeAt))
+            return false;
+        int32_t size = 0;
+        if (file.read(reinterpret_cast<char*>(&size), 4) != 4 || size < 0 || size > fileSize - offset - sizeAt - 4)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 bool ExrHeaderIsComplete(const QString& path)
@@ -226,5 +252,7 @@ bool ExrHeaderIsComplete(const QString& path)
             break;
     }
     // Each chunk takes an 8-byte offset and at least an 8-byte chunk header.
-    return chunks <= (fileSize - r.at_) / 16;
+    if (chunks > (fileSize - r.at_) / 16)
+        return false;
+    return multiPart || chunksLieInFile(file, r.at_, chunks, tiledSinglePart);
 }

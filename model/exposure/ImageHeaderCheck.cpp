@@ -144,7 +144,9 @@ bool DeclaredPictureIsPlausible(const DeclaredPicture& p, int64_t fileBytes, uin
     const uint64_t pixels = uint64_t(p.width) * uint64_t(p.height); // below 2^62
     const uint64_t bits = uint64_t(std::max(p.bitsPerPixel, 1));
     // Raw bits of the picture against the most any coder packs into the file.
-    if (pixels / uint64_t(ZR_MAX_COMPRESSION) > uint64_t(std::max<int64_t>(fileBytes, 0)) * 8 / bits)
+    const unsigned __int128 rawBits = (unsigned __int128)pixels * bits;
+    const unsigned __int128 fileBits = (unsigned __int128)uint64_t(std::max<int64_t>(fileBytes, 0)) * 8u;
+    if (rawBits > fileBits * uint64_t(ZR_MAX_COMPRESSION))
         return false;
     // The decoded bitmap and the RGB48 copy of the loader.
     const uint64_t perPixel = (bits + 7) / 8 + 6;
