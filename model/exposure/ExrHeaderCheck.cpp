@@ -20,6 +20,7 @@ int64_t linesPerChunk(int compression)
 struct ExrPart
 {
     bool channels = false;
+    int channelCount = 0;
     bool dataWindow = false;
     bool displayWindow = false;
     bool lineOrder = false;
@@ -77,7 +78,7 @@ bool box(const ExrReader& r, qsizetype at, int32_t size, int64_t* w, int64_t* h)
 
 // Records of name, pixel type, linear flag, three reserved bytes and two
 // sampling rates, closed by an empty name exactly at the attribute's end.
-bool channelList(const QByteArray& b, qsizetype at, qsizetype end, int maxName)
+bool channelList(const QByteArray& b, qsizetype at, qsizetype end, int maxName, int* channels)
 {
     ExrReader r(b);
     r.at_ = at;
@@ -88,8 +89,10 @@ bool channelList(const QByteArray& b, qsizetype at, qsizetype end, int maxName)
         QByteArray name;
         if (!r.text(&name, maxName, true) || r.at_ > end)
             return false;
-        if (name.isEmpty())
+        if (name.isEmpty()) {
+            *channels = count;
             return r.at_ == end && count > 0;
+        }
         int32_t type = 0, xs = 0, ys = 0;
         if (r.at_ + 16 > end || !r.i32(&type, r.at_) || !r.i32(&xs, r.at_ + 8) || !r.i32(&ys, r.at_ + 12))
             return false;
@@ -107,7 +110,7 @@ bool attribute(const ExrReader& r, const QByteArray& name, const QByteArray& typ
     const QByteArray& b = r.b_;
     int32_t v = 0;
     if (name == "channels")
-        return type == "chlist" && (part->channels = channelList(b, at, at + size, maxName));
+        return type == "chlist" && (part->channels = channelList(b, at, at + size, maxName, &part->channelCount));
     if (name == "dataWindow")
         return type == "box2i" && (part->dataWindow = box(r, at, size, &part->width, &part->height));
     if (name == "displayWindow") {
@@ -178,42 +181,59 @@ int64_t chunksNeeded(const ExrPart& p)
     const int64_t lines = linesPerChunk(p.compression);
     return (p.height + lines - 1) / lines;
 }
-// The chunks of a single-part file that the offset table names, each with its
-// whole data inside the file: a file cut in its pixels is refused here, since
-// the reader fills what it could not read and reports success.
+// The chunks of a single-part file that the offset table names lie inside the
+// file, and the last of them ends inside it: a file cut in its pixels is
+// refused here, since the reader fills what it could not read and reports
+// success. Only the table and the last chunk's header are read.
 bool chunksLieInFile(QFile& file, qsizetype tableStart, int64_t chunks, bool tiled)
 {
     const int64_t fileSize = file.size();
     const int64_t tableEnd = tableStart + chunks * 8;
-    if (!file.seek(tableStart))
+    // Scan-line chunks start with the line and the data size, tiled ones with
+    // four tile coordinates and the data size.
+    const int sizeAt = tiled ? 16 : 4;
+    if (tableEnd > fileSize || !file.seek(tableStart))
         return false;
     const QByteArray table = file.read(chunks * 8);
     if (table.size() != chunks * 8)
         return false;
-    // Scan-line chunks start with the line and the data size, tiled ones with
-    // four tile coordinates and the data size.
-    const int sizeAt = tiled ? 16 : 4;
+    int64_t last = 0;
     for (int64_t i = 0; i < chunks; ++i) {
         int64_t offset = 0;
         std::memcpy(&offset, table.constData() + i * 8, 8);
-        if (offset < tableEnd || offset > fileSize - (sizeAt + 4) || !file.seek(offset + sizeAt))
+        if (offset < tableEnd || offset > fileSize - (sizeAt + 4))
             return false;
-        int32_t size = 0;
-        if (file.read(reinterpret_cast<char*>(&size), 4) != 4 || size < 0 || size > fileSize - offset - sizeAt - 4)
-            return false;
+        last = std::max(last, offset);
     }
-    return true;
+    int32_t size = 0;
+    if (!file.seek(last + sizeAt) || file.read(reinterpret_cast<char*>(&size), 4) != 4)
+        return false;
+    return size >= 0 && size <= fileSize - last - sizeAt - 4;
 }
+
+bool checkExr(QFile& file, const QByteArray& b, ExrDeclared* declared);
 } // namespace
 
-bool ExrHeaderIsComplete(const QString& path)
+bool ExrHeaderIsComplete(const QString& path, ExrDeclared* declared)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const int64_t fileSize = file.size();
-    // Headers are small; a header still open after 16 MiB counts as damaged.
-    const QByteArray b = file.read(16 << 20);
+    // Headers are small: the first 64 KiB hold nearly all. A header still open
+    // after 16 MiB counts as damaged.
+    const QByteArray start = file.read(64 << 10);
+    if (checkExr(file, start, declared))
+        return true;
+    if (fileSize <= start.size() || !file.seek(0))
+        return false;
+    return checkExr(file, file.read(16 << 20), declared);
+}
+
+namespace {
+bool checkExr(QFile& file, const QByteArray& b, ExrDeclared* declared)
+{
+    const int64_t fileSize = file.size();
     static const char magic[4] = {0x76, 0x2f, 0x31, 0x01};
     if (b.size() < 8 || std::memcmp(b.constData(), magic, 4) != 0)
         return false;
@@ -245,6 +265,8 @@ bool ExrHeaderIsComplete(const QString& path)
             return false;
         if (part.deep || (part.tiled && part.tileWidth < 1) || (multiPart && part.chunkCount < 0))
             return false;
+        if (declared && n == 0)
+            *declared = {part.width, part.height, part.channelCount};
         chunks += std::max(chunksNeeded(part), part.chunkCount);
         if (chunks > fileSize)
             return false;
@@ -256,3 +278,4 @@ bool ExrHeaderIsComplete(const QString& path)
         return false;
     return multiPart || chunksLieInFile(file, r.at_, chunks, tiledSinglePart);
 }
+} // namespace

@@ -13,4 +13,14 @@
 
 #include <QString>
 
-bool ExrHeaderIsComplete(const QString& path);
+#include <cstdint>
+
+// The first part's data window and channel count, as the header declares them.
+struct ExrDeclared
+{
+    int64_t width = 0;
+    int64_t height = 0;
+    int channels = 0;
+};
+
+bool ExrHeaderIsComplete(const QString& path, ExrDeclared* declared = nullptr);

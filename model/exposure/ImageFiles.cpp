@@ -1,7 +1,6 @@
 #include "ImageFiles.h"
 
 #include "DecoderMessages.h"
-#include "ExrHeaderCheck.h"
 #include "ImageHeaderCheck.h"
 #include "FiBitmapToRGB48.h"
 #include "engine/core/MP_Buffers.h"
@@ -58,10 +57,6 @@ FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags)
     // them or allocate for a picture the file cannot hold, and a decoder that
     // says the data is damaged fails the load even when it returns a bitmap.
     DecoderMessageScope messages(path);
-    if (format == FIF_EXR && !ExrHeaderIsComplete(path)) {
-        messages.refuse(format, "the OpenEXR header is incomplete or malformed");
-        return nullptr;
-    }
     QString reason;
     if (!DeclaredPictureFits(format, path, flags, &reason)) {
         messages.refuse(format, reason);

@@ -1,5 +1,6 @@
 #include "ImageHeaderCheck.h"
 
+#include "ExrHeaderCheck.h"
 #include "engine/core/MP_State.h"
 
 #include <QFile>
@@ -125,6 +126,16 @@ bool ReadDeclaredPicture(FREE_IMAGE_FORMAT format, const QString& path, int flag
         return readPnmPicture(path, out);
     if (format == FIF_GIF)
         return readGifPicture(path, out);
+    if (format == FIF_EXR) {
+        // FreeImage's header-only load of OpenEXR decodes the pixels anyway.
+        ExrDeclared exr;
+        if (!ExrHeaderIsComplete(path, &exr))
+            return false;
+        out->width = exr.width;
+        out->height = exr.height;
+        out->bitsPerPixel = exr.channels == 1 ? 32 : (exr.channels >= 4 ? 128 : 96);
+        return true;
+    }
     if (!FreeImage_FIFSupportsNoPixels(format))
         return false;
     FIBITMAP* header = FreeImage_Load(format, QFile::encodeName(path).constData(), flags | FIF_LOAD_NOPIXELS);
@@ -168,8 +179,14 @@ bool DeclaredPictureFits(FREE_IMAGE_FORMAT format, const QString& path, int flag
         return false;
     }
     DeclaredPicture picture;
-    if (!ReadDeclaredPicture(format, path, flags, &picture))
+    if (!ReadDeclaredPicture(format, path, flags, &picture)) {
+        // OpenEXR's reader trusts its header: an unsound one is never opened.
+        if (format == FIF_EXR) {
+            *reason = "the OpenEXR header is incomplete or malformed";
+            return false;
+        }
         return true; // no header reader: the decoder alone decides
+    }
     float availableMB = 0.0f;
     MP_UI_GetMemoryStatus(nullptr, &availableMB);
     if (!DeclaredPictureIsPlausible(picture, QFileInfo(path).size(), uint64_t(double(availableMB) * 1048576.0))) {

@@ -21,8 +21,8 @@ struct DeclaredPicture
 constexpr int64_t ZR_MAX_COMPRESSION = 4096;
 
 // The header of the file in the given format: from FreeImage's header-only
-// load where the format offers one, from a small reader of our own for PNM and
-// GIF. False when the header cannot be read (or the format has no reader).
+// load where the format offers one, from a small reader of our own for PNM,
+// GIF and OpenEXR. False when the header cannot be read (or the format has no reader).
 bool ReadDeclaredPicture(FREE_IMAGE_FORMAT format, const QString& path, int flags, DeclaredPicture* out);
 
 // Whether a file of fileBytes can hold the declared picture even at its
