@@ -116,7 +116,9 @@ TEST_F(DamagedFiles, AreRefusedQuicklyAndWithLittleMemory)
     for (const Damaged& d : damagedFiles()) {
         SCOPED_TRACE(d.name + " (" + std::to_string(d.bytes.size()) + " bytes)");
         const ChildResult r = loadInChild(write(d.name, d.bytes));
-        ASSERT_TRUE(r.finished) << "no answer within " << r.milliseconds << " ms: hung or killed";
+        EXPECT_TRUE(r.finished) << "no answer within " << r.milliseconds << " ms: hung or killed";
+        if (!r.finished)
+            continue;
         EXPECT_EQ(r.loadResult, ZR_LOAD_NOBITMAP);
         EXPECT_LT(r.grownBytes, int64_t(100) << 20);
         std::printf("%-28s result %d in %lld ms, %lld kB more memory\n", d.name.c_str(), r.loadResult, (long long)r.milliseconds,
