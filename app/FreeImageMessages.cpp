@@ -1,11 +1,13 @@
 #include "StartupSteps.h"
 
+#include "model/exposure/DecoderMessages.h"
+
 #include <FreeImage.h>
 
 namespace {
-void freeImageMessageHandler(FREE_IMAGE_FORMAT format, const char* message)
+void printToStdout(int format, const char* message)
 {
-    printFreeImageMessage(stdout, int(format), message);
+    printFreeImageMessage(stdout, format, message);
 }
 } // namespace
 
@@ -21,7 +23,7 @@ void printFreeImageMessage(std::FILE* out, int format, const char* message)
     std::fprintf(out, " ***\n");
 }
 
-void installFreeImageMessageHandler()
-{
-    FreeImage_SetOutputMessage(freeImageMessageHandler);
-}
+// The handler is the model's: it hands a message to the load on the thread
+// that caused it (which fails on damage and logs once per file) and prints
+// the rest here.
+void installFreeImageMessageHandler() { SetDecoderMessageLog(printToStdout); }

@@ -4,6 +4,7 @@
 #include "model/exposure/CExposure.h"
 #include "model/exposure/FiBitmapToRGB48.h"
 #include "model/exposure/ImageFiles.h"
+#include "model/exposure/ImageHeaderCheck.h"
 #include "engine/core/MP_State.h"
 
 #include <benchmark/benchmark.h>
@@ -101,6 +102,43 @@ BENCHMARK(BM_FiBitmapToRGB48)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// The checks of a file's header before its load (goal: at most 1 ms on 24 MP).
+void BM_HeaderCheck(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    const QString& path = fileFor(kind);
+    state.SetLabel(nameOf(kind));
+    const FREE_IMAGE_FORMAT format = DetectReadableFormat(path);
+    QString reason;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DeclaredPictureFits(format, path, 0, &reason));
+    }
+}
+BENCHMARK(BM_HeaderCheck)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The 16-bit TIFF loaded as before the header checks: FreeImage straight away.
+void BM_TiffLoadUnchecked(benchmark::State& state)
+{
+    const QByteArray path = QFile::encodeName(fileFor(1));
+    for (auto _ : state) {
+        FIBITMAP* b = FreeImage_Load(FIF_TIFF, path.constData(), 0);
+        benchmark::DoNotOptimize(b);
+        FreeImage_Unload(b);
+    }
+}
+BENCHMARK(BM_TiffLoadUnchecked)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same file through the loader with its checks.
+void BM_TiffLoadChecked(benchmark::State& state)
+{
+    const QString& path = fileFor(1);
+    for (auto _ : state) {
+        FIBITMAP* b = LoadFIBitmap(FIF_TIFF, path, 0);
+        benchmark::DoNotOptimize(b);
+        FreeImage_Unload(b);
+    }
+}
+BENCHMARK(BM_TiffLoadChecked)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 BENCHMARK_MAIN();

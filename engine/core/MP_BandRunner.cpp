@@ -9,12 +9,26 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 namespace {
 // Each group holds its pending futures in place for up to 256 bands and grows
 // on the heap beyond that; a wait empties it and keeps the capacity.
 using TaskGroup = QVarLengthArray<QFuture<void>, 256>;
-TaskGroup taskGroups[MP_MT_TASKGROUPS];
+using TaskGroups = std::array<TaskGroup, MP_MT_TASKGROUPS>;
+
+// The groups belong to the thread that starts the bands: two threads running
+// kernels at the same time (a job thread and the main run, the preset
+// previews) each wait for their own bands only, and no group is ever touched
+// by two threads. Made on a thread's first band, freed when the thread ends.
+TaskGroup& taskGroup(int n)
+{
+    thread_local std::unique_ptr<TaskGroups> groups;
+    if (!groups)
+        groups = std::make_unique<TaskGroups>();
+    return (*groups)[size_t(n)];
+}
 
 void startIn(TaskGroup& group, MP_TaskFunc worker, const TaskFuncParams* task)
 {
@@ -31,21 +45,21 @@ void waitFor(TaskGroup& group)
 }
 } // namespace
 
-void MP_MT_RunTask(MP_TaskFunc worker, const TaskFuncParams* task) { startIn(taskGroups[0], worker, task); }
-void MP_MT_WaitAll() { waitFor(taskGroups[0]); }
+void MP_MT_RunTask(MP_TaskFunc worker, const TaskFuncParams* task) { startIn(taskGroup(0), worker, task); }
+void MP_MT_WaitAll() { waitFor(taskGroup(0)); }
 
 bool MP_MT_RunTaskInGroup(MP_TaskFunc worker, const TaskFuncParams* task, int n)
 {
     if (n < 0 || n >= MP_MT_TASKGROUPS)
         return false;
-    startIn(taskGroups[n], worker, task);
+    startIn(taskGroup(n), worker, task);
     return true;
 }
 
 void MP_MT_WaitGroup(int n)
 {
     if (n >= 0 && n < MP_MT_TASKGROUPS)
-        waitFor(taskGroups[n]);
+        waitFor(taskGroup(n));
 }
 
 int MP_MT_BandCount(int threads) { return std::max(1, MP_UI_GetJobsPerThread() * threads); }

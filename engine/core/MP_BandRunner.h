@@ -25,6 +25,8 @@ using MP_TaskFunc = void (*)(TaskFuncParams);
 
 constexpr int MP_MT_TASKGROUPS = 64;
 
+// The groups are the calling thread's own: a thread waits only for the bands
+// it started, so several threads may run banded routines at the same time.
 // Starts worker(copy of *task) in group 0; does nothing while the abort flag is set.
 void MP_MT_RunTask(MP_TaskFunc worker, const TaskFuncParams* task);
 // Waits for every task of group 0 in start order, then empties the group.

@@ -20,15 +20,26 @@
 namespace MP_BoxBlurCore {
 
 // The band workers are built twice, for AVX2 and for the x86-64 baseline, and
-// the loader picks one per machine; everything they call is inlined into them.
-// Integer and float results are the same in both (no reassociation, no
-// contraction).
-#ifndef MP_BLUR_WORKER
-#if defined(__x86_64__) && defined(__GNUC__)
-#define MP_BLUR_WORKER __attribute__((target_clones("avx2", "default")))
+// one is picked per machine at run time; everything they call is inlined into
+// them. Integer and float results are the same in both (no reassociation, no
+// contraction). MP_BLUR_BASELINE_ONLY builds the baseline workers alone.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(MP_BLUR_BASELINE_ONLY)
+#define MP_BLUR_TWO_BUILDS 1
+inline bool useAvx2()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+// A worker `name` whose body is the inlined `name##Body`: name() returns the
+// build for this machine.
+#define MP_BLUR_WORKERS(name)                                                                              \
+    __attribute__((target("avx2"))) static void name##Avx2(TaskFuncParams t) { name##Body(t); }            \
+    static void name##Base(TaskFuncParams t) { name##Body(t); }                                            \
+    static MP_TaskFunc name() { return MP_BoxBlurCore::useAvx2() ? name##Avx2 : name##Base; }
 #else
-#define MP_BLUR_WORKER
-#endif
+#define MP_BLUR_WORKERS(name)                                                                              \
+    static void name##Base(TaskFuncParams t) { name##Body(t); }                                            \
+    static MP_TaskFunc name() { return name##Base; }
 #endif
 #define MP_BLUR_INLINE __attribute__((always_inline)) inline
 
@@ -323,7 +334,7 @@ struct Blur
         }
     }
 
-    MP_BLUR_WORKER static void rowBand(TaskFuncParams t)
+    MP_BLUR_INLINE static void rowBandBody(TaskFuncParams t)
     {
         const Job& j = *static_cast<const Job*>(t.context);
         const size_t stride = size_t(j.w) * C;
@@ -331,7 +342,13 @@ struct Blur
             row(j.in + size_t(y) * stride, j.out + size_t(y) * stride, j.w, j.left, j.right, 0, j.w);
     }
 
-    MP_BLUR_WORKER static void columnBand(TaskFuncParams t) { columns(*static_cast<const Job*>(t.context), t.xstart, t.xend); }
+    MP_BLUR_WORKERS(rowBand)
+
+    MP_BLUR_INLINE static void columnBandBody(TaskFuncParams t)
+    {
+        columns(*static_cast<const Job*>(t.context), t.xstart, t.xend);
+    }
+    MP_BLUR_WORKERS(columnBand)
 
     // One horizontal (tmp != nullptr: in -> tmp) and one vertical (tmp -> out)
     // pass. bands = 0 runs both in the calling thread. Returns false when the
@@ -350,10 +367,10 @@ struct Blur
         if (bands <= 0) {
             task.ystart = 0;
             task.yend = h;
-            rowBand(task);
+            rowBand()(task);
             return true;
         }
-        MP_MT_RunSinglePass(rowBand, &task, h, bands);
+        MP_MT_RunSinglePass(rowBand(), &task, h, bands);
         return !MP_UI_GetAbort();
     }
 
@@ -372,7 +389,7 @@ struct Blur
             task.xstart = std::max(int(int64_t(k) * w / bands), 0);
             task.xend = std::min(int(int64_t(k + 1) * w / bands), w);
             if (task.xend > task.xstart)
-                MP_MT_RunTask(columnBand, &task);
+                MP_MT_RunTask(columnBand(), &task);
         }
         MP_MT_WaitAll();
         return !MP_UI_GetAbort();
@@ -445,7 +462,7 @@ struct Blur
     }
 
     // A task runs the strips [xstart, xend) one after the other in its own ring.
-    MP_BLUR_WORKER static void fusedTask(TaskFuncParams t)
+    MP_BLUR_INLINE static void fusedTaskBody(TaskFuncParams t)
     {
         const FusedJob& j = *static_cast<const FusedJob*>(t.context);
         T* ring = j.rings + size_t(t.band) * j.ringValues;
@@ -456,6 +473,7 @@ struct Blur
                 fusedStrip(j, ring, x0, x1);
         }
     }
+    MP_BLUR_WORKERS(fusedTask)
 
     // bands tasks (0: the calling thread) share the column strips.
     static bool fusedPass(const T* in, T* out, Sum* sums, T* rings, int w, int h, int left, int right, int bands,
@@ -474,9 +492,9 @@ struct Blur
             if (task.xend <= task.xstart)
                 continue;
             if (bands <= 0)
-                fusedTask(task);
+                fusedTask()(task);
             else
-                MP_MT_RunTask(fusedTask, &task);
+                MP_MT_RunTask(fusedTask(), &task);
         }
         if (bands <= 0)
             return true;

@@ -1,6 +1,7 @@
 #include "ImageFiles.h"
 
-#include "ExrHeaderCheck.h"
+#include "DecoderMessages.h"
+#include "ImageHeaderCheck.h"
 #include "FiBitmapToRGB48.h"
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
@@ -52,9 +53,20 @@ void setOrientationTag(FIBITMAP* bitmap, WORD orientation)
 
 FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags)
 {
-    if (format == FIF_EXR && !ExrHeaderIsComplete(path))
+    // Damaged and hostile files are refused before a decoder can hang on
+    // them or allocate for a picture the file cannot hold, and a decoder that
+    // says the data is damaged fails the load even when it returns a bitmap.
+    DecoderMessageScope messages(path);
+    QString reason;
+    if (!DeclaredPictureFits(format, path, flags, &reason)) {
+        messages.refuse(format, reason);
         return nullptr;
+    }
     FIBITMAP* bitmap = FreeImage_Load(format, QFile::encodeName(path).constData(), flags);
+    if (bitmap && messages.damaged()) {
+        FreeImage_Unload(bitmap);
+        return nullptr;
+    }
     if (bitmap && format == FIF_TIFF && !ExifOrientationAngle(bitmap))
         setOrientationTag(bitmap, WORD(TiffFileOrientation(path)));
     return bitmap;
@@ -62,6 +74,8 @@ FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags)
 
 bool SaveFIBitmap(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags)
 {
+    // The encoders' chatter (libtiff's unknown tags) goes to the log in one line.
+    DecoderMessageScope messages(path);
     return bitmap && FreeImage_Save(format, bitmap, QFile::encodeName(path).constData(), flags);
 }
 

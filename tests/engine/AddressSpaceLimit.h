@@ -5,6 +5,14 @@
 #include <cstddef>
 #include <cstdio>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZR_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZR_UNDER_ASAN 1
+#endif
+#endif
+
 // Lowers the address-space limit of the process to its present size plus
 // `headroom` bytes while alive, so that the next large allocations fail.
 class AddressSpaceLimit
@@ -12,6 +20,12 @@ class AddressSpaceLimit
 public:
     explicit AddressSpaceLimit(size_t headroom)
     {
+#ifdef ZR_UNDER_ASAN
+        // The sanitizer's shadow memory takes terabytes of address space: no
+        // limit can be lowered under it.
+        (void)headroom;
+        return;
+#endif
         getrlimit(RLIMIT_AS, &saved_);
         long pages = 0;
         if (FILE* f = std::fopen("/proc/self/statm", "r")) {
@@ -23,8 +37,17 @@ public:
         lowered.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + headroom;
         active_ = pages > 0 && setrlimit(RLIMIT_AS, &lowered) == 0;
     }
-    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved_); }
+    ~AddressSpaceLimit() { if (active_) setrlimit(RLIMIT_AS, &saved_); }
     bool active() const { return active_; }
+    // Why a test that needs the limit skips when it is not active.
+    static const char* skipReason()
+    {
+#ifdef ZR_UNDER_ASAN
+        return "skipped under AddressSanitizer, which needs the whole address space";
+#else
+        return "the address-space limit cannot be lowered here";
+#endif
+    }
 
 private:
     rlimit saved_{};

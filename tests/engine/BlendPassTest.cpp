@@ -158,7 +158,7 @@ TEST_F(BlendPass, FailedMaskTablesWriteNothing)
     {
         AddressSpaceLimit limit(24u << 20);
         if (!limit.active())
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         result = MP_calcBlendPass(w, h, im, &p, blendSlot, geometrySlot);
     }
     EXPECT_EQ(result, MP_OUTOFMEMORY);

@@ -216,11 +216,17 @@ TEST_F(BoxBlur, ZeroRadiusCopiesTheSourceInEveryForm)
         ASSERT_EQ(c.run(out.data()), MP_SUCCESS) << c.name;
         EXPECT_EQ(out, src) << c.name;
     }
-    const float fsrc[4] = {0.5f, 1.5f, 2.5f, 3.5f};
-    for (auto form : {MP_BlurFloatPlaneSmoke, MP_MT_BlurFloatRGBBuffer}) {
+    // A 4 x 1 picture: four values as a plane, twelve as RGB.
+    const float fsrc[12] = {0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f, 8.5f, 9.5f, 10.5f, 11.5f};
+    const struct
+    {
+        decltype(&MP_BlurFloatPlaneSmoke) form;
+        int values;
+    } floatForms[] = {{MP_BlurFloatPlaneSmoke, 4}, {MP_MT_BlurFloatRGBBuffer, 12}};
+    for (const auto& f : floatForms) {
         float out[12] = {};
-        ASSERT_EQ(form(1, 2, 4, 1, fsrc, out, 4, 4), MP_SUCCESS);
-        EXPECT_EQ(std::vector<float>(out, out + 4), std::vector<float>(fsrc, fsrc + 4));
+        ASSERT_EQ(f.form(1, 2, 4, 1, fsrc, out, 4, 4), MP_SUCCESS);
+        EXPECT_EQ(std::vector<float>(out, out + f.values), std::vector<float>(fsrc, fsrc + f.values));
     }
 }
 

@@ -1,7 +1,7 @@
 // The blur machinery built for the x86-64 baseline only, whatever the test
 // machine offers, against the direct window sums: the engine picks the AVX2
 // build where it can, so the baseline build would otherwise go untested here.
-#define MP_BLUR_WORKER
+#define MP_BLUR_BASELINE_ONLY
 #include "engine/steps/MP_BoxBlurCore.h"
 
 #include "BlurReference.h"

@@ -45,7 +45,7 @@ TEST_F(ToneMapMemory, FailedAllocationReturnsMinusOneAndWritesNothing)
         bool limited = false;
         const int result = runLimited(name.c_str(), src, dst, W, H, *toneMapRecord(), 4u << 20, &limited);
         if (!limited)
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         EXPECT_EQ(result, MP_OUTOFMEMORY) << name;
         EXPECT_TRUE(untouched(dst)) << name;
     }
@@ -61,7 +61,7 @@ TEST_F(ToneMapMemory, RetinexCoreWithoutItsAccumulatorMixesNothing)
     bool limited = false;
     const int result = runLimited("MP_calcPixelRetinex", src, dst, W, H, *toneMapRecord(), 36u << 20, &limited);
     if (!limited)
-        GTEST_SKIP() << "the address-space limit cannot be lowered here";
+        GTEST_SKIP() << AddressSpaceLimit::skipReason();
     EXPECT_EQ(result, MP_OUTOFMEMORY);
     EXPECT_TRUE(untouched(dst));
     // With memory back the same call succeeds.

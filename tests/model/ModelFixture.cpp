@@ -4,6 +4,7 @@
 #include "model/postprocessing/CPostProcessing.h"
 #include "model/series/CExposureSeries.h"
 #include "model/ModelState.h"
+#include "tests/common/DamagedImages.h"
 
 #include <QFile>
 
@@ -204,16 +205,7 @@ FIBITMAP* makeFloat(FREE_IMAGE_TYPE type, int w, int h, const std::function<floa
 
 std::vector<uint8_t> saveToBytes(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, int flags)
 {
-    std::vector<uint8_t> out;
-    FIMEMORY* mem = FreeImage_OpenMemory();
-    if (FreeImage_SaveToMemory(format, bitmap, mem, flags)) {
-        BYTE* data = nullptr;
-        DWORD size = 0;
-        FreeImage_AcquireMemory(mem, &data, &size);
-        out.assign(data, data + size);
-    }
-    FreeImage_CloseMemory(mem);
-    return out;
+    return DamagedImages::savedBytes(bitmap, format, flags);
 }
 
 bool writeBytes(const QString& path, const std::vector<uint8_t>& bytes)

@@ -1,0 +1,39 @@
+#pragma once
+// What a file's header declares, checked before any decoder sees the pixels:
+// a picture the file cannot hold, or one whose decode would not fit in memory,
+// is refused instead of handed to a decoder that would allocate and fill it.
+
+#include <FreeImage.h>
+#include <QString>
+
+#include <cstdint>
+
+// The size a header declares; bitsPerPixel as the decoded bitmap has it.
+struct DeclaredPicture
+{
+    int64_t width = 0;
+    int64_t height = 0;
+    int bitsPerPixel = 0;
+};
+
+// No decoder compresses a picture beyond this many raw bits per file bit
+// (deflate stays below 1032:1, LZW and the JPEG entropy coders far below).
+constexpr int64_t ZR_MAX_COMPRESSION = 4096;
+
+// The header of the file in the given format: from FreeImage's header-only
+// load where the format offers one, from a small reader of our own for PNM,
+// GIF and OpenEXR. False when the header cannot be read (or the format has no reader).
+bool ReadDeclaredPicture(FREE_IMAGE_FORMAT format, const QString& path, int flags, DeclaredPicture* out);
+
+// Whether a file of fileBytes can hold the declared picture even at its
+// format's best compression, and whether the full-size decode and the
+// loader's RGB48 buffer fit in availableBytes.
+bool DeclaredPictureIsPlausible(const DeclaredPicture& picture, int64_t fileBytes, uint64_t availableBytes);
+
+// PNM files hold their raster as it is (or as text): false when the file is
+// shorter than its header's raster or the header is malformed.
+bool PnmRasterIsComplete(const QString& path);
+
+// The whole check of one file before its load: false refuses it. `reason`
+// receives why.
+bool DeclaredPictureFits(FREE_IMAGE_FORMAT format, const QString& path, int flags, QString* reason);

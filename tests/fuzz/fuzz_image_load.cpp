@@ -1,0 +1,36 @@
+// Image loading from bytes: written to a temporary file and loaded through
+// LoadImageToRGB48, as the program loads every picture.
+#include "FuzzTargets.h"
+
+#include "model/exposure/ImageFiles.h"
+#include "tests/common/DamagedImages.h"
+
+#include <QFile>
+
+void fuzzImageLoad(const uint8_t* data, size_t size)
+{
+    const QString path = QFile::decodeName(fuzzFolder()) + "/input";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(reinterpret_cast<const char*>(data), qint64(size));
+    file.close();
+    std::vector<uint16_t> buffer(32 * 24 * 3);
+    LoadImageToRGB48(path, 32, 24, buffer.data(), false);
+}
+
+std::vector<FuzzBytes> imageLoadSeeds()
+{
+    using namespace DamagedImages;
+    std::vector<FuzzBytes> seeds = {exrFile(ExrShape{}), jpegPhoto(48, 32), ppm16(8, 6),
+                                    pngDeclaring(16, 16), tiffDeclaring(16, 4, 200)};
+    FIBITMAP* b = FreeImage_Allocate(12, 8, 24);
+    for (FREE_IMAGE_FORMAT f : {FIF_PNG, FIF_TIFF, FIF_BMP, FIF_TARGA})
+        seeds.push_back(savedBytes(b, f, 0));
+    FreeImage_Unload(b);
+    FIBITMAP* hdr = FreeImage_AllocateT(FIT_RGBF, 12, 8);
+    for (FREE_IMAGE_FORMAT f : {FIF_HDR, FIF_PFM, FIF_EXR})
+        seeds.push_back(savedBytes(hdr, f, 0));
+    FreeImage_Unload(hdr);
+    return seeds;
+}

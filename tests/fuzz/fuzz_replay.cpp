@@ -1,0 +1,90 @@
+// Replays every fuzz target's seed corpus and the reproducers kept under
+// regressions/<target>/, so a fault once found stays fixed; built with any
+// compiler. Also writes the seeds for a libFuzzer run.
+//   fuzz_replay <regressions folder>
+//   fuzz_replay --write-seeds <target> <folder>
+//   fuzz_replay --write-reproducers <regressions folder>
+//     (the damaged files of the loading tests, as image_load reproducers)
+#include "FuzzTargets.h"
+
+#include "tests/common/DamagedImages.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+FuzzBytes readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray b = f.readAll();
+    return FuzzBytes(b.begin(), b.end());
+}
+
+bool writeFile(const QString& path, const FuzzBytes& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) >= 0;
+}
+
+int writeSeeds(const char* name, const char* folder)
+{
+    const FuzzTarget* t = findFuzzTarget(name);
+    if (!t) {
+        std::fprintf(stderr, "no fuzz target %s\n", name);
+        return 2;
+    }
+    QDir().mkpath(QFile::decodeName(folder));
+    int n = 0;
+    for (const FuzzBytes& seed : t->seeds())
+        if (!writeFile(QFile::decodeName(folder) + QString("/seed-%1").arg(n++), seed))
+            return 1;
+    std::printf("%d seeds of %s written to %s\n", n, name, folder);
+    return 0;
+}
+
+int writeReproducers(const char* regressions)
+{
+    const QString folder = QFile::decodeName(regressions) + "/image_load";
+    QDir().mkpath(folder);
+    for (const DamagedImages::Damaged& d : DamagedImages::damagedFiles())
+        if (!writeFile(folder + "/" + QString::fromStdString(d.name), d.bytes))
+            return 1;
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    fuzzInit();
+    if (argc == 4 && std::strcmp(argv[1], "--write-seeds") == 0)
+        return writeSeeds(argv[2], argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "--write-reproducers") == 0)
+        return writeReproducers(argv[2]);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_replay <regressions folder> | --write-seeds <target> <folder>\n");
+        return 2;
+    }
+    const QDir regressions(QFile::decodeName(argv[1]));
+    for (const FuzzTarget& t : fuzzTargets()) {
+        int seeds = 0, reproducers = 0;
+        for (const FuzzBytes& seed : t.seeds()) {
+            t.run(seed.data(), seed.size());
+            ++seeds;
+        }
+        const QDir kept(regressions.filePath(t.name));
+        for (const QString& name : kept.entryList(QDir::Files, QDir::Name)) {
+            std::printf("%s: %s\n", t.name, qPrintable(name));
+            std::fflush(stdout);
+            const FuzzBytes bytes = readFile(kept.filePath(name));
+            t.run(bytes.data(), bytes.size());
+            ++reproducers;
+        }
+        std::printf("%s: %d seeds and %d reproducers replayed\n", t.name, seeds, reproducers);
+    }
+    return 0;
+}
