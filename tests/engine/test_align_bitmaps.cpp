@@ -191,3 +191,20 @@ TEST_F(AlignBitmaps, EmptyImageWritesNothing)
     MP_CalcMTB(-1, px, mtb, 0, 4, nullptr, nullptr, nullptr);
     EXPECT_EQ(mtb[0], 9);
 }
+
+TEST_F(AlignBitmaps, LuminanceIndexIsClampedForWeightsOutsideTheUsualRange)
+{
+    // Red 1.5, green and blue -0.25: pure red reaches past the top bin, pure
+    // green below the bottom one; both land on the table's ends.
+    MP_UI_SetLuminanceWeights(1.5f, -0.25f, -0.25f);
+    const int w = 40, h = 10;
+    std::vector<uint16_t> img(size_t(w) * h * 3, 0);
+    for (int i = 0; i < w * h; ++i)
+        img[size_t(i) * 3 + (i % 2 ? 0 : 1)] = 65535;
+    float t[3];
+    const auto mtb = bitmapOf(img, w, h, 1, t);
+    for (int i = 0; i < w * h; ++i)
+        ASSERT_EQ(mtb[size_t(i)], i % 2 ? 3 : 1) << i;
+    EXPECT_EQ(t[0], 0.0f);
+    EXPECT_EQ(t[2], 1.0f);
+}

@@ -61,11 +61,20 @@ struct MtbMapJob
 void mtbMapRows(const MtbMapJob& j, int first, int end)
 {
     const size_t width = size_t(j.width);
+    // Usual weights (none negative, sum at most 16384) keep the weighted sum
+    // inside 32 bits and the index inside the table: no clamp needed.
+    const bool narrow = j.w.r >= 0 && j.w.g >= 0 && j.w.b >= 0 && j.w.r + j.w.g + j.w.b <= kMtbBins;
+    const uint32_t wr = uint32_t(j.w.r), wg = uint32_t(j.w.g), wb = uint32_t(j.w.b);
     for (int y = first; y < end; ++y) {
         const uint16_t* s = j.src + size_t(y) * width * 3;
         uint8_t* d = j.mtb + size_t(y) * width;
-        for (size_t x = 0; x < width; ++x, s += 3)
-            d[x] = j.table[mtbIndex(j.w, s)];
+        if (narrow) {
+            for (size_t x = 0; x < width; ++x, s += 3)
+                d[x] = j.table[(wr * s[0] + wg * s[1] + wb * s[2]) >> 16];
+        } else {
+            for (size_t x = 0; x < width; ++x, s += 3)
+                d[x] = j.table[mtbIndex(j.w, s)];
+        }
     }
 }
 
