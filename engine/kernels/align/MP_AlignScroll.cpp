@@ -30,7 +30,9 @@ struct ScrollMatch
     const uint8_t* exposure;
     int width, height, stepX, stepY;
     float target;
-    float best = 0.0f;
+    // The best share as the exact fraction bestEqual / bestSamples, so a tie is
+    // never taken for an improvement by rounding.
+    int64_t bestEqual = 0, bestSamples = 1;
     int bestX = 0, bestY = 0;
 
     // Scores (dx, dy); true when it became the best.
@@ -43,7 +45,7 @@ struct ScrollMatch
         const int64_t n = (x1 - x0) / stepX + 1;
         const int64_t m = (y1 - y0) / stepY + 1;
         const int64_t p = n * m;
-        const int64_t bound = int64_t(double(p) * double(best));
+        const int64_t bound = p * bestEqual / bestSamples;
         int64_t equal = 0, rowsLeft = m;
         const size_t w = size_t(width);
         for (int y = y0; y <= y1; y += stepY) {
@@ -55,15 +57,16 @@ struct ScrollMatch
             if (equal + rowsLeft * n < bound)
                 return false;
         }
-        if (double(equal) > double(p) * double(best)) {
-            best = float(double(equal) / double(p));
+        if (equal * bestSamples > bestEqual * p) {
+            bestEqual = equal;
+            bestSamples = p;
             bestX = dx;
             bestY = dy;
             return true;
         }
         return false;
     }
-    bool done() const { return best >= target; }
+    bool done() const { return float(double(bestEqual) / double(bestSamples)) >= target; }
 };
 
 void scrollSearch(ScrollMatch& s, int radius)
