@@ -37,7 +37,7 @@ void CAlignmentThread::runSearch()
                                    &m_iRight, &m_iBottom, m_pReferenceBitmap);
     };
     const auto scroll = [this] {
-        m_iResult = MP_AlignScroll(m_iGroup, m_pBuffer, m_pSrc, m_pDst, m_iWidth, m_iHeight, m_fQuality, m_fRadius,
+        m_iResult = MP_AlignScroll(m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth, m_iHeight, m_fRadius,
                                    &m_fEqualityBefore, &m_fEqualityAfter, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
                                    m_pReferenceBitmap);
     };

@@ -156,8 +156,11 @@ TEST_F(ThreadListTest, SearchStepsShareTheRectangleAndReportTheZoomCode)
     missing->m_iWidth = 40;
     missing->m_iHeight = 30;
     list.StartAndWait();
+    // The combined job reports its last step (the zoom); the shift alone finds
+    // the flat image without information.
+    EXPECT_EQ(list.at(0)->m_iResult, MP_NOIMPROVEMENT);
+    EXPECT_EQ(list.at(1)->m_iResult, MP_NOINFORMATION);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(list.at(i)->m_iResult, MP_NOIMPROVEMENT);
         EXPECT_EQ(list.at(i)->m_iRight, 40);
         EXPECT_EQ(list.at(i)->m_iBottom, 30);
     }

@@ -35,14 +35,6 @@ void fullRect(int width, int height, int* left, int* top, int* right, int* botto
 }
 } // namespace
 
-int MP_AlignScroll(int, void*, const uint16_t* reference, uint16_t* image, int width, int height, float, float,
-                   float* before, float* after, int* left, int* top, int* right, int* bottom,
-                   const uint8_t* referenceBitmap)
-{
-    fullRect(width, height, left, top, right, bottom);
-    return searchResult(reference, image, referenceBitmap, before, after);
-}
-
 int MP_AlignRotate(int, int, void*, const uint16_t* reference, uint16_t* image, int width, int height, int, float,
                    float, float, float* before, float* after, int* left, int* top, int* right, int* bottom,
                    const uint8_t* referenceBitmap)

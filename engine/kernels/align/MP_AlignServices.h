@@ -1,5 +1,6 @@
 #pragma once
-// The alignment engine's routines that the series' jobs call. The searches,
+// The alignment engine's routines that the series' jobs call. The shift
+// search is complete (MP_AlignScroll.cpp). The other searches,
 // the ghost-map stamping, the latitude optimisation and the merge passes are
 // not built yet: until they are, each search and stamp leaves its image and
 // maps untouched and reports that it found nothing to do (a search:
@@ -20,9 +21,17 @@ struct MP_CalcContext
     uint16_t* output = nullptr;
 };
 
-int MP_AlignScroll(int group, void* scratch, const uint16_t* reference, uint16_t* image, int width, int height,
-                   float quality, float radius, float* before, float* after, int* left, int* top, int* right,
-                   int* bottom, const uint8_t* referenceBitmap);
+// The shift search: finds the offset (within radiusFactor x
+// MP_align_scroll_radius of the mean side) at which the exposure's bitmap best
+// matches the master bitmap and shifts the exposure when that raises the
+// equality enough. 0 aligned, MP_OUTOFMEMORY (also a null master bitmap),
+// MP_ZEROPOINTER, MP_NOINFORMATION, MP_NOALIGNNEEDED or MP_NOIMPROVEMENT; the
+// exposure changes only on success. The crop bounds start as the full image
+// and on success become the shifted rectangle (it may reach outside).
+// scratch: 8 x width x height bytes, or null for an own allocation.
+int MP_AlignScroll(int group, uint8_t* scratch, const uint16_t* master, uint16_t* exposure, int width, int height,
+                   float radiusFactor, float* before, float* after, int* left, int* top, int* right, int* bottom,
+                   const uint8_t* masterBitmap);
 int MP_AlignRotate(int pass, int group, void* scratch, const uint16_t* reference, uint16_t* image, int width,
                    int height, int interpolation, float unused1, float unused2, float unused3, float* before,
                    float* after, int* left, int* top, int* right, int* bottom, const uint8_t* referenceBitmap);
