@@ -31,6 +31,28 @@ inline std::vector<uint16_t>& benchImage(int w, int h)
     return img;
 }
 
+// A photograph-like test image for the blur and contrast kernels: gradients,
+// block edges and fine texture, kept between benchmarks of the same size.
+inline std::vector<uint16_t>& benchEdgeImage(int w, int h)
+{
+    static std::vector<uint16_t> img;
+    static int iw = 0, ih = 0;
+    if (iw != w || ih != h) {
+        img.assign(size_t(w) * size_t(h) * 3, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    int v = 8000 + x * 30000 / w + y * 15000 / h + c * 2500 + ((x * 7 + y * 13) % 97) * 60;
+                    if ((x / (w / 12)) % 2 == (y / (h / 8)) % 2)
+                        v += 9000;
+                    img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::min(v, 65535));
+                }
+        iw = w;
+        ih = h;
+    }
+    return img;
+}
+
 inline int benchAllThreads() { return std::max(1, QThread::idealThreadCount()); }
 
 inline void benchStartEngine(int threads)

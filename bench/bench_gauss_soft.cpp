@@ -3,7 +3,7 @@
 // smoothing runs at the sizes whose box radius t / 4 stands for sigma 2
 // (r = 2) and sigma 20 (r = 17); the soft kernels add their plane blur alone,
 // so the split into blur and plane-plus-main pass can be read off.
-#include "BenchQuietStdout.h"
+#include "BenchKernelImage.h"
 
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_State.h"
@@ -27,39 +27,6 @@ struct Size
     int w, h;
 };
 const Size benchSizes[] = {{6000, 4000}, {1920, 1080}, {1000, 1000}};
-
-std::vector<uint16_t>& benchImage(int w, int h)
-{
-    static std::vector<uint16_t> img;
-    static int iw = 0, ih = 0;
-    if (iw != w || ih != h) {
-        img.assign(size_t(w) * size_t(h) * 3, 0);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                for (int c = 0; c < 3; ++c) {
-                    int v = 8000 + x * 30000 / w + y * 15000 / h + c * 2500 + ((x * 7 + y * 13) % 97) * 60;
-                    if ((x / (w / 12)) % 2 == (y / (h / 8)) % 2)
-                        v += 9000;
-                    img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::min(v, 65535));
-                }
-        iw = w;
-        ih = h;
-    }
-    return img;
-}
-
-void startBenchEngine(int threads)
-{
-    static int running = 0;
-    if (running == threads)
-        return;
-    if (running)
-        MP_UI_Release();
-    QuietStdout quiet;
-    MP_UI_Init(nullptr, threads, 1920, 1080);
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    running = threads;
-}
 
 std::unique_ptr<MP_Params> benchRecord()
 {
@@ -85,8 +52,8 @@ float radiusFor(int w, int h, int r)
 void BM_GaussSmooth(benchmark::State& state, int boxRadius)
 {
     const Size s = benchSizes[state.range(0)];
-    startBenchEngine(threadsOf(state));
-    auto& src = benchImage(s.w, s.h);
+    benchStartEngine(threadsOf(state));
+    auto& src = benchEdgeImage(s.w, s.h);
     std::vector<uint16_t> dst(src.size());
     auto p = benchRecord();
     p->p[0][0] = radiusFor(s.w, s.h, boxRadius);
@@ -98,8 +65,8 @@ void BM_GaussSmooth(benchmark::State& state, int boxRadius)
 void BM_GaussAura(benchmark::State& state)
 {
     const Size s = benchSizes[state.range(0)];
-    startBenchEngine(threadsOf(state));
-    auto& src = benchImage(s.w, s.h);
+    benchStartEngine(threadsOf(state));
+    auto& src = benchEdgeImage(s.w, s.h);
     std::vector<uint16_t> dst(src.size());
     auto p = benchRecord();
     p->p[0][0] = 0.2f;
@@ -113,8 +80,8 @@ void BM_GaussAura(benchmark::State& state)
 void BM_Soft(benchmark::State& state, bool contrast)
 {
     const Size s = benchSizes[state.range(0)];
-    startBenchEngine(threadsOf(state));
-    auto& src = benchImage(s.w, s.h);
+    benchStartEngine(threadsOf(state));
+    auto& src = benchEdgeImage(s.w, s.h);
     std::vector<uint16_t> dst(src.size());
     auto p = benchRecord();
     p->p[0][0] = contrast ? 0.75f : 0.4f;
@@ -133,7 +100,7 @@ void BM_Soft(benchmark::State& state, bool contrast)
 void BM_SoftPlaneBlur(benchmark::State& state, bool contrast)
 {
     const Size s = benchSizes[state.range(0)];
-    startBenchEngine(threadsOf(state));
+    benchStartEngine(threadsOf(state));
     std::vector<int16_t> plane(size_t(s.w) * s.h, 12000);
     const float p0 = contrast ? 0.75f : 0.4f;
     const float share = contrast ? p0 * 0.25f : p0 * 0.25f + 0.01f;

@@ -4,7 +4,7 @@
 // radial weights, and the main pass (taken from the driver's fixed progress
 // reports), beside a memcpy of the 144 MB image in the same run. The 24 MP
 // single-thread run at the catalogue radius runs only with ZR_BENCH_FULL=1.
-#include "BenchQuietStdout.h"
+#include "BenchKernelImage.h"
 
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
@@ -32,40 +32,6 @@ struct Size
     int w, h;
 };
 const Size sizes[] = {{6000, 4000}, {1920, 1080}, {1000, 1000}};
-
-// A photograph-like test image: gradients, edges and fine texture.
-std::vector<uint16_t>& image(int w, int h)
-{
-    static std::vector<uint16_t> img;
-    static int iw = 0, ih = 0;
-    if (iw != w || ih != h) {
-        img.assign(size_t(w) * size_t(h) * 3, 0);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                for (int c = 0; c < 3; ++c) {
-                    int v = 8000 + x * 30000 / w + y * 15000 / h + c * 2500 + ((x * 7 + y * 13) % 97) * 60;
-                    if ((x / (w / 12)) % 2 == (y / (h / 8)) % 2)
-                        v += 9000;
-                    img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::min(v, 65535));
-                }
-        iw = w;
-        ih = h;
-    }
-    return img;
-}
-
-void startEngine(int threads)
-{
-    static int running = 0;
-    if (running == threads)
-        return;
-    if (running)
-        MP_UI_Release();
-    QuietStdout quiet;
-    MP_UI_Init(nullptr, threads, 1920, 1080);
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    running = threads;
-}
 
 std::unique_ptr<MP_Params> record(float radius)
 {
@@ -112,8 +78,8 @@ void LocalContrast(benchmark::State& state)
     const Size s = sizes[state.range(0)];
     const float radius = float(state.range(1)) / 100.0f;
     const int threads = state.range(2) == 0 ? allThreads() : int(state.range(2));
-    startEngine(threads);
-    std::vector<uint16_t>& img = image(s.w, s.h);
+    benchStartEngine(threads);
+    std::vector<uint16_t>& img = benchEdgeImage(s.w, s.h);
     std::vector<uint16_t> out(img.size());
     const auto p = record(radius);
     // The pre-pass alone, as the driver runs it.
@@ -160,7 +126,7 @@ void LocalContrast(benchmark::State& state)
 // The 144 MB copy of the 6000 x 4000 image, for scale.
 void Memcpy144MB(benchmark::State& state)
 {
-    std::vector<uint16_t>& img = image(6000, 4000);
+    std::vector<uint16_t>& img = benchEdgeImage(6000, 4000);
     std::vector<uint16_t> out(img.size(), 1);
     for (auto _ : state) {
         std::memcpy(out.data(), img.data(), img.size() * 2);
