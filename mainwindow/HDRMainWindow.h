@@ -94,6 +94,8 @@ public:
     QString applyStylePlaceholders(QString text, int groups) const;
     // The usage-event hook: records nothing itself.
     void trackEvent(const QString& eventId);
+    // Hands the result image to the configured external program.
+    void sendResultImageTo();
 
     // ---- the look: style settings, style sheet, menus, button styles ----
     // Writes the five values into "stylecode.ini" and makes them the theme's.

@@ -3,13 +3,20 @@
 // Placing them in menus and tool bars is left to the menus and tool bars.
 #include "HDRMainWindow.h"
 
+#include "app/HDRAboutWindow.h"
+#include "app/HDROptionsWindow.h"
+#include "app/HDRShortcutWindow.h"
+#include "app/HDRStatisticWindow.h"
+#include "tools/HDRBenchmarkWindow.h"
 #include "toolkit/GUI_ComboBox.h"
 
 #include "engine/core/MP_State.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QIcon>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 // The screen width from which the tall variants of the controls are used.
@@ -162,7 +169,6 @@ void HDRMainWindow::saveResultImage() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::clipboardResultImage() {}
 void HDRMainWindow::sendResultImageToPelion() {}
-void HDRMainWindow::sendResultImageToAction() {}
 void HDRMainWindow::setUndo() {}
 void HDRMainWindow::getUndo() {}
 void HDRMainWindow::OnTimelineWindowAct() {}
@@ -172,17 +178,60 @@ void HDRMainWindow::OnCompareWindowAct() {}
 void HDRMainWindow::exit() {}
 void HDRMainWindow::postProcessing() {}
 void HDRMainWindow::resetWindowState() {}
-void HDRMainWindow::properties() {}
 void HDRMainWindow::resetInterfaceSettings() {}
 void HDRMainWindow::resetGfxCalcSettings() {}
-void HDRMainWindow::homepage() {}
-void HDRMainWindow::statistic() {}
-void HDRMainWindow::benchmark() {}
 void HDRMainWindow::updateCheckOnMenu() {}
-void HDRMainWindow::about() {}
-void HDRMainWindow::shortcut() {}
 void HDRMainWindow::showExifClicked() {}
 void HDRMainWindow::showFullscreenClicked() {}
 void HDRMainWindow::importAddonClicked() {}
 void HDRMainWindow::removeAddonClicked() {}
 void HDRMainWindow::infoAddonClicked() {}
+
+// Slots that hand their work to the windows and services that own it.
+void HDRMainWindow::about()
+{
+    trackEvent("0505_AboutWindow");
+    if (m_pAboutWindow)
+        m_pAboutWindow->exec();
+}
+
+void HDRMainWindow::statistic()
+{
+    if (m_pStatisticWindow)
+        m_pStatisticWindow->exec();
+}
+
+void HDRMainWindow::benchmark()
+{
+    trackEvent("0580_Benchmark");
+    if (m_pBenchmarkWindow)
+        m_pBenchmarkWindow->show();
+}
+
+void HDRMainWindow::shortcut()
+{
+    if (m_pShortcutWindow)
+        m_pShortcutWindow->exec();
+}
+
+void HDRMainWindow::properties()
+{
+    if (m_pOptionsWindow)
+        m_pOptionsWindow->exec();
+}
+
+void HDRMainWindow::homepage()
+{
+    trackEvent("0508_Homepage");
+    // Without a known address there is nothing to hand to the browser.
+    if (!m_strHomepageUrl.isEmpty())
+        QDesktopServices::openUrl(QUrl(m_strHomepageUrl));
+}
+
+void HDRMainWindow::sendResultImageToAction()
+{
+    sendResultImageTo();
+}
+
+// The hand-over to the configured external program comes with its subsystem.
+void HDRMainWindow::sendResultImageTo() {}

@@ -11,6 +11,7 @@
 #include "tests/common/QtPrinters.h"
 #include "tests/common/QtTestApp.h"
 #include "tests/common/TempHome.h"
+#include "tests/common/UsageEventRecorder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -418,4 +420,51 @@ TEST_F(MainWindowActions, AConfiguredZoomKeyReachesThePreview)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     QTest::keyClick(w.get(), Qt::Key_F7);
     EXPECT_EQ(activated.count(), 1);
+}
+
+namespace {
+// Triggers the action and closes whatever modal window it opens; returns that
+// window's object name (empty when none opened).
+QString ModalWindowOpenedBy(QAction* action)
+{
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = modal->objectName();
+            modal->close();
+        }
+    });
+    action->trigger();
+    QCoreApplication::processEvents();
+    return opened;
+}
+} // namespace
+
+TEST_F(MainWindowActions, InformationEntriesOpenTheirWindowsModally)
+{
+    auto w = Construct();
+    const struct
+    {
+        QAction* action;
+        const char* window;
+    } cases[] = {
+        {w->aboutAct, "about_window"},
+        {w->statisticAct, "statistic_window"},
+        {w->shortcutAct, "shortcut_window"},
+        {w->propertiesAct, "options_window"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ModalWindowOpenedBy(c.action), QString::fromLatin1(c.window)) << c.window;
+}
+
+TEST_F(MainWindowActions, BenchmarkAboutAndHomepageAreReported)
+{
+    auto w = Construct();
+    UsageEventRecorder events;
+    w->benchmarkAct->trigger();
+    EXPECT_TRUE(w->findChild<QWidget*>("benchmark_window")->isVisible());
+    ModalWindowOpenedBy(w->aboutAct);
+    ASSERT_TRUE(w->m_strHomepageUrl.isEmpty()); // so no browser starts here
+    w->homepageAct->trigger();
+    EXPECT_EQ(events.events, (QStringList{"0580_Benchmark", "0505_AboutWindow", "0508_Homepage"}));
 }
