@@ -122,9 +122,11 @@ public:
     static constexpr int StylePresetCount = 7;
     static constexpr int FontSizeCount = 5;
     static constexpr int FontFamilyEntryCount = 100; // the default entry and at most 99 families
-    QAction* styleSheetAction(int preset) const { return styleSheetActs.at(preset); }
+    // styleSheet1Act .. styleSheet7Act by preset 0 .. 6, fontSize1Act ..
+    // fontSize5Act by level 0 .. 4.
+    QAction* styleSheetAction(int preset) const;
     QAction* styleSheetFreeAction() const { return styleSheetFreeAct; }
-    QAction* fontSizeAction(int level) const { return fontSizeActs.at(level); }
+    QAction* fontSizeAction(int level) const;
     // Slot 0 is "Defaultfont" with the empty name; unused slots hold null and "".
     const std::array<QAction*, FontFamilyEntryCount>& fontFamilyActions() const { return fontFamilyActs; }
     const std::array<QString, FontFamilyEntryCount>& fontFamilyNameList() const { return fontFamilyNames; }
@@ -265,10 +267,6 @@ private:
     // file is empty until the model arrives.
     bool writeProjectFile(const QString& path);
 
-    // "StyleSheet 1" .. "StyleSheet 7", "StyleSheet free", "Fontsize 1" .. "Fontsize 5".
-    std::array<QAction*, StylePresetCount> styleSheetActs{};
-    QAction* styleSheetFreeAct = nullptr;
-    std::array<QAction*, FontSizeCount> fontSizeActs{};
     std::array<QAction*, FontFamilyEntryCount> fontFamilyActs{};
     std::array<QString, FontFamilyEntryCount> fontFamilyNames;
     QMenu* fileMenu = nullptr;
@@ -327,7 +325,20 @@ public:
     QAction* showHistogramAct = nullptr;
     QAction* showFullscreenAct = nullptr;
     QAction* showHistogramMenuAct = nullptr;
-    // styleSheetActs, styleSheetFreeAct and fontSizeActs follow (private, above).
+    // "StyleSheet 1" .. "StyleSheet 7", "StyleSheet free", "Fontsize 1" .. "Fontsize 5".
+    QAction* styleSheet1Act = nullptr;
+    QAction* styleSheet2Act = nullptr;
+    QAction* styleSheet3Act = nullptr;
+    QAction* styleSheet4Act = nullptr;
+    QAction* styleSheet5Act = nullptr;
+    QAction* styleSheet6Act = nullptr;
+    QAction* styleSheet7Act = nullptr;
+    QAction* styleSheetFreeAct = nullptr;
+    QAction* fontSize1Act = nullptr;
+    QAction* fontSize2Act = nullptr;
+    QAction* fontSize3Act = nullptr;
+    QAction* fontSize4Act = nullptr;
+    QAction* fontSize5Act = nullptr;
     QAction* importAddonAct = nullptr;
     QAction* removeAddonAct = nullptr;
     QAction* infoAddonAct = nullptr;

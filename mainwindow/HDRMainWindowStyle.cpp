@@ -28,6 +28,7 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <iterator>
 
 #include <iostream>
 
@@ -63,7 +64,31 @@ int styleEntryOfCode(int code)
     return code == GUI::CStyleTheme::FreeColorCode ? kFreeEntry : -1;
 }
 
+// The style presets' and font sizes' actions by preset and level.
+constexpr QAction* HDRMainWindow::*kStyleSheetActs[] = {
+    &HDRMainWindow::styleSheet1Act, &HDRMainWindow::styleSheet2Act, &HDRMainWindow::styleSheet3Act,
+    &HDRMainWindow::styleSheet4Act, &HDRMainWindow::styleSheet5Act, &HDRMainWindow::styleSheet6Act,
+    &HDRMainWindow::styleSheet7Act,
+};
+static_assert(std::size(kStyleSheetActs) == HDRMainWindow::StylePresetCount);
+
+constexpr QAction* HDRMainWindow::*kFontSizeActs[] = {
+    &HDRMainWindow::fontSize1Act, &HDRMainWindow::fontSize2Act, &HDRMainWindow::fontSize3Act,
+    &HDRMainWindow::fontSize4Act, &HDRMainWindow::fontSize5Act,
+};
+static_assert(std::size(kFontSizeActs) == HDRMainWindow::FontSizeCount);
+
 } // namespace
+
+QAction* HDRMainWindow::styleSheetAction(int preset) const
+{
+    return this->*kStyleSheetActs[preset];
+}
+
+QAction* HDRMainWindow::fontSizeAction(int level) const
+{
+    return this->*kFontSizeActs[level];
+}
 
 void HDRMainWindow::initialiseLook()
 {
@@ -81,13 +106,13 @@ void HDRMainWindow::createStyleActions()
         if (i == kFreeEntry)
             styleSheetFreeAct = action;
         else
-            styleSheetActs[i] = action;
+            this->*kStyleSheetActs[i] = action;
     }
     for (int j = 0; j < FontSizeCount; ++j) {
         auto* action = new QAction(QIcon::fromTheme(kFontSizeIcons[j]), tr(kFontSizeTexts[j]), this);
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, &HDRMainWindow::styleSheetActClicked);
-        fontSizeActs[j] = action;
+        this->*kFontSizeActs[j] = action;
     }
 }
 
@@ -118,16 +143,16 @@ void HDRMainWindow::createMenus()
     viewMenu->addSeparator();
     styleMenu = viewMenu->addMenu(QIcon::fromTheme("StyleMenu"), tr("Styles..."));
     styleMenu->addAction(styleSheetFreeAct);
-    for (QAction* action : styleSheetActs)
-        styleMenu->addAction(action);
+    for (QAction* HDRMainWindow::*action : kStyleSheetActs)
+        styleMenu->addAction(this->*action);
     updateStyleMenu();
 
     fontFamilyMenu = viewMenu->addMenu(QIcon::fromTheme("FontFamilyMenu"), tr("Font..."));
     fillFontFamilyMenu();
 
     fontSizeMenu = viewMenu->addMenu(QIcon::fromTheme("FontMenu"), tr("Fontsize..."));
-    for (QAction* action : fontSizeActs)
-        fontSizeMenu->addAction(action);
+    for (QAction* HDRMainWindow::*action : kFontSizeActs)
+        fontSizeMenu->addAction(this->*action);
     updateFontSizeMenu();
     viewMenu->addSeparator();
     viewMenu->addAction(restoreDefaultWindowStateAct);
@@ -204,7 +229,7 @@ void HDRMainWindow::updateStyleMenu()
         styleMenu->setIcon(QIcon::fromTheme(kStyleIcons[entry]));
     }
     for (int i = 0; i < StylePresetCount; ++i)
-        styleSheetActs[i]->setChecked(entry == i);
+        styleSheetAction(i)->setChecked(entry == i);
     styleSheetFreeAct->setChecked(entry == kFreeEntry);
     updateFontMenuTitle();
 }
@@ -224,7 +249,7 @@ void HDRMainWindow::updateFontSizeMenu()
     if (fontSizeMenu && known)
         fontSizeMenu->setIcon(QIcon::fromTheme(kFontSizeIcons[level]));
     for (int j = 0; j < FontSizeCount; ++j)
-        fontSizeActs[j]->setChecked(known && j == level);
+        fontSizeAction(j)->setChecked(known && j == level);
 }
 
 void HDRMainWindow::createStartPageText()
@@ -284,7 +309,7 @@ void HDRMainWindow::styleSheetActClicked()
     chosen.border = true;
 
     for (int i = 0; i < StylePresetCount; ++i) {
-        if (source == styleSheetActs[i]) {
+        if (source == styleSheetAction(i)) {
             chosen.code = i;
             chosen.color = kPresetMenuColors[i];
             chosen.border = false;
@@ -299,7 +324,7 @@ void HDRMainWindow::styleSheetActClicked()
             chosen.code = GUI::CStyleTheme::FreeColorCode;
     }
     for (int j = 0; j < FontSizeCount; ++j) {
-        if (source == fontSizeActs[j])
+        if (source == fontSizeAction(j))
             chosen.fontSize = j;
     }
     for (int k = 0; k < FontFamilyEntryCount; ++k) {

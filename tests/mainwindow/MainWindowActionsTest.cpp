@@ -278,7 +278,7 @@ TEST_F(MainWindowActions, AnEmptySiblingListGivesAnEmptyChooserWithTipAndConnect
 TEST_F(MainWindowActions, StyleMenusShowTheCurrentChoice)
 {
     auto w = Construct();
-    w->styleSheetAction(2)->trigger();
+    w->styleSheet3Act->trigger();
     EXPECT_EQ(GUI::ReadStyleSettings().code, 2);
     EXPECT_EQ(w->menuStyles()->title(), "Styles... (StyleSheet 3)");
     for (int i = 0; i < HDRMainWindow::StylePresetCount; ++i)
@@ -467,4 +467,19 @@ TEST_F(MainWindowActions, BenchmarkAboutAndHomepageAreReported)
     ASSERT_TRUE(w->m_strHomepageUrl.isEmpty()); // so no browser starts here
     w->homepageAct->trigger();
     EXPECT_EQ(events.events, (QStringList{"0580_Benchmark", "0505_AboutWindow", "0508_Homepage"}));
+}
+
+TEST_F(MainWindowActions, StyleAndFontSizeActionsHaveTheirOwnNames)
+{
+    auto w = Construct();
+    const QList<QAction*> styles{w->styleSheet1Act, w->styleSheet2Act, w->styleSheet3Act, w->styleSheet4Act,
+                                 w->styleSheet5Act, w->styleSheet6Act, w->styleSheet7Act, w->styleSheetFreeAct};
+    const QList<QAction*> sizes{w->fontSize1Act, w->fontSize2Act, w->fontSize3Act, w->fontSize4Act,
+                                w->fontSize5Act};
+    for (int i = 0; i < HDRMainWindow::StylePresetCount; ++i)
+        EXPECT_EQ(styles[i]->text(), QString("StyleSheet %1").arg(i + 1));
+    EXPECT_EQ(w->styleSheetFreeAct->text(), "StyleSheet free");
+    for (int j = 0; j < HDRMainWindow::FontSizeCount; ++j)
+        EXPECT_EQ(sizes[j]->text(), QString("Fontsize %1").arg(j + 1));
+    EXPECT_EQ(w->menuStyles()->actions(), styles.mid(7) + styles.mid(0, 7));
 }
