@@ -247,7 +247,7 @@ TEST_F(ToneMapFrame, AreaMaskOpacityZeroKeepsTheExactSourcePixel)
 }
 
 namespace {
-// The walk and tail of the Part without bands or tables: weights from the
+// The walk and per-pixel tail written plainly, without bands or tables: weights from the
 // exponent and quotient themselves, the fixed-point plane for neighbours.
 Image16 scalarReference(const std::string& name, const Image16& src, int W, int H, const MP_Params& p)
 {

@@ -38,7 +38,7 @@ TEST(GpsDecimal, SinglePrecisionEightDecimals)
 {
     EXPECT_EQ(GPSTextToDecimal("48:8:3.50"), "48.13430405");
     EXPECT_EQ(GPSTextToDecimal(""), "");
-    // Parts that are missing or no number count 0.
+    // Fields that are missing or not a number count 0.
     EXPECT_EQ(GPSTextToDecimal("12"), "12.00000000");
     EXPECT_EQ(GPSTextToDecimal("10:x:0.0"), "10.00000000");
 

@@ -185,7 +185,7 @@ TEST_F(Painting, ColorArithmetic)
     EXPECT_EQ(Helper::MaximizeColor(QColor(50, 100, 25)).rgba(), QColor(128, 255, 64).rgba());
     EXPECT_EQ(Helper::MaximizeColor(QColor(Qt::black)).rgba(), QColor(Qt::black).rgba());
     const QColor hsv = QColor::fromHsv(10, 100, 100);
-    EXPECT_EQ(Helper::MaximizeColor(hsv), hsv); // not in the RGB spec: unchanged
+    EXPECT_EQ(Helper::MaximizeColor(hsv), hsv); // not an RGB colour: unchanged
     EXPECT_EQ(Helper::BlendColors(QColor(0, 0, 0, 0), QColor(100, 200, 50, 255), 0.5f), QColor(50, 100, 25, 128));
     EXPECT_EQ(Helper::BlendColors(QColor(0, 0, 0), QColor(100, 100, 100), 2.0f), QColor(100, 100, 100));
     EXPECT_EQ(Helper::PulseColor(QColor(0, 0, 0), QColor(100, 200, 50), 0.5f), QColor(100, 200, 50));

@@ -191,7 +191,7 @@ int finishEffect(MP_EffectBlendName name, int comboSlot, int geometrySlot, int w
 
 } // namespace mp_artistic
 
-// A driver of the frame: the spec, context and template of its source file.
+// A driver of the frame: the description, context and template of its source file.
 #define MP_ART_DRIVER(name, spec, context, task)                                                            \
     int name(int width, int height, const uint16_t* source, uint16_t* target, int /*bytesPerPixelIn*/,      \
              int /*bytesPerPixelOut*/, const MP_Params* params)                                             \

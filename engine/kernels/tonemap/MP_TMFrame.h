@@ -458,7 +458,7 @@ bool interiorLanes8(const TMJobContext& c, int x, int y, size_t i)
 }
 } // namespace mp_tonemap
 
-// A kernel driver that runs the frame with a spec of its file.
+// A kernel driver that runs the frame with the description of its file.
 #define MP_TM_FRAME_DRIVER(name, spec)                                                                          \
     int name(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,         \
              int bytesPerPixelOut, const MP_Params* params)                                                     \
