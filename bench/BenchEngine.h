@@ -1,6 +1,9 @@
 #pragma once
 // Starts the engine for a benchmark with the given thread count (restarting
-// it when the count changes) and sizes Qt's pool to match.
+// it only when the count changes, with its start-up report silenced) and
+// sizes Qt's pool to match.
+
+#include "BenchQuietStdout.h"
 
 #include "engine/core/MP_State.h"
 
@@ -9,13 +12,14 @@
 
 #include <algorithm>
 
-inline int allThreads() { return std::max(1, QThread::idealThreadCount()); }
+inline int benchAllThreads() { return std::max(1, QThread::idealThreadCount()); }
 
-inline void startEngine(int threads)
+inline void benchStartEngine(int threads)
 {
     static int running = 0;
     if (running == threads)
         return;
+    QuietStdout quiet;
     if (running)
         MP_UI_Release();
     MP_UI_Init(nullptr, threads, 1920, 1080);

@@ -3,7 +3,7 @@
 // pattern) kept between benchmarks of the same size, and an engine started
 // with a given thread count, restarted only when the count changes.
 
-#include "BenchQuietStdout.h"
+#include "BenchEngine.h"
 
 #include "engine/core/MP_State.h"
 
@@ -53,17 +53,3 @@ inline std::vector<uint16_t>& benchEdgeImage(int w, int h)
     return img;
 }
 
-inline int benchAllThreads() { return std::max(1, QThread::idealThreadCount()); }
-
-inline void benchStartEngine(int threads)
-{
-    static int running = 0;
-    if (running == threads)
-        return;
-    QuietStdout quiet; // the engine's start-up report
-    if (running)
-        MP_UI_Release();
-    MP_UI_Init(nullptr, threads, 1920, 1080);
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    running = threads;
-}

@@ -97,7 +97,7 @@ int frameCopyDriver(int w, int h, const uint16_t* src, uint16_t* dst, const MP_P
     return mp_colour::runRowPasses(copyRows);
 }
 
-int threadsOf(int64_t arg) { return arg == 0 ? allThreads() : int(arg); }
+int threadsOf(int64_t arg) { return arg == 0 ? benchAllThreads() : int(arg); }
 } // namespace
 
 // Arguments: size index, threads (0 = all).
@@ -116,7 +116,7 @@ static void BM_Memcpy(benchmark::State& state)
 static void BM_GradationLagrange(benchmark::State& state)
 {
     const Size s = sizes[state.range(1)];
-    startEngine(threadsOf(state.range(2)));
+    benchStartEngine(threadsOf(state.range(2)));
     Images& im = images(s);
     const auto p = gradationRecord(state.range(0) != 0);
     for (auto _ : state) {
@@ -129,7 +129,7 @@ static void BM_GradationLagrange(benchmark::State& state)
 static void BM_FrameCopy(benchmark::State& state)
 {
     const Size s = sizes[state.range(0)];
-    startEngine(threadsOf(state.range(1)));
+    benchStartEngine(threadsOf(state.range(1)));
     Images& im = images(s);
     const auto p = gradationRecord(false);
     for (auto _ : state) {
@@ -142,7 +142,7 @@ static void BM_FrameCopy(benchmark::State& state)
 static void BM_BandedCopy(benchmark::State& state)
 {
     const Size s = sizes[state.range(0)];
-    startEngine(threadsOf(state.range(1)));
+    benchStartEngine(threadsOf(state.range(1)));
     Images& im = images(s);
     for (auto _ : state) {
         MP_MT_CopyRGB48(im.src.data(), im.dst.data(), s.w, s.h);

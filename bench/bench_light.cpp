@@ -2,7 +2,7 @@
 // on all threads, and the effect-blend pass the scene kernels end with at
 // 24 MP without and with four area masks, beside a memcpy of the 144 MB image
 // in the same run. Counters give megapixels per second.
-#include "BenchQuietStdout.h"
+#include "BenchEngine.h"
 
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
@@ -46,22 +46,6 @@ const std::vector<uint16_t>& photo(int seed, int w, int h)
     return img;
 }
 
-int allThreads() { return std::max(1, QThread::idealThreadCount()); }
-
-void startEngine(int threads)
-{
-    static int running = 0;
-    if (running == threads)
-        return;
-    QuietStdout quiet;
-    if (running)
-        MP_UI_Release();
-    MP_UI_Init(nullptr, threads, 1920, 1080);
-    MP_UI_SetVerbose(0);
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    running = threads;
-}
-
 void perPixel(benchmark::State& state, Size s)
 {
     state.counters["MP/s"] =
@@ -83,7 +67,8 @@ void Memcpy144MB(benchmark::State& state)
 void Daytime(benchmark::State& state)
 {
     const Size s = sizes[state.range(0)];
-    startEngine(state.range(1) == 0 ? allThreads() : int(state.range(1)));
+    benchStartEngine(state.range(1) == 0 ? benchAllThreads() : int(state.range(1)));
+    MP_UI_SetVerbose(0);
     const std::vector<uint16_t>& src = photo(0, s.w, s.h);
     std::vector<uint16_t> out(src.size(), 1);
     auto p = std::make_unique<MP_Params>();
@@ -104,7 +89,8 @@ void Daytime(benchmark::State& state)
 // Argument: area-mask sets (0 or 4); mode 0 at 70 %, all threads.
 void EffectBlend24MP(benchmark::State& state)
 {
-    startEngine(allThreads());
+    benchStartEngine(benchAllThreads());
+    MP_UI_SetVerbose(0);
     const std::vector<uint16_t>& src = photo(0, big.w, big.h);
     const std::vector<uint16_t>& eff = photo(1, big.w, big.h);
     std::vector<uint16_t> dst(src.size(), 1);

@@ -54,7 +54,6 @@ std::unique_ptr<MP_Params> record(float radius)
     return p;
 }
 
-int allThreads() { return std::max(1, QThread::idealThreadCount()); }
 
 // The times of the driver's fixed reports (0.2 after the plane, 0.5 after the
 // mask and the radial weights) under step 1.
@@ -77,7 +76,7 @@ void LocalContrast(benchmark::State& state)
 {
     const Size s = sizes[state.range(0)];
     const float radius = float(state.range(1)) / 100.0f;
-    const int threads = state.range(2) == 0 ? allThreads() : int(state.range(2));
+    const int threads = state.range(2) == 0 ? benchAllThreads() : int(state.range(2));
     benchStartEngine(threads);
     std::vector<uint16_t>& img = benchEdgeImage(s.w, s.h);
     std::vector<uint16_t> out(img.size());
