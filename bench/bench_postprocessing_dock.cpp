@@ -3,6 +3,8 @@
 // against parsing the catalogue document alone.
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
+#include "BenchOffscreenApp.h"
+
 #include "engine/core/MP_State.h"
 
 #include <QApplication>
@@ -53,15 +55,5 @@ BENCHMARK(BM_BuildPostProcessingDock)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    QDir().mkpath(home.path() + "/ZavaveRudiz 1");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MP_UI_Init("", QThread::idealThreadCount(), 1920, 1080);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    MP_UI_Release();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }
