@@ -501,6 +501,18 @@ void HDRMainWindow::trackEvent(const QString& eventId)
     GUI::TrackUsageEvent(eventId);
 }
 
+bool HDRMainWindow::isAddonActive(int slot) const
+{
+    return slot >= 0 && slot < int(m_aAddonInfo.size()) && m_aAddonInfo[size_t(slot)].bAccepted;
+}
+
+QString HDRMainWindow::addonPpXml(int slot) const
+{
+    if (slot < 0 || slot >= int(m_aAddonInfo.size()))
+        return QString();
+    return m_aAddonInfo[size_t(slot)].strCatalogueFile;
+}
+
 QRect HDRMainWindow::mainWindowGeometry() const
 {
     return geometry();

@@ -96,6 +96,10 @@ public:
     void trackEvent(const QString& eventId);
     // Hands the result image to the configured external program.
     void sendResultImageTo();
+    // The accepted flag and the operator catalogue file of add-on slot
+    // 0..127 (from m_aAddonInfo); false and empty outside.
+    bool isAddonActive(int slot) const;
+    QString addonPpXml(int slot) const;
 
     // ---- the look: style settings, style sheet, menus, button styles ----
     // Writes the five values into "stylecode.ini" and makes them the theme's.
