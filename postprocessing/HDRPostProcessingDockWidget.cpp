@@ -66,3 +66,9 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings&, const QString&)
 }
 
 void HDRPostProcessingDockWidget::OnRadarLock() {}
+
+void HDRPostProcessingDockWidget::updateRadarThumbnail(float fx, float fy)
+{
+    m_fRadarLastX = fx;
+    m_fRadarLastY = fy;
+}

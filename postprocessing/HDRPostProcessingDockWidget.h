@@ -35,6 +35,13 @@ public:
 
     const std::array<QPushButton*, 4>& categoryButtons() const { return m_aCategoryButtons; }
 
+    // The cursor's place on the image as fractions of its size; negative
+    // values ask only for a redraw. The radar section that draws it arrives
+    // with the dock's panels; the place is kept for it.
+    void updateRadarThumbnail(float fx, float fy);
+    float lastRadarX() const { return m_fRadarLastX; }
+    float lastRadarY() const { return m_fRadarLastY; }
+
 public slots:
     // Locks or frees the radar; its work arrives with the radar section.
     void OnRadarLock();
@@ -47,4 +54,6 @@ private:
     std::array<QPushButton*, 4> m_aCategoryButtons{};
     std::array<QPushButton*, 3> m_aGreenButtons{};
     QPushButton* m_pCancelButton = nullptr;
+    float m_fRadarLastX = -1.0f;
+    float m_fRadarLastY = -1.0f;
 };
