@@ -13,7 +13,7 @@ bool IsMaximumCounter(const QString& key)
 
 HDRStatistic::HDRStatistic(const QString& userFolder) : m_strPath(userFolder + "statistic.ini") {}
 
-int HDRStatistic::value(const QString& key) const
+int HDRStatistic::Value(const QString& key) const
 {
     return QSettings(m_strPath, QSettings::IniFormat).value(key, 0).toInt();
 }

@@ -11,7 +11,7 @@ public:
 
     // Raises the counter by the value; the maxima keep the larger value.
     void Update(const QString& key, int value);
-    int value(const QString& key) const;
+    int Value(const QString& key) const;
 
 private:
     QString m_strPath;

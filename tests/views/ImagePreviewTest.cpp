@@ -253,7 +253,7 @@ TEST_F(PreviewTest, ShowLimitsReportsOnceAndHidingEmitsNothing)
     EXPECT_EQ(MP_UI_GetShowLimits(), 1);
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_EQ(events.events.count("0303_BorderPixel"), 1);
-    EXPECT_EQ(m_window->m_pHDRStatistic->value("m_iBorderPixelViewed"), 1);
+    EXPECT_EQ(m_window->m_pHDRStatistic->Value("m_iBorderPixelViewed"), 1);
 
     preview->hideShowLimitsButton();
     EXPECT_EQ(MP_UI_GetShowLimits(), 0);
@@ -268,7 +268,7 @@ TEST_F(PreviewTest, ShowLimitsReportsOnceAndHidingEmitsNothing)
     QTest::mouseClick(preview->showLimitsButton(), Qt::LeftButton);
     QTest::mouseClick(preview->showLimitsButton(), Qt::LeftButton);
     EXPECT_EQ(clicked.count(), 3);
-    EXPECT_EQ(m_window->m_pHDRStatistic->value("m_iBorderPixelViewed"), 2);
+    EXPECT_EQ(m_window->m_pHDRStatistic->Value("m_iBorderPixelViewed"), 2);
     delete m_window->m_pHDRStatistic;
     m_window->m_pHDRStatistic = nullptr;
     QTest::mouseClick(preview->showLimitsButton(), Qt::LeftButton);
