@@ -3,6 +3,7 @@
 // with its tool bar shown beside it, or the main window's preview with the
 // zoom keys F5 (in), F6 (out), F7 (fit) and F8 (1:1) configured.
 #include "mainwindow/HDRMainWindow.h"
+#include "toolkit/GUI_Appearance.h"
 #include "toolkit/HDRSlider.h"
 #include "views/HDRImagePreview.h"
 #include "views/HDRPreviewLabel.h"
@@ -49,6 +50,9 @@ protected:
     void SetUp() override
     {
         EnsureQtApp();
+        // The controls' icons come from the program's icon theme.
+        GUI::InitAppearanceResources();
+        GUI::SelectIconTheme();
         ASSERT_TRUE(m_home.MakeUserFolder());
         m_savedCurrent = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_program.path()));
