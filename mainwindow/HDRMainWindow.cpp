@@ -3,6 +3,7 @@
 #include "app/HDRAboutWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/HDRShortcutWindow.h"
+#include "app/HDRStatistic.h"
 #include "app/HDRStatisticWindow.h"
 #include "app/HDRWelcomeWindow.h"
 #include "mainwindow/HDRTimelineDockWidget.h"
@@ -351,6 +352,8 @@ HDRMainWindow::~HDRMainWindow()
     // The series first, while every dock and sub-window it may reach exists.
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
+    delete m_pHDRStatistic;
+    m_pHDRStatistic = nullptr;
     if (qApp)
         qApp->removeEventFilter(this);
     CThreadSafePixmap::ClearConverter(&ConvertThroughMainWindow);
@@ -488,6 +491,12 @@ void HDRMainWindow::alignRotateClicked() {}
 void HDRMainWindow::alignZoomClicked() {}
 void HDRMainWindow::alignDetailClicked() {}
 void HDRMainWindow::alignMikroClicked() {}
+void HDRMainWindow::previewModeToggled(bool) {}
+void HDRMainWindow::weightDrawQuit() {}
+void HDRMainWindow::Mirror() {}
+void HDRMainWindow::Flip() {}
+void HDRMainWindow::RotateLeft() {}
+void HDRMainWindow::RotateRight() {}
 void HDRMainWindow::getDownloadedVersionText() {}
 void HDRMainWindow::getDownloadedStatText() {}
 

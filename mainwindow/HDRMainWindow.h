@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QMutex>
+#include <QPixmap>
 #include <QRect>
 #include <QStringList>
 #include <QWaitCondition>
@@ -17,6 +18,7 @@
 #include <cstdint>
 
 class CCompareDockWidget;
+class CExposure;
 class CCropWindow;
 class CExposureSeries;
 class CGeometryPainter;
@@ -48,6 +50,7 @@ class HDRPresetCombineWindow;
 class HDRPresetsDockWidget;
 class HDRRAWDevelopmentWindow;
 class HDRShortcutWindow;
+class HDRStatistic;
 class HDRStatisticWindow;
 class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
@@ -100,6 +103,14 @@ public:
     // 0..127 (from m_aAddonInfo); false and empty outside.
     bool isAddonActive(int slot) const;
     QString addonPpXml(int slot) const;
+
+    // The before/after pair of the preview's swap. Source: in post-processing
+    // mode the series' own image, otherwise the master exposure's, at preview
+    // or full size by the preview flag. Result: the post-processing result,
+    // or outside post-processing mode the shown exposure (colour or weight
+    // map) or the series' image. Null when there is nothing to show.
+    QPixmap sourcePixmap() const;
+    QPixmap resultPixmap() const;
 
     // ---- the look: style settings, style sheet, menus, button styles ----
     // Writes the five values into "stylecode.ini" and makes them the theme's.
@@ -182,6 +193,16 @@ public slots:
     void alignZoomClicked();
     void alignDetailClicked();
     void alignMikroClicked();
+    // The preview's mode switch and the end of weight painting; their work
+    // arrives with opening and displaying images.
+    void previewModeToggled(bool bEnabled);
+    void weightDrawQuit();
+    // The transforms of every exposure; their work arrives with the geometry
+    // commands.
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
     void getDownloadedVersionText();
     void getDownloadedStatText();
     void showInfoClickedExternal(bool show);
@@ -351,7 +372,9 @@ public:
     CExposureSeries* m_pExposureSeries = nullptr;
     CPostProcessing* m_pPostProcessing = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
-    const void* m_pShownExposure = nullptr;
+    // The exposure shown in the preview and whether its colour image (true)
+    // or its weight map is shown; null while the series' image is shown.
+    CExposure* m_pShownExposure = nullptr;
     bool m_bShowExposureColour = false;
 
     // ---- docks ----
@@ -386,6 +409,8 @@ public:
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
     CTextureSelector* m_pTextureSelector = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    // The usage counters; may be absent.
+    HDRStatistic* m_pHDRStatistic = nullptr;
     HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
     CCropWindow* m_pCropWindow = nullptr;
     HDRBatchWindow* m_pBatchWindow = nullptr;

@@ -96,6 +96,8 @@ public:
     void SetupDockWidgetByMode();
     // Remembers the cursor's image fractions for the radar.
     void updateRadarThumbnail(float fx, float fy);
+    float lastRadarX() const { return m_fRadarLastX; }
+    float lastRadarY() const { return m_fRadarLastY; }
     // The video split area is never built: mode 0, step 1, method 0.
     int videoSplitMode() const { return 0; }
     int videoSplitStep() const { return 1; }
