@@ -251,6 +251,24 @@ TEST_F(DenoiseNLM, GeneralStepsAsTheReference)
     }
 }
 
+TEST_F(DenoiseNLM, VectorAndScalarInteriorRoadsGiveTheSameBytes)
+{
+    constexpr int W = 83, H = 71;
+    const Image src = kit::noise(W, H, 31, 30000, 6000.0);
+    for (const char* name : {kLumHD, kLumUHD, kLumU2HD, kLumIter})
+        for (float q : {0.0f, 0.15f, 0.5f, 1.0f})
+            for (bool blend : {false, true}) {
+                MP_Params p = nlmRecord(name, 0.8f, q, 1.0f, blend ? 3.0f : 0.0f);
+                dn::wavySpline(p, nlmIsIter(name) ? 3 : 2);
+                const Image vector = kit::run(name, src, W, H, p);
+                MP_HDSetVectorLanes(false);
+                const Image scalar = kit::run(name, src, W, H, p);
+                MP_HDSetVectorLanes(true);
+                EXPECT_EQ(vector, scalar) << name << " at " << q << (blend ? " blend" : "");
+                EXPECT_NE(vector, src);
+            }
+}
+
 TEST_F(DenoiseNLM, LuminanceDenoisesAndKeepsTheEdge)
 {
     constexpr int W = 80, H = 60, step = 40;

@@ -14,6 +14,16 @@
 
 namespace mp_denoise {
 
+// Eight neighbouring candidates of one window row for the vector distance
+// sweep: their first candidate's offset from the pixel in the luminance plane
+// and its position in the distance array.
+struct HDVectorJob
+{
+    long offset;
+    int k;
+    int count; // candidates of the run, 1..8
+};
+
 // The record one HD driver call hands to its workers.
 struct HDJobContext
 {
@@ -22,6 +32,7 @@ struct HDJobContext
     const uint16_t* source = nullptr; // RGB48, read by the conversion pass and for pixels the masks leave
     uint16_t* output = nullptr;       // RGB48 destination
     float* copy = nullptr;            // float copy: 3 (channels) or 4 (luminance) floats per pixel
+    float* lumPlane = nullptr;        // luminance kernels: the L of the copy once more, row after row
     float h = 0.0f;                   // filter strength
     float a = 1.0f;                   // spatial scale of the patch weights
     int K = 1, L = 1;                 // patch and search radius
@@ -33,6 +44,8 @@ struct HDJobContext
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
     float* distances = nullptr;       // one array of distanceStride floats per band
     size_t distanceStride = 0;
+    const HDVectorJob* vectorJobs = nullptr; // the window in runs of eight (luminance kernels)
+    int vectorJobCount = 0;
 };
 
 inline const HDJobContext& hdContextOf(const TaskFuncParams& t) { return *static_cast<const HDJobContext*>(t.context); }
@@ -137,16 +150,21 @@ MP_DN_INLINE void hdStore(const float M[3], const float S[3], const uint16_t* sr
         out[ch] = M[ch] == S[ch] ? src[ch] : fromUnit(M[ch]);
 }
 
-// Whether the workers take the interior road (MP_HDSetInteriorRoad).
+// Whether the workers take the interior road (MP_HDSetInteriorRoad), and
+// whether its distance sweep may take AVX2 lanes (MP_HDSetVectorLanes).
 bool hdInteriorRoad();
+bool hdVectorLanes();
 
 // ---- the drivers ------------------------------------------------------------------------------------------
 
-// How a driver starts: floats per pixel of the float copy, floats per
-// candidate in a distance array, slots, radii and the filter strength.
+// How a driver starts: floats per pixel of the float copy, whether a
+// contiguous luminance plane follows it (the interior road's distance sweep
+// reads eight candidates at once from it), floats per candidate in a distance
+// array, slots, radii and the filter strength.
 struct HDCallSetup
 {
     int floatsPerPixel = 4;
+    bool lumPlane = false;
     int distancesPerCandidate = 1;
     int layerSlot = 3;
     int maskSlot = 4;
@@ -158,8 +176,11 @@ struct HDCallSetup
     MP_TaskFunc copyWorker = nullptr;
 };
 
+// Room after a row of distances or the luminance plane for the last vector's lanes.
+constexpr int kHDVectorSlack = 8;
+
 // The HD driver's start, in this order: the float copy, the distance arrays
-// (one per band of (2L + 1)^2 candidates), the area masks, the weight and
+// (one per band of (2L + 1)^2 candidates and the slack), the area masks, the weight and
 // curve tables, the float copy filled. MP_OUTOFMEMORY when any of the first
 // three cannot be had: nothing is prepared or written then, and nothing is
 // left allocated. Otherwise the context is filled and *blend tells the row

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace mp_denoise {
@@ -36,6 +37,7 @@ int hdU2Radius(float position)
 }
 
 std::atomic<bool> g_hdInteriorRoad{true};
+std::atomic<bool> g_hdVectorLanes{true};
 
 int hdThreads() { return std::max(1, MP_UI_GetThreadCount()); }
 
@@ -145,14 +147,27 @@ void MP_calcHDFloatRGBLRows(TaskFuncParams t)
         f[1] = G;
         f[2] = B;
         f[3] = (c.lumg * G + c.lumr * R) + c.lumb * B;
+        if (c.lumPlane)
+            c.lumPlane[p] = f[3];
     }
 }
 
 void MP_HDSetInteriorRoad(bool on) { mp_denoise::g_hdInteriorRoad.store(on); }
+void MP_HDSetVectorLanes(bool on) { mp_denoise::g_hdVectorLanes.store(on); }
 
 namespace mp_denoise {
 
 bool hdInteriorRoad() { return g_hdInteriorRoad.load(std::memory_order_relaxed); }
+
+bool hdVectorLanes()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool has = __builtin_cpu_supports("avx2");
+#else
+    static const bool has = false;
+#endif
+    return has && g_hdVectorLanes.load(std::memory_order_relaxed);
+}
 
 HDPatchWeights hdPatchWeights(int K, float a)
 {
@@ -168,9 +183,12 @@ HDPatchWeights hdPatchWeights(int K, float a)
 int beginHDCall(HDJobContext& c, bool* blend, const HDCallSetup& setup, int width, int height,
                 const uint16_t* source, uint16_t* destination, const MP_Params* params)
 {
+    const uint64_t floats = uint64_t(setup.floatsPerPixel) + (setup.lumPlane ? 1 : 0);
     size_t copyBytes = 0;
-    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), uint64_t(setup.floatsPerPixel) * 4, &copyBytes))
+    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), floats * 4, &copyBytes) ||
+        copyBytes > SIZE_MAX - kHDVectorSlack * sizeof(float))
         return MP_OUTOFMEMORY;
+    copyBytes += kHDVectorSlack * sizeof(float);
     auto* copy = static_cast<float*>(MP_GetBuffer(copyBytes));
     if (!copy)
         return MP_OUTOFMEMORY;
@@ -179,13 +197,30 @@ int beginHDCall(HDJobContext& c, bool* blend, const HDCallSetup& setup, int widt
     // itself without one.
     const int bands = MP_MT_BandCount(hdThreads());
     const size_t side = size_t(2 * setup.L + 1);
-    const size_t stride = side * side * size_t(setup.distancesPerCandidate);
+    const size_t stride = (side * side + kHDVectorSlack) * size_t(setup.distancesPerCandidate);
+    // The window's runs of eight for the vector sweep of the luminance kernels.
+    const int jobs = setup.lumPlane ? int(side) * int((side + 7) / 8) : 0;
     size_t distanceBytes = 0;
-    if (!MP_SafeBufferSize(uint64_t(stride), uint64_t(bands), sizeof(float), &distanceBytes))
+    if (!MP_SafeBufferSize(uint64_t(stride), uint64_t(bands), sizeof(float), &distanceBytes) ||
+        distanceBytes > SIZE_MAX - size_t(jobs) * sizeof(HDVectorJob) - alignof(HDVectorJob))
         return MP_OUTOFMEMORY;
-    auto* distances = static_cast<float*>(std::malloc(distanceBytes));
+    const size_t jobsAt = (distanceBytes + alignof(HDVectorJob) - 1) / alignof(HDVectorJob) * alignof(HDVectorJob);
+    auto* distances = static_cast<float*>(std::malloc(jobsAt + size_t(jobs) * sizeof(HDVectorJob)));
     if (!distances)
         return MP_OUTOFMEMORY;
+    auto* vectorJobs = reinterpret_cast<HDVectorJob*>(reinterpret_cast<char*>(distances) + jobsAt);
+    int jobCount = 0;
+    if (setup.lumPlane) {
+        int k = 0;
+        for (int dy = -setup.L; dy <= setup.L; ++dy) {
+            const int r = setup.L - std::abs(dy);
+            for (int dx = -r; dx <= r; dx += 8) {
+                const int count = std::min(8, r - dx + 1);
+                vectorJobs[jobCount++] = {long(dy) * long(width) + long(dx), k, count};
+                k += count;
+            }
+        }
+    }
     if (MP_prepareGeometry(width, height, setup.maskSlot, params) != MP_SUCCESS) {
         std::free(distances);
         return MP_OUTOFMEMORY;
@@ -196,6 +231,10 @@ int beginHDCall(HDJobContext& c, bool* blend, const HDCallSetup& setup, int widt
     c.source = source;
     c.output = destination;
     c.copy = copy;
+    c.lumPlane = setup.lumPlane ? copy + size_t(width) * size_t(height) * size_t(setup.floatsPerPixel) : nullptr;
+    if (c.lumPlane)
+        std::fill(c.lumPlane + size_t(width) * size_t(height),
+                  c.lumPlane + size_t(width) * size_t(height) + kHDVectorSlack, 0.0f);
     c.h = setup.h;
     c.a = 1.0f;
     c.K = setup.K;
@@ -211,6 +250,8 @@ int beginHDCall(HDJobContext& c, bool* blend, const HDCallSetup& setup, int widt
     c.lumb = params->lumb;
     c.distances = distances;
     c.distanceStride = stride;
+    c.vectorJobs = vectorJobs;
+    c.vectorJobCount = jobCount;
     *blend = blendCondition(layer, c.masks);
 
     TaskFuncParams t = hdTemplate(&c, params);

@@ -2,6 +2,7 @@
 // of its luminance patch to the pixel's, and R, G and B are averaged with it.
 // The row workers read only the float copy (R, G, B, L per pixel), so the
 // drivers may run in place.
+#include "MP_DNHDAvx2.h"
 #include "MP_DNHDFrame.h"
 
 #include "engine/core/MP_State.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+
+#include <immintrin.h>
 
 namespace mp_denoise {
 namespace {
@@ -62,43 +65,74 @@ LumSums lumGeneral(const HDJobContext& c, const HDPatchWeights& g, int K, int L,
 }
 
 // The interior road: the pre-normalised unrolled patch, the scaled distances
-// of the window's candidates into the band's distance array in window order,
-// then a second sweep that turns them into weights.
+// of the window's candidates into the band's distance array in window order
+// (from the contiguous luminance plane, eight candidates at once where AVX2
+// is there), then a second sweep that turns them into weights and adds the
+// candidates' colours in the same order.
 template <int K>
 LumSums lumInterior(const HDJobContext& c, const HDUnrolledPatch<K>& patch, int L, int x, int y, float* dist)
 {
     constexpr int n = HDUnrolledPatch<K>::count;
-    const size_t W = size_t(c.width);
-    const float* F = c.copy;
-    const float* centre = F + (size_t(y) * W + size_t(x)) * 4 + 3;
+    const long W = long(c.width);
+    const float* centre = c.lumPlane + (size_t(y) * size_t(W) + size_t(x));
     long off[n];
     float own[n];
     for (int o = 0; o < n; ++o) {
-        off[o] = (long(patch.dv[o]) * long(W) + long(patch.du[o])) * 4;
+        off[o] = long(patch.dv[o]) * W + long(patch.du[o]);
         own[o] = centre[off[o]];
     }
-    int k = 0;
-    for (int dy = -L; dy <= L; ++dy) {
-        const int r = L - std::abs(dy);
-        const float* row = centre + long(dy) * long(W) * 4;
-        for (int dx = -r; dx <= r; ++dx) {
-            const float* q = row + long(dx) * 4;
-            float sd = 0.0f;
-            for (int o = 0; o < n; ++o) {
-                const float d = q[off[o]] - own[o];
-                sd += patch.wn[o] * (d * d);
+#ifdef MP_HD_AVX2
+    if (hdVectorLanes()) {
+        hdLumDistances8<K>(c, centre, patch, off, own, dist);
+    } else
+#endif
+    {
+        int k = 0;
+        for (int dy = -L; dy <= L; ++dy) {
+            const int r = L - std::abs(dy);
+            const float* row = centre + long(dy) * W;
+            for (int dx = -r; dx <= r; ++dx) {
+                const float* q = row + dx;
+                float sd = 0.0f;
+                for (int o = 0; o < n; ++o) {
+                    const float d = q[off[o]] - own[o];
+                    sd += patch.wn[o] * (d * d);
+                }
+                dist[k++] = sd;
             }
-            dist[k++] = sd;
         }
     }
     LumSums s;
-    k = 0;
-    for (int dy = -L; dy <= L; ++dy) {
-        const int r = L - std::abs(dy);
-        const float* row = F + (size_t(y + dy) * W + size_t(x)) * 4;
-        for (int dx = -r; dx <= r; ++dx)
-            lumAccumulate(s, row + long(dx) * 4, hdWeight(dist[k++]));
+    float z[8];
+    const float* pixel = c.copy + (size_t(y) * size_t(W) + size_t(x)) * 4;
+#ifdef MP_HD_AVX2
+    if (hdVectorLanes()) {
+        float rgb[3];
+        hdLumSums8(c, pixel, dist, rgb, z);
+        s.r = rgb[0], s.g = rgb[1], s.b = rgb[2];
+    } else
+#endif
+    {
+        // The vector sweep's order: within each run of eight, even and odd
+        // candidates in two sums (R, G, B and the unused L as four lanes),
+        // the weights by position in the run.
+        __m128 acc[2] = {_mm_setzero_ps(), _mm_setzero_ps()};
+        for (int t = 0; t < 8; ++t)
+            z[t] = 0.0f;
+        for (int j = 0; j < c.vectorJobCount; ++j) {
+            const HDVectorJob& job = c.vectorJobs[j];
+            const float* p = pixel + job.offset * 4;
+            for (int t = 0; t < job.count; ++t) {
+                const float w = hdWeight(dist[job.k + t]);
+                acc[t & 1] = _mm_add_ps(acc[t & 1], _mm_mul_ps(_mm_set1_ps(w), _mm_loadu_ps(p + 4 * t)));
+                z[t] += w;
+            }
+        }
+        alignas(16) float lanes[4];
+        _mm_store_ps(lanes, _mm_add_ps(acc[0], acc[1]));
+        s.r = lanes[0], s.g = lanes[1], s.b = lanes[2];
     }
+    s.z = ((z[0] + z[1]) + (z[2] + z[3])) + ((z[4] + z[5]) + (z[6] + z[7]));
     return s;
 }
 
@@ -157,6 +191,7 @@ int lumDriver(MP_HDSize size, int width, int height, const uint16_t* source, uin
     const MP_HDRadii radii = MP_HDLumRadii(size, params->p[1][0]);
     HDCallSetup setup;
     setup.floatsPerPixel = 4;
+    setup.lumPlane = true;
     setup.layerSlot = iter ? 4 : 3;
     setup.maskSlot = iter ? 5 : 4;
     setup.splineSlot = iter ? 3 : 2;

@@ -60,3 +60,6 @@ int MP_HDLumRounds(int width, int height, int threads, int roundFactor);
 // Whether the workers may take the interior road (on by default); off runs the
 // general, clipped steps for every pixel, for comparisons.
 void MP_HDSetInteriorRoad(bool on);
+// Whether the interior road's distance sweep may take AVX2 lanes on machines
+// that have them (on by default). Both give the same images.
+void MP_HDSetVectorLanes(bool on);
