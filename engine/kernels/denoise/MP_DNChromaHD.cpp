@@ -127,40 +127,19 @@ void chromaRows(const TaskFuncParams& t)
     const HDUnrolledPatch<2> patch2(hdPatchWeights(2, c.a));
     float* dist = c.distances + size_t(t.band) * c.distanceStride;
     const bool interiorRoad = hdInteriorRoad() && (K == 1 || K == 2);
-    for (int y = t.ystart; y < t.yend; ++y) {
-        const MP_GeometryRow maskRow = (Blend && c.masks) ? MP_geometryRow(y) : MP_GeometryRow{};
-        for (int x = 0; x < W; ++x) {
-            const size_t i = size_t(y) * size_t(W) + size_t(x);
-            uint16_t* out = c.output + i * 3;
-            float m = 1.0f;
-            if (Blend && c.masks) {
-                m = MP_geometryOpacity(x, maskRow);
-                if (!(m > 0.0f)) {
-                    copyPixel(c.source + i * 3, out);
-                    continue;
-                }
-            }
-            const float* P = c.copy + i * 3;
-            ChromaSums s;
-            if (interiorRoad && hdInterior(x, y, W, H, K + L))
-                s = K == 1 ? chromaInterior<1>(c, patch1, L, x, y, dist) : chromaInterior<2>(c, patch2, L, x, y, dist);
-            else
-                s = chromaGeneral(c, g, K, L, x, y);
-            if (!(s.den[0] > 0.0f && s.den[1] > 0.0f && s.den[2] > 0.0f)) {
-                copyPixel(c.source + i * 3, out);
-                continue;
-            }
-            const float lum = c.lumr * P[0] + c.lumg * P[1] + c.lumb * P[2];
-            const float S = hdCurve(lum);
-            float M[3];
-            for (int ch = 0; ch < 3; ++ch)
-                M[ch] = S * (s.num[ch] / s.den[ch]) + (1.0f - S) * P[ch];
-            if (Blend)
-                blendTail(P, M, c.blendMode, c.opacity, m, out);
-            else
-                hdStore(M, P, c.source + i * 3, out);
-        }
-    }
+    hdRows<Blend>(c, 3, t.ystart, t.yend, 0, 1, [&](int x, int y, const float* P, float M[3]) {
+        ChromaSums s;
+        if (interiorRoad && hdInterior(x, y, W, H, K + L))
+            s = K == 1 ? chromaInterior<1>(c, patch1, L, x, y, dist) : chromaInterior<2>(c, patch2, L, x, y, dist);
+        else
+            s = chromaGeneral(c, g, K, L, x, y);
+        if (!(s.den[0] > 0.0f && s.den[1] > 0.0f && s.den[2] > 0.0f))
+            return false;
+        const float S = hdCurve(c.lumr * P[0] + c.lumg * P[1] + c.lumb * P[2]);
+        for (int ch = 0; ch < 3; ++ch)
+            M[ch] = S * (s.num[ch] / s.den[ch]) + (1.0f - S) * P[ch];
+        return true;
+    });
 }
 
 // The shared steps of the three channel drivers.

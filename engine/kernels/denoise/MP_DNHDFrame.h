@@ -7,6 +7,7 @@
 #include "MP_DNFrame.h"
 #include "MP_DenoiseHD.h"
 
+#include "engine/steps/MP_AreaMasks.h"
 #include "engine/steps/MP_LUT.h"
 
 #include <cmath>
@@ -148,6 +149,40 @@ MP_DN_INLINE void hdStore(const float M[3], const float S[3], const uint16_t* sr
 {
     for (int ch = 0; ch < 3; ++ch)
         out[ch] = M[ch] == S[ch] ? src[ch] : fromUnit(M[ch]);
+}
+
+// A row worker's walk over rows [ystart, yend) and columns x0, x0 + step,
+// ...: a pixel outside the area masks keeps its source samples; the others
+// get the filter's result M from effect(x, y, S, M), S the pixel's floats in
+// the copy (`stride` floats per pixel; false: the weights were not numbers
+// and the pixel keeps its source), then the blending tail or the plain store.
+template <bool Blend, class Effect>
+MP_DN_INLINE void hdRows(const HDJobContext& c, int stride, int ystart, int yend, int x0, int step, Effect&& effect)
+{
+    for (int y = ystart; y < yend; ++y) {
+        const MP_GeometryRow maskRow = (Blend && c.masks) ? MP_geometryRow(y) : MP_GeometryRow{};
+        for (int x = x0; x < c.width; x += step) {
+            const size_t i = size_t(y) * size_t(c.width) + size_t(x);
+            const uint16_t* src = c.source + i * 3;
+            uint16_t* out = c.output + i * 3;
+            float m = 1.0f;
+            if (Blend && c.masks) {
+                m = MP_geometryOpacity(x, maskRow);
+                if (!(m > 0.0f)) {
+                    copyPixel(src, out);
+                    continue;
+                }
+            }
+            const float* S = c.copy + i * size_t(stride);
+            float M[3];
+            if (!effect(x, y, S, M))
+                copyPixel(src, out);
+            else if (Blend)
+                blendTail(S, M, c.blendMode, c.opacity, m, out);
+            else
+                hdStore(M, S, src, out);
+        }
+    }
 }
 
 // Whether the workers take the interior road (MP_HDSetInteriorRoad), and

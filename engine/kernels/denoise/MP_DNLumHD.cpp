@@ -146,37 +146,20 @@ void lumRows(const TaskFuncParams& t)
     const HDUnrolledPatch<K> patch(g);
     float* dist = c.distances + size_t(t.band) * c.distanceStride;
     const bool interiorRoad = hdInteriorRoad();
-    const int step = std::max(1, t.bandcount);
-    for (int y = t.ystart; y < t.yend; ++y) {
-        const MP_GeometryRow maskRow = (Blend && c.masks) ? MP_geometryRow(y) : MP_GeometryRow{};
-        for (int x = t.xstart; x < W; x += step) {
-            const size_t i = size_t(y) * size_t(W) + size_t(x);
-            uint16_t* out = c.output + i * 3;
-            float m = 1.0f;
-            if (Blend && c.masks) {
-                m = MP_geometryOpacity(x, maskRow);
-                if (!(m > 0.0f)) {
-                    copyPixel(c.source + i * 3, out);
-                    continue;
-                }
-            }
-            const float* S = c.copy + i * 4;
-            const LumSums s = interiorRoad && hdInterior(x, y, W, H, K + L) ? lumInterior<K>(c, patch, L, x, y, dist)
-                                                                          : lumGeneral(c, g, K, L, x, y);
-            if (!(s.z > 0.0f)) { // weights that are not numbers: the pixel passes through
-                copyPixel(c.source + i * 3, out);
-                continue;
-            }
-            const float lum = (c.lumg * S[1] + c.lumr * S[0]) + c.lumb * S[2];
-            const float v = hdCurve(lum);
-            const float vz = v / s.z;
-            float M[3] = {(1.0f - v) * S[0] + vz * s.r, (1.0f - v) * S[1] + vz * s.g, (1.0f - v) * S[2] + vz * s.b};
-            if (Blend)
-                blendTail(S, M, c.blendMode, c.opacity, m, out);
-            else
-                hdStore(M, S, c.source + i * 3, out);
-        }
-    }
+    hdRows<Blend>(c, 4, t.ystart, t.yend, t.xstart, std::max(1, t.bandcount),
+                  [&](int x, int y, const float* S, float M[3]) {
+                      const LumSums s = interiorRoad && hdInterior(x, y, W, H, K + L)
+                                            ? lumInterior<K>(c, patch, L, x, y, dist)
+                                            : lumGeneral(c, g, K, L, x, y);
+                      if (!(s.z > 0.0f))
+                          return false;
+                      const float v = hdCurve((c.lumg * S[1] + c.lumr * S[0]) + c.lumb * S[2]);
+                      const float vz = v / s.z;
+                      M[0] = (1.0f - v) * S[0] + vz * s.r;
+                      M[1] = (1.0f - v) * S[1] + vz * s.g;
+                      M[2] = (1.0f - v) * S[2] + vz * s.b;
+                      return true;
+                  });
 }
 
 // The shared steps of the four luminance drivers.
