@@ -36,6 +36,16 @@ MP_KernelJobContext& beginPointJob(int width, int height, const uint16_t* source
     return c;
 }
 
+// The stretch of the record's lummin..lummax on `table` with `rows` as row
+// worker: the full and the half stretch, without layer and progress.
+int runRecordStretch(int width, int height, const uint16_t* source, uint16_t* destination, const MP_Params* params,
+                     uint16_t* table, MP_TaskFunc rows)
+{
+    beginPointJob(width, height, source, destination, params, table, params->lummin, params->lummax);
+    runTablePass(MP_calcbwpointTableSlice, TableBands::UpTo16);
+    return runSingleRound(rows, roundBands(), false);
+}
+
 // The blending worker of the slider and measured points: the effect is the
 // table entry of each 16-bit source sample.
 void pointTableBlendRows(const TaskFuncParams& t)
@@ -237,9 +247,7 @@ int MP_calcPixelbwpoint(int width, int height, const uint16_t* source, uint16_t*
                                                            &std::free);
     if (!table)
         return MP_OUTOFMEMORY;
-    beginPointJob(width, height, source, destination, params, table.get(), params->lummin, params->lummax);
-    runTablePass(MP_calcbwpointTableSlice, TableBands::UpTo16);
-    return runSingleRound(MP_calcbwpointSlice, roundBands(), false);
+    return runRecordStretch(width, height, source, destination, params, table.get(), MP_calcbwpointSlice);
 }
 
 int MP_calcPixelbwpointHalf(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
@@ -250,9 +258,7 @@ int MP_calcPixelbwpointHalf(int width, int height, const uint16_t* source, uint1
     auto* table = static_cast<uint16_t*>(MP_GetBuffer(pointTableBytes));
     if (!table)
         return MP_OUTOFMEMORY;
-    beginPointJob(width, height, source, destination, params, table, params->lummin, params->lummax);
-    runTablePass(MP_calcbwpointTableSlice, TableBands::UpTo16);
-    return runSingleRound(MP_calcbwpointHalfSlice, roundBands(), false);
+    return runRecordStretch(width, height, source, destination, params, table, MP_calcbwpointHalfSlice);
 }
 
 int MP_calcPixelmanualbwpoint(int width, int height, const uint16_t* source, uint16_t* destination, int, int,

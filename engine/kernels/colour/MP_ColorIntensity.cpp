@@ -108,9 +108,12 @@ void vibranceBlendRows(const TaskFuncParams& t)
     });
 }
 
-// Fills the context of the vibrance kernels and runs their one table pass.
-int beginVibrance(MP_KernelJobContext& c, const MP_Params* params)
+// The vibrance kernels, which differ only in their row workers: the context,
+// one table pass for both tables, the row passes.
+int runVibrance(int width, int height, const uint16_t* source, uint16_t* destination, const MP_Params* params,
+                MP_TaskFunc plain, MP_TaskFunc blending)
 {
+    MP_KernelJobContext& c = beginJob(width, height, source, destination, params);
     const float strength = params->p[0][0];
     const float e = strengthExponent(strength);
     c.values.intensity.exponent = e;
@@ -119,7 +122,7 @@ int beginVibrance(MP_KernelJobContext& c, const MP_Params* params)
         return r;
     runTablePass(MP_calcColorVibranceTableSlice, TableBands::UpTo16);
     c.values.intensity.strength = strength;
-    return MP_SUCCESS;
+    return runRowPasses(workerFor(c, plain, blending));
 }
 
 } // namespace
@@ -185,10 +188,8 @@ int MP_calcPixelColorVibrance(int width, int height, const uint16_t* source, uin
 {
     if (!hasPixels(width, height))
         return MP_SUCCESS;
-    MP_KernelJobContext& c = beginJob(width, height, source, destination, params);
-    if (const int r = beginVibrance(c, params); r != MP_SUCCESS)
-        return r;
-    return runRowPasses(workerFor(c, MP_calcColorVibranceSlice, MP_calcColorVibranceBlendSlice));
+    return runVibrance(width, height, source, destination, params, MP_calcColorVibranceSlice,
+                       MP_calcColorVibranceBlendSlice);
 }
 
 int MP_calcPixelSmartColorVibrance(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
@@ -196,8 +197,6 @@ int MP_calcPixelSmartColorVibrance(int width, int height, const uint16_t* source
 {
     if (!hasPixels(width, height))
         return MP_SUCCESS;
-    MP_KernelJobContext& c = beginJob(width, height, source, destination, params);
-    if (const int r = beginVibrance(c, params); r != MP_SUCCESS)
-        return r;
-    return runRowPasses(workerFor(c, MP_calcSmartColorVibranceSlice, MP_calcSmartColorVibranceBlendSlice));
+    return runVibrance(width, height, source, destination, params, MP_calcSmartColorVibranceSlice,
+                       MP_calcSmartColorVibranceBlendSlice);
 }
