@@ -61,9 +61,6 @@ MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
 // Colour and tone
 MP_KERNEL_DRIVER(MP_calcPixelOriginalBlend);
 MP_KERNEL_DRIVER(MP_calcPixelLocalWhitebalance);
-MP_KERNEL_DRIVER(MP_calcPixelColorIntensity);
-MP_KERNEL_DRIVER(MP_calcPixelColorVibrance);
-MP_KERNEL_DRIVER(MP_calcPixelSmartColorVibrance);
 MP_KERNEL_DRIVER(MP_calcPixelColorMix);
 MP_KERNEL_DRIVER(MP_calcPixelColorTemperature);
 MP_KERNEL_DRIVER(MP_calcPixelPolfilter);
@@ -74,11 +71,7 @@ MP_KERNEL_DRIVER(MP_calcPixelWeighedRGB);
 MP_KERNEL_DRIVER(MP_calcPixelReduceFog);
 MP_KERNEL_DRIVER(MP_calcPixelFlattenLuminance);
 MP_KERNEL_DRIVER(MP_calcPixelColorTint);
-MP_KERNEL_DRIVER(MP_calcPixelbwpoint);
-MP_KERNEL_DRIVER(MP_calcPixelmanualbwpoint);
 MP_KERNEL_DRIVER(MP_calcPixelManualRGBpoint);
-MP_KERNEL_DRIVER(MP_calcPixelLightShadow);
-MP_KERNEL_DRIVER(MP_calcPixelColorLightShadow);
 MP_KERNEL_DRIVER(MP_calcPixelExposureValue);
 MP_KERNEL_DRIVER(MP_calcPixelBalanceShadowLight);
 MP_KERNEL_DRIVER(MP_calcPixelBalanceRGBShadowLight);
@@ -123,7 +116,6 @@ MP_KERNEL_DRIVER(MP_calcPixelColorSpectrum);
 MP_KERNEL_DRIVER(MP_calcPixelChromaticZoom);
 MP_KERNEL_DRIVER(MP_calcPixelColorSpaceConversion);
 MP_KERNEL_DRIVER(MP_calcPixelLuminanceContrast);
-MP_KERNEL_DRIVER(MP_calcPixelpercentbwpoint);
 MP_KERNEL_DRIVER(MP_calcPixelRedEyes);
 
 // Denoise and sharpen
