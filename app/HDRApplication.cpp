@@ -1,4 +1,5 @@
 #include "HDRApplication.h"
+#include "InstanceChannelKey.h"
 
 #include <QDir>
 #include <QSysInfo>
@@ -11,17 +12,13 @@ namespace {
 // One page: every read and write is bounded by the size the segment reports.
 constexpr qsizetype channelBytes = 4096;
 constexpr int pollIntervalMs = 100;
-
-QString ownerLockPath(const QString& instanceKey)
-{
-    return QDir::tempPath() + "/" + instanceKey + ".owner.lock";
-}
 } // namespace
 
-HDRApplication::HDRApplication(int& argc, char** argv, const QString& instanceKey) : QApplication(argc, argv)
+HDRApplication::HDRApplication(int& argc, char** argv, const QString& instanceKey, const QString& channelFolder)
+    : QApplication(argc, argv)
 {
     installEventFilter(this);
-    if (!openChannel(instanceKey)) {
+    if (!openChannel(instanceKey, channelFolder)) {
         qDebug("Unable to create single instance.");
         return;
     }
@@ -41,10 +38,11 @@ HDRApplication::~HDRApplication()
         m_segment.detach();
 }
 
-bool HDRApplication::openChannel(const QString& instanceKey)
+bool HDRApplication::openChannel(const QString& instanceKey, const QString& channelFolder)
 {
+    const ChannelFolderScope keyFiles(channelFolder);
     m_segment.setKey(instanceKey);
-    auto lock = std::make_unique<QLockFile>(ownerLockPath(instanceKey));
+    auto lock = std::make_unique<QLockFile>(InstanceOwnerLockPath(instanceKey, channelFolder));
     // Only a dead owner makes the lock stale, never its age.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {

@@ -19,7 +19,9 @@ public:
     // nothing to save or saving failed. Unset: no main window, nothing saved.
     using RecoverySaver = std::function<bool(const QString& path)>;
 
-    HDRApplication(int& argc, char** argv, const QString& instanceKey);
+    // The channel's key files live in channelFolder, the per-user folder,
+    // which must exist: one instance per user, whatever the temporary folder.
+    HDRApplication(int& argc, char** argv, const QString& instanceKey, const QString& channelFolder);
     ~HDRApplication() override;
 
     // True when another live instance held the channel at construction.
@@ -52,7 +54,7 @@ protected:
 private:
     // Attaches to a live owner's segment (running) or becomes the owner;
     // false when the segment could neither be attached nor created.
-    bool openChannel(const QString& instanceKey);
+    bool openChannel(const QString& instanceKey, const QString& channelFolder);
     void writeFlag(char flag);
     void handleFatal(QObject* receiver, QEvent* event, const std::exception* error, bool outOfMemory);
     bool trySaveRecovery();

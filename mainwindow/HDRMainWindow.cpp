@@ -6,6 +6,7 @@
 #include "app/HDRStatistic.h"
 #include "app/HDRStatisticWindow.h"
 #include "app/HDRWelcomeWindow.h"
+#include "mainwindow/HDRStartStatistics.h"
 #include "mainwindow/HDRTimelineDockWidget.h"
 #include "model/CThreadSafePixmap.h"
 #include "model/series/CExposureSeries.h"
@@ -110,8 +111,8 @@ void HDRMainWindow::buildTimedSteps()
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
     CThreadSafePixmap::SetConverter(&ConvertThroughMainWindow);
 
-    // The usage statistics and the start counters arrive with the start services.
-    RunTimedMainWindowStep(" ms - Create m_pHDRStatistic", [] {});
+    RunTimedMainWindowStep(" ms - Create m_pHDRStatistic", [this] { countProgramStart(); });
+    countScreenWidth();
     RunTimedMainWindowStep(" ms - setStyleSheetFromCSS", [this] { initialiseLook(); });
     RunTimedMainWindowStep(" ms - createOptionsWindow", [this] {
         m_pOptionsWindow = new HDROptionsWindow(this);
@@ -195,14 +196,6 @@ void HDRMainWindow::createDocks()
     // The stack runs at once, before the dock goes on.
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
             &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
-}
-
-void HDRMainWindow::createStartScreen()
-{
-    // The welcome text and its replacements arrive with the start services.
-    m_pWelcomeWindow = MakeNamedSubWindow(new HDRWelcomeWindow(m_strWelcomeText, m_strUserFolder, this),
-                                          "m_pWelcomeWindow");
-    createStartPageText();
 }
 
 void HDRMainWindow::createInfoDocks()
@@ -331,18 +324,26 @@ void HDRMainWindow::finishConstruction(int gpuUnavailable, const QString& comman
     if (m_pPostProcessingDockWidget && m_pMagnifierLockShortcut)
         m_pPostProcessingDockWidget->setRadarToolTip(
             m_pMagnifierLockShortcut->key().toString(QKeySequence::PortableText));
-    // The file-dialog filters and the window title arrive with their own work.
+    createFileDialogFilters();
+    updateWindowTitle();
     setAcceptDrops(true);
     restoreDefaultWindowState();
+    // Building the layout is no reset by the user.
+    m_pHDRStatistic->Update("m_iWindowsResetted", -1);
     // The stored layout of window.ini arrives with the window layout.
     hideAllSubWindows();
+    MP_UI_SetPickerHandleRadius(PickerHandleRadiusForScreenWidth(MP_UI_GetScreenWidth()));
     m_pInfoDockWidget->setInfoText(m_strStartPageHtml);
     m_pInfoDockWidgetStart->setInfoText(m_strStartPageHtml);
     std::cout << int(MP_GetElapsedMs(constructionStamp)) << " ms - MainWindow Init" << std::endl;
     m_fInitDoneTime = MP_GetTimeStamp();
-    // The recovery offer and its clean-up arrive with the start services.
-    InterpretReceivedMessage(commandLine, true);
+    QString openNow = commandLine;
+    const ERecoveryAnswer recovery = offerRecoveryProject(openNow);
+    InterpretReceivedMessage(openNow, true);
+    updateWindowTitle();
+    cleanUpRecoveryProject(recovery);
     m_strVersionStatus = QString();
+    startDownloads();
     trackEvent(gpuUnavailable != 0 ? "0013_GPU_NotAvailable" : "0012_GPU_Available");
     qApp->installEventFilter(this);
 }
@@ -382,11 +383,6 @@ void HDRMainWindow::createToolBars()
     addToolBar(Qt::TopToolBarArea, toolBarImage);
 }
 
-void HDRMainWindow::LoadAllLinkIniInformation()
-{
-    // The link texts arrive with the start services.
-}
-
 void HDRMainWindow::removeUnusedAddonFiles()
 {
     // No add-ons are installed yet.
@@ -399,6 +395,8 @@ void HDRMainWindow::AddonLoadAllInformation()
 
 void HDRMainWindow::restoreDefaultWindowState()
 {
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Update("m_iWindowsResetted", 1);
     // The work docks on the left, the information docks on the right.
     for (QDockWidget* dock : {static_cast<QDockWidget*>(m_pExposureSeriesDock),
                               static_cast<QDockWidget*>(m_pHDROperatorDock),
@@ -497,17 +495,10 @@ void HDRMainWindow::Mirror() {}
 void HDRMainWindow::Flip() {}
 void HDRMainWindow::RotateLeft() {}
 void HDRMainWindow::RotateRight() {}
-void HDRMainWindow::getDownloadedVersionText() {}
-void HDRMainWindow::getDownloadedStatText() {}
 
 QString HDRMainWindow::applyStylePlaceholders(QString text, int groups) const
 {
     return GUI::StyleTheme().applyStylePlaceholders(std::move(text), groups);
-}
-
-void HDRMainWindow::trackEvent(const QString& eventId)
-{
-    GUI::TrackUsageEvent(eventId);
 }
 
 bool HDRMainWindow::isAddonActive(int slot) const

@@ -31,6 +31,7 @@ class CStencilPainter;
 class CTextureSelector;
 class CThreadSafePixmap;
 class CVideoDockWidget;
+class FileDownloader;
 class HDRAboutWindow;
 class HDRAlgorithmBrowser;
 class HDRBatchWindow;
@@ -97,6 +98,16 @@ public:
     QString applyStylePlaceholders(QString text, int groups) const;
     // The usage-event hook: records nothing itself.
     void trackEvent(const QString& eventId);
+    // Program name, edition, version and the current document; unchanged
+    // while the engine runs a batch.
+    void updateWindowTitle();
+    // The refusal of a command in filter plug-in mode, codes 0 to 5; any
+    // other code shows nothing.
+    void showFilterPluginModeInfo(int code);
+    // True while the program filters one image for a host application.
+    bool isFilterPlugin() const;
+    // The host application that handed the image over.
+    QString getSourceApplication() const;
     // Hands the result image to the configured external program.
     void sendResultImageTo();
     // The accepted flag and the operator catalogue file of add-on slot
@@ -251,6 +262,11 @@ public slots:
     void importAddonClicked();
     void removeAddonClicked();
     void infoAddonClicked();
+    // Shows the welcome window once, and never after a file arrived.
+    void showWelcomeWindow();
+    // Removes the folder with everything in it; true when it is gone or did
+    // not exist. Stops at the first entry that cannot be removed.
+    bool removeDir(const QString& dirName);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -265,6 +281,20 @@ private:
     void connectDocks();
     void finishConstruction(int gpuUnavailable, const QString& commandLine, double constructionStamp);
     void createStartScreen();
+    // The usage counters and events of a start; the screen-width event.
+    void countProgramStart();
+    void countScreenWidth();
+    void createFileDialogFilters();
+    // "Recover" + the project extension in the per-user folder.
+    QString recoveryProjectPath() const;
+    enum class ERecoveryAnswer { NotOffered, Declined, Accepted };
+    // Asks for the recovery project when the command line is empty and one
+    // exists; an accepted one becomes the command line.
+    ERecoveryAnswer offerRecoveryProject(QString& commandLine);
+    void cleanUpRecoveryProject(ERecoveryAnswer answer);
+    // The version and statistic texts of the configured server, if any.
+    void startDownloads();
+    QString windowTitleDocument() const;
     void createInfoDocks();
     // Cursors, the stored look, the style sheet and the icon theme.
     void initialiseLook();
@@ -409,8 +439,6 @@ public:
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
     CTextureSelector* m_pTextureSelector = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
-    // The usage counters; may be absent.
-    HDRStatistic* m_pHDRStatistic = nullptr;
     HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
     CCropWindow* m_pCropWindow = nullptr;
     HDRBatchWindow* m_pBatchWindow = nullptr;
@@ -421,6 +449,10 @@ public:
     QStringList m_slPelionApplications;
     QStringList m_slPelionApplicationPaths;
     CMovieHandling* m_pMovieHandling = nullptr;
+    // The usage counters; owned by the window, not a Qt child.
+    HDRStatistic* m_pHDRStatistic = nullptr;
+    FileDownloader* m_pVersionDownloader = nullptr;
+    FileDownloader* m_pStatDownloader = nullptr;
     ShortcutRegistry* m_pShortcutRegistry = nullptr;
     QShortcut* m_pZoomInShortcut = nullptr;
     QShortcut* m_pZoomOutShortcut = nullptr;

@@ -7,13 +7,14 @@
 #include "app/HDROptionsWindow.h"
 #include "app/HDRShortcutWindow.h"
 #include "app/HDRStatisticWindow.h"
+#include "app/WebAddresses.h"
 #include "tools/HDRBenchmarkWindow.h"
 #include "toolkit/GUI_ComboBox.h"
+#include "toolkit/GUI_DialogSeam.h"
 
 #include "engine/core/MP_State.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QPushButton>
 #include <QUrl>
@@ -223,9 +224,11 @@ void HDRMainWindow::properties()
 void HDRMainWindow::homepage()
 {
     trackEvent("0508_Homepage");
-    // Without a known address there is nothing to hand to the browser.
-    if (!m_strHomepageUrl.isEmpty())
-        QDesktopServices::openUrl(QUrl(m_strHomepageUrl));
+    // The address is a build setting; without one nothing is opened.
+    QString address = Program::HomepageAddress();
+    address.replace("CODE_HOMEPAGEURL", m_strHomepageUrl);
+    if (!address.isEmpty())
+        GUI::OpenUrl(QUrl(address));
 }
 
 void HDRMainWindow::sendResultImageToAction()

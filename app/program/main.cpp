@@ -70,7 +70,9 @@ int main(int argc, char** argv)
 {
     const double startStamp = MP_GetTimeStamp();
     const QString instanceKey = Program::InstanceKey();
-    HDRApplication app(argc, argv, instanceKey);
+    // The single-instance channel is keyed to the per-user folder.
+    Helper::MakeUserFolder();
+    HDRApplication app(argc, argv, instanceKey, Helper::UserFolder());
     QCoreApplication::setOrganizationName(Program::OrganisationName);
     writeInstallInfo();
 

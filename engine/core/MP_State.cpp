@@ -65,6 +65,7 @@ int stencilActive = 0;
 int showLimits = 0;
 int smoothPreview = 0;
 int markerSize = 0;
+int pickerHandleRadius = 0;
 
 int videoProcessing = 0;
 int videoFrameIndex = 0;
@@ -264,6 +265,7 @@ int MP_UI_GetSmoothPreview() { return smoothPreview; }
 MP_ACCESSORS(MarkerSize, int, markerSize)
 void MP_UI_SetHandleSize(unsigned size) { markerSize = int(std::min(size, 1024u)); }
 unsigned MP_UI_GetHandleSize() { return unsigned(std::max(markerSize, 0)); }
+MP_ACCESSORS(PickerHandleRadius, int, pickerHandleRadius)
 
 // ---- video ----------------------------------------------------------------
 MP_ACCESSORS(VideoProcessing, int, videoProcessing)

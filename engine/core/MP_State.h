@@ -135,6 +135,10 @@ int MP_UI_GetMarkerSize();
 // hit tolerance, twice that); the same setting as the marker size above.
 void MP_UI_SetHandleSize(unsigned size);
 unsigned MP_UI_GetHandleSize();
+// Hit radius in pixels of the position picker's handles, set by the main
+// window by the screen width.
+void MP_UI_SetPickerHandleRadius(int pixels);
+int MP_UI_GetPickerHandleRadius();
 
 // ---- video ----------------------------------------------------------------
 void MP_UI_SetVideoProcessing(int on);

@@ -3,6 +3,8 @@
 #include "HdrTestApp.h"
 #include "ProgramRunner.h"
 
+#include "app/InstanceChannelKey.h"
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -28,9 +30,13 @@ class ApplicationChannel : public testing::TestWithParam<SHandOverCase>
 
 QByteArray ReadChannel()
 {
-    QSharedMemory reader(Program::InstanceKey());
-    if (!reader.attach(QSharedMemory::ReadOnly))
-        return QByteArray();
+    QSharedMemory reader;
+    {
+        const ChannelFolderScope keyFiles(HdrTestAppChannelFolder());
+        reader.setKey(Program::InstanceKey());
+        if (!reader.attach(QSharedMemory::ReadOnly))
+            return QByteArray();
+    }
     reader.lock();
     const QByteArray bytes(static_cast<const char*>(reader.constData()), reader.size());
     reader.unlock();
@@ -52,7 +58,7 @@ TEST_P(ApplicationChannel, ASecondStartLeavesItsCommandLineForOnePoll)
 {
     ZR_REQUIRE_HDR_APP(app);
     ProgramRunner runner;
-    runner.SetEnvironment("TMPDIR", HdrTestAppTemp());
+    runner.ShareHome(HdrTestAppTemp());
     // No event loop runs while the second start runs: no poll happens yet.
     ASSERT_EQ(runner.Run(GetParam().arguments), 0);
 

@@ -1,11 +1,12 @@
 #pragma once
 // The test program's application object is an HDRApplication: the first
-// instance of a channel of its own (its key files live in a temporary TMPDIR
-// for the whole test process). It is destroyed when the tests end, so its
-// segment goes with it.
+// instance of a channel of its own (its key files live in the per-user folder
+// of a temporary home, HdrTestAppTemp(), for the whole test process). It is
+// destroyed when the tests end, so its segment goes with it.
 #include "app/HDRApplication.h"
 #include "app/ProgramIdentity.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,13 @@ inline QString HdrTestAppTemp()
 {
     static QTemporaryDir temp;
     return temp.path();
+}
+
+// The per-user folder of the home HdrTestAppTemp(): a program started with
+// that home meets the test's channel.
+inline QString HdrTestAppChannelFolder()
+{
+    return HdrTestAppTemp() + "/ZavaveRudiz 1/";
 }
 
 inline HDRApplication*& HdrTestAppPointer()
@@ -43,12 +51,12 @@ inline HDRApplication* EnsureHdrApp()
     if (QCoreApplication::instance())
         return nullptr;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    qputenv("TMPDIR", HdrTestAppTemp().toLocal8Bit());
+    QDir().mkpath(HdrTestAppChannelFolder());
     static int argc = 1;
     static char name[] = "tests_app";
     static char* argv[] = {name, nullptr};
     testing::AddGlobalTestEnvironment(new HdrTestAppEnvironment);
-    HdrTestAppPointer() = new HDRApplication(argc, argv, Program::InstanceKey());
+    HdrTestAppPointer() = new HDRApplication(argc, argv, Program::InstanceKey(), HdrTestAppChannelFolder());
     return HdrTestAppPointer();
 }
 

@@ -119,3 +119,20 @@ TEST(ProgramRoads, AFirstInstanceRunsAKilledOneBlocksNothingAndClosingEndsWithZe
     EXPECT_TRUE(QDir(runner.Temp()).entryList({"*.lock", "qipc_sharedmemory_*"}, QDir::Files).isEmpty());
 }
 
+
+TEST(ProgramRoads, OneUserHasOneInstanceWhateverItsTemporaryFolder)
+{
+    ProgramRunner first;
+    QProcess& running = first.Start({});
+    QByteArray output;
+    ASSERT_TRUE(ProgramRunner::WaitForOutput(running, output, "Startup-Time:", startUpMs)) << output.data();
+
+    // Another session of the same user: the same home, another TMPDIR.
+    ProgramRunner second;
+    second.ShareHome(first.Home());
+    ASSERT_NE(second.Environment().value("TMPDIR"), first.Environment().value("TMPDIR"));
+    EXPECT_EQ(second.Run({"d.jpg"}), 0);
+    EXPECT_TRUE(ProgramRunner::WaitForOutput(running, output, "Message received: d.jpg\n", 5000)) << output.data();
+    EXPECT_TRUE(first.ReadUserFile("startup.log").contains("Application already running: terminating\n"));
+    EXPECT_EQ(running.state(), QProcess::Running);
+}

@@ -1,8 +1,9 @@
 #pragma once
 // Runs the real program as a child process with HOME, TMPDIR and the XDG
-// folders in temporary folders of its own, headless. TMPDIR decides where the
-// single-instance channel's key files live, so every runner has a channel of
-// its own and no test meets a program the user runs.
+// folders in temporary folders of its own, headless. The single-instance
+// channel is keyed to the per-user folder of HOME, so every runner has a
+// channel of its own and no test meets a program the user runs.
+#include "app/InstanceChannelKey.h"
 #include "app/ProgramIdentity.h"
 
 #include <QDir>
@@ -30,10 +31,13 @@ public:
     ProgramRunner(const ProgramRunner&) = delete;
     ProgramRunner& operator=(const ProgramRunner&) = delete;
 
-    QString Home() const { return m_home.path(); }
+    QString Home() const { return m_sharedHome.isEmpty() ? m_home.path() : m_sharedHome; }
     QString Temp() const { return m_temp.path(); }
-    QString UserFolder() const { return m_home.path() + "/ZavaveRudiz 1/"; }
-    QString DataHome() const { return m_home.path() + "/.local/share"; }
+    QString UserFolder() const { return Home() + "/ZavaveRudiz 1/"; }
+    QString DataHome() const { return Home() + "/.local/share"; }
+    // The program runs with another's home (and so meets its channel); the
+    // channel is then that other's to remove.
+    void ShareHome(const QString& home) { m_sharedHome = home; }
     QString ReadUserFile(const QString& name) const
     {
         QFile file(UserFolder() + name);
@@ -43,11 +47,11 @@ public:
     QProcessEnvironment Environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", m_home.path());
+        env.insert("HOME", Home());
         env.insert("TMPDIR", m_temp.path());
         env.insert("XDG_DATA_HOME", DataHome());
-        env.insert("XDG_CONFIG_HOME", m_home.path() + "/.config");
-        env.insert("XDG_CACHE_HOME", m_home.path() + "/.cache");
+        env.insert("XDG_CONFIG_HOME", Home() + "/.config");
+        env.insert("XDG_CACHE_HOME", Home() + "/.cache");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         for (auto it = m_extraEnvironment.cbegin(); it != m_extraEnvironment.cend(); ++it)
             env.insert(it.key(), it.value());
@@ -103,27 +107,24 @@ public:
     }
 
     // Removes the channel's segment and lock that a killed program left in
-    // this runner's TMPDIR: attaching and detaching as the last user removes
-    // the segment, and a semaphore opened in Create mode is removed with it.
+    // this runner's per-user folder: attaching and detaching as the last user
+    // removes the segment, and a semaphore opened in Create mode is removed
+    // with it.
     void RemoveChannel()
     {
-        const QByteArray saved = qgetenv("TMPDIR");
-        qputenv("TMPDIR", m_temp.path().toLocal8Bit());
-        {
-            QSharedMemory segment(Program::InstanceKey());
-            if (segment.attach())
-                segment.detach();
-            QSystemSemaphore semaphore(Program::InstanceKey(), 1, QSystemSemaphore::Create);
-        }
-        if (saved.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", saved);
+        if (!m_sharedHome.isEmpty() || !QDir(UserFolder()).exists())
+            return;
+        const ChannelFolderScope keyFiles(UserFolder());
+        QSharedMemory segment(Program::InstanceKey());
+        if (segment.attach())
+            segment.detach();
+        QSystemSemaphore semaphore(Program::InstanceKey(), 1, QSystemSemaphore::Create);
     }
 
 private:
     QTemporaryDir m_home;
     QTemporaryDir m_temp;
+    QString m_sharedHome;
     QHash<QString, QString> m_extraEnvironment;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };

@@ -11,6 +11,7 @@
 #include "tests/common/QtPrinters.h"
 #include "tests/common/QtTestApp.h"
 #include "tests/common/TempHome.h"
+#include "tests/common/UrlRecorder.h"
 #include "tests/common/UsageEventRecorder.h"
 
 #include <QAction>
@@ -464,9 +465,15 @@ TEST_F(MainWindowActions, BenchmarkAboutAndHomepageAreReported)
     w->benchmarkAct->trigger();
     EXPECT_TRUE(w->findChild<QWidget*>("benchmark_window")->isVisible());
     ModalWindowOpenedBy(w->aboutAct);
-    ASSERT_TRUE(w->m_strHomepageUrl.isEmpty()); // so no browser starts here
-    w->homepageAct->trigger();
+    UrlRecorder opened;
+    w->homepageAct->trigger(); // no address is configured: nothing opens
+    EXPECT_TRUE(opened.urls.empty());
     EXPECT_EQ(events.events, (QStringList{"0580_Benchmark", "0505_AboutWindow", "0508_Homepage"}));
+    qputenv("ZR_TEST_HOMEPAGE_URL", "http://example.invalid/CODE_HOMEPAGEURL/start");
+    w->homepageAct->trigger();
+    qunsetenv("ZR_TEST_HOMEPAGE_URL");
+    ASSERT_EQ(opened.urls.size(), 1u);
+    EXPECT_EQ(opened.urls[0], QUrl("http://example.invalid/" + w->m_strHomepageUrl + "/start"));
 }
 
 TEST_F(MainWindowActions, StyleAndFontSizeActionsHaveTheirOwnNames)
