@@ -45,7 +45,9 @@ class HDROptionsWindow;
 class HDRPanoramaView;
 class HDRPostProcessingDockWidget;
 class HDRPresetCombineWindow;
+class HDRPresetGroupBox;
 class HDRPresetsDockWidget;
+class HDRStatistic;
 class HDRRAWDevelopmentWindow;
 class HDRShortcutWindow;
 class HDRStatisticWindow;
@@ -92,6 +94,12 @@ public:
     static bool saveRecoveryProjectOfMainWindow(const QString& path);
 
     QString applyStylePlaceholders(QString text, int groups) const;
+    // The add-on records by slot 0 to 127: accepted, "Addon/ppxml" and
+    // "Addon/presets" (the name prefix of its preset files); false or empty
+    // outside that range.
+    bool isAddonActive(int i) const;
+    QString addonPpXml(int i) const;
+    QString addonPresets(int i) const;
     // The usage-event hook: records nothing itself.
     void trackEvent(const QString& eventId);
     // Hands the result image to the configured external program.
@@ -166,6 +174,10 @@ public slots:
     void histogramDockClosed();
     void presetCombineClicked();
     void updateCurrentPostProcessing();
+    // A preset box was chosen: applies its stack (the two-argument form) or,
+    // with bPreview, renders only the box's picture.
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
     void infoDockClosed();
     void OnCompareWindowClosed();
     void OnTimelineWindowClosed();
@@ -388,6 +400,8 @@ public:
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
 
     // ---- services ----
+    HDRStatistic* m_pHDRStatistic = nullptr; // the usage counters; may be null
+    int m_iPostProcessingUpdates = 0;       // nesting of updatePostProcessing
     // Display names and programs of the installed sibling products, in parallel.
     QStringList m_slPelionApplications;
     QStringList m_slPelionApplicationPaths;
