@@ -75,6 +75,8 @@ int main(int argc, char** argv)
     QDir().mkpath(home.path() + "/ZavaveRudiz 1");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The application folder of the build, with the shipped factory presets.
+    QDir::setCurrent(QCoreApplication::applicationDirPath() + "/../bin");
     MP_UI_Init("", QThread::idealThreadCount(), 1920, 1080);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
