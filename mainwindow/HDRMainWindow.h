@@ -48,7 +48,9 @@ class HDROptionsWindow;
 class HDRPanoramaView;
 class HDRPostProcessingDockWidget;
 class HDRPresetCombineWindow;
+class HDRPresetGroupBox;
 class HDRPresetsDockWidget;
+class HDRStatistic;
 class HDRRAWDevelopmentWindow;
 class HDRShortcutWindow;
 class HDRStatistic;
@@ -96,6 +98,12 @@ public:
     static bool saveRecoveryProjectOfMainWindow(const QString& path);
 
     QString applyStylePlaceholders(QString text, int groups) const;
+    // The add-on records by slot 0 to 127: accepted, "Addon/ppxml" and
+    // "Addon/presets" (the name prefix of its preset files); false or empty
+    // outside that range.
+    bool isAddonActive(int i) const;
+    QString addonPpXml(int i) const;
+    QString addonPresets(int i) const;
     // The usage-event hook: records nothing itself.
     void trackEvent(const QString& eventId);
     // Program name, edition, version and the current document; unchanged
@@ -192,6 +200,10 @@ public slots:
     void histogramDockClosed();
     void presetCombineClicked();
     void updateCurrentPostProcessing();
+    // A preset box was chosen: applies its stack (the two-argument form) or,
+    // with bPreview, renders only the box's picture.
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
     void infoDockClosed();
     void OnCompareWindowClosed();
     void OnTimelineWindowClosed();
@@ -445,6 +457,8 @@ public:
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
 
     // ---- services ----
+    HDRStatistic* m_pHDRStatistic = nullptr; // the usage counters; may be null
+    int m_iPostProcessingUpdates = 0;       // nesting of updatePostProcessing
     // Display names and programs of the installed sibling products, in parallel.
     QStringList m_slPelionApplications;
     QStringList m_slPelionApplicationPaths;

@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>ZavaveRudiz Pelion Start</source>
-        <translation>&lt;center&gt;&lt;p&gt;&lt;img src="startup.png"&gt;&lt;/p&gt;&lt;p&gt;Willkommen bei ZavaveRudiz Pelion.&lt;/p&gt;&lt;/center&gt;</translation>
+        <translation>&lt;center&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Willkommen bei ZavaveRudiz Pelion.&lt;/p&gt;&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
@@ -727,6 +727,164 @@
     <message>
         <source>Web-Animationen</source>
         <translation>Web-Animationen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Voreinstellung kopieren</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Voreinstellung umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Vergeben sie einen neuen Namen:</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Voreinstellung löschen</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Voreinstellung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Öffnet den Preset-Browser: alle sichtbaren Voreinstellungen nebeneinander</translation>
+    </message>
+    <message>
+        <source>Browser öffnen</source>
+        <translation>Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Zeigt nur die Voreinstellungen, deren Name oder Suchbegriffe diesen Text enthalten</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Einen Suchbegriff der Voreinstellungen wählen</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>SearchTag Benutzer</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>SearchTag leer</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Klicken Sie auf das Bild, um diese Voreinstellung auf das Bild anzuwenden</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>No post-processing presets found! Please reinstall...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Preset Title</source>
+        <translation>Preset Title</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget lumvexvideo</source>
+        <translation>HDRPresetsDockWidget lumvexvideo</translation>
     </message>
 </context>
 <context>
@@ -8250,6 +8408,60 @@
     <message>
         <source>tooltip AR TiltFog Farbton</source>
         <translation>Wählt die Farbe „Farbton“ für „Nebel“.</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Natürlich ausgewogen</source>
+        <translation>Natürlich ausgewogen</translation>
+    </message>
+    <message>
+        <source>Sanfte Lichter</source>
+        <translation>Sanfte Lichter</translation>
+    </message>
+    <message>
+        <source>Klare Landschaft</source>
+        <translation>Klare Landschaft</translation>
+    </message>
+    <message>
+        <source>Tiefe Weite</source>
+        <translation>Tiefe Weite</translation>
+    </message>
+    <message>
+        <source>Surreales Leuchten</source>
+        <translation>Surreales Leuchten</translation>
+    </message>
+    <message>
+        <source>Surreal intensiv</source>
+        <translation>Surreal intensiv</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Natürlich, Ausgewogen</source>
+        <translation>Natürlich, Ausgewogen</translation>
+    </message>
+    <message>
+        <source>Natürlich, Weich</source>
+        <translation>Natürlich, Weich</translation>
+    </message>
+    <message>
+        <source>Landschaft, Klar, Himmel</source>
+        <translation>Landschaft, Klar, Himmel</translation>
+    </message>
+    <message>
+        <source>Landschaft, Tiefe</source>
+        <translation>Landschaft, Tiefe</translation>
+    </message>
+    <message>
+        <source>Surreal, Leuchten</source>
+        <translation>Surreal, Leuchten</translation>
+    </message>
+    <message>
+        <source>Surreal, Intensiv, Kontrast</source>
+        <translation>Surreal, Intensiv, Kontrast</translation>
     </message>
 </context>
 <context>

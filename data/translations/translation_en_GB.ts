@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>ZavaveRudiz Pelion Start</source>
-        <translation>&lt;center&gt;&lt;p&gt;&lt;img src="startup.png"&gt;&lt;/p&gt;&lt;p&gt;Welcome to ZavaveRudiz Pelion.&lt;/p&gt;&lt;/center&gt;</translation>
+        <translation>&lt;center&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Welcome to ZavaveRudiz Pelion.&lt;/p&gt;&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
@@ -727,6 +727,164 @@
     <message>
         <source>Web-Animationen</source>
         <translation>Web animations</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Reset preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Opens the preset browser: every visible preset side by side</translation>
+    </message>
+    <message>
+        <source>Browser öffnen</source>
+        <translation>Open browser</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Shows only the presets whose name or search tags contain this text</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Choose a search tag of the presets</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Own search</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>No search tag</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Click the picture to apply this preset to the image</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>No post-processing presets found! Please reinstall...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Preset Title</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget lumvexvideo</source>
+        <translation>The presets: every box shows the current image with one look. Click a picture to apply its look; type into the search field to find looks by name or tag.</translation>
     </message>
 </context>
 <context>
@@ -8250,6 +8408,60 @@
     <message>
         <source>tooltip AR TiltFog Farbton</source>
         <translation>Picks the colour “Hue” for “Fog”.</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Natürlich ausgewogen</source>
+        <translation>Natural balance</translation>
+    </message>
+    <message>
+        <source>Sanfte Lichter</source>
+        <translation>Soft highlights</translation>
+    </message>
+    <message>
+        <source>Klare Landschaft</source>
+        <translation>Clear landscape</translation>
+    </message>
+    <message>
+        <source>Tiefe Weite</source>
+        <translation>Deep distance</translation>
+    </message>
+    <message>
+        <source>Surreales Leuchten</source>
+        <translation>Surreal glow</translation>
+    </message>
+    <message>
+        <source>Surreal intensiv</source>
+        <translation>Surreal intense</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Natürlich, Ausgewogen</source>
+        <translation>Natural, Balanced</translation>
+    </message>
+    <message>
+        <source>Natürlich, Weich</source>
+        <translation>Natural, Soft</translation>
+    </message>
+    <message>
+        <source>Landschaft, Klar, Himmel</source>
+        <translation>Landscape, Clear, Sky</translation>
+    </message>
+    <message>
+        <source>Landschaft, Tiefe</source>
+        <translation>Landscape, Depth</translation>
+    </message>
+    <message>
+        <source>Surreal, Leuchten</source>
+        <translation>Surreal, Glow</translation>
+    </message>
+    <message>
+        <source>Surreal, Intensiv, Kontrast</source>
+        <translation>Surreal, Intense, Contrast</translation>
     </message>
 </context>
 <context>
