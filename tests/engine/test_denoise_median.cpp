@@ -117,14 +117,18 @@ TEST_F(DenoiseMedian, RowSortsNetworkAndVectorRunsGiveTheMedian)
                     ASSERT_EQ(mp_denoise::median9Network(v.data()), expected);
                 }
     // The kernel's vector runs against its scalar ones.
-    for (bool panorama : {false, true}) {
-        MP_UI_SetPanoramaMode(panorama ? 1 : 0);
-        const Image vector = kit::run(kMedian, img, W, H, medRecord(1.0f));
-        MP_DNSetMedianLanes(false);
-        const Image scalar = kit::run(kMedian, img, W, H, medRecord(1.0f));
-        MP_DNSetMedianLanes(true);
-        EXPECT_EQ(vector, scalar) << panorama;
-    }
+    for (bool panorama : {false, true})
+        for (float strength : {1.0f, 0.5f, 0.37f}) {
+            MP_UI_SetPanoramaMode(panorama ? 1 : 0);
+            const Image vector = kit::run(kMedian, img, W, H, medRecord(strength));
+            MP_DNSetMedianLanes(false);
+            const Image scalar = kit::run(kMedian, img, W, H, medRecord(strength));
+            MP_DNSetMedianLanes(true);
+            EXPECT_EQ(vector, scalar) << panorama << " " << strength;
+            // The flat curve's per-sample mix against the per-pixel mix of a curve a hair below 1.
+            const Image perPixel = kit::run(kMedian, img, W, H, medRecord(strength, 0.9999999f));
+            EXPECT_LE(kit::maxDiff(vector, perPixel), 1);
+        }
     MP_UI_SetPanoramaMode(0);
 }
 
@@ -361,18 +365,19 @@ TEST_F(DenoiseMedian, SameBytesForEveryThreadCountBandCountAndBuffer)
 TEST_F(DenoiseMedian, MissingMemoryAndAbortLeaveTheDestination)
 {
     {
-        constexpr int W = 2000, H = 1500;
+        // Buffers above 32 MB always come fresh from the system, whatever the
+        // heap kept of earlier tests: 105 MB (scratch, gap-fill's second
+        // buffer) and 35 MB (min-max's plane). Headroom below each; gap-fill
+        // also with room for its second buffer but not for the scratch beside it.
+        constexpr int W = 4600, H = 3800;
         const Image src(size_t(W) * H * 3, 1000);
-        // Headroom below each buffer of 18 MB (scratch, gap-fill's second
-        // buffer) or 6 MB (min-max's plane); gap-fill also with room for its
-        // second buffer but not for the scratch beside it.
         struct Case
         {
             const char* name;
             size_t headroom;
         };
-        const Case cases[] = {{kMedian, size_t(8) << 20}, {kGapfill, size_t(8) << 20}, {kGapfill, size_t(24) << 20},
-                              {kMinMax, size_t(2) << 20}};
+        const Case cases[] = {{kMedian, size_t(8) << 20}, {kGapfill, size_t(8) << 20}, {kGapfill, size_t(120) << 20},
+                              {kMinMax, size_t(8) << 20}};
         for (const Case& c : cases) {
             const char* name = c.name;
             const MP_Params p = std::string(name) == kGapfill ? gapRecord(0.1f, 0.3f, 0.3f) : medRecord(0.5f);

@@ -37,6 +37,7 @@ struct DNJobContext
     float strength = 0.0f;            // S (average denoise), s (sharpen)
     float pull = 0.0f;                // P (sub-step denoise) or J (sub-step sharpen)
     float amount = 0.0f;              // A (sub-step denoise)
+    bool curveIsOne = false;          // every entry of MP_CurveLUT is 1 (the curve takes nothing back)
 };
 
 // The family context a band runs with.

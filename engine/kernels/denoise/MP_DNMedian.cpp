@@ -42,11 +42,12 @@ void gatherWindowRows(const DNJobContext& c, int y, int x0, int n, uint16_t rows
     }
 }
 
-// Rows [ystart, yend): the medians of every chunk, then mix(x, y, med) for
-// each of its pixels with the pixel's three medians. The panorama workers
-// take the exchange network, the others the sorted rows.
-template <bool Network, class Mix>
-MP_DN_INLINE void medianRows(const DNJobContext& c, int ystart, int yend, Mix&& mix)
+// Rows [ystart, yend): the medians of every chunk, then runMix(x0, y, n,
+// med, rows) for the chunk's n pixels from x0 (the own row's samples start
+// at rows[1] + 3). The panorama workers take the exchange network, the
+// others the sorted rows.
+template <bool Network, class RunMix>
+MP_DN_INLINE void medianChunks(const DNJobContext& c, int ystart, int yend, RunMix&& runMix)
 {
     uint16_t rows[3][kMedianRowSamples];
     uint16_t med[kMedianChunk * 3];
@@ -55,9 +56,18 @@ MP_DN_INLINE void medianRows(const DNJobContext& c, int ystart, int yend, Mix&& 
             const int n = std::min(kMedianChunk, c.width - x0);
             gatherWindowRows(c, y, x0, n, rows);
             medianRun<Network>(rows[0] + 3, rows[1] + 3, rows[2] + 3, 3 * n, 3, med);
-            for (int k = 0; k < n; ++k)
-                mix(x0 + k, y, med + 3 * k);
+            runMix(x0, y, n, med, rows);
         }
+}
+
+// As medianChunks with mix(x, y, med) for each pixel and its three medians.
+template <bool Network, class Mix>
+MP_DN_INLINE void medianRows(const DNJobContext& c, int ystart, int yend, Mix&& mix)
+{
+    medianChunks<Network>(c, ystart, yend, [&](int x0, int y, int n, const uint16_t* med, const auto&) {
+        for (int k = 0; k < n; ++k)
+            mix(x0 + k, y, med + 3 * k);
+    });
 }
 
 MP_DN_INLINE int medianCurveIndex(float lum)
@@ -72,6 +82,21 @@ void medianPlain(const TaskFuncParams& t)
 {
     const DNJobContext& c = dnContextOf(t);
     const float S = c.strength;
+    if (c.curveIsOne) {
+        // No luminance needed: every sample mixes with its median by itself.
+        medianChunks<Network>(c, t.ystart, t.yend, [&](int x0, int y, int n, const uint16_t* med, const auto& rows) {
+            const uint16_t* v = rows[1] + 3;
+            uint16_t* out = c.output + (size_t(y) * size_t(c.width) + size_t(x0)) * 3;
+            int i = 0;
+#ifdef MP_DN_MEDIAN_AVX2
+            if (medianLanes())
+                i = medianMixAvx2(med, v, 3 * n, S, out);
+#endif
+            for (; i < 3 * n; ++i)
+                out[i] = uint16_t(int(float(med[i]) * S + (1.0f - S) * float(v[i])));
+        });
+        return;
+    }
     medianRows<Network>(c, t.ystart, t.yend, [&](int x, int y, const uint16_t* m) {
         const size_t i = (size_t(y) * size_t(c.width) + size_t(x)) * 3;
         const uint16_t* v = c.source + i;
@@ -146,6 +171,7 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const uint16_t* source, uin
     const dn::Layer layer = dn::fillLayer(c, params, 2);
     c.strength = params->p[0][0];
     dn::runTablePass(MP_calcCurveLUTSlice, &c, params, std::clamp(MP_UI_GetThreadCount(), 1, 16));
+    c.curveIsOne = std::all_of(MP_CurveLUT, MP_CurveLUT + MP_LUT_SIZE, [](float v) { return v == 1.0f; });
     const bool blend = dn::blendCondition(layer, c.masks);
     const MP_TaskFunc worker = blend ? (c.panorama ? MP_calcPixelDeNoiseMedian_RowsBlendPano
                                                    : MP_calcPixelDeNoiseMedian_RowsBlend)

@@ -124,6 +124,31 @@ MP_DN_MEDIAN_AVX2_FN int medianRunAvx2(const uint16_t* a, const uint16_t* b, con
     }
     return i;
 }
+
+// The strength mix of a run of samples where the curve is 1 everywhere:
+// out = (int)(med S + (1 - S) v), as the per-pixel mix gives it with s = 1
+// (s a + (1 - s) v is then a + 0, that is a). Returns the first sample it left.
+MP_DN_MEDIAN_AVX2_FN inline int medianMixAvx2(const uint16_t* med, const uint16_t* v, int n, float S, uint16_t* out)
+{
+    const __m256 s = _mm256_set1_ps(S), rest = _mm256_set1_ps(1.0f - S);
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m256i m16 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(med + i));
+        const __m256i v16 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v + i));
+        __m256i r[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m256 m = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(m16, 1)
+                                                                        : _mm256_castsi256_si128(m16)));
+            const __m256 c = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(v16, 1)
+                                                                        : _mm256_castsi256_si128(v16)));
+            r[h] = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(m, s), _mm256_mul_ps(rest, c)));
+        }
+        // Both halves lie in 0..65535: pack without saturating anything, then restore the order.
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(r[0], r[1]), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), packed);
+    }
+    return i;
+}
 #endif
 
 // Whether the runs take their AVX2 lanes (MP_DNSetMedianLanes).
