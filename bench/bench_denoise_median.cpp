@@ -74,6 +74,9 @@ void MedianFamily(benchmark::State& state)
     std::vector<uint16_t>& img = benchImage(k.w, k.h);
     std::vector<uint16_t>& out = medianOutput(img.size());
     const auto p = medianRecord(k.driver == MP_calcPixelDeNoiseGapfill);
+    // One call first: the scratch buffer and the output are faulted in
+    // before the clock runs, as they are for every call after an image's first.
+    k.driver(k.w, k.h, img.data(), out.data(), 6, 6, p.get());
     for (auto _ : state) {
         if (k.driver(k.w, k.h, img.data(), out.data(), 6, 6, p.get()) != 0)
             state.SkipWithError("kernel failed");
