@@ -157,8 +157,6 @@ MP_STAND_IN(MP_calcPixelLuminanceContrast)
 MP_STAND_IN(MP_calcPixelRedEyes)
 
 // Denoise and sharpen
-MP_STAND_IN(MP_calcPixelDeNoiseMedian)
-MP_STAND_IN(MP_calcPixelDeNoiseGapfill)
 MP_STAND_IN(MP_calcPixelDeNoiseVariance)
 MP_STAND_IN(MP_calcPixelDeNoiseIterative)
 MP_STAND_IN(MP_calcPixelMaskDeNoiseLumHD)

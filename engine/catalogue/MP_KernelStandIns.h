@@ -119,8 +119,6 @@ MP_KERNEL_DRIVER(MP_calcPixelLuminanceContrast);
 MP_KERNEL_DRIVER(MP_calcPixelRedEyes);
 
 // Denoise and sharpen
-MP_KERNEL_DRIVER(MP_calcPixelDeNoiseMedian);
-MP_KERNEL_DRIVER(MP_calcPixelDeNoiseGapfill);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseVariance);
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseIterative);
 MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseLumHD);
