@@ -501,18 +501,6 @@ QString HDRMainWindow::applyStylePlaceholders(QString text, int groups) const
     return GUI::StyleTheme().applyStylePlaceholders(std::move(text), groups);
 }
 
-bool HDRMainWindow::isAddonActive(int slot) const
-{
-    return slot >= 0 && slot < int(m_aAddonInfo.size()) && m_aAddonInfo[size_t(slot)].bAccepted;
-}
-
-QString HDRMainWindow::addonPpXml(int slot) const
-{
-    if (slot < 0 || slot >= int(m_aAddonInfo.size()))
-        return QString();
-    return m_aAddonInfo[size_t(slot)].strCatalogueFile;
-}
-
 QRect HDRMainWindow::mainWindowGeometry() const
 {
     return geometry();

@@ -53,7 +53,6 @@ class HDRPresetsDockWidget;
 class HDRStatistic;
 class HDRRAWDevelopmentWindow;
 class HDRShortcutWindow;
-class HDRStatistic;
 class HDRStatisticWindow;
 class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
@@ -118,10 +117,6 @@ public:
     QString getSourceApplication() const;
     // Hands the result image to the configured external program.
     void sendResultImageTo();
-    // The accepted flag and the operator catalogue file of add-on slot
-    // 0..127 (from m_aAddonInfo); false and empty outside.
-    bool isAddonActive(int slot) const;
-    QString addonPpXml(int slot) const;
 
     // The before/after pair of the preview's swap. Source: in post-processing
     // mode the series' own image, otherwise the master exposure's, at preview
@@ -457,7 +452,6 @@ public:
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
 
     // ---- services ----
-    HDRStatistic* m_pHDRStatistic = nullptr; // the usage counters; may be null
     int m_iPostProcessingUpdates = 0;       // nesting of updatePostProcessing
     // Display names and programs of the installed sibling products, in parallel.
     QStringList m_slPelionApplications;
