@@ -68,12 +68,13 @@ int MP_CreateFloatImageFromExposures(const MP_FloatImageJob* job, int firstRow, 
             weights[size_t(x)] = t;
             sums[size_t(x)] = t;
         }
-        for (int x = 0; x < width; ++x)
-            if (sums[size_t(x)] > 0.0f)
-                sums[size_t(x)] = 1.0f / sums[size_t(x)];
+        // The share is the weight over the weight sum, divided rather than
+        // multiplied by a reciprocal: t * (1 / t) misses 1 by a unit for some
+        // t, and a single exposure must come through exactly.
         const uint16_t* pixels = job->image + base * 3;
         for (int x = 0; x < width; ++x) {
-            const float share = weights[size_t(x)] * sums[size_t(x)];
+            const float sum = sums[size_t(x)];
+            const float share = sum > 0.0f ? weights[size_t(x)] / sum : 0.0f;
             for (int c = 0; c < 3; ++c)
                 colours[size_t(x) * 3 + size_t(c)] = float(pixels[size_t(x) * 3 + size_t(c)]) / 65535.0f * share;
         }
