@@ -82,7 +82,8 @@ QPixmap IExposure::GetPixmap(int boxWidth, int boxHeight)
     return pixmap;
 }
 
-QPixmap IExposure::GetHistogramPixmap(int width, int height, bool s1, bool s2, bool s3, bool s4, bool s5)
+QPixmap IExposure::GetHistogramPixmap(int width, int height, bool showLuminance, bool showRed, bool showGreen,
+                                      bool showBlue, bool cumulative)
 {
     const bool preview = ModelState::PreviewMode();
     if (width < 0 && height < 0) {
@@ -96,5 +97,5 @@ QPixmap IExposure::GetHistogramPixmap(int width, int height, bool s1, bool s2, b
     const int sh = usePreview ? m_iPreviewHeight : m_iHeight;
     if (!source || sw <= 0 || sh <= 0)
         return QPixmap();
-    return HistogramToPixmap(source, unsigned(sw), unsigned(sh), width, height, s1, s2, s3, s4, s5);
+    return HistogramToPixmap(source, unsigned(sw), unsigned(sh), width, height, showLuminance, showRed, showGreen, showBlue, cumulative);
 }
