@@ -41,15 +41,20 @@ void fillBars(uint32_t* out, int W, int H, const MP_ViewRect& r)
 
 bool emptyRect(const MP_ViewRect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
-// ---- crop view ----
-
-struct CropJob
+// What the views of a whole RGB48 image in a fitted rectangle share.
+struct FittedImageJob
 {
     int W = 0;
     uint32_t* out = nullptr;
     int w = 0, h = 0;
     const uint16_t* src = nullptr;
     MP_ViewRect rect;
+};
+
+// ---- crop view ----
+
+struct CropJob : FittedImageJob
+{
     int cl = 0, ct = 0, cr = 0, cb = 0;
 };
 
@@ -76,13 +81,8 @@ void cropRows(const CropJob& j, int first, int end)
 
 // ---- geometry view ----
 
-struct GeometryJob
+struct GeometryJob : FittedImageJob
 {
-    int W = 0;
-    uint32_t* out = nullptr;
-    int w = 0, h = 0;
-    const uint16_t* src = nullptr;
-    MP_ViewRect rect;
     bool overlay = false;
     bool activeShapes = false;
     int v = 0;
