@@ -95,7 +95,8 @@ public:
     static uint16_t* previewResultBuffer();
     static void previewResultSize(int* width, int* height);
     static QPixmap resultPixmap(bool setBackground, bool preview);
-    static QPixmap resultHistogramPixmap(int width, int height, bool s1, bool s2, bool s3, bool s4, bool s5);
+    static QPixmap resultHistogramPixmap(int width, int height, bool showLuminance, bool showRed, bool showGreen,
+                                         bool showBlue, bool cumulative);
     bool isOperatorEffective(const SPPOperator& entry) const;
     bool previousStageOnCpu(int index) const;
     bool nextStageOnCpu(int index) const;
