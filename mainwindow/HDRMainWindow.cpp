@@ -501,6 +501,23 @@ void HDRMainWindow::trackEvent(const QString& eventId)
     GUI::TrackUsageEvent(eventId);
 }
 
+void HDRMainWindow::highlightPostProcessingDockWidget()
+{
+    if (IProject::s_bLoading || !m_pPostProcessingDockWidget || !m_pPostProcessingDockWidget->isVisible())
+        return;
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->hide();
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->hide();
+    if (m_pPresetsDockWidget) {
+        m_pPresetsDockWidget->show();
+        m_pPresetsDockWidget->setHighlighted(false);
+    }
+    m_pPostProcessingDockWidget->show();
+    m_pPostProcessingDockWidget->setHighlighted(true);
+    m_pPostProcessingDockWidget->raise();
+}
+
 bool HDRMainWindow::isAddonActive(int slot) const
 {
     return slot >= 0 && slot < int(m_aAddonInfo.size()) && m_aAddonInfo[size_t(slot)].bAccepted;

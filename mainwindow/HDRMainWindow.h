@@ -170,6 +170,9 @@ public slots:
     void histogramDockClosed();
     void presetCombineClicked();
     void updateCurrentPostProcessing();
+    // Brings the post-processing dock forward when it is visible; nothing
+    // while a project is being loaded.
+    void highlightPostProcessingDockWidget();
     void infoDockClosed();
     void OnCompareWindowClosed();
     void OnTimelineWindowClosed();

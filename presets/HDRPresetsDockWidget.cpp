@@ -20,3 +20,14 @@ void HDRPresetsDockWidget::SaveProject(QSettings&, const QString&)
 void HDRPresetsDockWidget::LoadProject(QSettings&, const QString&)
 {
 }
+
+void HDRPresetsDockWidget::setGreyScaleForAll(float hue, float intensity)
+{
+    m_fGreyScaleHue = hue;
+    m_fGreyScaleIntensity = intensity;
+}
+
+void HDRPresetsDockWidget::setFilmTypeForAll(int filmType)
+{
+    m_iFilmType = filmType;
+}
