@@ -501,6 +501,23 @@ QString HDRMainWindow::applyStylePlaceholders(QString text, int groups) const
     return GUI::StyleTheme().applyStylePlaceholders(std::move(text), groups);
 }
 
+void HDRMainWindow::highlightPostProcessingDockWidget()
+{
+    if (IProject::s_bLoading || !m_pPostProcessingDockWidget || !m_pPostProcessingDockWidget->isVisible())
+        return;
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->hide();
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->hide();
+    if (m_pPresetsDockWidget) {
+        m_pPresetsDockWidget->show();
+        m_pPresetsDockWidget->setHighlighted(false);
+    }
+    m_pPostProcessingDockWidget->show();
+    m_pPostProcessingDockWidget->setHighlighted(true);
+    m_pPostProcessingDockWidget->raise();
+}
+
 QRect HDRMainWindow::mainWindowGeometry() const
 {
     return geometry();

@@ -199,6 +199,9 @@ public slots:
     // with bPreview, renders only the box's picture.
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
+    // Brings the post-processing dock forward when it is visible; nothing
+    // while a project is being loaded.
+    void highlightPostProcessingDockWidget();
     void infoDockClosed();
     void OnCompareWindowClosed();
     void OnTimelineWindowClosed();

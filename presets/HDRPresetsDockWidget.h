@@ -81,6 +81,13 @@ public:
 
     // The first setAllVisibleStates computes the flags without arranging.
     static bool s_bSkipFirstArrange;
+    // The grey conversion and the film type for the stack of every preset
+    // box; the dock keeps them until its preset boxes take them over.
+    void setGreyScaleForAll(float hue, float intensity);
+    void setFilmTypeForAll(int filmType);
+    float greyScaleHueForAll() const { return m_fGreyScaleHue; }
+    float greyScaleIntensityForAll() const { return m_fGreyScaleIntensity; }
+    int filmTypeForAll() const { return m_iFilmType; }
 
 signals:
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
@@ -114,6 +121,10 @@ private:
     // Swaps the box at index with the one at index + step when both share a category.
     void movePreset(HDRPresetGroupBox* pPresetGroupBox, int step);
     bool belongsToButton(const HDRPresetGroupBox* box, int button) const;
+private:
+    float m_fGreyScaleHue = 0.5f;
+    float m_fGreyScaleIntensity = 0.0f;
+    int m_iFilmType = 0;
 };
 
 // The presets dock; null before the main window builds it.
