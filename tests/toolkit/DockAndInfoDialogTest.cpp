@@ -41,8 +41,11 @@ public:
     }
     QString infoHtml() const override { return browser.toHtml(); }
     QWidget* infoDockWidget() override { return &browser; }
+    void saveCurrentText() override { saved = current; }
+    QString savedText() const override { return saved; }
 
     QString current = "unset";
+    QString saved;
     QTextBrowser browser;
 };
 
