@@ -20,7 +20,12 @@ void HDROptionsWindow::selectExternalCheckboxClicked() {}
 void HDROptionsWindow::selectRenameExternalClicked() {}
 void HDROptionsWindow::selectExternalClicked() {}
 void HDROptionsWindow::defaultClicked() {}
-void HDROptionsWindow::confirmClicked() {}
+void HDROptionsWindow::confirmClicked()
+{
+    applyClicked();
+    close();
+}
+
 void HDROptionsWindow::cancelClicked() {}
 void HDROptionsWindow::CompressionLevelChanged() {}
 void HDROptionsWindow::UndoSaveChanged() {}

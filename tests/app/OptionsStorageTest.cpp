@@ -146,6 +146,7 @@ TEST_F(OptionsDialogTest, AFileOfGarbageBehavesLikeAFileWithoutKeys)
     EXPECT_TRUE(options.m_pAutoInfoBoxCheckBox->isChecked());
     EXPECT_TRUE(options.m_pOpenCLCheckBox->isChecked());
     EXPECT_EQ(options.m_pProgressBarComboBox->currentIndex(), 3);
+    EXPECT_EQ(StoredKeys().size(), 51);
 }
 
 TEST_F(OptionsDialogTest, TheOpenCLChoiceSurvivesRestarts)
