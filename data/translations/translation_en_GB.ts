@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <source>minimal freier Speicherplatz</source>
-        <translation>minimum free disk space</translation>
+        <translation>min. free disk space</translation>
     </message>
     <message>
         <source> GB</source>
