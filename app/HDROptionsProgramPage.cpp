@@ -342,12 +342,7 @@ void HDROptionsWindow::buildExternalPage()
     nameRow->addWidget(m_pExportSuffixInfoLabel);
     column->addSpacing(10);
 
-    m_strExternalName[0] = tr("Bildbearbeiter");
-    m_strExternalName[1] = tr("Bildbearbeiter CS6");
-    m_strExternalName[2] = tr("Bildbearbeiter LR4");
-    m_strExternalName[3] = tr("Bildbearbeiter ELE11");
-    for (int i = 4; i < kExternalCount; ++i)
-        m_strExternalName[i] = "---";
+    setDefaultExternalNames();
     for (int i = 0; i < kExternalCount; ++i) {
         QHBoxLayout* row = OptionsTightRow();
         column->addLayout(row);
@@ -387,4 +382,14 @@ void HDROptionsWindow::buildExternalPage()
     }
     SetTip(m_pExternalPathLineEdit[0], tr("EXTERNAL_EDITOR"));
     group->setVisible(false);
+}
+
+void HDROptionsWindow::setDefaultExternalNames()
+{
+    m_strExternalName[0] = tr("Bildbearbeiter");
+    m_strExternalName[1] = tr("Bildbearbeiter CS6");
+    m_strExternalName[2] = tr("Bildbearbeiter LR4");
+    m_strExternalName[3] = tr("Bildbearbeiter ELE11");
+    for (int i = 4; i < kExternalCount; ++i)
+        m_strExternalName[i] = "---";
 }

@@ -111,12 +111,7 @@ void HDROptionsWindow::setPageDefaults(bool program, bool external, bool calc, b
         m_pUseOriginalPathCheckBox->setChecked(true);
         for (GUI::CLineEdit* edit : m_pExternalPathLineEdit)
             edit->setText(QString());
-        m_strExternalName[0] = tr("Bildbearbeiter");
-        m_strExternalName[1] = tr("Bildbearbeiter CS6");
-        m_strExternalName[2] = tr("Bildbearbeiter LR4");
-        m_strExternalName[3] = tr("Bildbearbeiter ELE11");
-        for (int i = 4; i < kExternalCount; ++i)
-            m_strExternalName[i] = "---";
+        setDefaultExternalNames();
         for (int i = 0; i < kExternalCount; ++i)
             m_pExternalCheckBox[i]->setText(m_strExternalName[i]);
         setExportTarget(0);

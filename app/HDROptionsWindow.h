@@ -193,6 +193,7 @@ private:
     void buildAutomaticsPage();
     void buildButtonRow(QVBoxLayout* frame);
     void equaliseGroupWidths();
+    void setDefaultExternalNames();
     void showProgramInfoText();
     void storeLuminanceFractions();
     QString programInfoText() const;

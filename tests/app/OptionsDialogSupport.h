@@ -3,18 +3,19 @@
 // calculation mode, and options.ini fixtures for the options dialog's tests.
 #include "app/HDROptionsWindow.h"
 
+#include "engine/core/MP_Maths.h"
 #include "engine/core/MP_State.h"
 #include "toolkit/CProgramState.h"
 #include "toolkit/GUI_AppLinks.h"
 
 #include "tests/common/EngineScreen.h"
+#include "tests/common/FakeInfoDock.h"
 #include "tests/common/QtTestApp.h"
 #include "tests/common/TempHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -55,26 +56,14 @@ protected:
     QString m_savedCwd;
 };
 
-// The info dock as the dialog sees it: the current text and the saved one.
-class OptionsInfoDock : public GUI::IInfoDock
+// The engine's luminance weights are r, g, b.
+inline void ExpectOptionsEngineWeights(float r, float g, float b)
 {
-public:
-    OptionsInfoDock() { GUI::SetInfoDock(this); }
-    ~OptionsInfoDock() override { GUI::ClearInfoDock(this); }
-    OptionsInfoDock(const OptionsInfoDock&) = delete;
-    OptionsInfoDock& operator=(const OptionsInfoDock&) = delete;
-
-    void setInfoText(const QString& text) override
-    {
-        current = text;
-        browser.setHtml(text);
-    }
-    QString infoHtml() const override { return browser.toHtml(); }
-    QWidget* infoDockWidget() override { return &browser; }
-    void saveCurrentText() override { saved = current; }
-    QString savedText() const override { return saved; }
-
-    QString current;
-    QString saved;
-    QTextBrowser browser;
-};
+    float wr = -1.0f;
+    float wg = -1.0f;
+    float wb = -1.0f;
+    MP_UI_GetLuminanceWeights(&wr, &wg, &wb);
+    EXPECT_NEAR(wr, r, 1e-6f);
+    EXPECT_NEAR(wg, g, 1e-6f);
+    EXPECT_NEAR(wb, b, 1e-6f);
+}

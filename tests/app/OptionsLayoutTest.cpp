@@ -129,7 +129,7 @@ TEST_F(OptionsDialogTest, TheUndoSafetyValueIsATenthOfTheDrive)
 
 TEST_F(OptionsDialogTest, EveryOpeningStartsOnProgramWithApplyDisabled)
 {
-    OptionsInfoDock dock;
+    FakeInfoDock dock;
     dock.setInfoText("before");
     HDROptionsWindow options(nullptr);
     for (int opening = 0; opening < 2; ++opening) {
@@ -219,14 +219,8 @@ TEST_F(OptionsDialogTest, LuminanceWeightsReachTheEngineSnappedAndNormalised)
     EXPECT_FLOAT_EQ(b, 0.11f);
     MP_ResetLuminanceWeights();
     options.applyLuminanceWeights();
-    float wr = 0.0f;
-    float wg = 0.0f;
-    float wb = 0.0f;
-    MP_UI_GetLuminanceWeights(&wr, &wg, &wb);
     const float sum = r + g + b;
-    EXPECT_NEAR(wr, r / sum, 1e-6f);
-    EXPECT_NEAR(wg, g / sum, 1e-6f);
-    EXPECT_NEAR(wb, b / sum, 1e-6f);
+    ExpectOptionsEngineWeights(r / sum, g / sum, b / sum);
 }
 
 TEST_F(OptionsDialogTest, LuminanceWeightsAreReadOffTheGuiThreadWithoutWidgets)
@@ -236,13 +230,7 @@ TEST_F(OptionsDialogTest, LuminanceWeightsAreReadOffTheGuiThreadWithoutWidgets)
     MP_ResetLuminanceWeights();
     std::thread worker([&] { options.applyLuminanceWeights(); });
     worker.join();
-    float wr = 0.0f;
-    float wg = 0.0f;
-    float wb = 0.0f;
-    MP_UI_GetLuminanceWeights(&wr, &wg, &wb);
-    EXPECT_FLOAT_EQ(wr, 1.0f);
-    EXPECT_FLOAT_EQ(wg, 0.0f);
-    EXPECT_FLOAT_EQ(wb, 0.0f);
+    ExpectOptionsEngineWeights(1.0f, 0.0f, 0.0f);
 }
 
 TEST_F(OptionsDialogTest, TheDefaultLuminancePresetIsLinear)
@@ -251,11 +239,5 @@ TEST_F(OptionsDialogTest, TheDefaultLuminancePresetIsLinear)
     EXPECT_EQ(options.m_pLuminancePresetsComboBox->currentText(), "Linear");
     MP_ResetLuminanceWeights();
     options.applyLuminanceWeights();
-    float wr = 0.0f;
-    float wg = 0.0f;
-    float wb = 0.0f;
-    MP_UI_GetLuminanceWeights(&wr, &wg, &wb);
-    EXPECT_NEAR(wr, 1.0f / 3.0f, 1e-6f);
-    EXPECT_NEAR(wg, 1.0f / 3.0f, 1e-6f);
-    EXPECT_NEAR(wb, 1.0f / 3.0f, 1e-6f);
+    ExpectOptionsEngineWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
 }
