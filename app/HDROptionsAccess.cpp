@@ -83,11 +83,18 @@ void HDROptionsWindow::applyLuminanceWeights()
     MP_UI_SetLuminanceWeights(weights[0], weights[1], weights[2]);
 }
 
+void HDROptionsWindow::setLuminanceSliders(float r, float g, float b)
+{
+    // Set without signals, snapped to the step; the set value counts as
+    // reported, so a later move back to an earlier value is reported again.
+    m_pLuminanceRSlider->initValueFraction(r);
+    m_pLuminanceGSlider->initValueFraction(g);
+    m_pLuminanceBSlider->initValueFraction(b);
+}
+
 void HDROptionsWindow::setLuminanceWeights(float r, float g, float b)
 {
-    m_pLuminanceRSlider->setValueFraction(r);
-    m_pLuminanceGSlider->setValueFraction(g);
-    m_pLuminanceBSlider->setValueFraction(b);
+    setLuminanceSliders(r, g, b);
     storeLuminanceFractions();
     applyLuminanceWeights();
 }

@@ -117,11 +117,7 @@ void HDROptionsWindow::setPageDefaults(bool program, bool external, bool calc, b
         setExportTarget(0);
         m_pExportPrefixLineEdit->setText(QString());
         m_pExportSuffixLineEdit->setText("LUMVEX Video");
-        const bool names = m_pUseOriginalPathCheckBox->isChecked();
-        for (QWidget* widget : {static_cast<QWidget*>(m_pExportPrefixLabel), static_cast<QWidget*>(m_pExportPrefixLineEdit),
-                                static_cast<QWidget*>(m_pExportSuffixLabel), static_cast<QWidget*>(m_pExportSuffixLineEdit),
-                                static_cast<QWidget*>(m_pExportSuffixInfoLabel)})
-            widget->setVisible(names);
+        updateExportNameVisibility();
     }
     if (calc) {
         m_pQualitySlider->resetToDefault();
@@ -153,6 +149,15 @@ void HDROptionsWindow::setPageDefaults(bool program, bool external, bool calc, b
             box->setChecked(false);
         m_pAutoRawDevOnImportCheckBox->setChecked(true);
     }
+}
+
+void HDROptionsWindow::updateExportNameVisibility()
+{
+    const bool names = m_pUseOriginalPathCheckBox->isChecked();
+    for (QWidget* widget : {static_cast<QWidget*>(m_pExportPrefixLabel), static_cast<QWidget*>(m_pExportPrefixLineEdit),
+                            static_cast<QWidget*>(m_pExportSuffixLabel), static_cast<QWidget*>(m_pExportSuffixLineEdit),
+                            static_cast<QWidget*>(m_pExportSuffixInfoLabel)})
+        widget->setVisible(names);
 }
 
 void HDROptionsWindow::loadOptions()
@@ -272,6 +277,9 @@ void HDROptionsWindow::applyClicked()
 void HDROptionsWindow::selectCurrentLanguage()
 {
     const QString locale = CProgramState::Instance()->m_strLocale;
+    // Returning to the language in force is no change of language: it must
+    // not warn that a restart is needed.
+    const QSignalBlocker blocker(m_pLanguageComboBox);
     for (int i = 0; i < m_pLanguageComboBox->count(); ++i)
         if (m_pLanguageComboBox->itemData(i).toString() == locale)
             m_pLanguageComboBox->setCurrentIndex(i);

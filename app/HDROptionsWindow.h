@@ -196,6 +196,11 @@ private:
     void setDefaultExternalNames();
     void showProgramInfoText();
     void storeLuminanceFractions();
+    void setLuminanceSliders(float r, float g, float b);
+    // The prefix and suffix rows show while results are saved beside their source.
+    void updateExportNameVisibility();
+    // A warning with the single button "Ok".
+    void showOptionsWarning(const QString& text);
     QString programInfoText() const;
 
     // The groups whose widths follow "Standardpfade".

@@ -1417,6 +1417,42 @@
         <source>HDROptionsWindow Undo</source>
         <translation>&lt;h4&gt;Undo&lt;/h4&gt;&lt;p&gt;Undo-Stufen können mit dem Projekt gespeichert werden. Wählen Sie, wie viele Stufen aufbewahrt werden und wie viel Speicherplatz frei bleiben muss: solange weniger frei ist, werden keine weiteren Undo-Stufen gespeichert.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>Die neue Sprache gilt nach einem Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Das Programm selbst kann nicht das externe Programm sein; der Pfad wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Exportfeld umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Vergeben Sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Achtung: Abtastdichte Stufe 5</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Achtung: Abtastdichte Stufe 6</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>

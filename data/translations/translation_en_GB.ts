@@ -1417,6 +1417,42 @@
         <source>HDROptionsWindow Undo</source>
         <translation>&lt;h4&gt;Undo&lt;/h4&gt;&lt;p&gt;Undo steps can be saved with the project. Choose how many steps are kept and how much disk space must stay free: while less is free, no further undo steps are stored.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>The new language is used after the program has been restarted.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Switching off the confirmation questions is dangerous: changes are then made without asking.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>file name</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>The program itself cannot be the external program; the path was removed.</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Rename external program</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Caution: sampling density level 5 makes calculations very slow.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Caution: sampling density level 6 makes calculations extremely slow.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>

@@ -7,6 +7,7 @@
 #include "toolkit/CProgramState.h"
 #include "toolkit/GUI_ComboBox.h"
 
+#include "tests/common/DialogRecorder.h"
 #include "tests/common/EngineScreen.h"
 #include "tests/common/QtTestApp.h"
 
@@ -37,6 +38,8 @@ TEST(OptionsNewUser, ChoosingEnglishInTheSettingsSticksAtTheNextStart)
         CProgramState::Instance()->selectLanguage();
         ASSERT_EQ(CProgramState::Instance()->m_strLocale, "de_DE");
         {
+            // The language change warns that it takes effect at the next start.
+            DialogRecorder dialogs;
             EngineScreen screen;
             auto window = std::make_unique<HDRMainWindow>(0, QString(), QString());
             HDROptionsWindow* options = window->m_pOptionsWindow;
@@ -51,6 +54,8 @@ TEST(OptionsNewUser, ChoosingEnglishInTheSettingsSticksAtTheNextStart)
             window->properties();
             EXPECT_TRUE(shown);
             EXPECT_FALSE(options->isVisible());
+            ASSERT_EQ(dialogs.requests.size(), 1u);
+            EXPECT_EQ(dialogs.requests[0].text, "Messagebox Erfordert einen Neustart des Programms.");
         }
         CProgramState::Release();
         QDir::setCurrent(savedCwd);

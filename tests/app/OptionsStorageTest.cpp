@@ -9,6 +9,8 @@
 #include "toolkit/GUI_SpinBox.h"
 #include "toolkit/HDRSlider.h"
 
+#include "tests/common/DialogRecorder.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -229,8 +231,11 @@ TEST_F(OptionsDialogTest, TheShippedLanguagesAreListedAndTheChoiceLandsInLanguag
     EXPECT_EQ(languages->currentIndex(), 2);
     options.show();
     EXPECT_FALSE(options.m_pApplyButton->isEnabled());
+    DialogRecorder dialogs;
     languages->setCurrentIndex(1);
     EXPECT_TRUE(options.m_pApplyButton->isEnabled());
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].text, "Messagebox Erfordert einen Neustart des Programms.");
     options.applyClicked();
     EXPECT_EQ(QSettings(m_home.UserFolder() + "language.ini", QSettings::IniFormat).value("locale").toString(),
               "en_GB");
