@@ -1,7 +1,7 @@
 // The shipped factory presets: the files in data/settings/ are the table's
 // output, every one loads completely and is shown under "Alle", the program
 // starts with them, and a chosen one changes a photograph.
-#include "PresetsDockFixture.h"
+#include "PresetsPreviewFixture.h"
 
 #include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
@@ -105,14 +105,7 @@ TEST_F(ShippedPresetsTest, EveryPresetLoadsCompletelyAndIsShownUnderAll)
 
 TEST_F(ShippedPresetsTest, AChosenPresetChangesThePhotograph)
 {
-    // A photograph-like picture: a sky gradient over a textured dark ground.
-    QImage picture(240, 160, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const double t = 0.5 + 0.5 * std::sin(x * 0.3) * std::cos(y * 0.4);
-            picture.setPixel(x, y, y < 90 ? qRgb(90 + y, 120 + y / 2, 200) : qRgb(int(30 + 60 * t), int(50 + 50 * t), 25));
-        }
-    }
+    const QImage picture = PresetsPhotoImage(240, 160);
     const QString file = m_program.path() + "/photo.png";
     ASSERT_TRUE(picture.save(file));
     SetExposureKernelRunner(nullptr);
