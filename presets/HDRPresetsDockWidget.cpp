@@ -192,15 +192,6 @@ void HDRPresetsDockWidget::resizeEvent(QResizeEvent* event)
     arrangePresetGroupBoxes();
 }
 
-void HDRPresetsDockWidget::SaveProject(QSettings&, const QString&)
-{
-    // The dock's project state arrives with the previews.
-}
-
-void HDRPresetsDockWidget::LoadProject(QSettings&, const QString&)
-{
-}
-
 void HDRPresetsDockWidget::presetBrowserButtonClicked()
 {
     // The preset browser is a window of its own, built later.

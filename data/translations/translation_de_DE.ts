@@ -9351,6 +9351,34 @@
         <source>Surreal intensiv</source>
         <translation>Surreal intensiv</translation>
     </message>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Klare Linien</translation>
+    </message>
+    <message>
+        <source>Lebendige Fassade</source>
+        <translation>Lebendige Fassade</translation>
+    </message>
+    <message>
+        <source>Weiches Portrait</source>
+        <translation>Weiches Portrait</translation>
+    </message>
+    <message>
+        <source>Warmes Portrait</source>
+        <translation>Warmes Portrait</translation>
+    </message>
+    <message>
+        <source>Traumleuchten</source>
+        <translation>Traumleuchten</translation>
+    </message>
+    <message>
+        <source>Herbstfarben</source>
+        <translation>Herbstfarben</translation>
+    </message>
+    <message>
+        <source>Abendlicht</source>
+        <translation>Abendlicht</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -9377,6 +9405,34 @@
     <message>
         <source>Surreal, Intensiv, Kontrast</source>
         <translation>Surreal, Intensiv, Kontrast</translation>
+    </message>
+    <message>
+        <source>Architektur, Linien, Schärfe</source>
+        <translation>Architektur, Linien, Schärfe</translation>
+    </message>
+    <message>
+        <source>Architektur, Struktur, Details</source>
+        <translation>Architektur, Struktur, Details</translation>
+    </message>
+    <message>
+        <source>Portrait, Weich, Haut</source>
+        <translation>Portrait, Weich, Haut</translation>
+    </message>
+    <message>
+        <source>Portrait, Warm, Abendlicht</source>
+        <translation>Portrait, Warm, Abendlicht</translation>
+    </message>
+    <message>
+        <source>Künstlerisch, Leuchten, Traum</source>
+        <translation>Künstlerisch, Leuchten, Traum</translation>
+    </message>
+    <message>
+        <source>Künstlerisch, Herbst, Farbe</source>
+        <translation>Künstlerisch, Herbst, Farbe</translation>
+    </message>
+    <message>
+        <source>Landschaft, Abend, Warm</source>
+        <translation>Landschaft, Abend, Warm</translation>
     </message>
 </context>
 <context>

@@ -9351,6 +9351,34 @@
         <source>Surreal intensiv</source>
         <translation>Surreal intense</translation>
     </message>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Clear lines</translation>
+    </message>
+    <message>
+        <source>Lebendige Fassade</source>
+        <translation>Lively facade</translation>
+    </message>
+    <message>
+        <source>Weiches Portrait</source>
+        <translation>Soft portrait</translation>
+    </message>
+    <message>
+        <source>Warmes Portrait</source>
+        <translation>Warm portrait</translation>
+    </message>
+    <message>
+        <source>Traumleuchten</source>
+        <translation>Dream glow</translation>
+    </message>
+    <message>
+        <source>Herbstfarben</source>
+        <translation>Autumn colours</translation>
+    </message>
+    <message>
+        <source>Abendlicht</source>
+        <translation>Evening light</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -9377,6 +9405,34 @@
     <message>
         <source>Surreal, Intensiv, Kontrast</source>
         <translation>Surreal, Intense, Contrast</translation>
+    </message>
+    <message>
+        <source>Architektur, Linien, Schärfe</source>
+        <translation>Architecture, Lines, Sharpness</translation>
+    </message>
+    <message>
+        <source>Architektur, Struktur, Details</source>
+        <translation>Architecture, Structure, Details</translation>
+    </message>
+    <message>
+        <source>Portrait, Weich, Haut</source>
+        <translation>Portrait, Soft, Skin</translation>
+    </message>
+    <message>
+        <source>Portrait, Warm, Abendlicht</source>
+        <translation>Portrait, Warm, Evening light</translation>
+    </message>
+    <message>
+        <source>Künstlerisch, Leuchten, Traum</source>
+        <translation>Artistic, Glow, Dream</translation>
+    </message>
+    <message>
+        <source>Künstlerisch, Herbst, Farbe</source>
+        <translation>Artistic, Autumn, Colour</translation>
+    </message>
+    <message>
+        <source>Landschaft, Abend, Warm</source>
+        <translation>Landscape, Evening, Warm</translation>
     </message>
 </context>
 <context>
