@@ -174,4 +174,36 @@ void MP_calcFlattenLuminanceTable(float baseLuminance, float width, float streng
 void MP_calcFlattenLuminancePowerTableSlice(TaskFuncParams task);
 void MP_calcFlattenLuminanceSlice(TaskFuncParams task);
 
+// ---- RGB transform and weighed channels ----------------------------------------------
+
+// Per channel a black point, gamma and white point (p[0..8] in the order
+// black, gamma, white for red, green, blue); layer p[9], area masks p[10].
+// MP_OUTOFMEMORY (step still reported complete) without its temporary image.
+MP_COLOUR_DRIVER(MP_calcPixelRGBTransform);
+// Per channel the share p[0..2] of its darkest values cut to black, the rest
+// stretched; layer p[3], area masks p[4].
+MP_COLOUR_DRIVER(MP_calcPixelWeighedRGB);
+
+void MP_calcRGBTransformTableSlice(TaskFuncParams task);
+void MP_calcRGBTransformSlice(TaskFuncParams task);
+void MP_calcWeighedRGBSlice(TaskFuncParams task);
+
+// ---- shadow and light normalisation ----------------------------------------------------
+
+// Black and white levels from the darkest and brightest samples, with one
+// pair of strengths p[0], p[1] (levels bent); layer p[2], area masks p[3].
+MP_COLOUR_DRIVER(MP_calcPixelBalanceShadowLight);
+// The same with a shadow and a light strength per channel p[0..5] (levels as
+// measured); layer p[6], area masks p[7].
+MP_COLOUR_DRIVER(MP_calcPixelBalanceRGBShadowLight);
+// Every how many rows and columns the normalisation samples: 1, 2, 3 or 4 by
+// the smaller side (up to 500, 1000, 1500, above).
+int MP_calcBalanceSamplingStep(int width, int height);
+
+void MP_calcBalanceShadowLightTableSlice(TaskFuncParams task);
+void MP_calcBalanceRGBShadowLightTableSlice(TaskFuncParams task);
+void MP_calcBalanceShadowLightSlice(TaskFuncParams task);
+void MP_calcBalanceShadowLightBlendSlice(TaskFuncParams task);
+void MP_calcBalanceRGBShadowLightBlendSlice(TaskFuncParams task);
+
 #undef MP_COLOUR_DRIVER
