@@ -1,7 +1,8 @@
 // The per-channel level corrections at 6000 x 4000 RGB48 with one and all
 // threads against a memcpy of the same image in the same run: the RGB
 // transform, the weighed channels (three histograms and three band passes)
-// and the two normalisations (sampled statistics, table pass, row pass).
+// the two normalisations (sampled statistics, table pass, row pass), pastel
+// colours and the automatic RGB transform.
 #include "BenchColour24MP.h"
 
 #include "engine/core/MP_Maths.h"
@@ -23,7 +24,10 @@ const LevelKernel levelKernels[] = {
     {"WeighedRGB", MP_calcPixelWeighedRGB, 3},
     {"BalanceShadowLight", MP_calcPixelBalanceShadowLight, 2},
     {"BalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight, 6},
+    {"Pastell", MP_calcPixelPastell, 3},
+    {"AutoRGBTransform (8 runs)", MP_calcPixelAutoRGBTransform, 2},
 };
+constexpr int levelKernelCount = int(sizeof levelKernels / sizeof levelKernels[0]);
 
 // Every slider slot at 0.3 / 0.6 / 0.9 in turn, the layer at mode 0 and 100 %.
 std::unique_ptr<MP_Params> levelRecord(const LevelKernel& k)
@@ -56,7 +60,7 @@ static void BM_Levels(benchmark::State& state)
 
 static void levelArgs(benchmark::internal::Benchmark* b)
 {
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < levelKernelCount; ++k)
         for (int threads : {1, 0})
             b->Args({k, threads});
 }

@@ -259,17 +259,7 @@ TEST_F(RGBLevels, ThreadCountInPlaceAbortAndMemory)
                         {"WeighedRGB", MP_calcPixelWeighedRGB, weighedRecord(0.3f), 3},
                         {"BalanceShadowLight", MP_calcPixelBalanceShadowLight, balanceRecord(0.7f, 0.6f), 2},
                         {"BalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight, balanceRGBRecord(0.8f, 0.4f), 6}};
-    const int w = 173, h = 211;
-    const Image src = seededImage(w, h, 11);
-    for (const Driver& d : drivers) {
-        ColourRecord blending = d.record;
-        blending.layer(d.layer, 5.0f, 70.0f).twoOverlappingMasks(d.layer + 1);
-        expectThreadAndInPlaceIndependent(d.driver, d.record, src, w, h, d.name);
-        expectThreadAndInPlaceIndependent(d.driver, blending, src, w, h, d.name);
-        expectAbortLeavesDestination(d.driver, d.record, d.name);
-        expectAbortLeavesDestination(d.driver, blending, d.name);
-        SCOPED_TRACE(d.name);
-        // The temporary images (100 x 80 pixels, 48000 bytes) and the histograms.
-        expectOutOfMemoryLeavesDestination(d.driver, blending, 48000, 100, 80);
-    }
+    // The temporary images (100 x 80 pixels, 48000 bytes) and the histograms.
+    for (const Driver& d : drivers)
+        expectDriverContract(d.driver, d.record, d.layer, d.name, 48000);
 }

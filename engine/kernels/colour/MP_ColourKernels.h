@@ -206,4 +206,24 @@ void MP_calcBalanceShadowLightSlice(TaskFuncParams task);
 void MP_calcBalanceShadowLightBlendSlice(TaskFuncParams task);
 void MP_calcBalanceRGBShadowLightBlendSlice(TaskFuncParams task);
 
+// ---- automatic colour corrections ---------------------------------------------------------
+
+// Polarising filter: details p[0], lights p[1], colour p[2]; layer p[3], area
+// masks p[4]. Local and soft contrast, light and shadow, their colouring, a
+// darkening curve and the measured black and white stretch.
+MP_COLOUR_DRIVER(MP_calcPixelPolfilter);
+// Pastel colours: strength p[0], detail depth p[1], detail size p[2]; layer
+// p[3], area masks p[4]. A grey pixel stays grey.
+MP_COLOUR_DRIVER(MP_calcPixelPastell);
+// Red, green, blue and luminance curves p[0..3] around the reference colour
+// p[6], smoothing p[4], diagram p[5] (from 0.5; images of at least 3 x 3);
+// layer p[7], area masks p[8].
+MP_COLOUR_DRIVER(MP_calcPixelToneCalibrate);
+// Black and white levels from the histograms and per-channel gammas searched
+// towards the brightness p[0] in 5..11 runs (p[1], at least one); layer p[2],
+// area masks p[3]. Leaves the progress scale divided by the runs.
+MP_COLOUR_DRIVER(MP_calcPixelAutoRGBTransform);
+
+void MP_calcPastellSlice(TaskFuncParams task);
+
 #undef MP_COLOUR_DRIVER
