@@ -390,6 +390,27 @@ protected:
         EXPECT_EXIT(withoutMemory(), ::testing::ExitedWithCode(0), "result -1, untouched");
     }
 
+    // What every colour driver must hold, plain and blending (mode 5,
+    // opacity 70, two overlapping area masks on layer slot layerSlot): the
+    // same bytes for every thread count and in place, the abort flag, and
+    // with bytes > 0 no memory for buffers of that size at 100 x 80 pixels.
+    static void expectDriverContract(MP_KernelDriver driver, const ColourRecord& plain, int layerSlot,
+                                     const char* what, size_t bytes)
+    {
+        const int w = 173, h = 211;
+        const Image src = seededImage(w, h, 11);
+        ColourRecord blending = plain;
+        blending.layer(layerSlot, 5.0f, 70.0f).twoOverlappingMasks(layerSlot + 1);
+        expectThreadAndInPlaceIndependent(driver, plain, src, w, h, what);
+        expectThreadAndInPlaceIndependent(driver, blending, src, w, h, what);
+        expectAbortLeavesDestination(driver, plain, what);
+        expectAbortLeavesDestination(driver, blending, what);
+        if (bytes > 0) {
+            SCOPED_TRACE(what);
+            expectOutOfMemoryLeavesDestination(driver, blending, bytes, 100, 80);
+        }
+    }
+
     // Runs the driver with 1, 3 and 16 threads, into a separate buffer and in
     // place: every result equals the first byte for byte. Restores 4 threads.
     static void expectThreadAndInPlaceIndependent(MP_KernelDriver driver, const ColourRecord& record,

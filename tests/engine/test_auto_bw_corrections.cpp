@@ -212,22 +212,13 @@ TEST_F(AutoBWCorrections, ThreadCountInPlaceAbortAndMemory)
                               {"HalfWeighedBW", MP_calcPixelHalfWeighedBW, 1, 0.6f},
                               {"BWcorrection", MP_calcPixelBWcorrection, 8, 0.8f},
                               {"ReduceFog", MP_calcPixelReduceFog, 1, 0.5f}};
-    const int w = 173, h = 211;
-    const Image src = seededImage(w, h, 11);
     for (const Driver& d : drivers) {
         ColourRecord plain = d.layer == 8 ? correctionRecord() : ColourRecord(d.layer);
         plain.slider(0, d.spread);
         if (d.layer == 8)
             plain.slider(2, 0.3f).slider(4, 0.6f).slider(7, 0.2f);
-        ColourRecord blending = plain;
-        blending.layer(d.layer, 5.0f, 70.0f).twoOverlappingMasks(d.layer + 1);
-        expectThreadAndInPlaceIndependent(d.driver, plain, src, w, h, d.name);
-        expectThreadAndInPlaceIndependent(d.driver, blending, src, w, h, d.name);
-        expectAbortLeavesDestination(d.driver, plain, d.name);
-        expectAbortLeavesDestination(d.driver, blending, d.name);
         // The work images (100 x 80 pixels, 48000 bytes) and the histograms.
-        SCOPED_TRACE(d.name);
-        expectOutOfMemoryLeavesDestination(d.driver, blending, 48000, 100, 80);
+        expectDriverContract(d.driver, plain, d.layer, d.name, 48000);
     }
     // A sub-kernel's table: the channel tables of the white correction's cast pass.
     ColourRecord cast = correctionRecord();

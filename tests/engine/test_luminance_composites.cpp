@@ -177,17 +177,9 @@ TEST_F(LuminanceComposites, ThreadCountInPlaceAbortAndMemory)
     const int w = 173, h = 211;
     const Image src = seededImage(w, h, 11);
     for (const Driver& d : drivers) {
-        ColourRecord blending = d.record;
-        blending.layer(d.layer, 5.0f, 70.0f).twoOverlappingMasks(d.layer + 1);
         EXPECT_FALSE(runKernel(d.driver, d.record, src, w, h) == src) << d.name;
-        expectThreadAndInPlaceIndependent(d.driver, d.record, src, w, h, d.name);
-        expectThreadAndInPlaceIndependent(d.driver, blending, src, w, h, d.name);
-        expectAbortLeavesDestination(d.driver, d.record, d.name);
-        expectAbortLeavesDestination(d.driver, blending, d.name);
-        if (d.driver != MP_calcPixelHistogramEqualize) {
-            SCOPED_TRACE(d.name);
-            expectOutOfMemoryLeavesDestination(d.driver, blending, 48000, 100, 80);
-        }
+        // HistogramEqualize has no buffer of that size.
+        expectDriverContract(d.driver, d.record, d.layer, d.name, d.driver == MP_calcPixelHistogramEqualize ? 0 : 48000);
     }
     // A sub-kernel's table: the stretch's point table behind a blending curve.
     ColourRecord blendingCurve = dynamicRecord(0.8f);

@@ -61,6 +61,23 @@ union MP_KernelValues
     {
         int32_t opacity14;
     } opacityMix;
+    // Per-channel levels (red, green, blue): the RGB transform's black, white
+    // and gamma; the weighed channels' channel, low value and factor; the
+    // normalisation's strengths and measured levels.
+    struct
+    {
+        float black[3], white[3], gamma[3];
+    } rgbTransform;
+    struct
+    {
+        int32_t channel;
+        float low, factor;
+    } weighedRGB;
+    struct
+    {
+        float shadowStrength[3], lightStrength[3];
+        float black[3], white[3];
+    } balance;
 };
 
 struct MP_KernelJobContext

@@ -174,4 +174,56 @@ void MP_calcFlattenLuminanceTable(float baseLuminance, float width, float streng
 void MP_calcFlattenLuminancePowerTableSlice(TaskFuncParams task);
 void MP_calcFlattenLuminanceSlice(TaskFuncParams task);
 
+// ---- RGB transform and weighed channels ----------------------------------------------
+
+// Per channel a black point, gamma and white point (p[0..8] in the order
+// black, gamma, white for red, green, blue); layer p[9], area masks p[10].
+// MP_OUTOFMEMORY (step still reported complete) without its temporary image.
+MP_COLOUR_DRIVER(MP_calcPixelRGBTransform);
+// Per channel the share p[0..2] of its darkest values cut to black, the rest
+// stretched; layer p[3], area masks p[4].
+MP_COLOUR_DRIVER(MP_calcPixelWeighedRGB);
+
+void MP_calcRGBTransformTableSlice(TaskFuncParams task);
+void MP_calcRGBTransformSlice(TaskFuncParams task);
+void MP_calcWeighedRGBSlice(TaskFuncParams task);
+
+// ---- shadow and light normalisation ----------------------------------------------------
+
+// Black and white levels from the darkest and brightest samples, with one
+// pair of strengths p[0], p[1] (levels bent); layer p[2], area masks p[3].
+MP_COLOUR_DRIVER(MP_calcPixelBalanceShadowLight);
+// The same with a shadow and a light strength per channel p[0..5] (levels as
+// measured); layer p[6], area masks p[7].
+MP_COLOUR_DRIVER(MP_calcPixelBalanceRGBShadowLight);
+// Every how many rows and columns the normalisation samples: 1, 2, 3 or 4 by
+// the smaller side (up to 500, 1000, 1500, above).
+int MP_calcBalanceSamplingStep(int width, int height);
+
+void MP_calcBalanceShadowLightTableSlice(TaskFuncParams task);
+void MP_calcBalanceRGBShadowLightTableSlice(TaskFuncParams task);
+void MP_calcBalanceShadowLightSlice(TaskFuncParams task);
+void MP_calcBalanceShadowLightBlendSlice(TaskFuncParams task);
+void MP_calcBalanceRGBShadowLightBlendSlice(TaskFuncParams task);
+
+// ---- automatic colour corrections ---------------------------------------------------------
+
+// Polarising filter: details p[0], lights p[1], colour p[2]; layer p[3], area
+// masks p[4]. Local and soft contrast, light and shadow, their colouring, a
+// darkening curve and the measured black and white stretch.
+MP_COLOUR_DRIVER(MP_calcPixelPolfilter);
+// Pastel colours: strength p[0], detail depth p[1], detail size p[2]; layer
+// p[3], area masks p[4]. A grey pixel stays grey.
+MP_COLOUR_DRIVER(MP_calcPixelPastell);
+// Red, green, blue and luminance curves p[0..3] around the reference colour
+// p[6], smoothing p[4], diagram p[5] (from 0.5; images of at least 3 x 3);
+// layer p[7], area masks p[8].
+MP_COLOUR_DRIVER(MP_calcPixelToneCalibrate);
+// Black and white levels from the histograms and per-channel gammas searched
+// towards the brightness p[0] in 5..11 runs (p[1], at least one); layer p[2],
+// area masks p[3]. Leaves the progress scale divided by the runs.
+MP_COLOUR_DRIVER(MP_calcPixelAutoRGBTransform);
+
+void MP_calcPastellSlice(TaskFuncParams task);
+
 #undef MP_COLOUR_DRIVER
