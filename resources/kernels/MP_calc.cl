@@ -1006,3 +1006,210 @@ __kernel void MP_calcPixelDeNoiseMedian(MP_KERNEL_ARGS)
 }
 
 #pragma OPENCL FP_CONTRACT ON
+
+// ---- bilateral window denoise -----------------------------------------------------
+// The device forms of the CPU colour-cloud, banding and colour-denoise
+// workers: the CPU's kernel size, loop step and grids, the 14-bit plane
+// luminance of every sample, the radial weight at the CPU's truncated table
+// index, the range weight of the CPU's tables (colour denoise's mirrored one
+// step lower for negative differences), the spline at the CPU's truncated
+// 16-bit luminance. Rows are clamped in panorama mode, never wrapped; the
+// strip's rows are found through y_offset. An empty window keeps the pixel.
+
+// Products are not fused into their sums, so weights and sums round as on the CPU.
+#pragma OPENCL FP_CONTRACT OFF
+
+inline int MP_TMindexWIN(float v) { return v >= 65535.0f ? 65535 : (v > 0.0f ? (int)v : 0); }
+
+inline int MP_WINsize(float v) { return !(v > 0.0f) ? 0 : (v >= 500.0f ? 500 : (int)v); }
+
+inline int MP_WINfirst(int size, int pos, int step)
+{
+    if (pos - size >= 0)
+        return -size;
+    return -size + ((size - pos + step - 1) / step) * step;
+}
+
+inline int MP_WINplane(__global const ushort* p, int wr, int wg, int wb)
+{
+    return (int)((ushort)(((int)p[0] * wr + (int)p[1] * wg + (int)p[2] * wb) >> 14));
+}
+
+// Sums of the window of image pixel (x, y) around the centre luminance c:
+// s[0] weights, s[1] weighted differences, s[2..4] weighted channels.
+void MP_WINwalk(__global const ushort* src, int W, int rows, int yOff, int H, int x, int y, int c, int g, int h,
+                float rs, int isSigned, MP_PARAMS_SPACE const struct Params* p, float s[5])
+{
+    const int wr = (int)(p->lumr * 16384.0f), wg = (int)(p->lumg * 16384.0f), wb = (int)(p->lumb * 16384.0f);
+    const int pano = p->panoramamode;
+    const int r1 = y + g >= H - 1 ? H - 1 - y : g;
+    const int r0 = pano ? (y - g < 0 ? -y : -g) : MP_WINfirst(g, y, h);
+    for (int i = 0; i < 5; ++i)
+        s[i] = 0.0f;
+    for (int ky = r0; ky <= r1; ky += h) {
+        const int L = clamp((int)p->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
+        const int row = clamp(y + ky - yOff, 0, rows - 1);
+        __global const ushort* line = src + (size_t)row * (size_t)W * 3;
+        const int k0 = pano ? -L : MP_WINfirst(L, x, h);
+        const int k1 = pano ? L : min(L, W - 1 - x);
+        for (int kx = k0; kx <= k1; kx += h) {
+            int col = x + kx;
+            if (pano) {
+                col %= W;
+                if (col < 0)
+                    col += W;
+            }
+            __global const ushort* q = line + (size_t)col * 3;
+            const int n = MP_WINplane(q, wr, wg, wb);
+            const float ri = (float)(kx * kx + ky * ky) * rs;
+            const float radial = exp(-(float)(ri < 65535.0f ? (int)ri : 65535) / 65535.0f);
+            float range;
+            if (isSigned) {
+                const int d = n - c;
+                range = 1.0f / ((float)(d >= 0 ? d : -d - 1) * (1.0f / 65535.0f) + 0.001f);
+            } else {
+                range = 1.0f / ((float)abs(c - n) * (1.0f / 65535.0f) + 0.010000001f);
+            }
+            const float w = range * radial;
+            if (!isSigned)
+                s[1] += w * (float)abs(c - n);
+            s[0] += w;
+            s[2] += w * (float)q[0];
+            s[3] += w * (float)q[1];
+            s[4] += w * (float)q[2];
+        }
+    }
+}
+
+inline float MP_WINcurve(int c, MP_PARAMS_SPACE const struct Params* p)
+{
+    return MP_cubicSplineFromCoefficients((float)clamp(c, 0, 65535) * MP_INV65535, p);
+}
+
+// kind 0: colour clouds, 1: banding, 2: colour denoise.
+void MP_WINpixel(__global const ushort* src, __global ushort* dst, uint width, uint rows,
+                 MP_PARAMS_SPACE const struct Params* p, int kind)
+{
+    const int x = (int)get_global_id(0);
+    const int yl = (int)get_global_id(1);
+    const int W = (int)width;
+    if (x >= W || yl >= (int)rows)
+        return;
+    const int H = p->height;
+    const int yOff = p->y_offset;
+    const int y = yl + yOff;
+    int g, h;
+    if (kind == 2) {
+        const int f0 = MP_WINsize(p->p[0][0] * 50.0f / 3.0f * p->previewscalingfactor * p->unit_kernel_multiplier);
+        g = max(1, f0 - f0 % 4);
+        h = g == 1 ? 1 : 4;
+    } else {
+        const int g0 = MP_WINsize(p->p[0][0] * 500.0f * p->previewscalingfactor * p->unit_kernel_multiplier);
+        h = max(1, MP_calcLoopstep(p->loopstep, g0, p->cpu_loopstep_mulitplier));
+        g = max(1, g0 - g0 % h);
+    }
+    const float rs = 65535.0f / (2.0f * (float)g * (float)g);
+    const float s = p->p[1][0];
+    const int mode = (int)p->p[3][0];
+    const float opacity = p->p[3][1] * 0.01f;
+    const int blend = mode > 0 || opacity < 1.0f || p->geometry_needed != 0;
+
+    const size_t ci = ((size_t)yl * (size_t)W + (size_t)x) * 3;
+    __global const ushort* sp = src + ci;
+    __global ushort* dp = dst + ci;
+    float a = 1.0f;
+    if (p->geometry_needed) {
+        a = MP_calcGeometryMethodOpacity(x, yl, W, H, 4, p);
+        if (!(a > 0.0f)) {
+            dp[0] = sp[0];
+            dp[1] = sp[1];
+            dp[2] = sp[2];
+            return;
+        }
+    }
+    const int wr = (int)(p->lumr * 16384.0f), wg = (int)(p->lumg * 16384.0f), wb = (int)(p->lumb * 16384.0f);
+    const float3 S = (float3)((float)sp[0] * MP_INV65535, (float)sp[1] * MP_INV65535, (float)sp[2] * MP_INV65535);
+    const float lum0 = p->lumr * S.x + p->lumg * S.y + p->lumb * S.z;
+    const int c = (blend && kind != 2) ? clamp(MP_TMindexWIN(lum0 * 65535.0f), 0, 65535) : MP_WINplane(sp, wr, wg, wb);
+    float sums[5];
+    MP_WINwalk(src, W, (int)rows, yOff, H, x, y, c, g, h, rs, kind == 2, p, sums);
+    if (!(sums[0] > 0.0f)) {
+        dp[0] = sp[0];
+        dp[1] = sp[1];
+        dp[2] = sp[2];
+        return;
+    }
+    const float A[3] = {sums[2] / sums[0], sums[3] / sums[0], sums[4] / sums[0]};
+    const float m = MP_WINcurve(c, p);
+    const float v[3] = {(float)sp[0], (float)sp[1], (float)sp[2]};
+    float M[3];
+    if (kind == 2) {
+        if (!blend) {
+            const float k = (float)c / (p->lumr * A[0] + p->lumg * A[1] + p->lumb * A[2] + 0.001f) * s * m;
+            const float keep = (1.0f - m) + (1.0f - s) * m;
+            for (int ch = 0; ch < 3; ++ch) {
+                const float r = v[ch] * keep + k * A[ch];
+                dst[ci + ch] = (ushort)(int)(r < 65535.0f ? r : 65535.0f);
+            }
+            return;
+        }
+        const float A1[3] = {A[0] * (1.0f / 65535.0f), A[1] * (1.0f / 65535.0f), A[2] * (1.0f / 65535.0f)};
+        const float q = s * ((float)c / 65535.0f) / (p->lumr * A1[0] + p->lumg * A1[1] + p->lumb * A1[2] + 0.001f);
+        const float Sv[3] = {S.x, S.y, S.z};
+        for (int ch = 0; ch < 3; ++ch) {
+            M[ch] = fmin(1.0f, A1[ch] * q + (1.0f - s) * Sv[ch]);
+            if (m < 1.0f)
+                M[ch] = m * M[ch] + (1.0f - m) * Sv[ch];
+        }
+    } else {
+        const float mean = sums[1] / sums[0] * 32.0f;
+        const int t = mean < 65535.0f ? (int)mean : 65535;
+        const float xt = (float)t * (1.0f / 65535.0f);
+        float P;
+        if (kind == 0) {
+            const float q = pow(xt, 0.05f + 1.95f * s);
+            P = q * q;
+        } else {
+            P = pow(xt, 0.05f + 1.45f * s);
+        }
+        if (!blend) {
+            if (kind == 1) {
+                for (int ch = 0; ch < 3; ++ch)
+                    dst[ci + ch] = (ushort)(int)(v[ch] * ((1.0f - m) + m * P) + A[ch] * (1.0f - P) * m);
+                return;
+            }
+            float N[3];
+            for (int ch = 0; ch < 3; ++ch)
+                N[ch] = P * v[ch] + (1.0f - P) * A[ch];
+            const float k = m * (float)c / (p->lumr * N[0] + p->lumg * N[1] + p->lumb * N[2] + 0.001f);
+            for (int ch = 0; ch < 3; ++ch) {
+                const float r = (1.0f - m) * v[ch] + k * N[ch];
+                dst[ci + ch] = (ushort)(int)(r < 65535.0f ? r : 65535.0f);
+            }
+            return;
+        }
+        const float Sv[3] = {S.x, S.y, S.z};
+        float N[3];
+        for (int ch = 0; ch < 3; ++ch)
+            N[ch] = P * Sv[ch] + (1.0f - P) * (A[ch] * (1.0f / 65535.0f));
+        if (kind == 0) {
+            const float den = p->lumr * N[0] + p->lumg * N[1] + p->lumb * N[2] + 0.001f;
+            for (int ch = 0; ch < 3; ++ch)
+                N[ch] = fmin(1.0f, N[ch] * lum0 / den);
+        }
+        for (int ch = 0; ch < 3; ++ch)
+            M[ch] = m * N[ch] + (1.0f - m) * Sv[ch];
+    }
+    float3 r = MP_calcLayerMethodOpacity(S, (float3)(M[0], M[1], M[2]), mode, opacity);
+    if (a < 1.0f)
+        r = MP_calcGeometryMethodBlend(S, r, a);
+    dp[0] = MP_store16(r.x);
+    dp[1] = MP_store16(r.y);
+    dp[2] = MP_store16(r.z);
+}
+
+__kernel void MP_calcPixelColorClouds(MP_KERNEL_ARGS) { MP_WINpixel(src, dst, width, rows, params, 0); }
+__kernel void MP_calcPixelDeNoiseBanding(MP_KERNEL_ARGS) { MP_WINpixel(src, dst, width, rows, params, 1); }
+__kernel void MP_calcPixelDeNoiseColor(MP_KERNEL_ARGS) { MP_WINpixel(src, dst, width, rows, params, 2); }
+
+#pragma OPENCL FP_CONTRACT ON

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 namespace mp_denoise {
 
@@ -38,6 +39,9 @@ struct DNJobContext
     float pull = 0.0f;                // P (sub-step denoise) or J (sub-step sharpen)
     float amount = 0.0f;              // A (sub-step denoise)
     bool curveIsOne = false;          // every entry of MP_CurveLUT is 1 (the curve takes nothing back)
+    int radius = 0;                   // window kernels: kernel size g (f)
+    int loopStep = 1;                 // window kernels: step of the row and column grids
+    const int16_t* lx = nullptr;      // window kernels: the record's row half-widths, offsets -500..500
 };
 
 // The family context a band runs with.
@@ -147,7 +151,15 @@ MP_DN_INLINE void blendPixel(const DNJobContext& c, const MP_GeometryRow& row, i
     }
     const float s[3] = {toUnit(src[0]), toUnit(src[1]), toUnit(src[2])};
     float r[3];
-    effect(s, r);
+    // An effect that answers false leaves the pixel as it is (an empty window).
+    if constexpr (std::is_same_v<std::invoke_result_t<Effect&, const float*, float*>, bool>) {
+        if (!effect(s, r)) {
+            copyPixel(src, out);
+            return;
+        }
+    } else {
+        effect(s, r);
+    }
     blendTail(s, r, c.blendMode, c.opacity, m, out);
 }
 
@@ -161,7 +173,7 @@ MP_DN_INLINE void blendRows(const DNJobContext& c, int ystart, int yend, Effect&
         const size_t base = size_t(y) * size_t(c.width);
         for (int x = 0; x < c.width; ++x)
             blendPixel(c, row, x, c.source + (base + size_t(x)) * 3, c.output + (base + size_t(x)) * 3,
-                       [&](const float s[3], float r[3]) { effect(x, y, s, r); });
+                       [&](const float s[3], float r[3]) { return effect(x, y, s, r); });
     }
 }
 

@@ -1,0 +1,104 @@
+#pragma once
+// The window walker of the bilateral window kernels (private to this
+// folder): rows and columns of a superquadric window subsampled by the loop
+// step, clipped at the image, or with wrapped columns in panorama mode
+// (rows are clamped, never wrapped), each sample weighted by a range weight
+// of its luminance difference times the radial weight of its offset. Also
+// the drivers' start (plane, scratch buffer, masks, luminance and radial
+// passes) and the tiled row pass.
+
+#include "MP_DNFrame.h"
+#include "MP_DenoiseWindow.h"
+
+#include "engine/steps/MP_LUT.h"
+#include "engine/steps/MP_LuminancePlanes.h"
+
+#include <cstdlib>
+
+namespace mp_denoise {
+
+// The sums of one window: weights, weighted luminance differences and
+// weighted channel values (0..65535).
+struct WindowSums
+{
+    float w = 0.0f, wd = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
+};
+
+// The first offset of the grid -size, -size + step, ... at which pos + offset >= 0.
+MP_DN_INLINE int firstOnGrid(int size, int pos, int step)
+{
+    if (pos - size >= 0)
+        return -size;
+    return -size + ((size - pos + step - 1) / step) * step;
+}
+
+// Walks the window of (x, y) around the centre luminance c. Signed: the
+// range weight is MP_DiffTableA[65536 + n - c] (the mirrored table), else
+// MP_DiffTableA[65536 + |c - n|] and the weighted differences are summed.
+template <bool Signed>
+MP_DN_INLINE WindowSums windowSums(const DNJobContext& c, int x, int y, int centre)
+{
+    const int g = c.radius, h = c.loopStep, W = c.width, H = c.height;
+    const int r1 = y + g >= H - 1 ? H - 1 - y : g;
+    const int r0 = c.panorama ? (y - g < 0 ? -y : -g) : firstOnGrid(g, y, h);
+    const float* range = MP_DiffTableA + 65536;
+    WindowSums s;
+    for (int ky = r0; ky <= r1; ky += h) {
+        int L = c.lx[ky + MP_MAX_KERNEL_HEIGHT];
+        L = L < 0 ? 0 : (L > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : L);
+        const float* radial =
+            MP_RadialWeightTable + size_t(ky + MP_MAX_KERNEL_HEIGHT) * MP_RADIAL_TABLE_SIZE + MP_MAX_KERNEL_HEIGHT;
+        const size_t rowBase = size_t(y + ky) * size_t(W);
+        const uint16_t* planeRow = c.plane + rowBase;
+        const uint16_t* srcRow = c.source + rowBase * 3;
+        auto add = [&](int kx, int col) {
+            const int n = planeRow[col];
+            float w;
+            if (Signed) {
+                w = range[n - centre] * radial[kx];
+            } else {
+                const int d = std::abs(centre - n);
+                w = range[d] * radial[kx];
+                s.wd += w * float(d);
+            }
+            const uint16_t* p = srcRow + size_t(col) * 3;
+            s.w += w;
+            s.r += w * float(p[0]);
+            s.g += w * float(p[1]);
+            s.b += w * float(p[2]);
+        };
+        if (c.panorama) {
+            for (int kx = -L; kx <= L; kx += h) {
+                int col = (x + kx) % W;
+                add(kx, col < 0 ? col + W : col);
+            }
+        } else {
+            const int last = std::min(L, W - 1 - x);
+            for (int kx = firstOnGrid(L, x, h); kx <= last; kx += h)
+                add(kx, x + kx);
+        }
+    }
+    return s;
+}
+
+// A plane luminance or a float one as a clamped 16-bit table index.
+MP_DN_INLINE int windowIndex(int v) { return v < 0 ? 0 : (v > 65535 ? 65535 : v); }
+
+// The driver's start: the plane, the scratch buffer and the area masks of
+// slot 4 (MP_OUTOFMEMORY when any fails: nothing written, the plane freed),
+// then the context's sizes, the luminance plane and the radial weights for
+// rows -size..size and every column the window reaches. The caller frees
+// *plane.
+int beginWindowCall(DNJobContext& c, uint16_t** scratch, uint16_t** plane, const MP_WindowSizes& sizes, int width,
+                    int height, const uint16_t* source, uint16_t* destination, const MP_Params* params);
+
+// The driver's end: the scratch buffer copied out unless the row pass was
+// aborted; the plane freed.
+int endWindowCall(int result, uint16_t* scratch, uint16_t* plane, uint16_t* destination, int width, int height);
+
+// The tiled row pass of colour denoise: rounds of about threads x 64 rows,
+// each cut into band-count column tiles (empty ones not started), a report
+// after every 4th round.
+int runTiledRounds(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params);
+
+} // namespace mp_denoise

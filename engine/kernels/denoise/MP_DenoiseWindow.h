@@ -1,0 +1,48 @@
+#pragma once
+// The bilateral window kernels: colour-cloud removal ("Entrauschen
+// Farbwolken"), banding removal ("Entrauschen (Banding)") and colour denoise
+// ("Entrauschen (Farbe)"). Each averages the colour of a large, subsampled
+// window with weights by distance and by luminance difference. All take the
+// common driver arguments, may run in place and return MP_SUCCESS,
+// MP_OUTOFMEMORY (nothing written, nothing left allocated) or MP_ABORTED
+// (the destination keeps what it held).
+
+#include "engine/core/MP_BandRunner.h"
+#include "engine/core/MP_Kernel.h"
+
+#define MP_DENOISE_WINDOW_DRIVER(name)                                                                      \
+    int name(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,     \
+             int bytesPerPixelOut, const MP_Params* params)
+
+MP_DENOISE_WINDOW_DRIVER(MP_calcPixelColorClouds);
+MP_DENOISE_WINDOW_DRIVER(MP_calcPixelDeNoiseBanding);
+MP_DENOISE_WINDOW_DRIVER(MP_calcPixelDeNoiseColor);
+
+#undef MP_DENOISE_WINDOW_DRIVER
+
+// Their workers (TaskFuncParams::context is the driver's job context).
+void MP_calcPixelColorClouds_LUTSlice(TaskFuncParams t);
+void MP_calcPixelColorClouds_Rows(TaskFuncParams t);
+void MP_calcPixelColorClouds_RowsBlend(TaskFuncParams t);
+void MP_calcPixelDeNoiseBanding_LUTSlice(TaskFuncParams t);
+void MP_calcPixelDeNoiseBanding_Rows(TaskFuncParams t);
+void MP_calcPixelDeNoiseBanding_RowsBlend(TaskFuncParams t);
+void MP_calcPixelDeNoiseColor_LUTSlice(TaskFuncParams t);
+void MP_calcPixelDeNoiseColor_Tiles(TaskFuncParams t);
+void MP_calcPixelDeNoiseColor_TilesBlend(TaskFuncParams t);
+
+// The window sizes a record gives: kernel size (g, or f), loop step and the
+// radial scale 65535 / (2 size^2).
+struct MP_WindowSizes
+{
+    int g0 = 0;
+    int step = 1;
+    int size = 1;
+    float radialScale = 0.0f;
+};
+// Colour clouds and banding: g0 from the radius slider, the CPU loop step, g
+// a multiple of it (at least 1, at most 500).
+MP_WindowSizes MP_colorCloudSizes(const MP_Params* params);
+// Colour denoise: f0 from the radius slider, f rounded down to a multiple
+// of 4 (at least 1, at most 500), step 1 for f = 1, else 4.
+MP_WindowSizes MP_deNoiseColorSizes(const MP_Params* params);
