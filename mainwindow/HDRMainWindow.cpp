@@ -518,6 +518,13 @@ void HDRMainWindow::highlightPostProcessingDockWidget()
     m_pPostProcessingDockWidget->raise();
 }
 
+void HDRMainWindow::updatePostProcessing(CPostProcessing* stack, HDRPresetGroupBox*, bool)
+{
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->loadPostProcessing(stack);
+    m_pPostProcessing = stack;
+}
+
 bool HDRMainWindow::isAddonActive(int slot) const
 {
     return slot >= 0 && slot < int(m_aAddonInfo.size()) && m_aAddonInfo[size_t(slot)].bAccepted;

@@ -45,6 +45,7 @@ class HDROptionsWindow;
 class HDRPanoramaView;
 class HDRPostProcessingDockWidget;
 class HDRPresetCombineWindow;
+class HDRPresetGroupBox;
 class HDRPresetsDockWidget;
 class HDRRAWDevelopmentWindow;
 class HDRShortcutWindow;
@@ -173,6 +174,9 @@ public slots:
     // Brings the post-processing dock forward when it is visible; nothing
     // while a project is being loaded.
     void highlightPostProcessingDockWidget();
+    // A preset chosen in the presets dock: the post-processing dock shows it
+    // and it becomes the current stack (the window does not take ownership).
+    void updatePostProcessing(CPostProcessing* stack, HDRPresetGroupBox* box, bool flag);
     void infoDockClosed();
     void OnCompareWindowClosed();
     void OnTimelineWindowClosed();

@@ -1,6 +1,9 @@
 #include "HDRImagePreview.h"
 
+#include "toolkit/CProgramState.h"
 #include "toolkit/GUI_StyleTheme.h"
+
+#include <QPushButton>
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -12,6 +15,13 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar) : QWidget(p
     m_pScrollArea = new QScrollArea(this);
     layout->addWidget(m_pScrollArea);
     updateFrameColor(false);
+    // The tool bar places it with the preview's tools; the flag follows it.
+    m_pPreviewModeButton = new QPushButton(this);
+    m_pPreviewModeButton->setCheckable(true);
+    m_pPreviewModeButton->setChecked(CProgramState::Instance()->m_bPreviewMode);
+    m_pPreviewModeButton->hide();
+    connect(m_pPreviewModeButton, &QPushButton::toggled, this,
+            [](bool on) { CProgramState::Instance()->m_bPreviewMode = on; });
 }
 
 void HDRImagePreview::updateFrameColor(bool ambient)

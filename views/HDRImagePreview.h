@@ -4,6 +4,7 @@
 // the signals below.
 #include <QWidget>
 
+class QPushButton;
 class QScrollArea;
 class QToolBar;
 
@@ -23,6 +24,9 @@ public:
     // Shows the result (false) or the source image (true).
     void OnSwapImage(bool showSource);
     bool showsSource() const { return m_bShowSource; }
+    // The checkable preview-mode button: checked while calculations run on
+    // the reduced preview image (the program state's preview flag follows it).
+    QPushButton* previewModeButton() const { return m_pPreviewModeButton; }
 
 public slots:
     // The zoom commands; their work arrives with the preview's zoom.
@@ -44,6 +48,7 @@ signals:
 private:
     QToolBar* m_pToolBar = nullptr;
     QScrollArea* m_pScrollArea = nullptr;
+    QPushButton* m_pPreviewModeButton = nullptr;
     bool m_bAmbient = false;
     bool m_bShowSource = false;
 };
