@@ -36,6 +36,44 @@ int ComparedPickerValues(int kind)
     default: return PP_SLOT_VALUES;
     }
 }
+// The page's picker array of a picker kind; null for the other kinds.
+const PageWidgets<HDRPositionPicker>* PickersOfKind(const SParameterPage& page, int kind)
+{
+    switch (kind) {
+    case ePOS: return &page.vpPositionPickers;
+    case eLINE: return &page.vpLinePickers;
+    case eSPLINE: return &page.vpSplinePickers;
+    case eCOLOR: return &page.vpColorPickers;
+    case eGEO: return &page.vpGeometryPickers;
+    default: return nullptr;
+    }
+}
+
+int WidgetsOfKind(const SParameterPage& page, int kind)
+{
+    if (kind == eSLIDER)
+        return int(page.vpSliders.size());
+    if (kind == eCOMBO)
+        return int(page.vpComboBoxes.size());
+    const PageWidgets<HDRPositionPicker>* pickers = PickersOfKind(page, kind);
+    return pickers ? int(pickers->size()) : 0;
+}
+
+// Walks an entry's slots in slot order; each meets the next page widget of
+// its kind (index k), or is passed over when the page has no more of them.
+template <typename Entry, typename Visit>
+void WalkEntrySlots(Entry& entry, const SParameterPage& page, Visit&& visit)
+{
+    int counters[eGEO + 1] = {};
+    for (auto& slot : entry.Params) {
+        const int kind = slot.eType;
+        if (kind < eSLIDER || kind > eGEO)
+            continue;
+        const int k = counters[kind]++;
+        if (k < WidgetsOfKind(page, kind))
+            visit(slot, kind, k);
+    }
+}
 } // namespace
 
 void HDRPostProcessingDockWidget::trackUsage(const QString& eventId)
@@ -160,65 +198,30 @@ QListWidgetItem* HDRPostProcessingDockWidget::addOperator(QListWidgetItem* item)
 
 void HDRPostProcessingDockWidget::showEntryOnPage(const SPPOperator& entry, const SParameterPage& page)
 {
-    int sliders = 0, positions = 0, lines = 0, splines = 0, colours = 0, combos = 0, geometries = 0;
-    for (const SPPParameter& slot : entry.Params) {
+    WalkEntrySlots(entry, page, [this, &page](const SPPParameter& slot, int kind, int k) {
         const float* e = slot.pfValues; // e[0] is the slot's first value
-        switch (slot.eType) {
-        case eSLIDER:
-            if (sliders < page.vpSliders.size()) {
-                HDRSlider* slider = page.vpSliders[sliders];
-                const QSignalBlocker block(slider);
-                slider->initValueFraction(e[0]);
+        if (kind == eSLIDER) {
+            HDRSlider* slider = page.vpSliders[k];
+            const QSignalBlocker block(slider);
+            slider->initValueFraction(e[0]);
+        } else if (kind == eCOMBO) {
+            GUI::CComboBox* combo = page.vpComboBoxes[k];
+            const QSignalBlocker blockCombo(combo);
+            const int id = int(e[0]);
+            for (int index = 0; index < combo->count(); ++index) {
+                combo->setCurrentIndex(index);
+                if (combo->itemData(index, Qt::UserRole).toInt() == id)
+                    break;
             }
-            ++sliders;
-            break;
-        case ePOS:
-            if (positions < page.vpPositionPickers.size())
-                showPickerValues(page.vpPositionPickers[positions], e);
-            ++positions;
-            break;
-        case eLINE:
-            if (lines < page.vpLinePickers.size())
-                showPickerValues(page.vpLinePickers[lines], e);
-            ++lines;
-            break;
-        case eSPLINE:
-            if (splines < page.vpSplinePickers.size())
-                showPickerValues(page.vpSplinePickers[splines], e);
-            ++splines;
-            break;
-        case eCOLOR:
-            if (colours < page.vpColorPickers.size())
-                showPickerValues(page.vpColorPickers[colours], e);
-            ++colours;
-            break;
-        case eCOMBO:
-            if (combos < page.vpComboBoxes.size()) {
-                GUI::CComboBox* combo = page.vpComboBoxes[combos];
-                const QSignalBlocker blockCombo(combo);
-                const int id = int(e[0]);
-                for (int index = 0; index < combo->count(); ++index) {
-                    combo->setCurrentIndex(index);
-                    if (combo->itemData(index, Qt::UserRole).toInt() == id)
-                        break;
-                }
-                GUI::CDoubleSpinBox* opacity = page.vpOpacitySpinBoxes[combos];
-                const QSignalBlocker blockOpacity(opacity);
-                opacity->setValue(double(e[1]));
-                combo->update();
-                opacity->update();
-            }
-            ++combos;
-            break;
-        case eGEO:
-            if (geometries < page.vpGeometryPickers.size())
-                showPickerValues(page.vpGeometryPickers[geometries], e);
-            ++geometries;
-            break;
-        default:
-            break;
+            GUI::CDoubleSpinBox* opacity = page.vpOpacitySpinBoxes[k];
+            const QSignalBlocker blockOpacity(opacity);
+            opacity->setValue(double(e[1]));
+            combo->update();
+            opacity->update();
+        } else {
+            showPickerValues((*PickersOfKind(page, kind))[k], e);
         }
-    }
+    });
 }
 
 void HDRPostProcessingDockWidget::showPickerValues(HDRPositionPicker* picker, const float* e)
@@ -432,63 +435,27 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
     SPPOperator* entry = entryAt(row);
     if (index >= 0 && entry) {
         const SParameterPage& page = m_vParameterPages[size_t(index)];
-        int sliders = 0, positions = 0, lines = 0, splines = 0, colours = 0, combos = 0, geometries = 0;
-        const auto resetPicker = [this](HDRPositionPicker* picker, SPPParameter& slot) {
-            picker->getDefaultValues(slot.pfValues);
-            showPickerValues(picker, slot.pfValues);
-        };
-        for (SPPParameter& slot : entry->Params) {
-            switch (slot.eType) {
-            case eSLIDER:
-                if (sliders < page.vpSliders.size()) {
-                    HDRSlider* slider = page.vpSliders[sliders];
-                    slot.pfValues[0] = slider->defaultFraction();
-                    const QSignalBlocker block(slider);
-                    slider->initValueFraction(slot.pfValues[0]);
-                }
-                ++sliders;
-                break;
-            case ePOS:
-                if (positions < page.vpPositionPickers.size())
-                    resetPicker(page.vpPositionPickers[positions], slot);
-                ++positions;
-                break;
-            case eLINE:
-                if (lines < page.vpLinePickers.size())
-                    resetPicker(page.vpLinePickers[lines], slot);
-                ++lines;
-                break;
-            case eSPLINE:
-                if (splines < page.vpSplinePickers.size())
-                    resetPicker(page.vpSplinePickers[splines], slot);
-                ++splines;
-                break;
-            case eCOLOR:
-                if (colours < page.vpColorPickers.size())
-                    resetPicker(page.vpColorPickers[colours], slot);
-                ++colours;
-                break;
-            case eGEO:
-                if (geometries < page.vpGeometryPickers.size())
-                    resetPicker(page.vpGeometryPickers[geometries], slot);
-                ++geometries;
-                break;
-            case eCOMBO:
-                if (combos < page.vpComboBoxes.size()) {
-                    GUI::CComboBox* combo = page.vpComboBoxes[combos];
-                    GUI::CDoubleSpinBox* opacity = page.vpOpacitySpinBoxes[combos];
-                    const QSignalBlocker blockCombo(combo);
-                    const QSignalBlocker blockOpacity(opacity);
-                    combo->setCurrentIndex(0);
-                    opacity->setValue(100.0);
-                    slot.pfValues[0] = float(combo->currentData(Qt::UserRole).toInt());
-                    slot.pfValues[1] = 100.0f;
-                }
-                ++combos;
-                break;
-            default: break;
+        WalkEntrySlots(*entry, page, [this, &page](SPPParameter& slot, int kind, int k) {
+            if (kind == eSLIDER) {
+                HDRSlider* slider = page.vpSliders[k];
+                slot.pfValues[0] = slider->defaultFraction();
+                const QSignalBlocker block(slider);
+                slider->initValueFraction(slot.pfValues[0]);
+            } else if (kind == eCOMBO) {
+                GUI::CComboBox* combo = page.vpComboBoxes[k];
+                GUI::CDoubleSpinBox* opacity = page.vpOpacitySpinBoxes[k];
+                const QSignalBlocker blockCombo(combo);
+                const QSignalBlocker blockOpacity(opacity);
+                combo->setCurrentIndex(0);
+                opacity->setValue(100.0);
+                slot.pfValues[0] = float(combo->currentData(Qt::UserRole).toInt());
+                slot.pfValues[1] = 100.0f;
+            } else {
+                HDRPositionPicker* picker = (*PickersOfKind(page, kind))[k];
+                picker->getDefaultValues(slot.pfValues);
+                showPickerValues(picker, slot.pfValues);
             }
-        }
+        });
         if (item->checkState() == Qt::Checked)
             markAndRecompute();
     }

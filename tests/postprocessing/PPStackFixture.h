@@ -9,6 +9,8 @@
 #include "postprocessing/HDRPositionPicker.h"
 #include "toolkit/HDRSlider.h"
 
+#include "tests/common/PPDefaultEntry.h"
+
 #include <algorithm>
 
 // Counts the recomputations the dock asks the main window for.
@@ -28,40 +30,9 @@ public:
 // An entry of the catalogue operator with this kernel, at its defaults.
 inline SPPOperator PPEntryFor(const HDRPostProcessingDockWidget& dock, const QString& kernel)
 {
-    int index = -1;
-    for (int i = 0; i < dock.operatorCount(); ++i)
-        if (dock.operatorDescriptor(i).Kernel == kernel)
-            index = i;
+    const int index = PPCatalogueIndexOf(dock, kernel);
     EXPECT_GE(index, 0) << kernel.toStdString();
-    SPPOperator entry = dock.operatorDescriptor(std::max(index, 0));
-    const SParameterPage& page = dock.parameterPage(std::max(index, 0));
-    const auto addPickers = [&entry](const PageWidgets<HDRPositionPicker>& pickers, int kind) {
-        for (const HDRPositionPicker* picker : pickers) {
-            SPPParameter slot;
-            slot.eType = kind;
-            picker->getDefaultValues(slot.pfValues);
-            entry.Params.append(slot);
-        }
-    };
-    for (const HDRSlider* slider : page.vpSliders) {
-        SPPParameter slot;
-        slot.eType = eSLIDER;
-        slot.pfValues[0] = slider->defaultFraction();
-        entry.Params.append(slot);
-    }
-    addPickers(page.vpPositionPickers, ePOS);
-    addPickers(page.vpLinePickers, eLINE);
-    addPickers(page.vpSplinePickers, eSPLINE);
-    addPickers(page.vpColorPickers, eCOLOR);
-    for (int k = 0; k < page.vpComboBoxes.size(); ++k) {
-        SPPParameter slot;
-        slot.eType = eCOMBO;
-        slot.pfValues[0] = 0.0f;
-        slot.pfValues[1] = 100.0f;
-        entry.Params.append(slot);
-    }
-    addPickers(page.vpGeometryPickers, eGEO);
-    return entry;
+    return PPDefaultEntry(dock, std::max(index, 0));
 }
 
 // Operators with every kind of parameter.

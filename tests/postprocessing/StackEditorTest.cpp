@@ -34,13 +34,7 @@ protected:
         m_dock.reset();
         PPDockTest::TearDown();
     }
-    int IndexOf(const QString& kernel) const
-    {
-        for (int i = 0; i < m_dock->operatorCount(); ++i)
-            if (m_dock->operatorDescriptor(i).Kernel == kernel)
-                return i;
-        return -1;
-    }
+    int IndexOf(const QString& kernel) const { return PPCatalogueIndexOf(*m_dock, kernel); }
     const SParameterPage& Page(const QString& kernel) const { return m_dock->parameterPage(IndexOf(kernel)); }
     // Loads a stack of these kernels; active gives each entry's bActive.
     void Load(const QStringList& kernels, const std::vector<bool>& active = {})
