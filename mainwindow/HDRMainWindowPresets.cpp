@@ -5,6 +5,7 @@
 
 #include "model/postprocessing/CPostProcessing.h"
 #include "model/series/CExposureSeries.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "toolkit/CProgramState.h"
@@ -66,6 +67,9 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
             m_pPresetsDockWidget->resetCalculatedStates();
         if (pPresetGroupBox)
             pPresetGroupBox->m_bCalculated = true;
+        // The stack editor shows the stack that becomes the current one.
+        if (m_pPostProcessingDockWidget)
+            m_pPostProcessingDockWidget->loadPostProcessing(pPostProcessing);
         m_pPostProcessing = pPostProcessing;
         pPostProcessing->setForceUpdate(false);
     }

@@ -10,6 +10,7 @@
 #include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "platform/Helper_StableHash.h"
+#include "PPCatalogueAttributes.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -28,27 +29,6 @@ static void LoadCatalogueResources()
 }
 
 namespace {
-// A catalogue integer: decimal, anything else reads 0.
-int CatalogueInt(const QDomElement& element, const QString& name)
-{
-    bool ok = false;
-    const int value = element.attribute(name).toInt(&ok);
-    return ok ? value : 0;
-}
-
-bool CatalogueFlag(const QDomElement& element, const QString& name)
-{
-    return element.attribute(name) == QLatin1String("1");
-}
-
-QString CatalogueText(const QDomElement& element, const QString& name)
-{
-    const QString text = element.attribute(name);
-    if (text.isEmpty())
-        return text;
-    return QCoreApplication::translate("PPOperators.xml", text.toUtf8().constData());
-}
-
 struct SCategoryWord
 {
     const char* word;
@@ -154,8 +134,8 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const QDomDocument& 
     for (int i = 0; i < operators.count(); ++i) {
         const QDomElement element = operators.at(i).toElement();
         double stamp = MP_GetTimeStamp();
-        const bool visible = CatalogueFlag(element, "visible");
-        const int version = CatalogueInt(element, "version");
+        const bool visible = PPCatalogue::Flag(element, "visible");
+        const int version = PPCatalogue::Int(element, "version");
         ++elementCount;
         initMs += MP_GetElapsedMs(stamp);
 
@@ -164,7 +144,7 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const QDomDocument& 
         if (!visible || version > 2)
             continue;
         stamp = MP_GetTimeStamp();
-        const QString displayName = CatalogueText(element, "name");
+        const QString displayName = PPCatalogue::Text(element, "name");
         if (m_slKnownKernels.contains(kernel, Qt::CaseInsensitive)) {
             baseMs += MP_GetElapsedMs(stamp);
             continue;
@@ -195,11 +175,11 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const QDomDocument& 
         descriptor.Name = displayName;
         descriptor.eType = category;
         descriptor.bActive = true;
-        descriptor.iprecalcSmooth = CatalogueInt(element, "precalcSmooth");
-        descriptor.bReadBWPoint = CatalogueFlag(element, "readBWpoint");
-        descriptor.bCalcBW = CatalogueFlag(element, "calcBW");
-        descriptor.bCalcGradation = CatalogueFlag(element, "calcGradation");
-        descriptor.bPanorama = CatalogueFlag(element, "pano");
+        descriptor.iprecalcSmooth = PPCatalogue::Int(element, "precalcSmooth");
+        descriptor.bReadBWPoint = PPCatalogue::Flag(element, "readBWpoint");
+        descriptor.bCalcBW = PPCatalogue::Flag(element, "calcBW");
+        descriptor.bCalcGradation = PPCatalogue::Flag(element, "calcGradation");
+        descriptor.bPanorama = PPCatalogue::Flag(element, "pano");
         m_vOperatorDescriptors.append(descriptor);
         baseMs += MP_GetElapsedMs(stamp);
 
@@ -233,12 +213,17 @@ void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
     }
 }
 
-int HDRPostProcessingDockWidget::operatorIndexForId(unsigned int id) const
+int HDRPostProcessingDockWidget::findCatalogueIndex(unsigned int id) const
 {
     for (int index = 0; index < m_vCatalogueItems.size(); ++index)
         if (m_vCatalogueItems[index]->data(Qt::UserRole).toUInt() == id)
             return index;
-    return 0;
+    return -1;
+}
+
+int HDRPostProcessingDockWidget::operatorIndexForId(unsigned int id) const
+{
+    return std::max(0, findCatalogueIndex(id));
 }
 
 int HDRPostProcessingDockWidget::operatorIndexForRow(int row) const

@@ -135,16 +135,3 @@ void HDRPostProcessingDockWidget::infoText(QString& text)
     text = tr("HDRPostProcessingDockWidget lumvexvideo VERSION_NORMAL") + "</br>";
 }
 
-// ---- stack editing: the stack editor fills these ----
-void HDRPostProcessingDockWidget::addOperator(QListWidgetItem*, bool) {}
-void HDRPostProcessingDockWidget::addOperator(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::removeAllOperators() {}
-void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::operatorItemChanged(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::selectOperator(int) {}
-void HDRPostProcessingDockWidget::operatorOrderChanged() {}
-void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged() {}
-void HDRPostProcessingDockWidget::parameterValueChanged() {}
-void HDRPostProcessingDockWidget::geometryButtonPressed() {}
-void HDRPostProcessingDockWidget::sliderButtonPressed() {}

@@ -25,6 +25,7 @@
 
 class CPostProcessing;
 class HDRCollapsible;
+class HDRPositionPicker;
 class HDRPostProcessListWidget;
 class HDRSlider;
 class HDRTonemappingListWidget;
@@ -83,6 +84,22 @@ public:
     _QListWidget* stackList() const { return m_pStackList; }
     CPostProcessing* currentPostProcessing() const { return m_pCurrentPostProcessing; }
     const QStringList& categoryOrder() const { return m_slCategoryOrder; }
+
+    // ---- the stack editor ----
+    // Makes the stack current and fills the stack list with one row per entry.
+    void loadPostProcessing(CPostProcessing* stack);
+    // Removes every row and entry (after removeAllOperators' question).
+    void clearStack();
+    // Without a current stack nothing; otherwise sets the changed flag
+    // and/or the panel flag and recomputes.
+    void markCurrentPostProcessingChanged(bool changed, bool panelChanged);
+    // The catalogue index of an operator id; -1 when no item carries it.
+    int findCatalogueIndex(unsigned int id) const;
+    // ---- blend modes and stack icons ----
+    void fillLayerEffectComboBox(GUI::CComboBox* combo);
+    void setStackItemIcon(QListWidgetItem* item, int code);
+    void updateStackIcons();
+    const std::array<float, 256>& geometryClipboard() const { return m_afGeometryClipboard; }
 
     // ---- the lists and filters ----
     void updateListHeader();
@@ -206,8 +223,10 @@ signals:
 
 public slots:
     // Stack editing.
-    void addOperator(QListWidgetItem* item, bool select);
-    void addOperator(QListWidgetItem* item);
+    // Appends a row copied from a catalogue item, Checked; the stack itself
+    // is not changed. With select the new row is shown on its page.
+    QListWidgetItem* addOperator(QListWidgetItem* item, bool select);
+    QListWidgetItem* addOperator(QListWidgetItem* item);
     void addNewOperator(QListWidgetItem* item);
     void copyOperator(QListWidgetItem* item);
     void removeAllOperators();
@@ -262,6 +281,20 @@ private:
     QGroupBox* addPanelSection(const QString& title);
     // The main window's recomputation of the current stack (or the hook).
     static void recomputeCurrentPostProcessing();
+    // Stack editing helpers.
+    void trackUsage(const QString& eventId);
+    // The catalogue index of a stack row's operator; -1 for an operator the
+    // catalogue does not offer (it has no page).
+    int pageIndexForRow(int row) const;
+    SPPOperator* entryAt(int row) const;
+    bool rowChecked(int row) const;
+    void rememberCheckStates();
+    void showPageStackForRows();
+    // Sets the stack's changed flag and recomputes (nothing without a stack).
+    void markAndRecompute();
+    void showEntryOnPage(const SPPOperator& entry, const SParameterPage& page);
+    void showPickerValues(HDRPositionPicker* picker, const float* values);
+    void storeParameterChange(const QObject* source);
     // Sets the seven category toggles from a project and filters once.
     void restoreFilterToggles(QSettings& settings);
 

@@ -385,21 +385,13 @@ void HDRPostProcessingDockWidget::updateUnderwaterAreas()
 void HDRPostProcessingDockWidget::panoramaModeClicked()
 {
     MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
-    if (!m_pCurrentPostProcessing)
-        return;
-    m_pCurrentPostProcessing->setChanged(true);
-    m_pCurrentPostProcessing->setChangedForMainWindow(true);
-    recomputeCurrentPostProcessing();
+    markCurrentPostProcessingChanged(true, true);
 }
 
 void HDRPostProcessingDockWidget::radiusDisplayClicked()
 {
     MP_UI_SetRadiusDisplay(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
-    if (!m_pCurrentPostProcessing)
-        return;
-    m_pCurrentPostProcessing->setChanged(true);
-    m_pCurrentPostProcessing->setChangedForMainWindow(true);
-    recomputeCurrentPostProcessing();
+    markCurrentPostProcessingChanged(true, true);
 }
 
 void HDRPostProcessingDockWidget::removeFilterButtonMargins()

@@ -1,5 +1,15 @@
 #include "CGeometryPainter.h"
 
+#include <iostream>
+
+namespace {
+CGeometryPainter::ShowResponder& GeometryShowResponder()
+{
+    static CGeometryPainter::ShowResponder responder;
+    return responder;
+}
+} // namespace
+
 CGeometryPainter::CGeometryPainter(QWidget* parent) : GUI::CDialog(parent)
 {
 }
@@ -7,4 +17,24 @@ CGeometryPainter::CGeometryPainter(QWidget* parent) : GUI::CDialog(parent)
 void CGeometryPainter::CreateShortCuts(ShortcutRegistry*)
 {
     // The painter has no shortcut targets yet.
+}
+
+void CGeometryPainter::SetShowResponder(ShowResponder responder)
+{
+    GeometryShowResponder() = std::move(responder);
+}
+
+bool CGeometryPainter::Show(HDRPositionPicker* picker, const QString& title)
+{
+    bool result = false;
+    if (picker) {
+        m_pPicker = picker;
+        setWindowTitle(title);
+        if (GeometryShowResponder())
+            result = GeometryShowResponder()(picker, title);
+        else
+            result = GUI::CDialog::Show() != eCONTROLLED_CLOSED;
+    }
+    std::cout << "CGeometryPainter::Show() -> Return value: " << result << std::endl;
+    return result;
 }

@@ -2,6 +2,9 @@
 // The geometry painter; a hidden dialog until its command opens it.
 #include "toolkit/GUI_CDialog.h"
 
+#include <functional>
+
+class HDRPositionPicker;
 class ShortcutRegistry;
 
 class CGeometryPainter : public GUI::CDialog
@@ -12,4 +15,15 @@ public:
 
     // Creates the painter's shortcuts from the registry's group "GeometryPainter".
     void CreateShortCuts(ShortcutRegistry* registry);
+
+    // Edits the picker's shapes in the painter titled with the text; true when
+    // the painter ended accepted or rejected, false after a controlled close
+    // or without a picker. Logs the answer.
+    bool Show(HDRPositionPicker* picker, const QString& title);
+    // Tests answer in the painter's place (and may edit the shapes).
+    using ShowResponder = std::function<bool(HDRPositionPicker*, const QString&)>;
+    static void SetShowResponder(ShowResponder responder);
+
+private:
+    HDRPositionPicker* m_pPicker = nullptr;
 };

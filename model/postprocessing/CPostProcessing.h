@@ -61,6 +61,8 @@ public:
 
     void setGreyScaleColor(float value) { m_fGreyScaleColor = value; }
     void setGreyScaleIntensity(float value) { m_fGreyScaleIntensity = value; }
+    float greyScaleColor() const { return m_fGreyScaleColor; }
+    float greyScaleIntensity() const { return m_fGreyScaleIntensity; }
     void setStructureSettings(int type, float smoothing, float w0, float w1, float w2, float w3, bool show,
                               int c0, int c1, int c2, int c3);
     float greyScaleColor() const { return m_fGreyScaleColor; }

@@ -1,4 +1,4 @@
-#include "PPListsFixture.h"
+#include "PPStackFixture.h"
 
 #include "model/postprocessing/CPostProcessing.h"
 #include "postprocessing/_QListWidget.h"
@@ -10,20 +10,6 @@
 
 namespace {
 using Dock = HDRPostProcessingDockWidget;
-
-// Counts the recomputations the dock asks the main window for.
-class PPRecomputeCounter
-{
-public:
-    PPRecomputeCounter()
-    {
-        Dock::setRecomputeHook([this] { ++count; });
-    }
-    ~PPRecomputeCounter() { Dock::setRecomputeHook({}); }
-    PPRecomputeCounter(const PPRecomputeCounter&) = delete;
-    PPRecomputeCounter& operator=(const PPRecomputeCounter&) = delete;
-    int count = 0;
-};
 
 std::vector<bool> CheckedRows(const QListWidget* list)
 {
