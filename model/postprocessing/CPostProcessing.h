@@ -65,8 +65,6 @@ public:
     float greyScaleIntensity() const { return m_fGreyScaleIntensity; }
     void setStructureSettings(int type, float smoothing, float w0, float w1, float w2, float w3, bool show,
                               int c0, int c1, int c2, int c3);
-    float greyScaleColor() const { return m_fGreyScaleColor; }
-    float greyScaleIntensity() const { return m_fGreyScaleIntensity; }
     int structureType() const { return m_iStructureType; }
     float structureSmoothing() const { return m_fStructureSmoothing; }
     uint32_t structureColor(int i) const { return m_uiStructureColors[i & 3]; }
