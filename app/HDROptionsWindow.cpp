@@ -24,6 +24,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
     mainLayout()->addWidget(m_pAutoSafeBoxCheckBox);
     mainLayout()->addWidget(m_pAutoInfoBoxCheckBox);
 
+    loadExternalOptions();
     g_pHDROptionsWindow = this;
     GUI::SetToolkitOptions(this);
 }

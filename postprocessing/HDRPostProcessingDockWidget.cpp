@@ -40,9 +40,9 @@ void HDRPostProcessingDockWidget::restoreRadarState()
     // The radar section arrives with the dock's panels.
 }
 
-void HDRPostProcessingDockWidget::setRadarToolTip(const QString&)
+void HDRPostProcessingDockWidget::setRadarToolTip(const QString& keyText)
 {
-    // The radar section arrives with the dock's panels.
+    m_strRadarToolTip = "<H4><p>" + tr("tooltip Radar groupBox").replace("%1", keyText) + "</p></H4><p></p>";
 }
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()

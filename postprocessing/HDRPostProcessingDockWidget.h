@@ -24,8 +24,9 @@ public:
     const QString& settingsPath() const { return m_strSettingsPath; }
     // Expands or collapses the radar section from the stored setting.
     void restoreRadarState();
-    // The radar section's tool tip names the key of the radar lock.
+    // The radar section's tool tip, with the key of the radar lock as its %1.
     void setRadarToolTip(const QString& keyText);
+    const QString& radarToolTip() const { return m_strRadarToolTip; }
     // Category buttons checkable-styled, three buttons green, one red,
     // through the main window; nothing without a main window.
     void SetDynamicStyleSheets();
@@ -47,4 +48,6 @@ private:
     std::array<QPushButton*, 4> m_aCategoryButtons{};
     std::array<QPushButton*, 3> m_aGreenButtons{};
     QPushButton* m_pCancelButton = nullptr;
+    // Shown by the radar section once the dock's panels hold it.
+    QString m_strRadarToolTip;
 };

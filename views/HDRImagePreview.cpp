@@ -2,6 +2,8 @@
 
 #include "toolkit/GUI_StyleTheme.h"
 
+#include "engine/core/MP_State.h"
+
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -28,7 +30,33 @@ void HDRImagePreview::OnSwapImage(bool showSource)
     m_bShowSource = showSource;
 }
 
-void HDRImagePreview::zoomInClicked() {}
-void HDRImagePreview::zoomOutClicked() {}
-void HDRImagePreview::fitToScreenClicked() {}
-void HDRImagePreview::actualSizeClicked() {}
+namespace {
+// The zoom range in percent: 5 to 1000, to 2000 on screens from 3840 pixels.
+int PreviewMaximumZoom()
+{
+    return MP_UI_GetScreenWidth() < 3840 ? 1000 : 2000;
+}
+} // namespace
+
+void HDRImagePreview::zoomInClicked()
+{
+    m_iZoomPercent = qBound(5, (m_iZoomPercent / 25 + 1) * 25, PreviewMaximumZoom());
+    m_bFitToScreen = false;
+}
+
+void HDRImagePreview::zoomOutClicked()
+{
+    m_iZoomPercent = qBound(5, (m_iZoomPercent - 1) / 25 * 25, PreviewMaximumZoom());
+    m_bFitToScreen = false;
+}
+void HDRImagePreview::fitToScreenClicked()
+{
+    // The fitting zoom follows from the image, which arrives with the view.
+    m_bFitToScreen = true;
+}
+
+void HDRImagePreview::actualSizeClicked()
+{
+    m_iZoomPercent = 100;
+    m_bFitToScreen = false;
+}

@@ -23,9 +23,14 @@ public:
     // Shows the result (false) or the source image (true).
     void OnSwapImage(bool showSource);
     bool showsSource() const { return m_bShowSource; }
+    // The zoom in percent and whether the view fits the screen.
+    int zoomPercent() const { return m_iZoomPercent; }
+    bool fitsToScreen() const { return m_bFitToScreen; }
 
 public slots:
-    // The zoom commands; their work arrives with the preview's zoom.
+    // The zoom commands: the next multiple of 25 up or down within the zoom
+    // range, 100 %, or the fit to the screen. The view follows with the
+    // preview's image.
     void zoomInClicked();
     void zoomOutClicked();
     void fitToScreenClicked();
@@ -46,4 +51,6 @@ private:
     QScrollArea* m_pScrollArea = nullptr;
     bool m_bAmbient = false;
     bool m_bShowSource = false;
+    int m_iZoomPercent = 100;
+    bool m_bFitToScreen = false;
 };

@@ -1,3 +1,4 @@
+#include "app/HDRShortcutWindow.h"
 #include "mainwindow/HDRFontFamilyFilter.h"
 #include "mainwindow/HDRMainWindow.h"
 
@@ -5,6 +6,7 @@
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_StyleSettings.h"
 #include "toolkit/GUI_StyleTheme.h"
+#include "toolkit/ShortcutRegistry.h"
 #include "views/HDRImagePreview.h"
 
 #include "tests/common/EngineScreen.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -220,6 +223,19 @@ TEST_F(MainWindowActions, EveryThemeNameOfTheWindowResolves)
     EXPECT_EQ(QIcon(":/icons/silk/16x16/NeutralLogo.png").actualSize(QSize(200, 200)), QSize(69, 32));
 }
 
+TEST_F(MainWindowActions, ActionPicturesAreThirtyTwoPixelsSquare)
+{
+    auto w = Construct();
+    for (const QAction* action : AllActions(*w)) {
+        const QString name = action->icon().name();
+        ASSERT_FALSE(name.isEmpty()) << action->text().toStdString();
+        const QImage picture(":/icons/silk/16x16/" + name + ".png");
+        EXPECT_EQ(picture.size(), QSize(32, 32)) << name.toStdString();
+    }
+    // Pictures of other uses keep the set's size.
+    EXPECT_EQ(QImage(":/icons/silk/16x16/UndoLaden05.png").size(), QSize(16, 16));
+}
+
 TEST_F(MainWindowActions, LogoButtonAndChooserFollowTheScreenWidth)
 {
     const struct
@@ -404,6 +420,30 @@ TEST_F(MainWindowActions, WithoutAShortcutFileTheFiveShortcutsAreNull)
 {
     auto w = Construct();
     ExpectNoWindowShortcuts(*w);
+    // The radar section was told no key.
+    EXPECT_TRUE(w->m_pPostProcessingDockWidget->radarToolTip().isEmpty());
+}
+
+TEST_F(MainWindowActions, TheSubWindowsReceiveTheRegistryInOrderBeforeTheShortcutTable)
+{
+    WriteShortcuts("[Menu]\nexitAct=Ctrl+Q\n");
+    QStringList groups;
+    struct SObserverReset
+    {
+        ~SObserverReset() { ShortcutRegistry::SetGroupObserver({}); }
+    } reset;
+    // Each selection notes whether the shortcut table was built by then; the
+    // window pointer is set before anything of the window is built.
+    ShortcutRegistry::SetGroupObserver([&groups](const QString& group) {
+        const bool tableBuilt =
+            g_pMainWindow && g_pMainWindow->m_pShortcutWindow && !g_pMainWindow->m_pShortcutWindow->html().isEmpty();
+        groups << group + (tableBuilt ? " (table built)" : "");
+    });
+    auto w = Construct();
+    const QStringList expected = {"Menu",         "PaintToolBar",        "Other",      "GeometryPainter",
+                                  "RawModule",    "HDRAlgorithmBrowser", "CropWindow", "SRCompareWindow"};
+    EXPECT_EQ(groups, expected);
+    EXPECT_FALSE(w->m_pShortcutWindow->html().isEmpty());
 }
 
 TEST_F(MainWindowActions, AConfiguredZoomKeyReachesThePreview)
@@ -415,12 +455,18 @@ TEST_F(MainWindowActions, AConfiguredZoomKeyReachesThePreview)
     EXPECT_EQ(w->m_pZoomOutShortcut, nullptr);
     EXPECT_EQ(w->m_pShortcutRegistry, nullptr);
     EXPECT_EQ(w->m_pZoomInShortcut->parent(), w.get());
+    EXPECT_EQ(w->m_pPostProcessingDockWidget->radarToolTip(),
+              "<H4><p>" + QCoreApplication::translate("HDRPostProcessingDockWidget", "tooltip Radar groupBox")
+                              .replace("%1", "F8") + "</p></H4><p></p>");
     QSignalSpy activated(w->m_pZoomInShortcut, &QShortcut::activated);
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_EQ(w->m_pImagePreview->zoomPercent(), 100);
     QTest::keyClick(w.get(), Qt::Key_F7);
     EXPECT_EQ(activated.count(), 1);
+    // The preview zoomed in by one step.
+    EXPECT_EQ(w->m_pImagePreview->zoomPercent(), 125);
 }
 
 namespace {
@@ -474,6 +520,11 @@ TEST_F(MainWindowActions, BenchmarkAboutAndHomepageAreReported)
     qunsetenv("ZR_TEST_HOMEPAGE_URL");
     ASSERT_EQ(opened.urls.size(), 1u);
     EXPECT_EQ(opened.urls[0], QUrl("http://example.invalid/" + w->m_strHomepageUrl + "/start"));
+    // Each opening is counted.
+    const QSettings statistic(m_home.UserFolder() + "statistic.ini", QSettings::IniFormat);
+    EXPECT_EQ(statistic.value("m_iBenchmarkOpened").toInt(), 1);
+    EXPECT_EQ(statistic.value("m_iAboutOpened").toInt(), 1);
+    EXPECT_EQ(statistic.value("m_iHomepageOpened").toInt(), 2);
 }
 
 TEST_F(MainWindowActions, StyleAndFontSizeActionsHaveTheirOwnNames)
