@@ -3,6 +3,8 @@
 // " ms - MainWindow Init" figure, with its three slowest timed steps.
 #include "mainwindow/HDRMainWindow.h"
 
+#include "BenchOffscreenApp.h"
+
 #include "engine/core/MP_State.h"
 
 #include <QApplication>
@@ -70,15 +72,5 @@ BENCHMARK(BM_MainWindowConstruction)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    QDir().mkpath(home.path() + "/ZavaveRudiz 1");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MP_UI_Init("", QThread::idealThreadCount(), 1920, 1080);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    MP_UI_Release();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }

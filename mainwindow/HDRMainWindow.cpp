@@ -350,11 +350,11 @@ void HDRMainWindow::finishConstruction(int gpuUnavailable, const QString& comman
 
 HDRMainWindow::~HDRMainWindow()
 {
-    delete m_pHDRStatistic;
-    m_pHDRStatistic = nullptr;
     // The series first, while every dock and sub-window it may reach exists.
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
+    delete m_pHDRStatistic;
+    m_pHDRStatistic = nullptr;
     if (qApp)
         qApp->removeEventFilter(this);
     CThreadSafePixmap::ClearConverter(&ConvertThroughMainWindow);
@@ -489,10 +489,28 @@ void HDRMainWindow::alignRotateClicked() {}
 void HDRMainWindow::alignZoomClicked() {}
 void HDRMainWindow::alignDetailClicked() {}
 void HDRMainWindow::alignMikroClicked() {}
+void HDRMainWindow::previewModeToggled(bool) {}
+void HDRMainWindow::weightDrawQuit() {}
+void HDRMainWindow::Mirror() {}
+void HDRMainWindow::Flip() {}
+void HDRMainWindow::RotateLeft() {}
+void HDRMainWindow::RotateRight() {}
 
 QString HDRMainWindow::applyStylePlaceholders(QString text, int groups) const
 {
     return GUI::StyleTheme().applyStylePlaceholders(std::move(text), groups);
+}
+
+bool HDRMainWindow::isAddonActive(int slot) const
+{
+    return slot >= 0 && slot < int(m_aAddonInfo.size()) && m_aAddonInfo[size_t(slot)].bAccepted;
+}
+
+QString HDRMainWindow::addonPpXml(int slot) const
+{
+    if (slot < 0 || slot >= int(m_aAddonInfo.size()))
+        return QString();
+    return m_aAddonInfo[size_t(slot)].strCatalogueFile;
 }
 
 QRect HDRMainWindow::mainWindowGeometry() const

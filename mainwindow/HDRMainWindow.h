@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QMutex>
+#include <QPixmap>
 #include <QRect>
 #include <QStringList>
 #include <QWaitCondition>
@@ -17,6 +18,7 @@
 #include <cstdint>
 
 class CCompareDockWidget;
+class CExposure;
 class CCropWindow;
 class CExposureSeries;
 class CGeometryPainter;
@@ -115,6 +117,18 @@ public:
     void startDetachedApplication(const QString& program, const QStringList& arguments);
     // The folder of sends that do not go beside the master image.
     static QString sendExportFolder();
+    // The accepted flag and the operator catalogue file of add-on slot
+    // 0..127 (from m_aAddonInfo); false and empty outside.
+    bool isAddonActive(int slot) const;
+    QString addonPpXml(int slot) const;
+
+    // The before/after pair of the preview's swap. Source: in post-processing
+    // mode the series' own image, otherwise the master exposure's, at preview
+    // or full size by the preview flag. Result: the post-processing result,
+    // or outside post-processing mode the shown exposure (colour or weight
+    // map) or the series' image. Null when there is nothing to show.
+    QPixmap sourcePixmap() const;
+    QPixmap resultPixmap() const;
 
     // ---- the look: style settings, style sheet, menus, button styles ----
     // Writes the five values into "stylecode.ini" and makes them the theme's.
@@ -197,6 +211,16 @@ public slots:
     void alignZoomClicked();
     void alignDetailClicked();
     void alignMikroClicked();
+    // The preview's mode switch and the end of weight painting; their work
+    // arrives with opening and displaying images.
+    void previewModeToggled(bool bEnabled);
+    void weightDrawQuit();
+    // The transforms of every exposure; their work arrives with the geometry
+    // commands.
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
     void getDownloadedVersionText();
     void getDownloadedStatText();
     void showInfoClickedExternal(bool show);
@@ -395,7 +419,9 @@ public:
     CExposureSeries* m_pExposureSeries = nullptr;
     CPostProcessing* m_pPostProcessing = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
-    const void* m_pShownExposure = nullptr;
+    // The exposure shown in the preview and whether its colour image (true)
+    // or its weight map is shown; null while the series' image is shown.
+    CExposure* m_pShownExposure = nullptr;
     bool m_bShowExposureColour = false;
 
     // ---- docks ----

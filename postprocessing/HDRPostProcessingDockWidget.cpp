@@ -1,68 +1,159 @@
 #include "HDRPostProcessingDockWidget.h"
 
+#include "HDRPostProcessListWidget.h"
+#include "HDRTonemappingListWidget.h"
+#include "_QListWidget.h"
+#include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
 
+#include <QDockWidget>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <iostream>
+
+HDRPostProcessingDockWidget* g_PostProcessingDock = nullptr;
+
+namespace {
+// One timed construction phase: " " + whole milliseconds + the phase text.
+template <typename Work>
+void RunTimedDockPhase(const char* phaseText, Work&& work)
+{
+    const double stamp = MP_GetTimeStamp();
+    work();
+    std::cout << " " << static_cast<long long>(MP_GetElapsedMs(stamp)) << phaseText << std::endl;
+}
+} // namespace
 
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, QWidget* parent,
                                                          Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
-    auto makeButton = [this](bool checkable) {
-        auto* button = new QPushButton(m_pContentWidget);
-        button->setCheckable(checkable);
-        m_pContentLayout->addWidget(button);
-        return button;
-    };
-    for (QPushButton*& button : m_aCategoryButtons)
-        button = makeButton(true);
-    for (QPushButton*& button : m_aGreenButtons)
-        button = makeButton(false);
-    m_pCancelButton = makeButton(false);
-    SetDynamicStyleSheets();
+    m_vCatalogueItems.reserve(256);
+    m_vOperatorDescriptors.reserve(256);
+    m_vParameterPages.reserve(256);
+
+    RunTimedDockPhase(" ms - Clear Data", [this] {
+        m_slKnownKernels.clear();
+        m_slCategoryOrder.clear();
+        buildTitleBar();
+        m_afGeometryClipboard.fill(0.0f);
+        for (auto& row : m_fStructureRecoverValues)
+            for (float& value : row)
+                value = 1.0f;
+        setupContentLayout();
+        g_PostProcessingDock = this;
+        for (SOptimizerEntry& entry : m_aOptimizer)
+            entry.fOptimum = 0.5f;
+    });
+    RunTimedDockPhase(" ms - SetupOptimizerTrends", [this] {
+        for (SOptimizerEntry& entry : m_aOptimizer)
+            entry.fTrend = entry.fStoredTrend;
+    });
+    RunTimedDockPhase(" ms - InitializeEditingMode", [this] { InitializeEditingMode(); });
+    RunTimedDockPhase(" ms - InitializeExportArea", [this] { InitializeExportArea(); });
+    RunTimedDockPhase(" ms - InitializeVideoSplitArea", [this] {
+        m_pVideoSplitButton1 = nullptr;
+        m_pVideoSplitButton2 = nullptr;
+        m_pVideoSplitFramesComboBox = nullptr;
+        m_pVideoSplitCombineComboBox = nullptr;
+    });
+    RunTimedDockPhase(" ms - InitializeRadarLabel", [this] { InitializeRadarLabel(); });
+    RunTimedDockPhase(" ms - InitializeExpertInfoArea", [this] { m_pExpertInfoArea = nullptr; });
+    RunTimedDockPhase(" ms - InitializeTonemappingPostprocessList",
+                      [this, parent] { InitializeTonemappingPostprocessList(parent); });
+    RunTimedDockPhase(" ms - InitializeGreyConversion", [this] { InitializeGreyConversion(); });
+    RunTimedDockPhase(" ms - InitializeFilmtypes", [this] { InitializeFilmtypes(); });
+    RunTimedDockPhase(" ms - InitializeMultipleTonemapping", [this] { InitializeMultipleTonemapping(); });
+    RunTimedDockPhase(" ms - InitializeStructureDetection", [this] { InitializeStructureDetection(); });
+    RunTimedDockPhase(" ms - InitializeUnderWaterArea", [this] { InitializeUnderWaterArea(); });
+    RunTimedDockPhase(" ms - InitializeOptimizerArea", [this] { InitializeOptimizerArea(); });
+    RunTimedDockPhase(" ms - InitializeColorTones", [this] { InitializeColorTones(); });
+    RunTimedDockPhase(" ms - InitializeStencilPainter", [this] { InitializeStencilPainter(); });
+    RunTimedDockPhase(" ms - InitializeWebAnimArea", [this] { InitializeWebAnimArea(); });
+    RunTimedDockPhase(" ms - InitializeFilterStack", [this, parent] { InitializeFilterStack(parent); });
+    RunTimedDockPhase(" ms - AddEffectsToStackedWidget", [this] { readBuiltInCatalogue(); });
+    RunTimedDockPhase(" ms - Addons AddEffectsToStackedWidget", [this] { readAddonCatalogues(); });
+    RunTimedDockPhase(" ms - AddEffectsToListWidgets", [this] { AddEffectsToListWidgets(); });
+    RunTimedDockPhase(" ms - RecalcExpertInfoArea", [] {});
+    RunTimedDockPhase(" ms - updateListHeader", [this] { updateListHeader(); });
+    updateFilterTMList();
+    RunTimedDockPhase(" ms - SetDynamicStyleSheets", [this] { SetDynamicStyleSheets(); });
+    RunTimedDockPhase(" ms - ResetAllFilterButtons", [this] { showAllFilters(); });
+    RunTimedDockPhase(" ms - SetupDockWidgetByMode", [this] { SetupDockWidgetByMode(); });
 }
 
-HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget() = default;
-
-void HDRPostProcessingDockWidget::infoText(QString&)
+HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
 {
-    // No help text yet.
+    // The catalogue's bookkeeping goes first; the widgets it points to belong
+    // to their Qt parents and go with the base class.
+    m_mCategoryItems.clear();
+    m_slCategoryOrder.clear();
+    m_slKnownKernels.clear();
+    while (!m_vParameterPages.empty())
+        m_vParameterPages.pop_back();
+    m_vStackItemChecked.clear();
+    m_vOperatorDescriptors.clear();
+    m_vCatalogueItems.clear();
+    m_strSettingsPath.clear();
+    if (g_PostProcessingDock == this)
+        g_PostProcessingDock = nullptr;
 }
 
-void HDRPostProcessingDockWidget::setSettingsPath(const QString& path)
+void HDRPostProcessingDockWidget::buildTitleBar()
 {
-    m_strSettingsPath = path;
+    // A plain widget replaces the standard title bar; the panels put their
+    // rows into its layout.
+    m_pTitleBarWidget = new QWidget();
+    m_pTitleBarWidget->setFixedWidth(DockWidth() - 10);
+    m_pTitleBarWidget->setLayout(m_pPanelLayout);
+    setTitleBarWidget(m_pTitleBarWidget);
 }
 
-void HDRPostProcessingDockWidget::restoreRadarState()
+void HDRPostProcessingDockWidget::setupContentLayout()
 {
-    // The radar section arrives with the dock's panels.
+    m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
+    m_pContentLayout->setSpacing(5);
+    m_pContentLayout->setContentsMargins(9, 11, 7, 11);
 }
 
-void HDRPostProcessingDockWidget::setRadarToolTip(const QString& keyText)
+void HDRPostProcessingDockWidget::paintEvent(QPaintEvent* event)
 {
-    m_strRadarToolTip = "<H4><p>" + tr("tooltip Radar groupBox").replace("%1", keyText) + "</p></H4><p></p>";
+    QDockWidget::paintEvent(event);
 }
 
-void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
+void HDRPostProcessingDockWidget::showEvent(QShowEvent* event)
 {
-    if (!g_pMainWindow)
-        return;
-    for (QPushButton* button : m_aCategoryButtons)
-        g_pMainWindow->setCheckableButtonStyle(button);
-    for (QPushButton* button : m_aGreenButtons)
-        g_pMainWindow->setGreenButtonStyle(button);
-    g_pMainWindow->setRedButtonStyle(m_pCancelButton);
+    QWidget::showEvent(event);
+}
+
+void HDRPostProcessingDockWidget::infoText(QString& text)
+{
+    text = tr("HDRPostProcessingDockWidget lumvexvideo VERSION_NORMAL") + "</br>";
 }
 
 void HDRPostProcessingDockWidget::SaveProject(QSettings&, const QString&)
 {
-    // The stack is not stored with projects yet.
+    // The dock's project keys arrive with the lists and filters.
 }
 
-void HDRPostProcessingDockWidget::LoadProject(QSettings&, const QString&)
-{
-}
+void HDRPostProcessingDockWidget::LoadProject(QSettings&, const QString&) {}
 
-void HDRPostProcessingDockWidget::OnRadarLock() {}
+// ---- stack editing: the stack editor fills these ----
+void HDRPostProcessingDockWidget::addOperator(QListWidgetItem*, bool) {}
+void HDRPostProcessingDockWidget::addOperator(QListWidgetItem*) {}
+void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem*) {}
+void HDRPostProcessingDockWidget::copyOperator(QListWidgetItem*) {}
+void HDRPostProcessingDockWidget::removeAllOperators() {}
+void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem*) {}
+void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem*) {}
+void HDRPostProcessingDockWidget::operatorItemChanged(QListWidgetItem*) {}
+void HDRPostProcessingDockWidget::selectOperator(int) {}
+void HDRPostProcessingDockWidget::operatorOrderChanged() {}
+void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged() {}
+void HDRPostProcessingDockWidget::parameterValueChanged() {}
+void HDRPostProcessingDockWidget::geometryButtonPressed() {}
+void HDRPostProcessingDockWidget::sliderButtonPressed() {}

@@ -1,14 +1,40 @@
 #pragma once
 // The post-processing dock (expert mode): the editor of the current
-// post-processing stack. A project participant. It announces a change of the
-// stack through updateCurrentPostProcessing(), which the main window runs at
-// once.
+// post-processing stack and the home of the fixed post-processing panels.
+// It reads the operator catalogues once while it is built, keeps one list
+// item, descriptor, parameter page and page record per offered operator at a
+// common catalogue index, and takes part in project files. The program has
+// exactly one, reached through g_PostProcessingDock; it is large and is only
+// ever created on the heap.
+#include "SParameterPage.h"
 #include "model/IProject.h"
+#include "model/postprocessing/SPPOperator.h"
 #include "toolkit/HDRDockWidget.h"
 
-#include <array>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <QVarLengthArray>
+#include <QVector>
 
+#include <array>
+#include <vector>
+
+class CPostProcessing;
+class HDRCollapsible;
+class HDRPostProcessListWidget;
+class HDRSlider;
+class HDRTonemappingListWidget;
+class QDomDocument;
+class QDomElement;
+class QGroupBox;
+class QListWidgetItem;
 class QPushButton;
+class QStackedWidget;
+class _QListWidget;
+namespace GUI {
+class CComboBox;
+}
 
 class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject
 {
@@ -18,36 +44,216 @@ public:
     ~HDRPostProcessingDockWidget() override;
 
     void infoText(QString& text) override;
+    void SaveProject(QSettings& settings, const QString& dataPath) override;
+    void LoadProject(QSettings& settings, const QString& dataPath) override;
 
-    // The per-user folder the dock keeps its settings in.
+    // ---- the operator catalogue ----
+    // Reads one parsed catalogue: every offered operator whose kernel is new
+    // gets its list item, descriptor, page and page record. Logs the
+    // catalogue's timing summary, with zeros for an empty document.
+    void AddEffectsToStackedWidget(const QDomDocument& document);
+    // Moves the list items, sorted per type word, into the two catalogue lists.
+    void AddEffectsToListWidgets();
+    // The catalogue index of the first item carrying the id; 0 when none does.
+    int operatorIndexForId(unsigned int id) const;
+    // operatorIndexForId of the id in the stack list's row.
+    int operatorIndexForRow(int row) const;
+    // Whether any operator element of the catalogues read names the kernel,
+    // offered or not, compared without regard to case.
+    bool isKnownKernel(const QString& kernel) const;
+    static bool lessCaseInsensitive(const QString& a, const QString& b);
+    // Where the built-in catalogue is read from: ":/operators/PPOperators.xml";
+    // tests point it at a catalogue of their own.
+    static QString& builtInCataloguePath();
+
+    int operatorCount() const { return int(m_vOperatorDescriptors.size()); }
+    const SPPOperator& operatorDescriptor(int index) const { return m_vOperatorDescriptors[index]; }
+    QListWidgetItem* catalogueItem(int index) const { return m_vCatalogueItems[index]; }
+    const SParameterPage& parameterPage(int index) const { return m_vParameterPages[size_t(index)]; }
+    QStackedWidget* parameterStack() const { return m_pParameterStack; }
+    HDRTonemappingListWidget* tonemappingList() const { return m_pTonemappingList; }
+    HDRPostProcessListWidget* postProcessList() const { return m_pPostProcessList; }
+    _QListWidget* stackList() const { return m_pStackList; }
+    CPostProcessing* currentPostProcessing() const { return m_pCurrentPostProcessing; }
+    const QStringList& categoryOrder() const { return m_slCategoryOrder; }
+
+    // ---- the lists and filters ----
+    void updateListHeader();
+    // Clicks the "all" filter button.
+    void showAllFilters();
+
+    // ---- what the fixed panels offer the rest of the program ----
     void setSettingsPath(const QString& path);
     const QString& settingsPath() const { return m_strSettingsPath; }
     // Expands or collapses the radar section from the stored setting.
     void restoreRadarState();
-    // The radar section's tool tip, with the key of the radar lock as its %1.
+    // The radar section's tool tip names the key of the radar lock.
     void setRadarToolTip(const QString& keyText);
-    const QString& radarToolTip() const { return m_strRadarToolTip; }
-    // Category buttons checkable-styled, three buttons green, one red,
-    // through the main window; nothing without a main window.
+    // Checkable style on the four underwater category buttons, green on the
+    // three export buttons, red on cancel; nothing without a main window.
     void SetDynamicStyleSheets();
+    // Shows the areas of the checked editing mode.
+    void SetupDockWidgetByMode();
+    // Remembers the cursor's image fractions for the radar.
+    void updateRadarThumbnail(float fx, float fy);
+    float lastRadarX() const { return m_fRadarLastX; }
+    float lastRadarY() const { return m_fRadarLastY; }
+    // The video split area is never built: mode 0, step 1, method 0.
+    int videoSplitMode() const { return 0; }
+    int videoSplitStep() const { return 1; }
+    int videoFrameCombineMethod() const { return 0; }
 
-    void SaveProject(QSettings& settings, const QString& dataPath) override;
-    void LoadProject(QSettings& settings, const QString& dataPath) override;
+    const std::array<QPushButton*, 4>& categoryButtons() const { return m_aUWAreaButtons; }
+    float structureRecoverValue(int type, int slider) const { return m_fStructureRecoverValues[type][slider]; }
 
-    const std::array<QPushButton*, 4>& categoryButtons() const { return m_aCategoryButtons; }
+    // One optimizer group: the slider position taken as optimal, the user's
+    // offset from it and the offset that switching the group on restores.
+    struct SOptimizerEntry
+    {
+        float fOptimum = 0.0f;
+        float fTrend = 0.0f;
+        float fStoredTrend = 0.0f;
+    };
+    enum EOptimizerGroup { eOptDenoise, eOptGamma, eOptContrast, eOptColor, eOptSharpen, eOptCount };
+    const SOptimizerEntry& optimizerEntry(int group) const { return m_aOptimizer[size_t(group)]; }
 
-public slots:
-    // Locks or frees the radar; its work arrives with the radar section.
-    void OnRadarLock();
+    // ---- panel members read by the stack editor and the project state ----
+    QPushButton* m_pExpertModeButton = nullptr;
+    QPushButton* m_pFinishModeButton = nullptr;
+    HDRSlider* m_pGreyScaleColorSlider = nullptr;
+    HDRSlider* m_pGreyScaleIntensitySlider = nullptr;
+    GUI::CComboBox* m_pFilmTypComboBox = nullptr; // the film-type id as Qt::UserRole
+    HDRCollapsible* m_pRadarCollapsible = nullptr;
+    float m_fRadarActualX = 0.5f;
+    float m_fRadarActualY = 0.5f;
+    float m_fRadarLastX = 0.0f;
+    float m_fRadarLastY = 0.0f;
+    int m_iRadarMode = 0;
+    bool m_bRadarLocked = false;
 
 signals:
     void updateCurrentPostProcessing();
 
+public slots:
+    // Stack editing.
+    void addOperator(QListWidgetItem* item, bool select);
+    void addOperator(QListWidgetItem* item);
+    void addNewOperator(QListWidgetItem* item);
+    void copyOperator(QListWidgetItem* item);
+    void removeAllOperators();
+    void removeOperator(QListWidgetItem* item);
+    void resetOperator(QListWidgetItem* item);
+    void operatorItemChanged(QListWidgetItem* item);
+    void selectOperator(int row);
+    void operatorOrderChanged();
+    void opactiySpinBoxValueChanged();
+    void parameterValueChanged();
+    // Geometry buttons.
+    void geometryButtonPressed();
+    void sliderButtonPressed();
+    // Lists and filters.
+    void updateFilterList();
+    void updateFilterTMList();
+    void filterButtonClicked();
+    void choosenFilterButtonClicked();
+    void listItemEntered(QListWidgetItem* item);
+    // Panels.
+    void OnRadarLock();
+    void removeFilterButtonMargins();
+    void panoramaModeClicked();
+    void radiusDisplayClicked();
+    void layermodeTypBrowserButtonClicked();
+    void textureButtonPressed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Construction steps.
+    void buildTitleBar();
+    void setupContentLayout();
+    void InitializeEditingMode();
+    void InitializeExportArea();
+    void InitializeRadarLabel();
+    void InitializeTonemappingPostprocessList(QWidget* mainWindow);
+    void InitializeGreyConversion();
+    void InitializeFilmtypes();
+    void InitializeMultipleTonemapping();
+    void InitializeStructureDetection();
+    void InitializeUnderWaterArea();
+    void InitializeOptimizerArea();
+    void InitializeColorTones();
+    void InitializeStencilPainter();
+    void InitializeWebAnimArea();
+    void InitializeFilterStack(QWidget* mainWindow);
+    // A hidden, titled section in the content layout for one panel.
+    QGroupBox* addPanelSection(const QString& title);
+
+    // Catalogue reading.
+    void readBuiltInCatalogue();
+    void readAddonCatalogues();
+    // Builds the page frame of one operator and its empty record; counts
+    // the operator's parameter elements per kind into the summary. Returns
+    // the milliseconds the frame took.
+    double buildParameterPage(const QDomElement& element, const QString& displayName);
+
     QString m_strSettingsPath;
-    std::array<QPushButton*, 4> m_aCategoryButtons{};
-    std::array<QPushButton*, 3> m_aGreenButtons{};
-    QPushButton* m_pCancelButton = nullptr;
-    // Shown by the radar section once the dock's panels hold it.
-    QString m_strRadarToolTip;
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    QVarLengthArray<bool, 256> m_vStackItemChecked;
+    std::array<float, 256> m_afGeometryClipboard{};
+    float m_fStructureRecoverValues[11][4] = {};
+    std::array<SOptimizerEntry, eOptCount> m_aOptimizer{};
+
+    // The catalogue, one entry per offered operator at its catalogue index.
+    QVarLengthArray<QListWidgetItem*, 256> m_vCatalogueItems;
+    QVector<SPPOperator> m_vOperatorDescriptors;
+    std::vector<SParameterPage> m_vParameterPages;
+    QStringList m_slKnownKernels;
+    QStringList m_slCategoryOrder;
+    QMap<QString, QList<QListWidgetItem*>> m_mCategoryItems;
+    // Lower-cased kernel of every operator element read, offered or not.
+    QSet<QString> m_setCatalogueKernels;
+    // Per catalogue pass: time and count of each parameter element kind.
+    struct SKindTiming
+    {
+        double fMs = 0.0;
+        int iCount = 0;
+    };
+    std::array<SKindTiming, 7> m_aKindTiming{};
+
+    // Lists, the stack list and the page stack.
+    HDRCollapsible* m_pTonemappingArea = nullptr;
+    HDRCollapsible* m_pPostProcessArea = nullptr;
+    HDRTonemappingListWidget* m_pTonemappingList = nullptr;
+    HDRPostProcessListWidget* m_pPostProcessList = nullptr;
+    QPushButton* m_pFilterAllButton = nullptr;
+    QGroupBox* m_pChoosenFilterBox = nullptr;
+    _QListWidget* m_pStackList = nullptr;
+    QStackedWidget* m_pParameterStack = nullptr;
+
+    // Panels (their own issues complete them).
+    QWidget* m_pTitleBarWidget = nullptr;
+    std::array<QPushButton*, 4> m_aUWAreaButtons{};
+    QPushButton* m_pExportLRButton = nullptr;
+    QPushButton* m_pExportPSButton = nullptr;
+    QPushButton* m_pExportPSEButton = nullptr;
+    QPushButton* m_pExportCancelButton = nullptr;
+    QGroupBox* m_pGreyScaleGroupBox = nullptr;
+    QGroupBox* m_pFilmTypGroupBox = nullptr;
+    QGroupBox* m_pTonemappingMultipleGroupBox = nullptr;
+    QGroupBox* m_pStructureGroupBox = nullptr;
+    QGroupBox* m_pUWGroupBox = nullptr;
+    QGroupBox* m_pOptimizeGroupBox = nullptr;
+    QGroupBox* m_pColorTonesGroupBox = nullptr;
+    QGroupBox* m_pStencilGroupBox = nullptr;
+    QGroupBox* m_pWebAnimGroupBox = nullptr;
+    QWidget* m_pVideoSplitButton1 = nullptr;
+    QWidget* m_pVideoSplitButton2 = nullptr;
+    QWidget* m_pVideoSplitFramesComboBox = nullptr;
+    QWidget* m_pVideoSplitCombineComboBox = nullptr;
+    QWidget* m_pExpertInfoArea = nullptr;
 };
+
+// The one post-processing dock; set while it is being built.
+extern HDRPostProcessingDockWidget* g_PostProcessingDock;

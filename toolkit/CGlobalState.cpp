@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+int g_iPickingMode = 0;
+
 namespace {
 // The current capture object; owned through this pointer.
 CGlobalState* g_pCurrentCapture = nullptr;

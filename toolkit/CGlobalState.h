@@ -36,3 +36,8 @@ private:
 
     IGlobalStateReceiver* m_pReceiver; // not owned
 };
+
+// The kind of pick in progress while a picking tool holds the capture (the
+// pipette is 4); 0 when nothing is picked. Set by the picking tools, read by
+// the preview label for its magnifier.
+extern int g_iPickingMode;

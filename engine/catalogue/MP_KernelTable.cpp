@@ -11,6 +11,7 @@
 #include "engine/kernels/blur/MP_BlurKernels.h"
 #include "engine/kernels/colour/MP_ColourKernels.h"
 #include "engine/kernels/denoise/MP_DeNoiseMinMax.h"
+#include "engine/kernels/denoise/MP_DenoiseHD.h"
 
 #include <string_view>
 #include <unordered_map>

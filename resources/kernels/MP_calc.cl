@@ -666,3 +666,241 @@ __kernel void MP_calcPixelTMfattal(MP_KERNEL_ARGS)
 #pragma OPENCL FP_CONTRACT ON
 
 #endif
+
+// ---- non-local means ----------------------------------------------------------
+// The device forms of the CPU drivers' general steps (patch and window
+// clipped to the image, the distance normalised by the weights used): the
+// scaled distance is truncated to the CPU's weight-table index and the weight
+// computed at that index, the spline taken at the CPU's truncated 16-bit
+// luminance. Candidates are read from the strip by their image row.
+
+// Products are not fused into their sums, so distances and luminances round
+// as on the CPU.
+#pragma OPENCL FP_CONTRACT OFF
+
+inline int MP_HDqualityIndex(float position)
+{
+    const float q = position * 9.0f + 0.1f;
+    if (!(q >= 0.0f))
+        return 0;
+    return q >= 9.0f ? 9 : (int)q;
+}
+
+inline int MP_HDindex(float scaled) { return scaled < 65535.0f ? (scaled > 0.0f ? (int)scaled : 0) : 65535; }
+
+// Weight-table entry i: exp(-(i / 65535)^2 / h^2).
+inline float MP_HDweight(int i, float inv)
+{
+    const float f = (float)i;
+    return exp(-(((f * MP_INV65535) * f) * MP_INV65535) * inv);
+}
+
+inline float MP_HDspatial(int u, int v) { return exp(-(float)(u * u + v * v) * 1.0f); }
+
+inline float MP_HDcurve(float lum, MP_PARAMS_SPACE const struct Params* p)
+{
+    return MP_cubicSplineFromCoefficients((float)MP_HDindex(lum * 65535.0f) * MP_INV65535, p);
+}
+
+inline float3 MP_HDpixel(__global const ushort* src, int w, int x, int row)
+{
+    __global const ushort* q = src + ((size_t)row * (size_t)w + (size_t)x) * 3;
+    return (float3)((float)q[0] * MP_INV65535, (float)q[1] * MP_INV65535, (float)q[2] * MP_INV65535);
+}
+
+// The tail of both twins: the area-mask opacity m was taken before; a
+// channel left at its source value keeps its sample.
+inline void MP_HDstore(__global const ushort* sp, __global ushort* dp, float3 S, float3 M, int blend, int mode,
+                       float opacity, float m)
+{
+    if (blend) {
+        M = MP_calcLayerMethodOpacity(S, M, mode, opacity);
+        if (m < 1.0f)
+            M = MP_calcGeometryMethodBlend(S, M, m);
+    } else {
+        M = clamp(M, 0.0f, 1.0f);
+    }
+    dp[0] = M.x == S.x ? sp[0] : MP_store16(M.x);
+    dp[1] = M.y == S.y ? sp[1] : MP_store16(M.y);
+    dp[2] = M.z == S.z ? sp[2] : MP_store16(M.z);
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+__kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS)
+{
+    const int x = (int)get_global_id(0);
+    const int yl = (int)get_global_id(1);
+    const int W = (int)width;
+    if (x >= W || yl >= (int)rows)
+        return;
+    const int H = params->height;
+    const int yOff = params->y_offset;
+    const int y = yl + yOff;
+    const int last = (int)rows - 1;
+
+    const int q = MP_HDqualityIndex(params->p[1][0]);
+    const int K = q < 2 ? 1 : 2;
+    const int L = q + 1;
+    const float s = params->p[0][0];
+    const float psf = params->previewscalingfactor;
+    const float h = (1.0f - pow(1.0f - psf, 0.5f)) * ((s * s * psf) * 0.09f) + 0.000001f;
+    const float inv = 1.0f / (h * h);
+    const int mode = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+    const int blend = mode > 0 || opacity < 1.0f || params->geometry_needed != 0;
+
+    const size_t ci = ((size_t)yl * (size_t)W + (size_t)x) * 3;
+    __global const ushort* sp = src + ci;
+    __global ushort* dp = dst + ci;
+    float m = 1.0f;
+    if (params->geometry_needed) {
+        m = MP_calcGeometryMethodOpacity(x, yl, W, H, 4, params);
+        if (!(m > 0.0f)) {
+            dp[0] = sp[0];
+            dp[1] = sp[1];
+            dp[2] = sp[2];
+            return;
+        }
+    }
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const float3 S = MP_HDpixel(src, W, x, yl);
+
+    const int kx0 = max(0, x - K) - x, kx1 = min(W - 1, x + K) - x;
+    const int ky0 = max(0, y - K) - y, ky1 = min(H - 1, y + K) - y;
+    float sw = 0.0f;
+    for (int v = ky0; v <= ky1; ++v) {
+        const int r2 = K - abs(v);
+        for (int u = max(kx0, -r2); u <= min(kx1, r2); ++u)
+            sw += MP_HDspatial(u, v);
+    }
+    const float scale = 65535.0f / sw;
+    float3 sum = (float3)(0.0f, 0.0f, 0.0f);
+    float Z = 0.0f;
+    const int dy0 = max(0, y + ky0 - L) - (y + ky0), dy1 = min(H - 1, y + ky1 + L) - (y + ky1);
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int r = L - abs(dy);
+        const int dx0 = max(-r, -(x + kx0)), dx1 = min(r, W - 1 - x - kx1);
+        for (int dx = dx0; dx <= dx1; ++dx) {
+            float sd = 0.0f;
+            for (int v = ky0; v <= ky1; ++v) {
+                const int r2 = K - abs(v);
+                const int prow = clamp(y + v - yOff, 0, last), crow = clamp(y + dy + v - yOff, 0, last);
+                for (int u = max(kx0, -r2); u <= min(kx1, r2); ++u) {
+                    const float3 a = MP_HDpixel(src, W, x + dx + u, crow);
+                    const float3 b = MP_HDpixel(src, W, x + u, prow);
+                    const float d = ((lg * a.y + lr * a.x) + lb * a.z) - ((lg * b.y + lr * b.x) + lb * b.z);
+                    sd += MP_HDspatial(u, v) * (d * d);
+                }
+            }
+            const float wt = MP_HDweight(MP_HDindex(scale * sd), inv);
+            const float3 c = MP_HDpixel(src, W, x + dx, clamp(y + dy - yOff, 0, last));
+            sum.x += wt * c.x;
+            sum.y += wt * c.y;
+            sum.z += wt * c.z;
+            Z += wt;
+        }
+    }
+    if (!(Z > 0.0f)) {
+        dp[0] = sp[0];
+        dp[1] = sp[1];
+        dp[2] = sp[2];
+        return;
+    }
+    const float vs = MP_HDcurve((lg * S.y + lr * S.x) + lb * S.z, params);
+    const float vz = vs / Z;
+    const float3 M = (float3)((1.0f - vs) * S.x + vz * sum.x, (1.0f - vs) * S.y + vz * sum.y,
+                              (1.0f - vs) * S.z + vz * sum.z);
+    MP_HDstore(sp, dp, S, M, blend, mode, opacity, m);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseHD
+__kernel void MP_calcPixelDeNoiseHD(MP_KERNEL_ARGS)
+{
+    const int x = (int)get_global_id(0);
+    const int yl = (int)get_global_id(1);
+    const int W = (int)width;
+    if (x >= W || yl >= (int)rows)
+        return;
+    const int H = params->height;
+    const int yOff = params->y_offset;
+    const int y = yl + yOff;
+    const int last = (int)rows - 1;
+
+    const int q = MP_HDqualityIndex(params->p[1][0]);
+    const int K = q < 2 ? 1 : 2;
+    const int L = q + 1;
+    const float s = params->p[0][0];
+    const float psf = params->previewscalingfactor;
+    const float h = 0.000001f + 0.27f * (s * s) * psf * (1.0f - pow(1.0f - psf, 0.5f));
+    const float inv = 1.0f / (h * h);
+    const int mode = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+    const int blend = mode > 0 || opacity < 1.0f || params->geometry_needed != 0;
+
+    const size_t ci = ((size_t)yl * (size_t)W + (size_t)x) * 3;
+    __global const ushort* sp = src + ci;
+    __global ushort* dp = dst + ci;
+    float m = 1.0f;
+    if (params->geometry_needed) {
+        m = MP_calcGeometryMethodOpacity(x, yl, W, H, 4, params);
+        if (!(m > 0.0f)) {
+            dp[0] = sp[0];
+            dp[1] = sp[1];
+            dp[2] = sp[2];
+            return;
+        }
+    }
+    const float3 P = MP_HDpixel(src, W, x, yl);
+
+    const int kx0 = max(0, x - K) - x, kx1 = min(W - 1, x + K) - x;
+    const int ky0 = max(0, y - K) - y, ky1 = min(H - 1, y + K) - y;
+    float sw = 0.0f;
+    for (int v = ky0; v <= ky1; ++v) {
+        const int r2 = K - abs(v);
+        for (int u = max(kx0, -r2); u <= min(kx1, r2); ++u)
+            sw += MP_HDspatial(u, v);
+    }
+    float3 num = (float3)(0.0f, 0.0f, 0.0f);
+    float3 den = (float3)(0.0f, 0.0f, 0.0f);
+    const int dy0 = max(0, y + ky0 - L) - (y + ky0), dy1 = min(H - 1, y + ky1 + L) - (y + ky1);
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int r = L - abs(dy);
+        const int dx0 = max(-r, -(x + kx0)), dx1 = min(r, W - 1 - x - kx1);
+        for (int dx = dx0; dx <= dx1; ++dx) {
+            float3 sd = (float3)(0.0f, 0.0f, 0.0f);
+            for (int v = ky0; v <= ky1; ++v) {
+                const int r2 = K - abs(v);
+                const int prow = clamp(y + v - yOff, 0, last), crow = clamp(y + dy + v - yOff, 0, last);
+                for (int u = max(kx0, -r2); u <= min(kx1, r2); ++u) {
+                    const float3 d = MP_HDpixel(src, W, x + dx + u, crow) - MP_HDpixel(src, W, x + u, prow);
+                    const float g = MP_HDspatial(u, v);
+                    sd.x += g * (d.x * d.x);
+                    sd.y += g * (d.y * d.y);
+                    sd.z += g * (d.z * d.z);
+                }
+            }
+            const float3 wt = (float3)(MP_HDweight(MP_HDindex(sd.x / sw * 65535.0f), inv),
+                                       MP_HDweight(MP_HDindex(sd.y / sw * 65535.0f), inv),
+                                       MP_HDweight(MP_HDindex(sd.z / sw * 65535.0f), inv));
+            const float3 c = MP_HDpixel(src, W, x + dx, clamp(y + dy - yOff, 0, last));
+            num.x += wt.x * c.x;
+            num.y += wt.y * c.y;
+            num.z += wt.z * c.z;
+            den += wt;
+        }
+    }
+    if (!(den.x > 0.0f && den.y > 0.0f && den.z > 0.0f)) {
+        dp[0] = sp[0];
+        dp[1] = sp[1];
+        dp[2] = sp[2];
+        return;
+    }
+    const float vs = MP_HDcurve(params->lumr * P.x + params->lumg * P.y + params->lumb * P.z, params);
+    const float3 M = (float3)(vs * (num.x / den.x) + (1.0f - vs) * P.x, vs * (num.y / den.y) + (1.0f - vs) * P.y,
+                              vs * (num.z / den.z) + (1.0f - vs) * P.z);
+    MP_HDstore(sp, dp, P, M, blend, mode, opacity, m);
+}
+#endif
+
+#pragma OPENCL FP_CONTRACT ON

@@ -11,7 +11,13 @@
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_State.h"
+#include "engine/opencl/OpenCLManager.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -246,6 +252,77 @@ protected:
         Image img = source;
         EXPECT_EQ(driver(w, h, img.data(), img.data(), 6, 6, record.get()), MP_SUCCESS);
         return img;
+    }
+
+    // One pixel through a driver (separate buffers).
+    static std::array<int, 3> onePixel(MP_KernelDriver driver, const ColourRecord& r, uint16_t red, uint16_t green,
+                                       uint16_t blue)
+    {
+        const Image src = constantImage(1, 1, red, green, blue);
+        Image dst(3, 0);
+        EXPECT_EQ(driver(1, 1, src.data(), dst.data(), 6, 6, r.get()), MP_SUCCESS);
+        return {dst[0], dst[1], dst[2]};
+    }
+
+    static bool untouched(const Image& img, uint16_t fill = 0x5a5a)
+    {
+        return std::all_of(img.begin(), img.end(), [fill](uint16_t v) { return v == fill; });
+    }
+
+    // Whether the kernel runner skips the kernel by name for this record on
+    // the CPU: its destination then keeps what it held.
+    static bool skippedByRunner(const char* name, const ColourRecord& r)
+    {
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+        MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+        const int w = 16, h = 12;
+        const Image src = seededImage(w, h, 3);
+        Image dst(src.size(), 7);
+        ::testing::internal::CaptureStdout();
+        const int result =
+            OpenCLManager::instance()->executeKernel(name, w, h, src.data(), dst.data(), 6, 6, r.get(), -1, 0.0f, 1.0f);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(result, MP_SUCCESS) << name;
+        return untouched(dst, 7);
+    }
+
+    // The abort flag set before the call: MP_ABORTED, the destination untouched.
+    static void expectAbortLeavesDestination(MP_KernelDriver driver, const ColourRecord& r, const char* what)
+    {
+        const int w = 50, h = 40;
+        const Image src = seededImage(w, h, 1);
+        MP_UI_SetAbort(1);
+        int result = 0;
+        const Image out = runKernel(driver, r, src, w, h, &result);
+        MP_UI_SetAbort(0);
+        EXPECT_EQ(result, MP_ABORTED) << what;
+        EXPECT_TRUE(untouched(out)) << what;
+    }
+
+    // With no allocation of `bytes` or more to be had, the driver returns
+    // MP_OUTOFMEMORY and writes nothing. Runs in a child process (emptying
+    // the heap disturbs no other test); skipped where the address-space
+    // limit cannot be lowered.
+    static void expectOutOfMemoryLeavesDestination(MP_KernelDriver driver, const ColourRecord& r, size_t bytes,
+                                                   int w = 40, int h = 30)
+    {
+        if (!AddressSpaceLimit(size_t(1) << 40).active())
+            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+        const Image src = seededImage(w, h, 2);
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        auto withoutMemory = [&] {
+            alarm(60); // a driver that ran on without memory might hang the child
+            Image out(src.size(), 0x5a5a);
+            int result = 0;
+            {
+                FailingLargeAllocations fail(bytes);
+                result = driver(w, h, src.data(), out.data(), 6, 6, r.get());
+            }
+            std::fprintf(stderr, "result %d, %s\n", result, untouched(out) ? "untouched" : "written");
+            std::exit(0);
+        };
+        EXPECT_EXIT(withoutMemory(), ::testing::ExitedWithCode(0), "result -1, untouched");
     }
 
     // Runs the driver with 1, 3 and 16 threads, into a separate buffer and in

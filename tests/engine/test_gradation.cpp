@@ -22,15 +22,6 @@ class Gradation : public ColourKernelTest
 {
 };
 
-// One pixel through a kernel.
-std::array<int, 3> onePixel(MP_KernelDriver driver, const ColourRecord& r, uint16_t red, uint16_t green,
-                            uint16_t blue)
-{
-    const Image src = constantImage(1, 1, red, green, blue);
-    Image dst(3, 0);
-    EXPECT_EQ(driver(1, 1, src.data(), dst.data(), 6, 6, r.get()), MP_SUCCESS);
-    return {dst[0], dst[1], dst[2]};
-}
 } // namespace
 
 TEST_F(Gradation, KernelRunnerSkipsTheDiagonalOnlyAtNormalMode)

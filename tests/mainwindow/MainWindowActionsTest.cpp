@@ -6,6 +6,7 @@
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_StyleSettings.h"
 #include "toolkit/GUI_StyleTheme.h"
+#include "toolkit/HDRCollapsible.h"
 #include "toolkit/ShortcutRegistry.h"
 #include "views/HDRImagePreview.h"
 
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -156,6 +158,23 @@ void ExpectNoWindowShortcuts(const HDRMainWindow& w)
     EXPECT_EQ(w.m_pZoomActualSizeShortcut, nullptr);
     EXPECT_EQ(w.m_pMagnifierLockShortcut, nullptr);
     EXPECT_EQ(w.m_pShortcutRegistry, nullptr);
+}
+
+// The radar section's tip for a key text, and the one its header shows.
+QString RadarTip(const QString& keyText)
+{
+    return "<H4><p>" +
+           QCoreApplication::translate("HDRPostProcessingDockWidget", "tooltip Radar groupBox").replace("%1", keyText) +
+           "</p></H4><p></p>";
+}
+
+QString RadarHeaderTip(const HDRMainWindow& w)
+{
+    const HDRCollapsible* radar = w.m_pPostProcessingDockWidget->m_pRadarCollapsible;
+    for (const QLabel* label : radar->findChildren<QLabel*>())
+        if (!label->toolTip().isEmpty())
+            return label->toolTip();
+    return QString();
 }
 
 // Every action of the window: the table's, then the style and font size ones.
@@ -421,7 +440,7 @@ TEST_F(MainWindowActions, WithoutAShortcutFileTheFiveShortcutsAreNull)
     auto w = Construct();
     ExpectNoWindowShortcuts(*w);
     // The radar section was told no key.
-    EXPECT_TRUE(w->m_pPostProcessingDockWidget->radarToolTip().isEmpty());
+    EXPECT_EQ(RadarHeaderTip(*w), RadarTip(QString()));
 }
 
 TEST_F(MainWindowActions, TheSubWindowsReceiveTheRegistryInOrderBeforeTheShortcutTable)
@@ -455,18 +474,16 @@ TEST_F(MainWindowActions, AConfiguredZoomKeyReachesThePreview)
     EXPECT_EQ(w->m_pZoomOutShortcut, nullptr);
     EXPECT_EQ(w->m_pShortcutRegistry, nullptr);
     EXPECT_EQ(w->m_pZoomInShortcut->parent(), w.get());
-    EXPECT_EQ(w->m_pPostProcessingDockWidget->radarToolTip(),
-              "<H4><p>" + QCoreApplication::translate("HDRPostProcessingDockWidget", "tooltip Radar groupBox")
-                              .replace("%1", "F8") + "</p></H4><p></p>");
+    EXPECT_EQ(RadarHeaderTip(*w), RadarTip("F8"));
     QSignalSpy activated(w->m_pZoomInShortcut, &QShortcut::activated);
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    ASSERT_EQ(w->m_pImagePreview->zoomPercent(), 100);
+    const int zoom = w->m_pImagePreview->zoom();
     QTest::keyClick(w.get(), Qt::Key_F7);
     EXPECT_EQ(activated.count(), 1);
     // The preview zoomed in by one step.
-    EXPECT_EQ(w->m_pImagePreview->zoomPercent(), 125);
+    EXPECT_EQ(w->m_pImagePreview->zoom(), (zoom / 25 + 1) * 25);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "presets/HDRStyleSelectWindow.h"
 #include "views/CCompareDockWidget.h"
 #include "views/HDRImagePreview.h"
+#include "views/HDRPreviewScrollArea.h"
 #include "views/HDRInfoDockWidget.h"
 #include "views/HDROperatorDockWidget.h"
 #include "toolkit/GUI_StyleSettings.h"

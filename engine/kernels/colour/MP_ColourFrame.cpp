@@ -61,16 +61,19 @@ int runRowPasses(MP_TaskFunc worker, MP_ProgressCadence cadence)
     return MP_MT_RunPasses(worker, &t, context.height, threadCount(), cadence);
 }
 
-int runSingleRound(MP_TaskFunc worker, int bands)
+int runSingleRound(MP_TaskFunc worker, int bands, bool report)
 {
     TaskFuncParams t = jobTemplate;
     MP_MT_RunSinglePass(worker, &t, context.height, bands);
     startedRoundBands = t.band;
     if (MP_UI_GetAbort())
         return MP_ABORTED;
-    MP_ReportKernelProgress(float(t.yend) / float(context.height));
+    if (report)
+        MP_ReportKernelProgress(float(t.yend) / float(context.height));
     return MP_SUCCESS;
 }
+
+int roundBands() { return MP_MT_BandCount(threadCount()); }
 
 int lastRoundBands() { return startedRoundBands; }
 

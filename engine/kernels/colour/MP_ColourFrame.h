@@ -12,6 +12,7 @@
 #include "engine/steps/MP_Blend.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace mp_colour {
 
@@ -29,6 +30,26 @@ union MP_KernelValues
     {
         float points[12];
     } gradation;
+    // The point kernels: the black and white point the table stretches
+    // between, and the percentile points shadow, mid-tone and highlight.
+    struct
+    {
+        float lummin, lummax;
+        float shadow, mid, highlight;
+    } points;
+    // Light and shadow: clip levels and curve exponents; the colouring
+    // variant uses the two exponents only.
+    struct
+    {
+        float highlightClip, shadowClip;
+        float highlightExponent, shadowExponent;
+    } lightShadow;
+    // Colour intensity and vibrance: the exponent, its normalising factor and
+    // the strength slider the vibrance weight reads.
+    struct
+    {
+        float exponent, factor, strength;
+    } intensity;
 };
 
 struct MP_KernelJobContext
@@ -85,8 +106,11 @@ void runTablePass(MP_TaskFunc worker, TableBands bands);
 int runRowPasses(MP_TaskFunc worker, MP_ProgressCadence cadence = MP_ProgressCadence::Every8th);
 
 // One round of `bands` bands over all rows, then one progress report (the
-// last band ends at the height: scale + offset). MP_ABORTED when stopped.
-int runSingleRound(MP_TaskFunc worker, int bands);
+// last band ends at the height: scale + offset) unless report is off.
+// MP_ABORTED when stopped.
+int runSingleRound(MP_TaskFunc worker, int bands, bool report = true);
+// The bands of a round: jobs per thread times the thread count.
+int roundBands();
 // How many bands the last single round started (empty bands are not).
 int lastRoundBands();
 
@@ -166,6 +190,16 @@ MP_COLOUR_INLINE int lowBitsIndex(float v)
     return (v > -2147483648.0f && v < 2147483648.0f) ? (int(v) & 0xffff) : 0;
 }
 
+// The exponent of the logarithmic power curves of the intensity and the
+// colouring kernels from a strength g: below 0.5 the strength is quartered
+// first; then 10 (g - 0.375) from 0.5 on, else 10 g.
+inline float strengthExponent(float g)
+{
+    if (g < 0.5f)
+        g *= 0.25f;
+    return g >= 0.5f ? (g - 0.375f) * 10.0f : g * 10.0f;
+}
+
 // ---- the blending order ------------------------------------------------------
 
 // Steps 4 to 8 of one pixel whose effect e is computed from s: layer mode,
@@ -189,6 +223,46 @@ MP_COLOUR_INLINE void blendAndStore(const MP_KernelJobContext& c, const float s[
         dst[i] = keep[i] || e[i] == s[i] ? src[i] : storeUnit(e[i], src[i]);
 }
 
+// Steps 4 to 8 over a base pixel b that is not the source read as it is (a
+// kernel that lifts its input first): every channel is stored from the float
+// result, since even an effect equal to the base differs from the source.
+MP_COLOUR_INLINE void blendOverBaseAndStore(const MP_KernelJobContext& c, const float b[3], float e[3], float a,
+                                            const uint16_t* src, uint16_t* dst)
+{
+    MP_calcLayerMethodOpacity(b, e, c.blendMode, c.opacity);
+    if (a < 1.0f)
+        MP_calcGeometryMethodBlend(b, e, a);
+    for (int i = 0; i < 3; ++i)
+        dst[i] = storeUnit(e[i], src[i]);
+}
+
+// The effect of step 3: effect(s, e), or effect(s, e, src) for kernels that
+// also read the 16-bit samples (table indices by the raw value).
+template <class Effect>
+MP_COLOUR_INLINE void effectOf(Effect& effect, const float s[3], float e[3], const uint16_t* src)
+{
+    if constexpr (std::is_invocable_v<Effect&, const float*, float*, const uint16_t*>)
+        effect(s, e, src);
+    else
+        effect(s, e);
+}
+
+// Step 2: the area-mask opacity of column x of a prepared row (1 without
+// masks). Where it is 0 or less the source samples are copied and false is
+// returned: the pixel needs no effect.
+MP_COLOUR_INLINE bool maskOpacityOrCopy(const MP_KernelJobContext& c, const MP_GeometryRow& row, int x,
+                                        const uint16_t* src, uint16_t* dst, float& a)
+{
+    a = 1.0f;
+    if (!c.masks)
+        return true;
+    a = MP_geometryOpacity(x, row);
+    if (a > 0.0f)
+        return true;
+    copyPixel(src, dst);
+    return false;
+}
+
 // Steps 1 to 8 of one pixel at column x of a prepared mask row: where the
 // area masks leave the pixel alone its source samples are copied and the
 // effect is not computed; otherwise effect(s, e) gives the effect (step 3).
@@ -196,25 +270,20 @@ template <class Effect>
 MP_COLOUR_INLINE void blendPixel(const MP_KernelJobContext& c, const MP_GeometryRow& row, int x, const uint16_t* src,
                                  uint16_t* dst, Effect&& effect)
 {
-    float a = 1.0f;
-    if (c.masks) {
-        a = MP_geometryOpacity(x, row);
-        if (a <= 0.0f) {
-            copyPixel(src, dst);
-            return;
-        }
-    }
+    float a;
+    if (!maskOpacityOrCopy(c, row, x, src, dst, a))
+        return;
     float s[3];
     unitPixel(src, s);
     float e[3];
-    effect(s, e);
+    effectOf(effect, s, e, src);
     blendAndStore(c, s, e, a, src, dst);
 }
 
-// The rows [ystart, yend) of a blending worker: source to destination of the
-// context, effect(s, e) per pixel.
-template <class Effect>
-inline void blendRows(const TaskFuncParams& t, Effect&& effect)
+// The rows [ystart, yend) of a blending worker, source to destination of the
+// context: pixel(c, row, x, src, dst) per pixel.
+template <class Pixel>
+inline void blendRowWalk(const TaskFuncParams& t, Pixel&& pixel)
 {
     const MP_KernelJobContext& c = contextOf(t);
     const size_t w = size_t(c.width);
@@ -223,8 +292,56 @@ inline void blendRows(const TaskFuncParams& t, Effect&& effect)
         const uint16_t* src = c.source + size_t(y) * w * 3;
         uint16_t* dst = c.destination + size_t(y) * w * 3;
         for (int x = 0; x < c.width; ++x, src += 3, dst += 3)
-            blendPixel(c, row, x, src, dst, effect);
+            pixel(c, row, x, src, dst);
     }
+}
+
+// The rows of a blending worker with effect(s, e) per pixel.
+template <class Effect>
+inline void blendRows(const TaskFuncParams& t, Effect&& effect)
+{
+    blendRowWalk(t, [&effect](const MP_KernelJobContext& c, const MP_GeometryRow& row, int x, const uint16_t* src,
+                              uint16_t* dst) { blendPixel(c, row, x, src, dst, effect); });
+}
+
+// The rows of a blending worker whose base pixel is base(src, b) instead of
+// the source read as it is; effect(b, e) gives the effect from that base.
+// Where the area masks leave a pixel alone its source samples are copied.
+template <class Base, class Effect>
+inline void blendRowsOverBase(const TaskFuncParams& t, Base&& base, Effect&& effect)
+{
+    blendRowWalk(t, [&base, &effect](const MP_KernelJobContext& c, const MP_GeometryRow& row, int x,
+                                     const uint16_t* src, uint16_t* dst) {
+        float a;
+        if (!maskOpacityOrCopy(c, row, x, src, dst, a))
+            return;
+        float b[3];
+        base(src, b);
+        float e[3];
+        effect(b, e);
+        blendOverBaseAndStore(c, b, e, a, src, dst);
+    });
+}
+
+// The rows [ystart, yend) of a plain worker: pixel(src, dst) per pixel.
+template <class Pixel>
+inline void plainRows(const TaskFuncParams& t, Pixel&& pixel)
+{
+    const MP_KernelJobContext& c = contextOf(t);
+    const size_t first = size_t(t.ystart) * size_t(c.width);
+    const size_t pixels = size_t(t.yend - t.ystart) * size_t(c.width);
+    const uint16_t* src = c.source + first * 3;
+    uint16_t* dst = c.destination + first * 3;
+    for (size_t i = 0; i < pixels; ++i, src += 3, dst += 3)
+        pixel(src, dst);
+}
+
+// A table index from a value on the 0..65535 scale, clamped to the table
+// (0 where it is not a number): for indices a direct caller's weights may
+// push outside the table.
+MP_COLOUR_INLINE int clampedIndex(float v)
+{
+    return v > 0.0f ? (v < 65535.0f ? int(v) : 65535) : 0;
 }
 
 } // namespace mp_colour

@@ -17,8 +17,6 @@
 MP_COLOUR_DRIVER(MP_calcPixelGradationLagrange);
 MP_COLOUR_DRIVER(MP_calcPixelLogGradationLagrange);
 
-#undef MP_COLOUR_DRIVER
-
 // Whether the plain workers may take the AVX2 walk on machines that have it
 // (on by default). Both walks give the same images; off serves comparisons.
 void MP_ColourSetVectorWalk(bool on);
@@ -29,16 +27,86 @@ void MP_calcGradationLagrangeSlice(TaskFuncParams task);
 void MP_calcLogGradationLagrangeSlice(TaskFuncParams task);
 void MP_calcGradationBlendSlice(TaskFuncParams task);
 
-// The automatic black and white point.
-// Stretches the luminance range lummin..lummax of the record to 0..65535 per
-// channel through a point table (identity when lummax <= lummin). Blend mode
-// and opacity from p[0], area masks from p[1]. MP_OUTOFMEMORY with nothing
-// written when the table's scratch buffer cannot be had.
-int MP_calcPixelautomaticbwpoint(int width, int height, const uint16_t* source, uint16_t* destination,
-                                 int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+// ---- black and white points --------------------------------------------------
+// The first four stretch every channel from lummin..lummax onto 0..65535
+// through one point table (the identity when lummax <= lummin). The caller's
+// record is only read.
 
-// Band workers of the point-table kernels: the table entries [ystart, yend),
-// the plain row pass (out = T[c]) and the blending row pass.
+// The stretch of the record's lummin..lummax; no layer, no progress.
+MP_COLOUR_DRIVER(MP_calcPixelbwpoint);
+// Half the stretch: each channel becomes the mean of stretched and input
+// value, rounded down. Has no kernel name; composites call it directly.
+MP_COLOUR_DRIVER(MP_calcPixelbwpointHalf);
+// Black point p[0] (0..0.499) and white point p[1] (0.501..1); layer p[2],
+// area masks p[3]. One progress report, at the end (also without a table).
+MP_COLOUR_DRIVER(MP_calcPixelmanualbwpoint);
+// The lummin and lummax its caller measured on the image; layer p[0], area
+// masks p[1].
+MP_COLOUR_DRIVER(MP_calcPixelautomaticbwpoint);
+// Shadow p[0], mid-tone p[1] and highlight p[2] as percentiles of the
+// luminance histogram, bent onto 0, 0.5 and 1 by a gain on the pixel; layer
+// p[3], area masks p[4].
+MP_COLOUR_DRIVER(MP_calcPixelpercentbwpoint);
+
+// The luminance histogram of percentbwpoint (65536 counters, weights x 16383,
+// indices clamped to the table) into counts. MP_SUCCESS, MP_OUTOFMEMORY or
+// MP_ABORTED.
+int MP_calcpercentbwpointHistogram(int width, int height, const uint16_t* source, const MP_Params* params,
+                                   uint32_t* counts);
+
 void MP_calcbwpointTableSlice(TaskFuncParams task);
 void MP_calcbwpointSlice(TaskFuncParams task);
+void MP_calcbwpointHalfSlice(TaskFuncParams task);
+void MP_calcmanualbwpointSlice(TaskFuncParams task);
+void MP_calcmanualbwpointBlendSlice(TaskFuncParams task);
 void MP_calcautomaticbwpointBlendSlice(TaskFuncParams task);
+void MP_calcpercentbwpointHistogramSlice(TaskFuncParams task);
+void MP_calcpercentbwpointSlice(TaskFuncParams task);
+void MP_calcpercentbwpointBlendSlice(TaskFuncParams task);
+
+// ---- light and shadow ----------------------------------------------------------
+
+// Highlight clip p[0], shadow clip p[1], highlight curve p[2], shadow curve
+// p[3]; layer p[4], area masks p[5].
+MP_COLOUR_DRIVER(MP_calcPixelLightShadow);
+// The same without the clipping, for the iterative tone mapping: one round,
+// one report. plane (Grey16) and colourMap (RGB48) are the caller's; a null
+// one returns MP_SUCCESS with nothing written.
+int MP_calcPixelLightShadow_TMiter(int width, int height, const uint16_t* source, uint16_t* destination,
+                                   int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params,
+                                   const uint16_t* plane, const uint16_t* colourMap);
+// Highlights p[0] and shadows p[1] more or less colourful, each pixel's
+// channel sum kept; layer p[2], area masks p[3].
+MP_COLOUR_DRIVER(MP_calcPixelColorLightShadow);
+
+void MP_calcLightShadowBlendTableSlice(TaskFuncParams task);
+void MP_calcLightShadowTableSlice(TaskFuncParams task);
+void MP_calcLightShadowSlice(TaskFuncParams task);
+void MP_calcLightShadowBlendSlice(TaskFuncParams task);
+void MP_calcLightShadowTMiterSlice(TaskFuncParams task);
+void MP_calcLightShadowTMiterBlendSlice(TaskFuncParams task);
+void MP_calcColorLightShadowTableSlice(TaskFuncParams task);
+void MP_calcColorLightShadowSlice(TaskFuncParams task);
+void MP_calcColorLightShadowBlendSlice(TaskFuncParams task);
+
+// ---- colour intensity and vibrance -----------------------------------------------
+
+// Strength p[0], mask curve p[1] read at the luminance; layer p[2], area
+// masks p[3]. The input is lifted to c / 65535 x 0.999 + 0.001 first, and
+// that lifted pixel is also the base of the blend.
+MP_COLOUR_DRIVER(MP_calcPixelColorIntensity);
+// As intensity, weighed per pixel by saturation and hue distance from orange.
+MP_COLOUR_DRIVER(MP_calcPixelColorVibrance);
+// As vibrance, with a second saturation weight on top.
+MP_COLOUR_DRIVER(MP_calcPixelSmartColorVibrance);
+
+void MP_calcColorIntensityTableSlice(TaskFuncParams task);
+void MP_calcColorIntensitySlice(TaskFuncParams task);
+void MP_calcColorIntensityBlendSlice(TaskFuncParams task);
+void MP_calcColorVibranceTableSlice(TaskFuncParams task);
+void MP_calcColorVibranceSlice(TaskFuncParams task);
+void MP_calcColorVibranceBlendSlice(TaskFuncParams task);
+void MP_calcSmartColorVibranceSlice(TaskFuncParams task);
+void MP_calcSmartColorVibranceBlendSlice(TaskFuncParams task);
+
+#undef MP_COLOUR_DRIVER

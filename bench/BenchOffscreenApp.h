@@ -1,0 +1,27 @@
+#pragma once
+// The main of the window benchmarks: HOME in a fresh temporary folder with
+// the per-user folder in it, the offscreen platform, the engine started for
+// a 1920 x 1080 screen, then every registered benchmark.
+#include "engine/core/MP_State.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+inline int RunOffscreenBenchmarks(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QDir().mkpath(home.path() + "/ZavaveRudiz 1");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MP_UI_Init("", QThread::idealThreadCount(), 1920, 1080);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    MP_UI_Release();
+    return 0;
+}

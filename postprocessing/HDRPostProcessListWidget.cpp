@@ -1,0 +1,8 @@
+#include "HDRPostProcessListWidget.h"
+
+#include "HDRPostProcessingDockWidget.h"
+
+HDRPostProcessListWidget::HDRPostProcessListWidget(HDRPostProcessingDockWidget* dock)
+    : HDRTonemappingListWidget(dock), m_pDock(dock)
+{
+}
