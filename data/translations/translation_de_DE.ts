@@ -684,9 +684,6 @@
         <source>tooltip Radar groupBox</source>
         <translation>Lupe: vergleicht Ausgangs- und Ergebnisbild in voller Größe um die Mausposition. %1 hält die Position fest oder gibt sie wieder frei.</translation>
     </message>
-</context>
-<context>
-    <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>HDRPostProcessingDockWidget lumvexvideo VERSION_NORMAL</source>
         <translation>&lt;b&gt;Expertenmodus&lt;/b&gt;&lt;br&gt;Hier bearbeiten Sie die Operatoren des gewählten Post-Processing-Presets: schalten Sie sie ein und aus und ändern Sie ihre Parameter.</translation>

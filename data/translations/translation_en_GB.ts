@@ -684,9 +684,6 @@
         <source>tooltip Radar groupBox</source>
         <translation>Magnifier: compares the source and the result at full size around the mouse position. %1 holds the position or frees it again.</translation>
     </message>
-</context>
-<context>
-    <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>HDRPostProcessingDockWidget lumvexvideo VERSION_NORMAL</source>
         <translation>&lt;b&gt;Expert mode&lt;/b&gt;&lt;br&gt;Here you edit the operators of the chosen post-processing preset: switch them on and off and change their parameters.</translation>
