@@ -1,6 +1,7 @@
 #pragma once
 // The main of the window benchmarks: HOME in a fresh temporary folder with
-// the per-user folder in it, the offscreen platform, the engine started for
+// the per-user folder in it, the offscreen platform, the build's application
+// folder as the current one, the engine started for
 // a 1920 x 1080 screen, then every registered benchmark.
 #include "engine/core/MP_State.h"
 
@@ -18,6 +19,8 @@ inline int RunOffscreenBenchmarks(int argc, char** argv)
     QDir().mkpath(home.path() + "/ZavaveRudiz 1");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The application folder of the build, with the shipped data files.
+    QDir::setCurrent(QCoreApplication::applicationDirPath() + "/../bin");
     MP_UI_Init("", QThread::idealThreadCount(), 1920, 1080);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

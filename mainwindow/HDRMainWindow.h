@@ -48,10 +48,11 @@ class HDROptionsWindow;
 class HDRPanoramaView;
 class HDRPostProcessingDockWidget;
 class HDRPresetCombineWindow;
+class HDRPresetGroupBox;
 class HDRPresetsDockWidget;
+class HDRStatistic;
 class HDRRAWDevelopmentWindow;
 class HDRShortcutWindow;
-class HDRStatistic;
 class HDRStatisticWindow;
 class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
@@ -96,6 +97,12 @@ public:
     static bool saveRecoveryProjectOfMainWindow(const QString& path);
 
     QString applyStylePlaceholders(QString text, int groups) const;
+    // The add-on records by slot 0 to 127: accepted, "Addon/ppxml" and
+    // "Addon/presets" (the name prefix of its preset files); false or empty
+    // outside that range.
+    bool isAddonActive(int i) const;
+    QString addonPpXml(int i) const;
+    QString addonPresets(int i) const;
     // The usage-event hook: records nothing itself.
     void trackEvent(const QString& eventId);
     // Program name, edition, version and the current document; unchanged
@@ -117,10 +124,6 @@ public:
     void startDetachedApplication(const QString& program, const QStringList& arguments);
     // The folder of sends that do not go beside the master image.
     static QString sendExportFolder();
-    // The accepted flag and the operator catalogue file of add-on slot
-    // 0..127 (from m_aAddonInfo); false and empty outside.
-    bool isAddonActive(int slot) const;
-    QString addonPpXml(int slot) const;
 
     // The before/after pair of the preview's swap. Source: in post-processing
     // mode the series' own image, otherwise the master exposure's, at preview
@@ -199,6 +202,13 @@ public slots:
     void histogramDockClosed();
     void presetCombineClicked();
     void updateCurrentPostProcessing();
+    // A preset box was chosen: applies its stack (the two-argument form) or,
+    // with bPreview, renders only the box's picture.
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
+    // Brings the post-processing dock forward when it is visible; nothing
+    // while a project is being loaded.
+    void highlightPostProcessingDockWidget();
     void infoDockClosed();
     void OnCompareWindowClosed();
     void OnTimelineWindowClosed();
@@ -462,6 +472,7 @@ public:
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
 
     // ---- services ----
+    int m_iPostProcessingUpdates = 0;       // nesting of updatePostProcessing
     // Display names and programs of the installed sibling products, in parallel.
     QStringList m_slPelionApplications;
     QStringList m_slPelionApplicationPaths;

@@ -13,6 +13,7 @@
 
 #include "engine/core/MP_State.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,23 @@
 #include <QProcess>
 
 #include <iostream>
+
+namespace {
+// The send format of the options' save-format choice: ".tif", ".jpg", and
+// ".tiff" for index 2 and any other.
+QString SendFormatOfOptions(const HDROptionsWindow& options)
+{
+    const int index = options.m_pExportFormatComboBox ? options.m_pExportFormatComboBox->currentIndex() : 2;
+    if (index == 0)
+        return ".tif";
+    return index == 1 ? ".jpg" : ".tiff";
+}
+
+bool UseOriginalPathOfOptions(const HDROptionsWindow& options)
+{
+    return !options.m_pUseOriginalPathCheckBox || options.m_pUseOriginalPathCheckBox->isChecked();
+}
+} // namespace
 
 void HDRMainWindow::sendResultImageToAction()
 {
@@ -55,8 +73,7 @@ void HDRMainWindow::sendResultImageTo()
         if (editor.isEmpty())
             return;
     }
-    saveResultImageAndSendTo(editor, m_pOptionsWindow->externalUseOriginalPath(),
-                             m_pOptionsWindow->externalSaveFormat());
+    saveResultImageAndSendTo(editor, UseOriginalPathOfOptions(*m_pOptionsWindow), SendFormatOfOptions(*m_pOptionsWindow));
 }
 
 void HDRMainWindow::sendResultImageToPelion()
@@ -72,8 +89,8 @@ void HDRMainWindow::sendResultImageToPelion()
     const int index = selectedPelionComboBox->currentIndex();
     if (index < 0 || index >= m_slPelionApplicationPaths.size() || !m_pOptionsWindow)
         return;
-    saveResultImageAndSendTo(m_slPelionApplicationPaths.at(index), m_pOptionsWindow->externalUseOriginalPath(),
-                             m_pOptionsWindow->externalSaveFormat());
+    saveResultImageAndSendTo(m_slPelionApplicationPaths.at(index), UseOriginalPathOfOptions(*m_pOptionsWindow),
+                             SendFormatOfOptions(*m_pOptionsWindow));
 }
 
 QString HDRMainWindow::sendExportFolder()

@@ -7,6 +7,8 @@
 #include "HDRFontFamilyFilter.h"
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "presets/HDRStyleSelectWindow.h"
 #include "views/CCompareDockWidget.h"
 #include "views/HDRImagePreview.h"
@@ -357,8 +359,15 @@ void HDRMainWindow::refreshAfterStyleChange()
         m_pHDROperatorDock->setTransparentBackground();
         m_pHDROperatorDock->setButtonStyles();
     }
-    // 6: a hidden presets dock: the series display again; 7: a visible one:
-    // the selected preset box again. Both arrive with the series display.
+    // 6: a hidden presets dock: the series display again (arrives with the
+    // series display); 7: a visible one: the selected preset box is applied
+    // again and stays selected.
+    if (m_pPresetsDockWidget && m_pPresetsDockWidget->isVisible()) {
+        if (HDRPresetGroupBox* box = m_pPresetsDockWidget->selectedPresetGroupBox()) {
+            box->labelClicked();
+            box->setSelected(true);
+        }
+    }
     // 8: the post-processing dock's dynamic style sheets.
     if (m_pPostProcessingDockWidget) {
         m_pPostProcessingDockWidget->SetDynamicStyleSheets();

@@ -125,3 +125,8 @@ void MP_calcCurveLUTSliceP2(TaskFuncParams task)
 {
     MP_calcSplineLUTFromSlot(task.ystart, task.yend, MP_CurveLUT, task.params->p[2]);
 }
+
+void MP_calcCurveLUTSliceP3(TaskFuncParams task)
+{
+    MP_calcSplineLUTFromSlot(task.ystart, task.yend, MP_CurveLUT, task.params->p[3]);
+}

@@ -34,6 +34,7 @@ void MP_calcSplineLUT(int first, int end, float* table, float x2, float x3, floa
                       float y2, float y3, float y4, float y5, float y6);
 // The curve of a spline slot (x1, y1, ..., x6, y6) into table[first, end).
 void MP_calcSplineLUTFromSlot(int first, int end, float* table, const float* slot);
-// Band workers: MP_CurveLUT from the control points of p[1] or p[2] of task.params.
+// Band workers: MP_CurveLUT from the control points of p[1], p[2] or p[3] of task.params.
 void MP_calcCurveLUTSlice(TaskFuncParams task);
 void MP_calcCurveLUTSliceP2(TaskFuncParams task);
+void MP_calcCurveLUTSliceP3(TaskFuncParams task);

@@ -2,6 +2,7 @@
 // kernel speed table alone, whether the probe is missing, fails or hangs.
 #include "ProgramRunner.h"
 #include "app/StartupSteps.h"
+#include "tests/common/FactoryPresetFolder.h"
 
 #include <QElapsedTimer>
 
@@ -17,6 +18,7 @@ public:
     explicit ProbeFolder(const QByteArray& probeScript)
     {
         QFile::copy(ZR_PROGRAM, Program());
+        WriteTestFactoryPreset(m_dir.path());
         if (!probeScript.isEmpty())
             WriteScript(m_dir.path() + "/OpenCLCheck", probeScript);
     }

@@ -11,6 +11,7 @@
 #include "views/HDRImagePreview.h"
 
 #include "tests/common/EngineScreen.h"
+#include "tests/common/FactoryPresetFolder.h"
 #include "tests/common/QtPrinters.h"
 #include "tests/common/QtTestApp.h"
 #include "tests/common/TempHome.h"
@@ -50,6 +51,7 @@ protected:
         ASSERT_TRUE(m_home.MakeUserFolder());
         m_savedCurrent = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_program.path()));
+        ASSERT_TRUE(WriteTestFactoryPreset(m_program.path()));
         m_savedTheme = GUI::StyleTheme();
     }
     void TearDown() override

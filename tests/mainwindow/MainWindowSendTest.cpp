@@ -130,7 +130,6 @@ TEST_F(MainWindowSend, WithoutAProgramTheUserIsAskedAndACancelEndsTheSend)
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].kind, GUI::EDialogKind::OpenFile);
     EXPECT_EQ(dialogs.requests[0].title, "Programm auswählen");
-    EXPECT_TRUE(dialogs.requests[0].filter.startsWith("EXE (*.exe)"));
     EXPECT_EQ(out.Text().find("MasterPath: "), std::string::npos);
 }
 

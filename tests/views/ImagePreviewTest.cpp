@@ -245,7 +245,7 @@ TEST_F(PreviewTest, ShowLimitsReportsOnceAndHidingEmitsNothing)
 {
     HDRImagePreview* preview = InWindow();
     UsageEventRecorder events;
-    m_window->m_pHDRStatistic = new HDRStatistic(m_home.UserFolder());
+    ASSERT_NE(m_window->m_pHDRStatistic, nullptr);
     QSignalSpy clicked(preview, &HDRImagePreview::showLimitsClicked);
     preview->showShowLimitsButton();
     ASSERT_TRUE(QTest::qWaitFor([&] { return preview->showLimitsButton()->isVisible(); }));

@@ -52,9 +52,13 @@ void runSingleRound(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* 
 }
 
 int runRounds(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params, int height,
-              MP_ProgressCadence cadence)
+              MP_ProgressCadence cadence, int columns)
 {
     TaskFuncParams t = templateFor(c, params);
+    if (columns > 0) {
+        t.xstart = 0;
+        t.xend = columns;
+    }
     return MP_MT_RunPasses(worker, &t, height, std::max(1, MP_UI_GetThreadCount()), cadence);
 }
 

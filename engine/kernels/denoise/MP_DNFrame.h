@@ -26,6 +26,7 @@ struct DNJobContext
     const uint16_t* source = nullptr; // RGB48
     uint16_t* output = nullptr;       // RGB48: the scratch buffer or the destination
     const uint16_t* plane = nullptr;  // Grey16 luminance plane
+    const uint16_t* result = nullptr; // RGB48: an earlier pass's result that a final pass blends
     int blendMode = 0;                // (int)p[k][0]
     float opacity = 1.0f;             // p[k][1] x 0.01
     bool masks = false;               // area masks were prepared for this call
@@ -36,6 +37,7 @@ struct DNJobContext
     float strength = 0.0f;            // S (average denoise), s (sharpen)
     float pull = 0.0f;                // P (sub-step denoise) or J (sub-step sharpen)
     float amount = 0.0f;              // A (sub-step denoise)
+    bool curveIsOne = false;          // every entry of MP_CurveLUT is 1 (the curve takes nothing back)
 };
 
 // The family context a band runs with.
@@ -197,8 +199,9 @@ void runTablePass(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* pa
 void runSingleRound(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params, int height);
 // The row pass in rounds of about T x 64 rows with the driver's progress
 // cadence. MP_ABORTED when the abort flag stopped it, else MP_SUCCESS.
+// `columns` above 0 gives every band the column range 0 .. columns.
 int runRounds(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params, int height,
-              MP_ProgressCadence cadence);
+              MP_ProgressCadence cadence, int columns = 0);
 
 // The luminance plane (lum x 16384 weights) of the context's source into
 // `plane`, in one round.
