@@ -46,7 +46,6 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
     buildButtonRow(frame);
     equaliseGroupWidths();
 
-    loadExternalOptions();
     g_pHDROptionsWindow = this;
     GUI::SetToolkitOptions(this);
 
