@@ -117,6 +117,13 @@ public:
     QString getSourceApplication() const;
     // Hands the result image to the configured external program.
     void sendResultImageTo();
+    // Writes the current result to the path by its extension, without a
+    // dialog; true when the file was written.
+    bool saveResultImage(const QString& path, bool sendTo);
+    // Starts the program detached with the arguments; never waited for.
+    void startDetachedApplication(const QString& program, const QStringList& arguments);
+    // The folder of sends that do not go beside the master image.
+    static QString sendExportFolder();
 
     // The before/after pair of the preview's swap. Source: in post-processing
     // mode the series' own image, otherwise the master exposure's, at preview
@@ -272,6 +279,9 @@ public slots:
     void importAddonClicked();
     void removeAddonClicked();
     void infoAddonClicked();
+    // Saves the result under its send name and hands it to the program, or
+    // in filter plug-in mode to the host, closing the program.
+    void saveResultImageAndSendTo(const QString& externalEditor, bool useOriginalPath, const QString& format);
     // Shows the welcome window once, and never after a file arrived.
     void showWelcomeWindow();
     // Removes the folder with everything in it; true when it is gone or did
@@ -305,6 +315,13 @@ private:
     // The version and statistic texts of the configured server, if any.
     void startDownloads();
     QString windowTitleDocument() const;
+    // Raises the usage counter of a window or page that was opened.
+    void countOpened(const char* counter);
+    // The refusal of exports from a sample project; true when refused.
+    bool refuseSampleProjectExport();
+    // Folder, name and format of a send; a time stamp keeps an existing
+    // file outside filter plug-in mode.
+    QString sendTargetPath(bool useOriginalPath, QString format) const;
     void createInfoDocks();
     // Cursors, the stored look, the style sheet and the icon theme.
     void initialiseLook();

@@ -6,6 +6,7 @@
 #include "app/HDRAboutWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/HDRShortcutWindow.h"
+#include "app/HDRStatistic.h"
 #include "app/HDRStatisticWindow.h"
 #include "app/WebAddresses.h"
 #include "tools/HDRBenchmarkWindow.h"
@@ -169,7 +170,6 @@ void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::saveResultImage() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::clipboardResultImage() {}
-void HDRMainWindow::sendResultImageToPelion() {}
 void HDRMainWindow::setUndo() {}
 void HDRMainWindow::getUndo() {}
 void HDRMainWindow::OnTimelineWindowAct() {}
@@ -189,8 +189,15 @@ void HDRMainWindow::removeAddonClicked() {}
 void HDRMainWindow::infoAddonClicked() {}
 
 // Slots that hand their work to the windows and services that own it.
+void HDRMainWindow::countOpened(const char* counter)
+{
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Update(counter, 1);
+}
+
 void HDRMainWindow::about()
 {
+    countOpened("m_iAboutOpened");
     trackEvent("0505_AboutWindow");
     if (m_pAboutWindow)
         m_pAboutWindow->exec();
@@ -204,6 +211,7 @@ void HDRMainWindow::statistic()
 
 void HDRMainWindow::benchmark()
 {
+    countOpened("m_iBenchmarkOpened");
     trackEvent("0580_Benchmark");
     if (m_pBenchmarkWindow)
         m_pBenchmarkWindow->show();
@@ -217,12 +225,14 @@ void HDRMainWindow::shortcut()
 
 void HDRMainWindow::properties()
 {
+    countOpened("m_iOptionsOpened");
     if (m_pOptionsWindow)
         m_pOptionsWindow->exec();
 }
 
 void HDRMainWindow::homepage()
 {
+    countOpened("m_iHomepageOpened");
     trackEvent("0508_Homepage");
     // The address is a build setting; without one nothing is opened.
     QString address = Program::HomepageAddress();
@@ -230,11 +240,3 @@ void HDRMainWindow::homepage()
     if (!address.isEmpty())
         GUI::OpenUrl(QUrl(address));
 }
-
-void HDRMainWindow::sendResultImageToAction()
-{
-    sendResultImageTo();
-}
-
-// The hand-over to the configured external program comes with its subsystem.
-void HDRMainWindow::sendResultImageTo() {}

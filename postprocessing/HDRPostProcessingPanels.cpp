@@ -3,6 +3,7 @@
 // editor and the project state read. The panels' own work completes them in
 // place.
 #include "HDRPostProcessingDockWidget.h"
+#include "_QListWidget.h"
 
 #include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
@@ -75,6 +76,8 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
     m_pRadarCollapsible->setTitle(tr("Radar"));
     m_pContentLayout->addWidget(m_pRadarCollapsible);
     m_pRadarCollapsible->hide();
+    // Until the main window knows the lock key, the tip names none.
+    setRadarToolTip(QString());
 }
 
 namespace {
@@ -240,9 +243,13 @@ void HDRPostProcessingDockWidget::restoreRadarState()
         m_pRadarCollapsible->setExpanded(GUI::LoadCollapsibleState("PostProcessingDock/Radar"));
 }
 
-void HDRPostProcessingDockWidget::setRadarToolTip(const QString&)
+void HDRPostProcessingDockWidget::setRadarToolTip(const QString& keyText)
 {
-    // The radar section's tool tip arrives with the radar panel.
+    if (!m_pRadarCollapsible)
+        return;
+    m_pRadarCollapsible->setToolTip("<H4><p>" + tr("tooltip Radar groupBox").replace("%1", keyText) +
+                                    "</p></H4><p></p>");
+    m_pRadarCollapsible->moveToolTipToHeader();
 }
 
 void HDRPostProcessingDockWidget::updateRadarThumbnail(float fx, float fy)

@@ -1,14 +1,19 @@
 #include "CRawModule.h"
 
+#include "toolkit/ShortcutRegistry.h"
+
 CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
 {
 }
 
 CRawModule::~CRawModule() = default;
 
-void CRawModule::RegisterShortcuts(ShortcutRegistry*)
+void CRawModule::RegisterShortcuts(ShortcutRegistry* registry)
 {
-    // The window has no shortcut targets yet.
+    // The window reads its own group; its shortcut targets arrive with its
+    // controls.
+    if (registry)
+        registry->setGroup("RawModule");
 }
 
 void CRawModule::Clear()

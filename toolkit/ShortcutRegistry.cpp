@@ -157,9 +157,24 @@ ShortcutRegistry::~ShortcutRegistry()
     clear();
 }
 
+namespace {
+ShortcutRegistry::GroupObserver& ShortcutGroupObserver()
+{
+    static ShortcutRegistry::GroupObserver observer;
+    return observer;
+}
+} // namespace
+
+void ShortcutRegistry::SetGroupObserver(GroupObserver observer)
+{
+    ShortcutGroupObserver() = std::move(observer);
+}
+
 void ShortcutRegistry::setGroup(const QString& group)
 {
     m_strGroup = group;
+    if (ShortcutGroupObserver())
+        ShortcutGroupObserver()(group);
 }
 
 QKeySequence ShortcutRegistry::keySequence(const QString& command, int modifierType)

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     ShortcutRegistry& operator=(const ShortcutRegistry&) = delete;
 
     void setGroup(const QString& group);
+    // Sees every group selection, in order, while it is set; a test installs
+    // one to follow which window reads the file when. Empty: none.
+    using GroupObserver = std::function<void(const QString& group)>;
+    static void SetGroupObserver(GroupObserver observer);
 
     // The configured sequence of the current group's command, or the empty
     // sequence; a non-empty result is recorded.

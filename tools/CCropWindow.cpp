@@ -1,14 +1,19 @@
 #include "CCropWindow.h"
 
+#include "toolkit/ShortcutRegistry.h"
+
 CCropWindow::CCropWindow(QWidget* parent) : GUI::CDialog(parent)
 {
 }
 
 CCropWindow::~CCropWindow() = default;
 
-void CCropWindow::CreateShortCuts(ShortcutRegistry*)
+void CCropWindow::CreateShortCuts(ShortcutRegistry* registry)
 {
-    // The crop view has no shortcut targets yet.
+    // The window reads its own group; its shortcut targets arrive with its
+    // controls.
+    if (registry)
+        registry->setGroup("CropWindow");
 }
 
 void CCropWindow::Reset(bool, bool)

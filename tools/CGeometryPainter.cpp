@@ -1,5 +1,6 @@
 #include "CGeometryPainter.h"
 
+#include "toolkit/ShortcutRegistry.h"
 #include <iostream>
 
 namespace {
@@ -14,9 +15,12 @@ CGeometryPainter::CGeometryPainter(QWidget* parent) : GUI::CDialog(parent)
 {
 }
 
-void CGeometryPainter::CreateShortCuts(ShortcutRegistry*)
+void CGeometryPainter::CreateShortCuts(ShortcutRegistry* registry)
 {
-    // The painter has no shortcut targets yet.
+    // The window reads its own group; its shortcut targets arrive with its
+    // controls.
+    if (registry)
+        registry->setGroup("GeometryPainter");
 }
 
 void CGeometryPainter::SetShowResponder(ShowResponder responder)

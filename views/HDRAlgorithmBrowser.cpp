@@ -1,12 +1,17 @@
 #include "HDRAlgorithmBrowser.h"
 
+#include "toolkit/ShortcutRegistry.h"
+
 HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : QDialog(parent)
 {
 }
 
-void HDRAlgorithmBrowser::createShortcuts(ShortcutRegistry*)
+void HDRAlgorithmBrowser::createShortcuts(ShortcutRegistry* registry)
 {
-    // The browser has no shortcut targets yet.
+    // The window reads its own group; its shortcut targets arrive with its
+    // controls.
+    if (registry)
+        registry->setGroup("HDRAlgorithmBrowser");
 }
 
 void HDRAlgorithmBrowser::closeBrowser()

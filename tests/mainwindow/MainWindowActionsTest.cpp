@@ -1,3 +1,4 @@
+#include "app/HDRShortcutWindow.h"
 #include "mainwindow/HDRFontFamilyFilter.h"
 #include "mainwindow/HDRMainWindow.h"
 
@@ -5,6 +6,8 @@
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_StyleSettings.h"
 #include "toolkit/GUI_StyleTheme.h"
+#include "toolkit/HDRCollapsible.h"
+#include "toolkit/ShortcutRegistry.h"
 #include "views/HDRImagePreview.h"
 
 #include "tests/common/EngineScreen.h"
@@ -20,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -157,6 +162,23 @@ void ExpectNoWindowShortcuts(const HDRMainWindow& w)
     EXPECT_EQ(w.m_pShortcutRegistry, nullptr);
 }
 
+// The radar section's tip for a key text, and the one its header shows.
+QString RadarTip(const QString& keyText)
+{
+    return "<H4><p>" +
+           QCoreApplication::translate("HDRPostProcessingDockWidget", "tooltip Radar groupBox").replace("%1", keyText) +
+           "</p></H4><p></p>";
+}
+
+QString RadarHeaderTip(const HDRMainWindow& w)
+{
+    const HDRCollapsible* radar = w.m_pPostProcessingDockWidget->m_pRadarCollapsible;
+    for (const QLabel* label : radar->findChildren<QLabel*>())
+        if (!label->toolTip().isEmpty())
+            return label->toolTip();
+    return QString();
+}
+
 // Every action of the window: the table's, then the style and font size ones.
 QList<QAction*> AllActions(const HDRMainWindow& w)
 {
@@ -220,6 +242,19 @@ TEST_F(MainWindowActions, EveryThemeNameOfTheWindowResolves)
     for (const char* name : names)
         EXPECT_FALSE(QIcon::fromTheme(name, QIcon()).isNull()) << name;
     EXPECT_EQ(QIcon(":/icons/silk/16x16/NeutralLogo.png").actualSize(QSize(200, 200)), QSize(69, 32));
+}
+
+TEST_F(MainWindowActions, ActionPicturesAreThirtyTwoPixelsSquare)
+{
+    auto w = Construct();
+    for (const QAction* action : AllActions(*w)) {
+        const QString name = action->icon().name();
+        ASSERT_FALSE(name.isEmpty()) << action->text().toStdString();
+        const QImage picture(":/icons/silk/16x16/" + name + ".png");
+        EXPECT_EQ(picture.size(), QSize(32, 32)) << name.toStdString();
+    }
+    // Pictures of other uses keep the set's size.
+    EXPECT_EQ(QImage(":/icons/silk/16x16/UndoLaden05.png").size(), QSize(16, 16));
 }
 
 TEST_F(MainWindowActions, LogoButtonAndChooserFollowTheScreenWidth)
@@ -406,6 +441,30 @@ TEST_F(MainWindowActions, WithoutAShortcutFileTheFiveShortcutsAreNull)
 {
     auto w = Construct();
     ExpectNoWindowShortcuts(*w);
+    // The radar section was told no key.
+    EXPECT_EQ(RadarHeaderTip(*w), RadarTip(QString()));
+}
+
+TEST_F(MainWindowActions, TheSubWindowsReceiveTheRegistryInOrderBeforeTheShortcutTable)
+{
+    WriteShortcuts("[Menu]\nexitAct=Ctrl+Q\n");
+    QStringList groups;
+    struct SObserverReset
+    {
+        ~SObserverReset() { ShortcutRegistry::SetGroupObserver({}); }
+    } reset;
+    // Each selection notes whether the shortcut table was built by then; the
+    // window pointer is set before anything of the window is built.
+    ShortcutRegistry::SetGroupObserver([&groups](const QString& group) {
+        const bool tableBuilt =
+            g_pMainWindow && g_pMainWindow->m_pShortcutWindow && !g_pMainWindow->m_pShortcutWindow->html().isEmpty();
+        groups << group + (tableBuilt ? " (table built)" : "");
+    });
+    auto w = Construct();
+    const QStringList expected = {"Menu",         "PaintToolBar",        "Other",      "GeometryPainter",
+                                  "RawModule",    "HDRAlgorithmBrowser", "CropWindow", "SRCompareWindow"};
+    EXPECT_EQ(groups, expected);
+    EXPECT_FALSE(w->m_pShortcutWindow->html().isEmpty());
 }
 
 TEST_F(MainWindowActions, AConfiguredZoomKeyReachesThePreview)
@@ -417,12 +476,16 @@ TEST_F(MainWindowActions, AConfiguredZoomKeyReachesThePreview)
     EXPECT_EQ(w->m_pZoomOutShortcut, nullptr);
     EXPECT_EQ(w->m_pShortcutRegistry, nullptr);
     EXPECT_EQ(w->m_pZoomInShortcut->parent(), w.get());
+    EXPECT_EQ(RadarHeaderTip(*w), RadarTip("F8"));
     QSignalSpy activated(w->m_pZoomInShortcut, &QShortcut::activated);
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const int zoom = w->m_pImagePreview->zoom();
     QTest::keyClick(w.get(), Qt::Key_F7);
     EXPECT_EQ(activated.count(), 1);
+    // The preview zoomed in by one step.
+    EXPECT_EQ(w->m_pImagePreview->zoom(), (zoom / 25 + 1) * 25);
 }
 
 namespace {
@@ -476,6 +539,11 @@ TEST_F(MainWindowActions, BenchmarkAboutAndHomepageAreReported)
     qunsetenv("ZR_TEST_HOMEPAGE_URL");
     ASSERT_EQ(opened.urls.size(), 1u);
     EXPECT_EQ(opened.urls[0], QUrl("http://example.invalid/" + w->m_strHomepageUrl + "/start"));
+    // Each opening is counted.
+    const QSettings statistic(m_home.UserFolder() + "statistic.ini", QSettings::IniFormat);
+    EXPECT_EQ(statistic.value("m_iBenchmarkOpened").toInt(), 1);
+    EXPECT_EQ(statistic.value("m_iAboutOpened").toInt(), 1);
+    EXPECT_EQ(statistic.value("m_iHomepageOpened").toInt(), 2);
 }
 
 TEST_F(MainWindowActions, StyleAndFontSizeActionsHaveTheirOwnNames)
