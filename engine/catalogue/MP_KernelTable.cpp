@@ -13,6 +13,7 @@
 #include "engine/kernels/denoise/MP_DeNoiseMinMax.h"
 #include "engine/kernels/denoise/MP_DenoiseHD.h"
 #include "engine/kernels/denoise/MP_DenoiseMedian.h"
+#include "engine/kernels/exposure/MP_PrePasses.h"
 
 #include <string_view>
 #include <unordered_map>

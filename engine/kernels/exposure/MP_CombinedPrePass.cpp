@@ -1,0 +1,145 @@
+// The combined pre-pass: an edge-aware 3 x 3 noise reduction, the dark-area
+// step, a white balance and two matrices, folded into one pass over the pixels.
+#include "MP_PrePasses.h"
+
+#include "engine/core/MP_BandRunner.h"
+#include "engine/core/MP_State.h"
+#include "engine/core/MP_Types.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+struct PrePassJob
+{
+    int width = 0;
+    int height = 0;
+    bool panorama = false;
+    const uint16_t* source = nullptr;
+    uint16_t* scratch = nullptr;
+    float n = -1.0f, U = 0.0f, g = 0.0f;
+    float d = 0.0f;
+    float wr = 1.0f, wg = 1.0f, wb = 1.0f, W = 2.0f;
+    float m1[9]{}, m2[9]{};
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    int qr = 0, qg = 0, qb = 0;
+};
+
+// Non-finite values (a damaged record) store as black.
+inline uint16_t prePassStore(float v) { return uint16_t(v > 0.0f ? (v < 65535.0f ? v : 65535.0f) : 0.0f); }
+
+inline int prePassLevel(const PrePassJob& j, const uint16_t* p)
+{
+    return (int(p[0]) * j.qr + int(p[1]) * j.qg + int(p[2]) * j.qb) >> 14;
+}
+
+// Scales the pixel's level towards the mean of its 3 x 3 neighbourhood when
+// the neighbourhood is flat; busy neighbourhoods keep the pixel.
+void prePassDenoise(const PrePassJob& j, int x, int y, float* c)
+{
+    const int y0 = int((c[0] * j.lumr + c[1] * j.lumg + c[2] * j.lumb) / 65535.0f * 65535.0f);
+    int sum = 0, count = 0, lo = 65535, hi = 0;
+    for (int yy = std::max(0, y - 1); yy <= std::min(j.height - 1, y + 1); ++yy) {
+        const uint16_t* row = j.source + size_t(yy) * size_t(j.width) * 3;
+        for (int dx = -1; dx <= 1; ++dx) {
+            int xx = x + dx;
+            if (xx < 0 || xx >= j.width) {
+                if (!j.panorama)
+                    continue;
+                xx = (xx + j.width) % j.width;
+            }
+            const int l = prePassLevel(j, row + size_t(xx) * 3);
+            sum += l;
+            ++count;
+            lo = std::min(lo, l);
+            hi = std::max(hi, l);
+        }
+    }
+    if (hi - lo <= 0)
+        return;
+    const float k = std::min(((1.0f - j.U) * 10.0f + 1.0f) * float(hi - lo) / 65535.0f, 1.0f);
+    const float K = 1.0f - k;
+    const float L = (float(sum) / float(count) / 65535.0f) / (float(y0) / 65535.0f + 0.001f);
+    for (int i = 0; i < 3; ++i)
+        c[i] = (1.0f - j.g) * c[i] + j.g * (L * K * c[i] + k * c[i]);
+}
+
+void prePassRows(TaskFuncParams t)
+{
+    const auto& j = *static_cast<const PrePassJob*>(t.context);
+    for (int y = t.ystart; y < t.yend; ++y) {
+        const uint16_t* s = j.source + size_t(y) * size_t(j.width) * 3;
+        uint16_t* o = j.scratch + size_t(y) * size_t(j.width) * 3;
+        for (int x = 0; x < j.width; ++x, s += 3, o += 3) {
+            float c[3] = {float(s[0]), float(s[1]), float(s[2])};
+            if (j.n >= 0.0f)
+                prePassDenoise(j, x, y, c);
+            // Dark areas: the added term is on the 0..1 scale, so in effect
+            // dark pixels are scaled by 1 - d F^2.
+            const float E = (c[0] * j.lumr + c[1] * j.lumg + c[2] * j.lumb) / 65535.0f;
+            if (E < 0.5f) {
+                const float F = (0.5f - E) * 2.0f, F2 = F * F;
+                for (float& v : c)
+                    v = (1.0f - j.d) * v + j.d * ((1.0f - F2) * v + E * F2);
+            }
+            c[0] *= j.W - j.wr;
+            c[1] *= j.W - j.wg;
+            c[2] *= j.W - j.wb;
+            float X[3], Y[3];
+            for (int r = 0; r < 3; ++r)
+                X[r] = j.m1[r * 3] * c[0] + j.m1[r * 3 + 1] * c[1] + j.m1[r * 3 + 2] * c[2];
+            for (int r = 0; r < 3; ++r)
+                Y[r] = j.m2[r * 3] * X[0] + j.m2[r * 3 + 1] * X[1] + j.m2[r * 3 + 2] * X[2];
+            o[0] = prePassStore(Y[0]);
+            o[1] = prePassStore(Y[1]);
+            o[2] = prePassStore(Y[2]);
+        }
+    }
+}
+} // namespace
+
+int MP_calcPixelCombinedPrePass(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                                const MP_Params* params)
+{
+    if (!source || !destination || !params)
+        return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    // Both images are RGB48 whatever the byte counts say: the scratch and the
+    // copy-out are sized by the pixels, never past either buffer.
+    const uint64_t bytes = uint64_t(width) * uint64_t(height) * 6;
+    auto* scratch = static_cast<uint16_t*>(MP_GetBuffer(bytes));
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    PrePassJob j;
+    j.width = width;
+    j.height = height;
+    j.panorama = MP_UI_GetPanoramaMode() != 0;
+    j.source = source;
+    j.scratch = scratch;
+    j.n = params->p[0][0];
+    j.U = std::pow(j.n, 4.0f);
+    j.g = j.n >= 0.0f ? std::pow(j.n, 0.25f) : 0.0f;
+    j.d = params->p[1][0];
+    j.wr = params->p[2][0];
+    j.wg = params->p[2][1];
+    j.wb = params->p[2][2];
+    j.W = (j.wr + j.wg + j.wb) * 0.33333f + 1.0f;
+    std::copy_n(params->p[3], 9, j.m1);
+    std::copy_n(params->p[4], 9, j.m2);
+    j.lumr = params->lumr;
+    j.lumg = params->lumg;
+    j.lumb = params->lumb;
+    j.qr = int(j.lumr * 16383.0f);
+    j.qg = int(j.lumg * 16383.0f);
+    j.qb = int(j.lumb * 16383.0f);
+    TaskFuncParams task;
+    task.context = &j;
+    task.params = params;
+    const int result = MP_MT_RunPasses(prePassRows, &task, height, MP_UI_GetThreadCount(), MP_ProgressCadence::Never);
+    if (result != MP_SUCCESS)
+        return result;
+    std::memcpy(destination, scratch, size_t(bytes));
+    return MP_SUCCESS;
+}
