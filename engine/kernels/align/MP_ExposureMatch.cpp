@@ -38,6 +38,24 @@ void fillGainTable(uint16_t* table, float p)
 
 bool validExposureSize(int width, int height) { return width > 0 && height > 0; }
 
+// A per-value table routine: refuses null images, fails without its table,
+// fills the table and maps every channel of the image through it.
+template <typename FillTable>
+int applyExposureRoutine(int width, int height, const uint16_t* source, uint16_t* destination,
+                         const MP_Params* params, FillTable fillTable)
+{
+    if (!source || !destination || !params)
+        return MP_ZEROPOINTER;
+    ExposureTable table = allocExposureTable();
+    if (!table)
+        return MP_OUTOFMEMORY;
+    if (!validExposureSize(width, height))
+        return MP_SUCCESS;
+    fillTable(table.get());
+    applyExposureTable(table.get(), width, height, source, destination);
+    return MP_SUCCESS;
+}
+
 // The quarter-size working copy of the preview the searches measure.
 struct QuarterCopy
 {
@@ -75,35 +93,20 @@ MP_Params matchParams()
 int MP_ReExposeRGB48(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                      const MP_Params* params)
 {
-    if (!source || !destination || !params)
-        return MP_ZEROPOINTER;
-    ExposureTable table = allocExposureTable();
-    if (!table)
-        return MP_OUTOFMEMORY;
-    if (!validExposureSize(width, height))
-        return MP_SUCCESS;
-    // Formed and evaluated as the re-exposure kernel does, so both agree word
-    // for word.
-    const float exponent = MP_reExposeExponent(params->p[0][0], params->p[1][0]);
-    for (int i = 0; i < 65536; ++i)
-        table[size_t(i)] = uint16_t(int(std::pow(float(i) * MP_INV65535, exponent) * 65535.0f));
-    applyExposureTable(table.get(), width, height, source, destination);
-    return MP_SUCCESS;
+    return applyExposureRoutine(width, height, source, destination, params, [params](uint16_t* table) {
+        // Formed and evaluated as the re-exposure kernel does, so both agree
+        // word for word.
+        const float exponent = MP_reExposeExponent(params->p[0][0], params->p[1][0]);
+        for (int i = 0; i < 65536; ++i)
+            table[i] = uint16_t(int(std::pow(float(i) * MP_INV65535, exponent) * 65535.0f));
+    });
 }
 
 int MP_ApplyExposureGainRGB48(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                               const MP_Params* params)
 {
-    if (!source || !destination || !params)
-        return MP_ZEROPOINTER;
-    ExposureTable table = allocExposureTable();
-    if (!table)
-        return MP_OUTOFMEMORY;
-    if (!validExposureSize(width, height))
-        return MP_SUCCESS;
-    fillGainTable(table.get(), params->p[1][0]);
-    applyExposureTable(table.get(), width, height, source, destination);
-    return MP_SUCCESS;
+    return applyExposureRoutine(width, height, source, destination, params,
+                                [params](uint16_t* table) { fillGainTable(table, params->p[1][0]); });
 }
 
 float MP_GetExposureGainLuminance(int width, int height, const uint16_t* image, const MP_Params* params)

@@ -2,6 +2,8 @@
 // step, a white balance and two matrices, folded into one pass over the pixels.
 #include "MP_PrePasses.h"
 
+#include "MP_ScratchRGB48.h"
+
 #include "engine/core/MP_BandRunner.h"
 #include "engine/core/MP_State.h"
 #include "engine/core/MP_Types.h"
@@ -102,44 +104,32 @@ void prePassRows(TaskFuncParams t)
 int MP_calcPixelCombinedPrePass(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                 const MP_Params* params)
 {
-    if (!source || !destination || !params)
-        return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    // Both images are RGB48 whatever the byte counts say: the scratch and the
-    // copy-out are sized by the pixels, never past either buffer.
-    const uint64_t bytes = uint64_t(width) * uint64_t(height) * 6;
-    auto* scratch = static_cast<uint16_t*>(MP_GetBuffer(bytes));
-    if (!scratch)
-        return MP_OUTOFMEMORY;
-    PrePassJob j;
-    j.width = width;
-    j.height = height;
-    j.panorama = MP_UI_GetPanoramaMode() != 0;
-    j.source = source;
-    j.scratch = scratch;
-    j.n = params->p[0][0];
-    j.U = std::pow(j.n, 4.0f);
-    j.g = j.n >= 0.0f ? std::pow(j.n, 0.25f) : 0.0f;
-    j.d = params->p[1][0];
-    j.wr = params->p[2][0];
-    j.wg = params->p[2][1];
-    j.wb = params->p[2][2];
-    j.W = (j.wr + j.wg + j.wb) * 0.33333f + 1.0f;
-    std::copy_n(params->p[3], 9, j.m1);
-    std::copy_n(params->p[4], 9, j.m2);
-    j.lumr = params->lumr;
-    j.lumg = params->lumg;
-    j.lumb = params->lumb;
-    j.qr = int(j.lumr * 16383.0f);
-    j.qg = int(j.lumg * 16383.0f);
-    j.qb = int(j.lumb * 16383.0f);
-    TaskFuncParams task;
-    task.context = &j;
-    task.params = params;
-    const int result = MP_MT_RunPasses(prePassRows, &task, height, MP_UI_GetThreadCount(), MP_ProgressCadence::Never);
-    if (result != MP_SUCCESS)
-        return result;
-    std::memcpy(destination, scratch, size_t(bytes));
-    return MP_SUCCESS;
+    return MP_runThroughScratchRGB48(width, height, source, destination, params, [&](uint16_t* scratch) {
+        PrePassJob j;
+        j.width = width;
+        j.height = height;
+        j.panorama = MP_UI_GetPanoramaMode() != 0;
+        j.source = source;
+        j.scratch = scratch;
+        j.n = params->p[0][0];
+        j.U = std::pow(j.n, 4.0f);
+        j.g = j.n >= 0.0f ? std::pow(j.n, 0.25f) : 0.0f;
+        j.d = params->p[1][0];
+        j.wr = params->p[2][0];
+        j.wg = params->p[2][1];
+        j.wb = params->p[2][2];
+        j.W = (j.wr + j.wg + j.wb) * 0.33333f + 1.0f;
+        std::copy_n(params->p[3], 9, j.m1);
+        std::copy_n(params->p[4], 9, j.m2);
+        j.lumr = params->lumr;
+        j.lumg = params->lumg;
+        j.lumb = params->lumb;
+        j.qr = int(j.lumr * 16383.0f);
+        j.qg = int(j.lumg * 16383.0f);
+        j.qb = int(j.lumb * 16383.0f);
+        TaskFuncParams task;
+        task.context = &j;
+        task.params = params;
+        return MP_MT_RunPasses(prePassRows, &task, height, MP_UI_GetThreadCount(), MP_ProgressCadence::Never);
+    });
 }

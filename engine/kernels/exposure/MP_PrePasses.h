@@ -18,3 +18,4 @@ int MP_calcPixelCombinedPrePass(int width, int height, const uint16_t* source, u
 // lies outside the image are black. Reports progress after every pass.
 int MP_calcPixelRAWGeometry(int width, int height, const uint16_t* source, uint16_t* destination,
                             int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+

@@ -4,6 +4,8 @@
 // automatic zoom finds the smallest zoom that leaves no border pixel empty.
 #include "MP_PrePasses.h"
 
+#include "MP_ScratchRGB48.h"
+
 #include "engine/core/MP_BandRunner.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_State.h"
@@ -228,31 +230,21 @@ void prepareGeometry(GeometryJob& j, const MP_Params& p)
 int MP_calcPixelRAWGeometry(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                             const MP_Params* params)
 {
-    if (!source || !destination || !params)
-        return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    // Both images are RGB48 whatever the byte counts say.
-    const uint64_t bytes = uint64_t(width) * uint64_t(height) * 6;
-    auto* scratch = static_cast<uint16_t*>(MP_GetBuffer(bytes));
-    if (!scratch)
-        return MP_OUTOFMEMORY;
-    GeometryJob j;
-    j.width = width;
-    j.height = height;
-    j.source = source;
-    j.scratch = scratch;
-    prepareGeometry(j, *params);
-    const float automatic = params->p[8][0];
-    if (std::isfinite(automatic) && std::fabs(automatic) >= 1.0f)
-        j.zoom = params->p[4][0] + searchAutomaticZoom(j, params);
-    TaskFuncParams task;
-    task.context = &j;
-    task.params = params;
-    const int result = runGeometryPasses(geometryRows, task, height, [] { return false; },
-                                         [height](int done) { MP_ReportKernelProgress(float(done) / float(height)); });
-    if (result != MP_SUCCESS)
-        return result;
-    std::memcpy(destination, scratch, size_t(bytes));
-    return MP_SUCCESS;
+    return MP_runThroughScratchRGB48(width, height, source, destination, params, [&](uint16_t* scratch) {
+        GeometryJob j;
+        j.width = width;
+        j.height = height;
+        j.source = source;
+        j.scratch = scratch;
+        prepareGeometry(j, *params);
+        const float automatic = params->p[8][0];
+        if (std::isfinite(automatic) && std::fabs(automatic) >= 1.0f)
+            j.zoom = params->p[4][0] + searchAutomaticZoom(j, params);
+        TaskFuncParams task;
+        task.context = &j;
+        task.params = params;
+        return runGeometryPasses(geometryRows, task, height, [] { return false; }, [height](int done) {
+            MP_ReportKernelProgress(float(done) / float(height));
+        });
+    });
 }
