@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 struct PrePassJob
@@ -36,14 +37,26 @@ inline int prePassLevel(const PrePassJob& j, const uint16_t* p)
     return (int(p[0]) * j.qr + int(p[1]) * j.qg + int(p[2]) * j.qb) >> 14;
 }
 
+// The 14-bit levels of one source row, so that every level is computed once
+// per row rather than once per neighbour.
+void prePassRowLevels(const PrePassJob& j, int y, int* out)
+{
+    const uint16_t* row = j.source + size_t(y) * size_t(j.width) * 3;
+    for (int x = 0; x < j.width; ++x)
+        out[x] = prePassLevel(j, row + size_t(x) * 3);
+}
+
 // Scales the pixel's level towards the mean of its 3 x 3 neighbourhood when
-// the neighbourhood is flat; busy neighbourhoods keep the pixel.
-void prePassDenoise(const PrePassJob& j, int x, int y, float* c)
+// the neighbourhood is flat; busy neighbourhoods keep the pixel. `levels`
+// holds the rows above, at and below the pixel (null outside the image).
+void prePassDenoise(const PrePassJob& j, int x, const int* const* levels, float* c)
 {
     const int y0 = int((c[0] * j.lumr + c[1] * j.lumg + c[2] * j.lumb) / 65535.0f * 65535.0f);
     int sum = 0, count = 0, lo = 65535, hi = 0;
-    for (int yy = std::max(0, y - 1); yy <= std::min(j.height - 1, y + 1); ++yy) {
-        const uint16_t* row = j.source + size_t(yy) * size_t(j.width) * 3;
+    for (int r = 0; r < 3; ++r) {
+        const int* row = levels[r];
+        if (!row)
+            continue;
         for (int dx = -1; dx <= 1; ++dx) {
             int xx = x + dx;
             if (xx < 0 || xx >= j.width) {
@@ -51,7 +64,7 @@ void prePassDenoise(const PrePassJob& j, int x, int y, float* c)
                     continue;
                 xx = (xx + j.width) % j.width;
             }
-            const int l = prePassLevel(j, row + size_t(xx) * 3);
+            const int l = row[xx];
             sum += l;
             ++count;
             lo = std::min(lo, l);
@@ -70,13 +83,24 @@ void prePassDenoise(const PrePassJob& j, int x, int y, float* c)
 void prePassRows(TaskFuncParams t)
 {
     const auto& j = *static_cast<const PrePassJob*>(t.context);
+    const bool denoise = j.n >= 0.0f;
+    std::vector<int> levelRows(size_t(j.width) * 3);
+    int* rows[3] = {levelRows.data(), levelRows.data() + j.width, levelRows.data() + 2 * size_t(j.width)};
+    if (denoise) {
+        if (t.ystart > 0)
+            prePassRowLevels(j, t.ystart - 1, rows[0]);
+        prePassRowLevels(j, t.ystart, rows[1]);
+    }
     for (int y = t.ystart; y < t.yend; ++y) {
+        if (denoise && y + 1 < j.height)
+            prePassRowLevels(j, y + 1, rows[2]);
+        const int* const levels[3] = {y > 0 ? rows[0] : nullptr, rows[1], y + 1 < j.height ? rows[2] : nullptr};
         const uint16_t* s = j.source + size_t(y) * size_t(j.width) * 3;
         uint16_t* o = j.scratch + size_t(y) * size_t(j.width) * 3;
         for (int x = 0; x < j.width; ++x, s += 3, o += 3) {
             float c[3] = {float(s[0]), float(s[1]), float(s[2])};
-            if (j.n >= 0.0f)
-                prePassDenoise(j, x, y, c);
+            if (denoise)
+                prePassDenoise(j, x, levels, c);
             // Dark areas: the added term is on the 0..1 scale, so in effect
             // dark pixels are scaled by 1 - d F^2.
             const float E = (c[0] * j.lumr + c[1] * j.lumg + c[2] * j.lumb) / 65535.0f;
@@ -97,6 +121,7 @@ void prePassRows(TaskFuncParams t)
             o[1] = prePassStore(Y[1]);
             o[2] = prePassStore(Y[2]);
         }
+        std::rotate(rows, rows + 1, rows + 3);
     }
 }
 } // namespace
