@@ -55,8 +55,6 @@ int MP_calcPixelMaskRemove(int, int, const uint16_t*, uint16_t*)
 }
 
 // Exposure pre-passes
-MP_STAND_IN(MP_calcPixelCombinedPrePass)
-MP_STAND_IN(MP_calcPixelRAWGeometry)
 
 // Focus stacking
 MP_STAND_IN(MP_calcPixelHDRfocusstacklin)

@@ -19,8 +19,6 @@ bool MP_IsKernelStandIn(const char* name);
 int MP_calcPixelMaskRemove(int width, int height, const uint16_t* source, uint16_t* destination);
 
 // Exposure pre-passes
-MP_KERNEL_DRIVER(MP_calcPixelCombinedPrePass);
-MP_KERNEL_DRIVER(MP_calcPixelRAWGeometry);
 
 // Focus stacking
 MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstacklin);

@@ -20,7 +20,10 @@ void CExposure::BuildPreviews(bool image, bool ghostMap)
     if (image && m_pImage && m_pPreviewImage)
         MP_CropAndScaleRGB48(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pImage, m_pPreviewImage);
     if (ghostMap && m_pGhostWeightMap && m_pGhostWeightMapPreview)
-        MP_CropAndScaleGrey16(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pGhostWeightMap, m_pGhostWeightMapPreview);
+        // The ghost maps hold signed values; the model still stores them as
+        // unsigned words.
+        MP_CropAndScaleGrey16(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, reinterpret_cast<const int16_t*>(m_pGhostWeightMap),
+                              reinterpret_cast<int16_t*>(m_pGhostWeightMapPreview));
 }
 
 bool CExposure::Crop(int left, int top, int right, int bottom, bool rebuildPreviews)

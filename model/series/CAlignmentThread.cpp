@@ -107,7 +107,7 @@ void CAlignmentThread::run()
     case eBLUR_LINEAR:
         m_iResult = MP_calcPixelHDRlinBlurHorVer(m_iWidth, m_iHeight, m_pSrc, m_pDst, 2, 2, m_pParams);
         break;
-    case eMERGE_ROWS: MP_CalcMergeRows(m_pContext, m_iFirstRow, m_iEndRow); break;
+    case eMERGE_ROWS: MP_BlendMergeRowsIfOutput(m_pRecord, m_iFirstRow, m_iEndRow); break;
     case eCONTEXT_NOP: break;
     case eBLUR_GHOSTMAP:
         if (m_pMap && m_pParams) {
@@ -123,12 +123,12 @@ void CAlignmentThread::run()
                                           m_pMap2, m_pMap, m_fStrength);
         break;
     case eOPTIMIZE_LATITUDE:
-        m_iResult = MP_OptimizeLatitudeExposure(m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_fLuminance,
-                                                m_fTargetLuminance, m_pSrc, m_pDst, m_pSrc2, m_pDst2);
+        m_iResult = MP_MatchExposureReExpose(m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_fLuminance,
+                                             m_fTargetLuminance, m_pSrc, m_pSrc2);
         break;
     case eOPTIMIZE_LATITUDE_SCAN:
-        m_iResult = MP_OptimizeLatitudeExposureScan(m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_fLuminance,
-                                                    m_fTargetLuminance, m_pSrc, m_pDst, m_pSrc2, m_pDst2);
+        m_iResult = MP_MatchExposureGain(m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_fLuminance,
+                                         m_fTargetLuminance, m_pSrc, m_pSrc2);
         break;
     case eSMOOTH_BRUSH: brush(false); break;
     case eSTAMP_BRUSH: brush(true); break;
@@ -150,8 +150,8 @@ void CAlignmentThread::run()
                 m_iResult = MP_OUTOFMEMORY;
         }
         break;
-    case eLUMINANCE_MAP_ROWS: MP_CalcLuminanceMapRows(m_pContext, m_iFirstRow, m_iEndRow); break;
-    case eMAP_ROWS: MP_CalcMapRows(m_pContext, m_iFirstRow, m_iEndRow, m_iFlag); break;
+    case eLUMINANCE_MAP_ROWS: MP_CalcLuminanceMapRows(m_pRecord, m_iFirstRow, m_iEndRow); break;
+    case eMAP_ROWS: MP_CalcMergeWeightRows(m_pRecord, m_iFirstRow, m_iEndRow, m_iFlag); break;
     case eLOAD_BITMAP: {
         float luminance = -1.0f;
         m_pBitmap = LoadImageToFiBitmap(QString(m_sPath), &luminance);

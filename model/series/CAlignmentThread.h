@@ -12,7 +12,7 @@
 #include <cstdint>
 
 class CExposure;
-struct MP_CalcContext;
+struct MP_HDRMergeRecord;
 
 class CAlignmentThread : public QThread
 {
@@ -86,7 +86,7 @@ public:
     int m_iIndex = -1;
     int m_iGroup = -1;
     MP_Params* m_pParams = nullptr;
-    MP_CalcContext* m_pContext = nullptr;
+    MP_HDRMergeRecord* m_pRecord = nullptr;
     int m_iFirstRow = 0;
     int m_iEndRow = 0;
     uint16_t* m_pMap = nullptr;

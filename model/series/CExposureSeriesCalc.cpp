@@ -195,9 +195,13 @@ bool CExposureSeries::CalcHDR(bool force, bool skipPreviewInVideo)
                 MP_TimerStart();
                 if (last)
                     ModelProgress::MessageAt(3, tr("Erzeuge Luminanz-Karte"), 0, 0.94f);
-                MP_CalcContext context{width, height, first, destination};
+                MP_HDRMergeRecord record;
+                record.width = width;
+                record.height = height;
+                record.planes.push_back({first, nullptr, nullptr});
+                record.output = destination;
                 CThreadList list(64);
-                list.AddRowJobs(CAlignmentThread::eLUMINANCE_MAP_ROWS, &context, height);
+                list.AddRowJobs(CAlignmentThread::eLUMINANCE_MAP_ROWS, &record, height);
                 list.StartAndWait();
                 if (verbose)
                     std::printf("%11.4f ms Luminance Map\n", MP_TimerElapsedMs());

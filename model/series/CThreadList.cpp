@@ -26,12 +26,12 @@ CAlignmentThread* CThreadList::AddJob(int kind)
     return job;
 }
 
-void CThreadList::AddRowJobs(int kind, MP_CalcContext* context, int height)
+void CThreadList::AddRowJobs(int kind, MP_HDRMergeRecord* record, int height)
 {
     int previous = 0;
     for (int k = 1; k <= 64; ++k) {
         CAlignmentThread* job = AddJob(kind);
-        job->m_pContext = context;
+        job->m_pRecord = record;
         job->m_iFirstRow = previous;
         job->m_iEndRow = std::min(height, int(float(k) * float(height) * 0.015625f));
         previous = job->m_iEndRow;

@@ -21,7 +21,7 @@ public:
     CAlignmentThread* AddJob(int kind);
     // 64 row jobs of a kind over a context of `height` rows: job k = 1..64
     // ends at min(height, int(k x height / 64)) where the previous one ended.
-    void AddRowJobs(int kind, MP_CalcContext* context, int height);
+    void AddRowJobs(int kind, MP_HDRMergeRecord* record, int height);
     void StartAndWait();
 
     int size() const { return int(m_vThreads.size()); }

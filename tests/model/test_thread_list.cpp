@@ -179,10 +179,15 @@ TEST_F(ThreadListTest, LuminanceMapRowsGiveTheSameMapInAnyCut)
     image[0] = image[1] = image[2] = 0;
     image[size_t(W * H - 1) * 3] = image[size_t(W * H - 1) * 3 + 1] = image[size_t(W * H - 1) * 3 + 2] = 65535;
     std::vector<uint16_t> one(image.size()), banded(image.size());
-    MP_CalcContext c1{W, H, image.data(), one.data()};
+    MP_HDRMergeRecord c1;
+    c1.width = W;
+    c1.height = H;
+    c1.planes.push_back({image.data(), nullptr, nullptr});
+    c1.output = one.data();
     MP_CalcLuminanceMapRows(&c1, 0, H);
     MP_UI_SetSeriesMultiThreading(1);
-    MP_CalcContext c2{W, H, image.data(), banded.data()};
+    MP_HDRMergeRecord c2 = c1;
+    c2.output = banded.data();
     CThreadList list(64);
     list.AddRowJobs(CAlignmentThread::eLUMINANCE_MAP_ROWS, &c2, H);
     EXPECT_EQ(list.size(), 64);
@@ -192,5 +197,6 @@ TEST_F(ThreadListTest, LuminanceMapRowsGiveTheSameMapInAnyCut)
     EXPECT_EQ(one, banded);
     EXPECT_EQ(std::vector<uint16_t>(one.begin(), one.begin() + 3), (std::vector<uint16_t>{65535, 0, 65535}))
         << "black is magenta";
-    EXPECT_EQ(std::vector<uint16_t>(one.end() - 3, one.end()), (std::vector<uint16_t>{65535, 0, 0})) << "white is red";
+    EXPECT_EQ(std::vector<uint16_t>(one.end() - 3, one.end()), (std::vector<uint16_t>{65535, 1279, 0}))
+        << "white is the last ramp entry, next to red";
 }

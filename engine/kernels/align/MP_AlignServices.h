@@ -1,24 +1,34 @@
 #pragma once
 // The alignment engine's routines that the series' jobs call. The shift
-// search is complete (MP_AlignScroll.cpp). The other searches,
-// the ghost-map stamping, the latitude optimisation and the merge passes are
-// not built yet: until they are, each search and stamp leaves its image and
-// maps untouched and reports that it found nothing to do (a search:
-// MP_NOIMPROVEMENT with both equalities 0; a ghost map: 0 stamps; a latitude
-// optimisation: nothing to change). Pointer and memory checks already give
-// the codes callers rely on. The grey preview scaling and the false-colour
-// luminance map are complete.
+// search (MP_AlignScroll.cpp), the exposure matching (MP_ExposureMatch.cpp)
+// and the merge-record rows and map scaling (MP_MergeRows.cpp) are complete.
+// The other searches and the ghost-map stamping are not built yet: until they
+// are, each leaves its image and maps untouched and reports that it found
+// nothing to do (a search: MP_NOIMPROVEMENT with both equalities 0; a ghost
+// map: 0 stamps). Pointer and memory checks already give the codes callers
+// rely on.
+
+#include "engine/core/MP_Params.h"
 
 #include <cstdint>
+#include <vector>
 
-// The calculation context of the series' row jobs: the size, the first active
-// exposure's RGB48 image and the RGB48 destination.
-struct MP_CalcContext
+// The HDR calculation's record of one run. The row routines read its inputs
+// and write rows of its outputs; the record lives in the caller's frame.
+struct MP_MergePlanes
 {
-    int width = 0;
-    int height = 0;
-    const uint16_t* image = nullptr;
+    const uint16_t* image = nullptr;  // RGB48
+    const uint16_t* weight = nullptr; // 16-bit weight map
+    const int16_t* ghost = nullptr;   // signed 16-bit ghost map
+};
+struct MP_HDRMergeRecord
+{
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<MP_MergePlanes> planes; // one triple per active exposure, the first exposure first
+    const uint16_t* reference = nullptr;
     uint16_t* output = nullptr;
+    int16_t* outputPlane = nullptr;
 };
 
 // The shift search: finds the offset (within radiusFactor x
@@ -55,25 +65,49 @@ void MP_CalcDeGhostReferenceMTBLocal(const uint16_t* image, uint8_t* bitmap, int
 int MP_CalcDeGhostWeights(int bitmapWidth, int bitmapHeight, int fullWidth, int fullHeight, const uint16_t* preview,
                           const uint8_t* referenceBitmap, uint16_t* previewMap, uint16_t* fullMap, float strength);
 
-// 0, or MP_ZEROPOINTER for a missing image.
-int MP_OptimizeLatitudeExposure(int width, int height, int previewWidth, int previewHeight, float luminance,
-                                float targetLuminance, uint16_t* image, void* unused1, uint16_t* preview,
-                                void* unused2);
-int MP_OptimizeLatitudeExposureScan(int width, int height, int previewWidth, int previewHeight, float luminance,
-                                    float targetLuminance, uint16_t* image, void* unused1, uint16_t* preview,
-                                    void* unused2);
+// Brings the image and its preview to the target weighted mean luminance:
+// by a re-exposure found on a quarter-size copy of the preview (at most seven
+// halving trials), or by a linear gain found in a scan of steps 1000, 100, 10,
+// 1 over k = 0..10000. 0, or -1 (nothing changed) when the work copies cannot
+// be allocated; null images give MP_ZEROPOINTER.
+int MP_MatchExposureReExpose(int width, int height, int previewWidth, int previewHeight, float current,
+                             float target, uint16_t* image, uint16_t* preview);
+int MP_MatchExposureGain(int width, int height, int previewWidth, int previewHeight, float current, float target,
+                         uint16_t* image, uint16_t* preview);
+
+// Single-threaded exposure routines of the matching (source and destination
+// may be the same buffer; only p[0][0] and p[1][0] are read). The
+// re-exposure equals MP_calcPixelReExposePicture word for word; the gain is
+// 1/11..11 for p[1][0] in 0..1 (0.5 copies). MP_OUTOFMEMORY when the table
+// cannot be had.
+int MP_ReExposeRGB48(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,
+                     int bytesPerPixelOut, const MP_Params* params);
+int MP_ApplyExposureGainRGB48(int width, int height, const uint16_t* source, uint16_t* destination,
+                              int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+// The weighted mean luminance 0..1 the gain of p[1][0] would give.
+float MP_GetExposureGainLuminance(int width, int height, const uint16_t* image, const MP_Params* params);
 
 void MP_StampBrushToMask16(int width, int height, float x, float y, uint16_t* map, float radius, float strength);
 void MP_SmoothBrushMask16(int width, int height, float x, float y, uint16_t* map, float radius);
 
-// Row passes over a context, rows [first, end).
-void MP_CalcMergeRows(MP_CalcContext* context, int first, int end);
-void MP_CalcMapRows(MP_CalcContext* context, int first, int end, int flag);
-// False colours of the mean of the image's three channels: a 256-step ramp
-// magenta, blue, cyan, green, yellow, red, written to the output.
-void MP_CalcLuminanceMapRows(MP_CalcContext* context, int first, int end);
+// Row routines over the merge record, rows [firstRow, endRow). The blend and
+// the luminance map read the first exposure triple only.
+// Weighted blend of the exposures into the output (weight floor 32, ghost
+// map through the signed curve table).
+void MP_BlendMergeRows(MP_HDRMergeRecord* record, int firstRow, int endRow);
+// Calls MP_BlendMergeRows only when the record has an output.
+void MP_BlendMergeRowsIfOutput(MP_HDRMergeRecord* record, int firstRow, int endRow);
+// The weight plane: 0xFFFF in every sample with invert set, 0 without.
+void MP_CalcMergeWeightRows(MP_HDRMergeRecord* record, int firstRow, int endRow, int invert);
+// False colours of the mean of the first image's three channels: a 256-entry
+// ramp magenta, blue, cyan, green, yellow, red, written to the output.
+void MP_CalcLuminanceMapRows(MP_HDRMergeRecord* record, int firstRow, int endRow);
 
-// The Grey16 twin of MP_CropAndScaleRGB48 (same argument order): a copy at
-// 1:1, a box average otherwise. Single-threaded, so jobs may call it at once.
-void MP_CropAndScaleGrey16(float tw, float th, float tpitch, float sw, float sh, float x0, float y0, float x1,
-                           float y1, const uint16_t* src, uint16_t* dst);
+// The signed 16-bit twin of MP_CropAndScaleRGB48 (same argument order): the
+// mean of the (2hx + 1) x (2hy + 1) source window around every sampled
+// position (0 for a window wholly outside the source). Single-threaded, so
+// jobs may call it at once; nothing is written for a null pointer or a target
+// size not above 0.
+void MP_CropAndScaleGrey16(float targetWidth, float targetHeight, float targetStride, float sourceWidth,
+                           float sourceHeight, float x0, float y0, float x1, float y1, const int16_t* source,
+                           int16_t* target);
