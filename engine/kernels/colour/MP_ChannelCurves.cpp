@@ -67,56 +67,67 @@ void MP_calcColorBalanceBlendSlice(TaskFuncParams t) { channelTableBlendRows(t);
 void MP_calcSigmoidColorSlice(TaskFuncParams t) { channelTablePlainRows(t); }
 void MP_calcSigmoidColorBlendSlice(TaskFuncParams t) { channelTableBlendRows(t); }
 
-int MP_calcPixelGammaColor(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
-                           const MP_Params* params)
+namespace {
+
+// The drivers of the channel-table kernels: layer, the context values that
+// values(c) stores, one table pass, the row passes.
+template <class Values>
+int runChannelTableKernel(int width, int height, const uint16_t* source, uint16_t* destination,
+                          const MP_Params* params, int layer, MP_TaskFunc table, MP_TaskFunc plain,
+                          MP_TaskFunc blending, Values&& values)
 {
     if (!hasPixels(width, height))
         return MP_SUCCESS;
     MP_KernelJobContext& c = beginJob(width, height, source, destination, params);
-    if (const int r = prepareLayer(c, 3, params); r != MP_SUCCESS)
+    if (const int r = prepareLayer(c, layer, params); r != MP_SUCCESS)
         return r;
-    for (int ch = 0; ch < 3; ++ch)
-        c.values.channelPowers.power[ch] = channelSliderPower(params->p[ch][0]);
-    runTablePass(MP_calcRGBPowerTableSlice, TableBands::PerThread);
-    return runRowPasses(workerFor(c, MP_calcGammaColorSlice, MP_calcGammaColorBlendSlice));
+    values(c);
+    runTablePass(table, TableBands::PerThread);
+    return runRowPasses(workerFor(c, plain, blending));
+}
+
+} // namespace
+
+int MP_calcPixelGammaColor(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                           const MP_Params* params)
+{
+    return runChannelTableKernel(width, height, source, destination, params, 3, MP_calcRGBPowerTableSlice,
+                                 MP_calcGammaColorSlice, MP_calcGammaColorBlendSlice, [params](MP_KernelJobContext& c) {
+                                     for (int ch = 0; ch < 3; ++ch)
+                                         c.values.channelPowers.power[ch] = channelSliderPower(params->p[ch][0]);
+                                 });
 }
 
 int MP_calcPixelColorBalance(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                              const MP_Params* params)
 {
-    if (!hasPixels(width, height))
-        return MP_SUCCESS;
-    MP_KernelJobContext& c = beginJob(width, height, source, destination, params);
-    if (const int r = prepareLayer(c, 3, params); r != MP_SUCCESS)
-        return r;
-    float g[3], d[3];
-    for (int ch = 0; ch < 3; ++ch) {
-        g[ch] = channelSliderPower(params->p[ch][0]);
-        d[ch] = float(std::fabs(1.0 - double(g[ch])));
-    }
-    // Moving one axis also lifts the other two channels by half its deviation.
-    for (int ch = 0; ch < 3; ++ch) {
-        const float power = g[ch] - (d[(ch + 1) % 3] + d[(ch + 2) % 3]) * 0.5f;
-        c.values.channelPowers.power[ch] = std::clamp(power, 0.0f, 4.0f);
-    }
-    runTablePass(MP_calcRGBPowerTableSlice, TableBands::PerThread);
-    return runRowPasses(workerFor(c, MP_calcColorBalanceSlice, MP_calcColorBalanceBlendSlice));
+    return runChannelTableKernel(
+        width, height, source, destination, params, 3, MP_calcRGBPowerTableSlice, MP_calcColorBalanceSlice,
+        MP_calcColorBalanceBlendSlice, [params](MP_KernelJobContext& c) {
+            float g[3], d[3];
+            for (int ch = 0; ch < 3; ++ch) {
+                g[ch] = channelSliderPower(params->p[ch][0]);
+                d[ch] = float(std::fabs(1.0 - double(g[ch])));
+            }
+            // Moving one axis also lifts the other two channels by half its deviation.
+            for (int ch = 0; ch < 3; ++ch) {
+                const float power = g[ch] - (d[(ch + 1) % 3] + d[(ch + 2) % 3]) * 0.5f;
+                c.values.channelPowers.power[ch] = std::clamp(power, 0.0f, 4.0f);
+            }
+        });
 }
 
+// The curve depends on one 16-bit value per channel, so three tables give
+// the per-pixel numbers without a power and an exponential per sample.
 int MP_calcPixelSigmoidColor(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                              const MP_Params* params)
 {
-    if (!hasPixels(width, height))
-        return MP_SUCCESS;
-    MP_KernelJobContext& c = beginJob(width, height, source, destination, params);
-    if (const int r = prepareLayer(c, 6, params); r != MP_SUCCESS)
-        return r;
-    for (int ch = 0; ch < 3; ++ch) {
-        c.values.sigmoid.exponent[ch] = 1.0f - params->p[2 * ch][0] + 0.5f;
-        c.values.sigmoid.steepness[ch] = params->p[2 * ch + 1][0] * 3.0f + 1.0f;
-    }
-    // The curve depends on one 16-bit value per channel, so three tables give
-    // the per-pixel numbers without a power and an exponential per sample.
-    runTablePass(MP_calcSigmoidColorTableSlice, TableBands::PerThread);
-    return runRowPasses(workerFor(c, MP_calcSigmoidColorSlice, MP_calcSigmoidColorBlendSlice));
+    return runChannelTableKernel(width, height, source, destination, params, 6, MP_calcSigmoidColorTableSlice,
+                                 MP_calcSigmoidColorSlice, MP_calcSigmoidColorBlendSlice,
+                                 [params](MP_KernelJobContext& c) {
+                                     for (int ch = 0; ch < 3; ++ch) {
+                                         c.values.sigmoid.exponent[ch] = 1.0f - params->p[2 * ch][0] + 0.5f;
+                                         c.values.sigmoid.steepness[ch] = params->p[2 * ch + 1][0] * 3.0f + 1.0f;
+                                     }
+                                 });
 }
