@@ -124,6 +124,14 @@ void MP_calcPowerTableSlice(TaskFuncParams task)
         MP_SharedLUT[i] = std::pow(float(i) * MP_INV65535, power);
 }
 
+void MP_calcPowerTableBoostSlice(TaskFuncParams task)
+{
+    const float power = static_cast<const MP_PowerTableJob*>(task.context)->power;
+    const float boost = 1.0f + power / 2.0f;
+    for (int i = task.ystart; i < task.yend; ++i)
+        MP_SharedLUT[i] = std::pow(float(i) * MP_INV65535, power) * boost;
+}
+
 uint16_t MP_ViewGammaLUT[MP_LUT_SIZE];
 
 void MP_calcViewGammaLUT(float g)

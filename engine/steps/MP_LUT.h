@@ -46,6 +46,9 @@ struct MP_PowerTableJob
 // MP_SharedLUT[i] = (i / 65535)^power for the band's entries [ystart, yend);
 // task.context points to an MP_PowerTableJob.
 void MP_calcPowerTableSlice(TaskFuncParams task);
+// MP_SharedLUT[i] = (i / 65535)^e x (1 + e / 2) with e the job's power: the
+// lifted power curve of the light kernels.
+void MP_calcPowerTableBoostSlice(TaskFuncParams task);
 
 // The display gamma of the image and compare views: T[v] = trunc((v / 65535)^g
 // * 65535). Rebuilt only when g differs from the gamma it was last built for,

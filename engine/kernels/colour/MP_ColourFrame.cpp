@@ -55,6 +55,13 @@ void runTablePass(MP_TaskFunc worker, TableBands bands)
     MP_MT_RunTableBands(worker, &t, MP_LUT_SIZE, threadCount(), bands == TableBands::UpTo16 ? 16 : 64);
 }
 
+void runTablePass(MP_TaskFunc worker, TableBands bands, void* job)
+{
+    TaskFuncParams t = jobTemplate;
+    t.context = job;
+    MP_MT_RunTableBands(worker, &t, MP_LUT_SIZE, threadCount(), bands == TableBands::UpTo16 ? 16 : 64);
+}
+
 int runRowPasses(MP_TaskFunc worker, MP_ProgressCadence cadence)
 {
     TaskFuncParams t = jobTemplate;

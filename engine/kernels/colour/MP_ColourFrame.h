@@ -78,6 +78,32 @@ union MP_KernelValues
         float shadowStrength[3], lightStrength[3];
         float black[3], white[3];
     } balance;
+    // The channel curves: one power per channel for the three power tables.
+    struct
+    {
+        float power[3];
+    } channelPowers;
+    // The channel sigmoid: per channel the exponent that shifts the curve
+    // and its steepness.
+    struct
+    {
+        float exponent[3], steepness[3];
+    } sigmoid;
+    // Brightness and contrast of the basic corrections.
+    struct
+    {
+        float brightness, contrast;
+    } basic;
+    // The white balance's reference colour.
+    struct
+    {
+        float r, g, b;
+    } reference;
+    // The channel exchange's three mixing amounts (red-green, red-blue, green-blue).
+    struct
+    {
+        float a, b, c;
+    } exchange;
 };
 
 struct MP_KernelJobContext
@@ -128,6 +154,9 @@ int prepareLayer(MP_KernelJobContext& c, int k, const MP_Params* params);
 // Table passes over the 65536 entries: min(16, T) bands or T bands.
 enum class TableBands { UpTo16, PerThread };
 void runTablePass(MP_TaskFunc worker, TableBands bands);
+// The same for an engine table worker that reads its own job from the
+// task's context instead of the kernel's context.
+void runTablePass(MP_TaskFunc worker, TableBands bands, void* job);
 
 // The row passes: rounds of about T x 64 rows, progress after the rounds the
 // cadence names. MP_ABORTED when the abort flag stopped them.

@@ -225,5 +225,56 @@ MP_COLOUR_DRIVER(MP_calcPixelToneCalibrate);
 MP_COLOUR_DRIVER(MP_calcPixelAutoRGBTransform);
 
 void MP_calcPastellSlice(TaskFuncParams task);
+// ---- global tone and channel curves -------------------------------------------
+
+// Brightness p[0], contrast p[1] and gamma p[2], weighted by the mask curve
+// p[3] at the luminance; layer p[4], area masks p[5].
+MP_COLOUR_DRIVER(MP_calcPixelBasicTools);
+// Black (p[0], p[2], p[4]: 0..0.499) and white (p[1], p[3], p[5]:
+// 0.501..1) of red, green and blue; layer p[6], area masks p[7]. Its tables
+// live in the scratch buffer: without one it returns MP_OUTOFMEMORY with
+// nothing written. One round, no progress; the caller's record is only read.
+MP_COLOUR_DRIVER(MP_calcPixelManualRGBpoint);
+// A power per channel from p[0..2] (1 at the centre, 0.005 at the high end,
+// 1.995 at the low end); layer p[3], area masks p[4].
+MP_COLOUR_DRIVER(MP_calcPixelGammaColor);
+// A normalised S-curve per channel: value p[0], p[2], p[4] (midpoint shift)
+// and spread p[1], p[3], p[5] (steepness); layer p[6], area masks p[7].
+// Where a spread leaves the curve no range the samples pass through.
+MP_COLOUR_DRIVER(MP_calcPixelSigmoidColor);
+// Channel factors from the reference colour p[0]; layer p[1], area masks p[2].
+MP_COLOUR_DRIVER(MP_calcPixelWhitebalance);
+// Temperature p[0] (0.353851852 neutral) as three channel powers, weighted
+// by the mask curve p[1] at the luminance; layer p[2], area masks p[3].
+MP_COLOUR_DRIVER(MP_calcPixelColorTemperature);
+// The axes cyan-red p[0], magenta-green p[1] and yellow-blue p[2] as
+// channel powers; layer p[3], area masks p[4].
+MP_COLOUR_DRIVER(MP_calcPixelColorBalance);
+// Red-green p[0], red-blue p[1] and green-blue p[2] mixed in that order;
+// layer p[3], area masks p[4].
+MP_COLOUR_DRIVER(MP_calcPixelColorExchange);
+
+// The three channel power tables from the context's powers:
+// T_c[i] = (i / 65535)^power_c.
+void MP_calcRGBPowerTableSlice(TaskFuncParams task);
+void MP_calcBasicToolsSlice(TaskFuncParams task);
+void MP_calcBasicToolsBlendSlice(TaskFuncParams task);
+void MP_calcManualRGBpointTableSlice(TaskFuncParams task);
+void MP_calcManualRGBpointSlice(TaskFuncParams task);
+void MP_calcManualRGBpointBlendSlice(TaskFuncParams task);
+void MP_calcGammaColorSlice(TaskFuncParams task);
+void MP_calcGammaColorBlendSlice(TaskFuncParams task);
+void MP_calcSigmoidColorTableSlice(TaskFuncParams task);
+void MP_calcSigmoidColorSlice(TaskFuncParams task);
+void MP_calcSigmoidColorBlendSlice(TaskFuncParams task);
+void MP_calcWhitebalanceSlice(TaskFuncParams task);
+void MP_calcWhitebalanceBlendSlice(TaskFuncParams task);
+void MP_calcColorTemperatureTableSlice(TaskFuncParams task);
+void MP_calcColorTemperatureSlice(TaskFuncParams task);
+void MP_calcColorTemperatureBlendSlice(TaskFuncParams task);
+void MP_calcColorBalanceSlice(TaskFuncParams task);
+void MP_calcColorBalanceBlendSlice(TaskFuncParams task);
+void MP_calcColorExchangeSlice(TaskFuncParams task);
+void MP_calcColorExchangeBlendSlice(TaskFuncParams task);
 
 #undef MP_COLOUR_DRIVER
