@@ -59,14 +59,11 @@ MP_KERNEL_DRIVER(MP_calcPixelTMitercontrast);
 MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
 
 // Colour and tone
-MP_KERNEL_DRIVER(MP_calcPixelOriginalBlend);
 MP_KERNEL_DRIVER(MP_calcPixelLocalWhitebalance);
-MP_KERNEL_DRIVER(MP_calcPixelColorMix);
 MP_KERNEL_DRIVER(MP_calcPixelColorTemperature);
 MP_KERNEL_DRIVER(MP_calcPixelPolfilter);
 MP_KERNEL_DRIVER(MP_calcPixelPastell);
 MP_KERNEL_DRIVER(MP_calcPixelWeighedRGB);
-MP_KERNEL_DRIVER(MP_calcPixelColorTint);
 MP_KERNEL_DRIVER(MP_calcPixelManualRGBpoint);
 MP_KERNEL_DRIVER(MP_calcPixelExposureValue);
 MP_KERNEL_DRIVER(MP_calcPixelBalanceShadowLight);
@@ -89,15 +86,10 @@ MP_KERNEL_DRIVER(MP_calcPixelToneCalibrate);
 MP_KERNEL_DRIVER(MP_calcPixelRGBTransform);
 MP_KERNEL_DRIVER(MP_calcPixelAutoRGBTransform);
 MP_KERNEL_DRIVER(MP_calcPixelWhitebalance);
-MP_KERNEL_DRIVER(MP_calcPixelBleachBypass);
 MP_KERNEL_DRIVER(MP_calcPixelLightTuner);
 MP_KERNEL_DRIVER(MP_calcPixelAddReflector);
-MP_KERNEL_DRIVER(MP_calcPixelGreyscale);
-MP_KERNEL_DRIVER(MP_calcPixelColorFilter);
-MP_KERNEL_DRIVER(MP_calcPixelNegative);
 MP_KERNEL_DRIVER(MP_calcPixelGammaColor);
 MP_KERNEL_DRIVER(MP_calcPixelSigmoidColor);
-MP_KERNEL_DRIVER(MP_calcPixelSepia);
 MP_KERNEL_DRIVER(MP_calcPixelColorBalance);
 MP_KERNEL_DRIVER(MP_calcPixelColorExchange);
 MP_KERNEL_DRIVER(MP_calcPixelColorPalette);
@@ -105,7 +97,6 @@ MP_KERNEL_DRIVER(MP_calcPixelColorSpectrum);
 MP_KERNEL_DRIVER(MP_calcPixelChromaticZoom);
 MP_KERNEL_DRIVER(MP_calcPixelColorSpaceConversion);
 MP_KERNEL_DRIVER(MP_calcPixelLuminanceContrast);
-MP_KERNEL_DRIVER(MP_calcPixelRedEyes);
 
 // Denoise and sharpen
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseVariance);
