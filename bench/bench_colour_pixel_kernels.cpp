@@ -5,6 +5,7 @@
 // the same run.
 #include "BenchColour24MP.h"
 
+#include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_State.h"
 #include "engine/kernels/colour/MP_ColourPixelKernels.h"
