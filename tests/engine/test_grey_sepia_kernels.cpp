@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace {
 class GreySepiaKernels : public ColourKernelTest
@@ -52,6 +53,12 @@ TEST_F(GreySepiaKernels, ColorFilterWrapsTheHueCircleAndTurnsGreyWithoutKeep)
     const Image src = seededImage(48, 32, 7);
     EXPECT_TRUE(runKernel(MP_calcPixelColorFilter, pixelKernelColorFilter(1.0f), src, 48, 32) ==
                 runKernel(MP_calcPixelColorFilter, pixelKernelColorFilter(0.0f), src, 48, 32));
+    // Positions below 0 from a direct caller stay on the circle: one turn
+    // back is the same filter.
+    for (const auto& [below, above] : {std::pair{-0.5f, 0.5f}, std::pair{-0.25f, 0.75f}})
+        EXPECT_TRUE(runKernel(MP_calcPixelColorFilter, pixelKernelColorFilter(below), src, 48, 32) ==
+                    runKernel(MP_calcPixelColorFilter, pixelKernelColorFilter(above), src, 48, 32))
+            << below;
     // The default red filter (1.1, 0.02, 0.02) at keep 1: the pixel scaled to
     // (1.1 R + 0.02 G + 0.02 B) / 1.14 over its mean.
     const auto px = onePixel(MP_calcPixelColorFilter, pixelKernelColorFilter(), 30000, 20000, 10000);
