@@ -57,10 +57,7 @@ MP_KERNEL_DRIVER(MP_calcPixelTMitercontrast);
 MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
 
 // Colour and tone
-MP_KERNEL_DRIVER(MP_calcPixelOriginalBlend);
 MP_KERNEL_DRIVER(MP_calcPixelLocalWhitebalance);
-MP_KERNEL_DRIVER(MP_calcPixelColorMix);
-MP_KERNEL_DRIVER(MP_calcPixelColorTint);
 MP_KERNEL_DRIVER(MP_calcPixelExposureValue);
 MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
 MP_KERNEL_DRIVER(MP_calcPixelChromaticAberration);
@@ -75,19 +72,13 @@ MP_KERNEL_DRIVER(MP_calcPixelVignette);
 MP_KERNEL_DRIVER(MP_calcPixelCenterLight);
 MP_KERNEL_DRIVER(MP_calcPixelTiltColor);
 MP_KERNEL_DRIVER(MP_calcPixelTiltGamma);
-MP_KERNEL_DRIVER(MP_calcPixelBleachBypass);
 MP_KERNEL_DRIVER(MP_calcPixelLightTuner);
 MP_KERNEL_DRIVER(MP_calcPixelAddReflector);
-MP_KERNEL_DRIVER(MP_calcPixelGreyscale);
-MP_KERNEL_DRIVER(MP_calcPixelColorFilter);
-MP_KERNEL_DRIVER(MP_calcPixelNegative);
-MP_KERNEL_DRIVER(MP_calcPixelSepia);
 MP_KERNEL_DRIVER(MP_calcPixelColorPalette);
 MP_KERNEL_DRIVER(MP_calcPixelColorSpectrum);
 MP_KERNEL_DRIVER(MP_calcPixelChromaticZoom);
 MP_KERNEL_DRIVER(MP_calcPixelColorSpaceConversion);
 MP_KERNEL_DRIVER(MP_calcPixelLuminanceContrast);
-MP_KERNEL_DRIVER(MP_calcPixelRedEyes);
 
 // Denoise and sharpen
 MP_KERNEL_DRIVER(MP_calcPixelDeNoiseVariance);

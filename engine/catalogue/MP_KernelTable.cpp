@@ -10,6 +10,7 @@
 #include "engine/kernels/tonemap/MP_ToneMapping.h"
 #include "engine/kernels/blur/MP_BlurKernels.h"
 #include "engine/kernels/colour/MP_ColourKernels.h"
+#include "engine/kernels/colour/MP_ColourPixelKernels.h"
 #include "engine/kernels/denoise/MP_DeNoiseMinMax.h"
 #include "engine/kernels/denoise/MP_DenoiseHD.h"
 #include "engine/kernels/denoise/MP_DenoiseMedian.h"

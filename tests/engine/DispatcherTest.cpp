@@ -55,8 +55,8 @@ TEST_F(Dispatcher, RunsExactlyOneDriverAndReportsScaledProgress)
 {
     const auto src = ramp(100);
     auto dst = ramp(5000);
-    EXPECT_EQ(run("MP_calcPixelSepia", src.data(), dst.data()), MP_SUCCESS);
-    // One driver: one report at its start and one at its end.
+    EXPECT_EQ(run("MP_calcPixelColorSpectrum", src.data(), dst.data()), MP_SUCCESS);
+    // One driver (a stand-in): one report at its start and one at its end.
     ASSERT_EQ(recorder.messages.size(), 2u);
     EXPECT_EQ(recorder.messages[0], std::make_pair(7, 0.2f));
     EXPECT_EQ(recorder.messages[1], std::make_pair(7, 0.7f));
@@ -67,14 +67,14 @@ TEST_F(Dispatcher, NullImageReturnsZeroPointerButStoresProgress)
 {
     const auto src = ramp(100);
     const auto before = src;
-    EXPECT_EQ(run("MP_calcPixelSepia", src.data(), nullptr, 11, 0.3f, 0.25f), MP_ZEROPOINTER);
+    EXPECT_EQ(run("MP_calcPixelColorSpectrum", src.data(), nullptr, 11, 0.3f, 0.25f), MP_ZEROPOINTER);
     EXPECT_EQ(MP_GetKernelProgressStep(), 11);
     EXPECT_EQ(MP_GetKernelProgressOffset(), 0.3f);
     EXPECT_EQ(MP_GetKernelProgressScale(), 0.25f);
     EXPECT_EQ(src, before);
     EXPECT_TRUE(recorder.messages.empty());
     auto dst = ramp(0);
-    EXPECT_EQ(run("MP_calcPixelSepia", nullptr, dst.data(), 12), MP_ZEROPOINTER);
+    EXPECT_EQ(run("MP_calcPixelColorSpectrum", nullptr, dst.data(), 12), MP_ZEROPOINTER);
     EXPECT_EQ(MP_GetKernelProgressStep(), 12);
 }
 
