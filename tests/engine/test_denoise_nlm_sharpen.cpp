@@ -180,17 +180,14 @@ TEST_F(SharpenNLM, GeneralStepsAsTheReference)
 
 TEST_F(SharpenNLM, BlendModeSeesTheUnclampedValue)
 {
-    // Near-white and near-black spots overshoot past the range; a blend mode
-    // that halves the effect (average with the base) must start from the
-    // unclamped value, which the reference shows by its own steps.
+    // Bright pixels among darker ones overshoot past white; soft light
+    // (mode 12) at 30 % gives a lower value from the clamped one than from
+    // the unclamped one, and the reference takes the unclamped one.
     constexpr int W = 24, H = 20;
-    const Image src = kit::make(W, H, [](int x, int y, int) { return ((x / 3 + y / 3) % 2) ? 64000 : 1500; });
-    MP_Params p = shpRecord(1.0f, 0.3f, 1.0f, 12.0f, 100.0f);
-    for (const char* name : kShpAll) {
-        const Image out = kit::run(name, src, W, H, p);
-        const Image withBlend = shpReference(name, src, W, H, p, true);
-        EXPECT_LE(kit::maxDiff(out, withBlend), 1) << name;
-    }
+    const Image src = kit::random(W, H, 77, 0, 50000);
+    const MP_Params p = shpRecord(1.0f, 1.0f, 1.0f, 12.0f, 30.0f);
+    for (const char* name : kShpAll)
+        EXPECT_LE(kit::maxDiff(kit::run(name, src, W, H, p), shpReference(name, src, W, H, p, true)), 1) << name;
 }
 
 TEST_F(SharpenNLM, BlurredStepGetsSteeper)
