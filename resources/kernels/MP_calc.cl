@@ -725,6 +725,51 @@ inline void MP_HDstore(__global const ushort* sp, __global ushort* dp, float3 S,
     dp[2] = M.z == S.z ? sp[2] : MP_store16(M.z);
 }
 
+// The luminance estimate of pixel (x, y) over its clipped window: the
+// weighted colour sum in *sum and the weight sum as the result.
+inline float MP_HDlumEstimate(__global const ushort* src, int W, int H, int x, int y, int yOff, int last, int K,
+                              int L, float inv, MP_PARAMS_SPACE const struct Params* params, float3* sum)
+{
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const int kx0 = max(0, x - K) - x, kx1 = min(W - 1, x + K) - x;
+    const int ky0 = max(0, y - K) - y, ky1 = min(H - 1, y + K) - y;
+    float sw = 0.0f;
+    for (int v = ky0; v <= ky1; ++v) {
+        const int r2 = K - abs(v);
+        for (int u = max(kx0, -r2); u <= min(kx1, r2); ++u)
+            sw += MP_HDspatial(u, v);
+    }
+    const float scale = 65535.0f / sw;
+    float3 acc = (float3)(0.0f, 0.0f, 0.0f);
+    float Z = 0.0f;
+    const int dy0 = max(0, y + ky0 - L) - (y + ky0), dy1 = min(H - 1, y + ky1 + L) - (y + ky1);
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int r = L - abs(dy);
+        const int dx0 = max(-r, -(x + kx0)), dx1 = min(r, W - 1 - x - kx1);
+        for (int dx = dx0; dx <= dx1; ++dx) {
+            float sd = 0.0f;
+            for (int v = ky0; v <= ky1; ++v) {
+                const int r2 = K - abs(v);
+                const int prow = clamp(y + v - yOff, 0, last), crow = clamp(y + dy + v - yOff, 0, last);
+                for (int u = max(kx0, -r2); u <= min(kx1, r2); ++u) {
+                    const float3 a = MP_HDpixel(src, W, x + dx + u, crow);
+                    const float3 b = MP_HDpixel(src, W, x + u, prow);
+                    const float d = ((lg * a.y + lr * a.x) + lb * a.z) - ((lg * b.y + lr * b.x) + lb * b.z);
+                    sd += MP_HDspatial(u, v) * (d * d);
+                }
+            }
+            const float wt = MP_HDweight(MP_HDindex(scale * sd), inv);
+            const float3 c = MP_HDpixel(src, W, x + dx, clamp(y + dy - yOff, 0, last));
+            acc.x += wt * c.x;
+            acc.y += wt * c.y;
+            acc.z += wt * c.z;
+            Z += wt;
+        }
+    }
+    *sum = acc;
+    return Z;
+}
+
 #ifndef CL_DISABLE_PixelDeNoiseLumHD
 __kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS)
 {
@@ -764,42 +809,8 @@ __kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS)
     }
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     const float3 S = MP_HDpixel(src, W, x, yl);
-
-    const int kx0 = max(0, x - K) - x, kx1 = min(W - 1, x + K) - x;
-    const int ky0 = max(0, y - K) - y, ky1 = min(H - 1, y + K) - y;
-    float sw = 0.0f;
-    for (int v = ky0; v <= ky1; ++v) {
-        const int r2 = K - abs(v);
-        for (int u = max(kx0, -r2); u <= min(kx1, r2); ++u)
-            sw += MP_HDspatial(u, v);
-    }
-    const float scale = 65535.0f / sw;
-    float3 sum = (float3)(0.0f, 0.0f, 0.0f);
-    float Z = 0.0f;
-    const int dy0 = max(0, y + ky0 - L) - (y + ky0), dy1 = min(H - 1, y + ky1 + L) - (y + ky1);
-    for (int dy = dy0; dy <= dy1; ++dy) {
-        const int r = L - abs(dy);
-        const int dx0 = max(-r, -(x + kx0)), dx1 = min(r, W - 1 - x - kx1);
-        for (int dx = dx0; dx <= dx1; ++dx) {
-            float sd = 0.0f;
-            for (int v = ky0; v <= ky1; ++v) {
-                const int r2 = K - abs(v);
-                const int prow = clamp(y + v - yOff, 0, last), crow = clamp(y + dy + v - yOff, 0, last);
-                for (int u = max(kx0, -r2); u <= min(kx1, r2); ++u) {
-                    const float3 a = MP_HDpixel(src, W, x + dx + u, crow);
-                    const float3 b = MP_HDpixel(src, W, x + u, prow);
-                    const float d = ((lg * a.y + lr * a.x) + lb * a.z) - ((lg * b.y + lr * b.x) + lb * b.z);
-                    sd += MP_HDspatial(u, v) * (d * d);
-                }
-            }
-            const float wt = MP_HDweight(MP_HDindex(scale * sd), inv);
-            const float3 c = MP_HDpixel(src, W, x + dx, clamp(y + dy - yOff, 0, last));
-            sum.x += wt * c.x;
-            sum.y += wt * c.y;
-            sum.z += wt * c.z;
-            Z += wt;
-        }
-    }
+    float3 sum;
+    const float Z = MP_HDlumEstimate(src, W, H, x, y, yOff, last, K, L, inv, params, &sum);
     if (!(Z > 0.0f)) {
         dp[0] = sp[0];
         dp[1] = sp[1];
@@ -813,6 +824,71 @@ __kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS)
     MP_HDstore(sp, dp, S, M, blend, mode, opacity, m);
 }
 #endif
+
+// The U2HD luminance sharpen twin: the CPU driver's window (K 2, L from the
+// quality position, 1..50), strength and tail: the pixel pushed away from
+// the estimate by 1.2 of their difference, mixed with it by the spline.
+inline int MP_HDu2Radius(float position)
+{
+    const float v = (position * 49.0f + 1.0f) + 0.001f;
+    if (!(v >= 1.0f))
+        return 1;
+    return v >= 50.0f ? 50 : (int)v;
+}
+
+__kernel void MP_calcPixelU2HDLumSharpen(MP_KERNEL_ARGS)
+{
+    const int x = (int)get_global_id(0);
+    const int yl = (int)get_global_id(1);
+    const int W = (int)width;
+    if (x >= W || yl >= (int)rows)
+        return;
+    const int H = params->height;
+    const int yOff = params->y_offset;
+    const int y = yl + yOff;
+    const int last = (int)rows - 1;
+
+    const int K = 2;
+    const int L = MP_HDu2Radius(params->p[1][0]);
+    const float s = params->p[0][0];
+    const float psf = params->previewscalingfactor;
+    const float h = (1.0f - pow(1.0f - psf, 0.5f)) * ((s * s * psf) * 0.09f) + 0.000001f;
+    const float inv = 1.0f / (h * h);
+    const int mode = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+    const int blend = mode > 0 || opacity < 1.0f || params->geometry_needed != 0;
+
+    const size_t ci = ((size_t)yl * (size_t)W + (size_t)x) * 3;
+    __global const ushort* sp = src + ci;
+    __global ushort* dp = dst + ci;
+    float m = 1.0f;
+    if (params->geometry_needed) {
+        m = MP_calcGeometryMethodOpacity(x, yl, W, H, 4, params);
+        if (!(m > 0.0f)) {
+            dp[0] = sp[0];
+            dp[1] = sp[1];
+            dp[2] = sp[2];
+            return;
+        }
+    }
+    const float3 S = MP_HDpixel(src, W, x, yl);
+    float3 sum;
+    const float Z = MP_HDlumEstimate(src, W, H, x, y, yOff, last, K, L, inv, params, &sum);
+    if (!(Z > 0.0f)) {
+        dp[0] = sp[0];
+        dp[1] = sp[1];
+        dp[2] = sp[2];
+        return;
+    }
+    const float f = MP_HDcurve((params->lumg * S.y + params->lumr * S.x) + params->lumb * S.z, params);
+    const float iz = 1.0f / Z;
+    const float3 N = (float3)(sum.x * iz, sum.y * iz, sum.z * iz);
+    const float3 t = (float3)(2.0f * S.x - N.x, 2.0f * S.y - N.y, 2.0f * S.z - N.z);
+    const float3 sharp = (float3)(t.x + 0.2f * (t.x - S.x), t.y + 0.2f * (t.y - S.y), t.z + 0.2f * (t.z - S.z));
+    const float3 M = (float3)(sharp.x * f + (1.0f - f) * S.x, sharp.y * f + (1.0f - f) * S.y,
+                              sharp.z * f + (1.0f - f) * S.z);
+    MP_HDstore(sp, dp, S, M, blend, mode, opacity, m);
+}
 
 #ifndef CL_DISABLE_PixelDeNoiseHD
 __kernel void MP_calcPixelDeNoiseHD(MP_KERNEL_ARGS)
