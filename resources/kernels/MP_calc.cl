@@ -770,8 +770,12 @@ inline float MP_HDlumEstimate(__global const ushort* src, int W, int H, int x, i
     return Z;
 }
 
-#ifndef CL_DISABLE_PixelDeNoiseLumHD
-__kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS)
+// One pixel of the luminance twins: the estimate over the window of patch
+// radius K and search radius L, then the denoise tail (the pixel moved
+// towards the estimate by the spline) or the sharpen tail (pushed away from
+// it by 1.2 of their difference, mixed with it by the spline).
+inline void MP_HDlumPixel(__global const ushort* src, __global ushort* dst, uint width, uint rows,
+                          MP_PARAMS_SPACE const struct Params* params, int K, int L, int sharpen)
 {
     const int x = (int)get_global_id(0);
     const int yl = (int)get_global_id(1);
@@ -783,9 +787,6 @@ __kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS)
     const int y = yl + yOff;
     const int last = (int)rows - 1;
 
-    const int q = MP_HDqualityIndex(params->p[1][0]);
-    const int K = q < 2 ? 1 : 2;
-    const int L = q + 1;
     const float s = params->p[0][0];
     const float psf = params->previewscalingfactor;
     const float h = (1.0f - pow(1.0f - psf, 0.5f)) * ((s * s * psf) * 0.09f) + 0.000001f;
@@ -818,16 +819,30 @@ __kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS)
         return;
     }
     const float vs = MP_HDcurve((lg * S.y + lr * S.x) + lb * S.z, params);
-    const float vz = vs / Z;
-    const float3 M = (float3)((1.0f - vs) * S.x + vz * sum.x, (1.0f - vs) * S.y + vz * sum.y,
-                              (1.0f - vs) * S.z + vz * sum.z);
+    float3 M;
+    if (sharpen) {
+        const float iz = 1.0f / Z;
+        const float3 N = (float3)(sum.x * iz, sum.y * iz, sum.z * iz);
+        const float3 t = (float3)(2.0f * S.x - N.x, 2.0f * S.y - N.y, 2.0f * S.z - N.z);
+        const float3 u = (float3)(t.x + 0.2f * (t.x - S.x), t.y + 0.2f * (t.y - S.y), t.z + 0.2f * (t.z - S.z));
+        M = (float3)(u.x * vs + (1.0f - vs) * S.x, u.y * vs + (1.0f - vs) * S.y, u.z * vs + (1.0f - vs) * S.z);
+    } else {
+        const float vz = vs / Z;
+        M = (float3)((1.0f - vs) * S.x + vz * sum.x, (1.0f - vs) * S.y + vz * sum.y,
+                     (1.0f - vs) * S.z + vz * sum.z);
+    }
     MP_HDstore(sp, dp, S, M, blend, mode, opacity, m);
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+__kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS)
+{
+    const int q = MP_HDqualityIndex(params->p[1][0]);
+    MP_HDlumPixel(src, dst, width, rows, params, q < 2 ? 1 : 2, q + 1, 0);
 }
 #endif
 
-// The U2HD luminance sharpen twin: the CPU driver's window (K 2, L from the
-// quality position, 1..50), strength and tail: the pixel pushed away from
-// the estimate by 1.2 of their difference, mixed with it by the spline.
+// The U2HD search radius: (position x 49 + 1) + 0.001, bounded to 1..50.
 inline int MP_HDu2Radius(float position)
 {
     const float v = (position * 49.0f + 1.0f) + 0.001f;
@@ -838,56 +853,7 @@ inline int MP_HDu2Radius(float position)
 
 __kernel void MP_calcPixelU2HDLumSharpen(MP_KERNEL_ARGS)
 {
-    const int x = (int)get_global_id(0);
-    const int yl = (int)get_global_id(1);
-    const int W = (int)width;
-    if (x >= W || yl >= (int)rows)
-        return;
-    const int H = params->height;
-    const int yOff = params->y_offset;
-    const int y = yl + yOff;
-    const int last = (int)rows - 1;
-
-    const int K = 2;
-    const int L = MP_HDu2Radius(params->p[1][0]);
-    const float s = params->p[0][0];
-    const float psf = params->previewscalingfactor;
-    const float h = (1.0f - pow(1.0f - psf, 0.5f)) * ((s * s * psf) * 0.09f) + 0.000001f;
-    const float inv = 1.0f / (h * h);
-    const int mode = (int)params->p[3][0];
-    const float opacity = params->p[3][1] * 0.01f;
-    const int blend = mode > 0 || opacity < 1.0f || params->geometry_needed != 0;
-
-    const size_t ci = ((size_t)yl * (size_t)W + (size_t)x) * 3;
-    __global const ushort* sp = src + ci;
-    __global ushort* dp = dst + ci;
-    float m = 1.0f;
-    if (params->geometry_needed) {
-        m = MP_calcGeometryMethodOpacity(x, yl, W, H, 4, params);
-        if (!(m > 0.0f)) {
-            dp[0] = sp[0];
-            dp[1] = sp[1];
-            dp[2] = sp[2];
-            return;
-        }
-    }
-    const float3 S = MP_HDpixel(src, W, x, yl);
-    float3 sum;
-    const float Z = MP_HDlumEstimate(src, W, H, x, y, yOff, last, K, L, inv, params, &sum);
-    if (!(Z > 0.0f)) {
-        dp[0] = sp[0];
-        dp[1] = sp[1];
-        dp[2] = sp[2];
-        return;
-    }
-    const float f = MP_HDcurve((params->lumg * S.y + params->lumr * S.x) + params->lumb * S.z, params);
-    const float iz = 1.0f / Z;
-    const float3 N = (float3)(sum.x * iz, sum.y * iz, sum.z * iz);
-    const float3 t = (float3)(2.0f * S.x - N.x, 2.0f * S.y - N.y, 2.0f * S.z - N.z);
-    const float3 sharp = (float3)(t.x + 0.2f * (t.x - S.x), t.y + 0.2f * (t.y - S.y), t.z + 0.2f * (t.z - S.z));
-    const float3 M = (float3)(sharp.x * f + (1.0f - f) * S.x, sharp.y * f + (1.0f - f) * S.y,
-                              sharp.z * f + (1.0f - f) * S.z);
-    MP_HDstore(sp, dp, S, M, blend, mode, opacity, m);
+    MP_HDlumPixel(src, dst, width, rows, params, 2, MP_HDu2Radius(params->p[1][0]), 1);
 }
 
 #ifndef CL_DISABLE_PixelDeNoiseHD

@@ -140,4 +140,15 @@ inline Image run(const Image& src, int w, int h, const MP_Params& p, const Setup
     return out;
 }
 
+// The largest difference between two images over pixels at least `margin` from every border.
+inline int interiorDiff(const Image& a, const Image& b, int w, int h, int margin)
+{
+    int m = 0;
+    for (int y = margin; y < h - margin; ++y)
+        for (int x = margin; x < w - margin; ++x)
+            for (int c = 0; c < 3; ++c)
+                m = std::max(m, std::abs(int(kit::at(a, w, x, y)[c]) - int(kit::at(b, w, x, y)[c])));
+    return m;
+}
+
 } // namespace nlmref

@@ -56,17 +56,6 @@ Image shpReference(const std::string& name, const Image& src, int w, int h, cons
     return nlmref::run(src, w, h, p, shpSetup(name, p), shpIsLum(name), blend, blend, true);
 }
 
-// The largest difference between two images over pixels at least `margin` from every border.
-int shpInteriorDiff(const Image& a, const Image& b, int w, int h, int margin)
-{
-    int m = 0;
-    for (int y = margin; y < h - margin; ++y)
-        for (int x = margin; x < w - margin; ++x)
-            for (int c = 0; c < 3; ++c)
-                m = std::max(m, std::abs(int(kit::at(a, w, x, y)[c]) - int(kit::at(b, w, x, y)[c])));
-    return m;
-}
-
 // Noise in which no two patches lie within 1/65535 of each other.
 Image shpSparseNoise(int w, int h, uint32_t seed) { return kit::random(w, h, seed, 0, 65535); }
 
@@ -138,7 +127,7 @@ TEST_F(SharpenNLM, ConstantImagesAndRampsStayWithinOne)
         const int w = 2 * margin + 6, h = 2 * margin + 5;
         for (const Image& ramp : {kit::rampX(w, h, 3000, 250), kit::rampY(w, h, 3000, 250),
                                   kit::rampDiagonal(w, h, 3000, 150)})
-            EXPECT_LE(shpInteriorDiff(kit::run(c.name, ramp, w, h, p), ramp, w, h, margin), 1)
+            EXPECT_LE(nlmref::interiorDiff(kit::run(c.name, ramp, w, h, p), ramp, w, h, margin), 1)
                 << c.name << " K " << s.K << " L " << s.L;
     }
 }

@@ -139,26 +139,24 @@ protected:
 };
 } // namespace
 
-TEST_F(SharpenEndToEnd, APhotographThroughSchaerfenGainsDetailAndKeepsItsBrightness)
+TEST_F(SharpenEndToEnd, APhotographThroughSharpenOperatorsGainsDetailAndKeepsItsBrightness)
 {
     const Photo photo = loadPhoto();
     ASSERT_GT(photo.w, 0);
-    const std::vector<uint16_t> out = process(photo, {sharpenAtDefaults()});
-    EXPECT_NE(out, photo.pixels);
-    const double before = mean(luminance(photo.pixels)), after = mean(luminance(out));
-    EXPECT_NEAR(after, before, 0.01 * before);
-    EXPECT_GT(laplacianEnergy(out, photo.w, photo.h), 1.1 * laplacianEnergy(photo.pixels, photo.w, photo.h));
-}
-
-TEST_F(SharpenEndToEnd, APhotographThroughLuminanceHDSharpenGainsDetailAndKeepsItsBrightness)
-{
-    const Photo photo = loadPhoto();
-    ASSERT_GT(photo.w, 0);
-    const std::vector<uint16_t> out = process(photo, {lumHDSharpenAtDefaults()});
-    EXPECT_NE(out, photo.pixels);
-    const double before = mean(luminance(photo.pixels)), after = mean(luminance(out));
-    EXPECT_NEAR(after, before, 0.01 * before);
-    EXPECT_GT(laplacianEnergy(out, photo.w, photo.h), laplacianEnergy(photo.pixels, photo.w, photo.h));
+    struct Case
+    {
+        SPPOperator op;
+        double gain; // least factor on the high-frequency energy
+    };
+    const Case cases[] = {{sharpenAtDefaults(), 1.1}, {lumHDSharpenAtDefaults(), 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.op.Name.toStdString());
+        const std::vector<uint16_t> out = process(photo, {c.op});
+        EXPECT_NE(out, photo.pixels);
+        const double before = mean(luminance(photo.pixels)), after = mean(luminance(out));
+        EXPECT_NEAR(after, before, 0.01 * before);
+        EXPECT_GT(laplacianEnergy(out, photo.w, photo.h), c.gain * laplacianEnergy(photo.pixels, photo.w, photo.h));
+    }
 }
 
 TEST_F(SharpenEndToEnd, DetailIterationsAfterToneMappingRunTheSubSteps)

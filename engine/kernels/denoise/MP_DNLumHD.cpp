@@ -198,8 +198,8 @@ constexpr LumWorkers kLumSharpenWorkers{MP_calcHDLumSharpenRows1, MP_calcHDLumSh
                                         MP_calcHDLumSharpenRowsBlend1, MP_calcHDLumSharpenRowsBlend2};
 
 // The shared steps of the luminance drivers, denoise and sharpen.
-int lumDriver(MP_HDSize size, const LumWorkers& workers, int width, int height, const uint16_t* source, uint16_t* destination,
-              const MP_Params* params)
+int lumDriver(MP_HDSize size, const LumWorkers& workers, int width, int height, const uint16_t* source,
+              uint16_t* destination, const MP_Params* params)
 {
     if (!source || !destination || !params)
         return MP_ZEROPOINTER;
