@@ -1,8 +1,11 @@
 // The non-local-means denoise kernels on the CPU with all threads, against a
 // memcpy of the 24 MP image (144 MB) in the same run: luminance HD at
 // (K 2, L 3) and (K 2, L 10) at 1 MP and 24 MP, UHD at L 20 and U2HD at L 50
-// at 1 MP, and the channel HD at the same settings and sizes. The counters
-// give megapixels and candidates (window positions compared) per second.
+// at 1 MP, and the channel HD at the same settings and sizes. The sharpen
+// kernels on the same estimate follow at their catalogue defaults and at the
+// denoise cases' windows, with all threads and (at 1 MP) with one. The
+// counters give megapixels and candidates (window positions compared) per
+// second.
 #include "BenchKernelImage.h"
 
 #include "engine/core/MP_Maths.h"
@@ -14,6 +17,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,6 +41,17 @@ const NLMBenchCase nlmCases[] = {
     {"ChromaHD K2 L10 1MP", MP_calcPixelDeNoiseHD, MP_HDSize::HD, false, 1.0f, 1200, 850},
     {"ChromaHD K2 L3 24MP", MP_calcPixelDeNoiseHD, MP_HDSize::HD, false, 0.223f, 6000, 4000},
     {"ChromaHD K2 L10 24MP", MP_calcPixelDeNoiseHD, MP_HDSize::HD, false, 1.0f, 6000, 4000},
+    {"Sharpen LumHD K2 L3 24MP", MP_calcPixelHDLumSharpen, MP_HDSize::HD, true, 0.223f, 6000, 4000},
+    {"Sharpen LumHD K2 L10 24MP", MP_calcPixelHDLumSharpen, MP_HDSize::HD, true, 1.0f, 6000, 4000},
+    {"Sharpen LumHD K2 L3 1MP", MP_calcPixelHDLumSharpen, MP_HDSize::HD, true, 0.223f, 1200, 850},
+    {"Sharpen LumUHD L15 24MP", MP_calcPixelUHDLumSharpen, MP_HDSize::UHD, true, 0.5f, 6000, 4000},
+    {"Sharpen LumUHD L15 1MP", MP_calcPixelUHDLumSharpen, MP_HDSize::UHD, true, 0.5f, 1200, 850},
+    {"Sharpen LumU2HD L10 24MP", MP_calcPixelU2HDLumSharpen, MP_HDSize::U2HD, true, 0.195f, 6000, 4000},
+    {"Sharpen LumU2HD L10 1MP", MP_calcPixelU2HDLumSharpen, MP_HDSize::U2HD, true, 0.195f, 1200, 850},
+    {"Sharpen LumU2HD L50 1MP", MP_calcPixelU2HDLumSharpen, MP_HDSize::U2HD, true, 1.0f, 1200, 850},
+    {"Sharpen ChromaHD K2 L3 24MP", MP_calcPixelHDSharpen, MP_HDSize::HD, false, 0.223f, 6000, 4000},
+    {"Sharpen ChromaHD K2 L10 24MP", MP_calcPixelHDSharpen, MP_HDSize::HD, false, 1.0f, 6000, 4000},
+    {"Sharpen ChromaHD K2 L3 1MP", MP_calcPixelHDSharpen, MP_HDSize::HD, false, 0.223f, 1200, 850},
 };
 
 std::vector<uint16_t>& nlmOutput(size_t n)
@@ -66,7 +81,8 @@ std::unique_ptr<MP_Params> nlmRecord(float quality)
 void NonLocalMeans(benchmark::State& state)
 {
     const NLMBenchCase& k = nlmCases[state.range(0)];
-    benchStartEngine(benchAllThreads());
+    const bool single = state.range(1) != 0;
+    benchStartEngine(single ? 1 : benchAllThreads());
     MP_UI_SetVerbose(0);
     std::vector<uint16_t>& img = benchImage(k.w, k.h);
     std::vector<uint16_t>& out = nlmOutput(img.size());
@@ -79,7 +95,7 @@ void NonLocalMeans(benchmark::State& state)
     const MP_HDRadii r = k.lum ? MP_HDLumRadii(k.size, k.quality) : MP_HDChromaRadii(k.size, k.quality);
     const int L = k.lum ? r.L : std::min(r.L, 20);
     const double pixels = double(k.w) * double(k.h);
-    state.SetLabel(k.name);
+    state.SetLabel(std::string(k.name) + (single ? " 1 thread" : ""));
     state.counters["MP/s"] = benchmark::Counter(pixels * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["Gcand/s"] = benchmark::Counter(pixels * double(2 * L * (L + 1) + 1) * 1e-9,
                                                    benchmark::Counter::kIsIterationInvariantRate);
@@ -101,11 +117,16 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("Memcpy144MB", Memcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (int k = 0; k < int(std::size(nlmCases)); ++k)
-        benchmark::RegisterBenchmark("NonLocalMeans", NonLocalMeans)
-            ->Arg(k)
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(0.5)
-            ->UseRealTime();
+        for (int single : {0, 1}) {
+            // One thread only where the image is small enough to finish in a run.
+            if (single && nlmCases[k].w * nlmCases[k].h > 2000000)
+                continue;
+            benchmark::RegisterBenchmark("NonLocalMeans", NonLocalMeans)
+                ->Args({k, single})
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(0.5)
+                ->UseRealTime();
+        }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     MP_UI_Release();

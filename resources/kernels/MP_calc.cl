@@ -725,8 +725,57 @@ inline void MP_HDstore(__global const ushort* sp, __global ushort* dp, float3 S,
     dp[2] = M.z == S.z ? sp[2] : MP_store16(M.z);
 }
 
-#ifndef CL_DISABLE_PixelDeNoiseLumHD
-__kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS)
+// The luminance estimate of pixel (x, y) over its clipped window: the
+// weighted colour sum in *sum and the weight sum as the result.
+inline float MP_HDlumEstimate(__global const ushort* src, int W, int H, int x, int y, int yOff, int last, int K,
+                              int L, float inv, MP_PARAMS_SPACE const struct Params* params, float3* sum)
+{
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const int kx0 = max(0, x - K) - x, kx1 = min(W - 1, x + K) - x;
+    const int ky0 = max(0, y - K) - y, ky1 = min(H - 1, y + K) - y;
+    float sw = 0.0f;
+    for (int v = ky0; v <= ky1; ++v) {
+        const int r2 = K - abs(v);
+        for (int u = max(kx0, -r2); u <= min(kx1, r2); ++u)
+            sw += MP_HDspatial(u, v);
+    }
+    const float scale = 65535.0f / sw;
+    float3 acc = (float3)(0.0f, 0.0f, 0.0f);
+    float Z = 0.0f;
+    const int dy0 = max(0, y + ky0 - L) - (y + ky0), dy1 = min(H - 1, y + ky1 + L) - (y + ky1);
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int r = L - abs(dy);
+        const int dx0 = max(-r, -(x + kx0)), dx1 = min(r, W - 1 - x - kx1);
+        for (int dx = dx0; dx <= dx1; ++dx) {
+            float sd = 0.0f;
+            for (int v = ky0; v <= ky1; ++v) {
+                const int r2 = K - abs(v);
+                const int prow = clamp(y + v - yOff, 0, last), crow = clamp(y + dy + v - yOff, 0, last);
+                for (int u = max(kx0, -r2); u <= min(kx1, r2); ++u) {
+                    const float3 a = MP_HDpixel(src, W, x + dx + u, crow);
+                    const float3 b = MP_HDpixel(src, W, x + u, prow);
+                    const float d = ((lg * a.y + lr * a.x) + lb * a.z) - ((lg * b.y + lr * b.x) + lb * b.z);
+                    sd += MP_HDspatial(u, v) * (d * d);
+                }
+            }
+            const float wt = MP_HDweight(MP_HDindex(scale * sd), inv);
+            const float3 c = MP_HDpixel(src, W, x + dx, clamp(y + dy - yOff, 0, last));
+            acc.x += wt * c.x;
+            acc.y += wt * c.y;
+            acc.z += wt * c.z;
+            Z += wt;
+        }
+    }
+    *sum = acc;
+    return Z;
+}
+
+// One pixel of the luminance twins: the estimate over the window of patch
+// radius K and search radius L, then the denoise tail (the pixel moved
+// towards the estimate by the spline) or the sharpen tail (pushed away from
+// it by 1.2 of their difference, mixed with it by the spline).
+inline void MP_HDlumPixel(__global const ushort* src, __global ushort* dst, uint width, uint rows,
+                          MP_PARAMS_SPACE const struct Params* params, int K, int L, int sharpen)
 {
     const int x = (int)get_global_id(0);
     const int yl = (int)get_global_id(1);
@@ -738,9 +787,6 @@ __kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS)
     const int y = yl + yOff;
     const int last = (int)rows - 1;
 
-    const int q = MP_HDqualityIndex(params->p[1][0]);
-    const int K = q < 2 ? 1 : 2;
-    const int L = q + 1;
     const float s = params->p[0][0];
     const float psf = params->previewscalingfactor;
     const float h = (1.0f - pow(1.0f - psf, 0.5f)) * ((s * s * psf) * 0.09f) + 0.000001f;
@@ -764,42 +810,8 @@ __kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS)
     }
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     const float3 S = MP_HDpixel(src, W, x, yl);
-
-    const int kx0 = max(0, x - K) - x, kx1 = min(W - 1, x + K) - x;
-    const int ky0 = max(0, y - K) - y, ky1 = min(H - 1, y + K) - y;
-    float sw = 0.0f;
-    for (int v = ky0; v <= ky1; ++v) {
-        const int r2 = K - abs(v);
-        for (int u = max(kx0, -r2); u <= min(kx1, r2); ++u)
-            sw += MP_HDspatial(u, v);
-    }
-    const float scale = 65535.0f / sw;
-    float3 sum = (float3)(0.0f, 0.0f, 0.0f);
-    float Z = 0.0f;
-    const int dy0 = max(0, y + ky0 - L) - (y + ky0), dy1 = min(H - 1, y + ky1 + L) - (y + ky1);
-    for (int dy = dy0; dy <= dy1; ++dy) {
-        const int r = L - abs(dy);
-        const int dx0 = max(-r, -(x + kx0)), dx1 = min(r, W - 1 - x - kx1);
-        for (int dx = dx0; dx <= dx1; ++dx) {
-            float sd = 0.0f;
-            for (int v = ky0; v <= ky1; ++v) {
-                const int r2 = K - abs(v);
-                const int prow = clamp(y + v - yOff, 0, last), crow = clamp(y + dy + v - yOff, 0, last);
-                for (int u = max(kx0, -r2); u <= min(kx1, r2); ++u) {
-                    const float3 a = MP_HDpixel(src, W, x + dx + u, crow);
-                    const float3 b = MP_HDpixel(src, W, x + u, prow);
-                    const float d = ((lg * a.y + lr * a.x) + lb * a.z) - ((lg * b.y + lr * b.x) + lb * b.z);
-                    sd += MP_HDspatial(u, v) * (d * d);
-                }
-            }
-            const float wt = MP_HDweight(MP_HDindex(scale * sd), inv);
-            const float3 c = MP_HDpixel(src, W, x + dx, clamp(y + dy - yOff, 0, last));
-            sum.x += wt * c.x;
-            sum.y += wt * c.y;
-            sum.z += wt * c.z;
-            Z += wt;
-        }
-    }
+    float3 sum;
+    const float Z = MP_HDlumEstimate(src, W, H, x, y, yOff, last, K, L, inv, params, &sum);
     if (!(Z > 0.0f)) {
         dp[0] = sp[0];
         dp[1] = sp[1];
@@ -807,12 +819,42 @@ __kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS)
         return;
     }
     const float vs = MP_HDcurve((lg * S.y + lr * S.x) + lb * S.z, params);
-    const float vz = vs / Z;
-    const float3 M = (float3)((1.0f - vs) * S.x + vz * sum.x, (1.0f - vs) * S.y + vz * sum.y,
-                              (1.0f - vs) * S.z + vz * sum.z);
+    float3 M;
+    if (sharpen) {
+        const float iz = 1.0f / Z;
+        const float3 N = (float3)(sum.x * iz, sum.y * iz, sum.z * iz);
+        const float3 t = (float3)(2.0f * S.x - N.x, 2.0f * S.y - N.y, 2.0f * S.z - N.z);
+        const float3 u = (float3)(t.x + 0.2f * (t.x - S.x), t.y + 0.2f * (t.y - S.y), t.z + 0.2f * (t.z - S.z));
+        M = (float3)(u.x * vs + (1.0f - vs) * S.x, u.y * vs + (1.0f - vs) * S.y, u.z * vs + (1.0f - vs) * S.z);
+    } else {
+        const float vz = vs / Z;
+        M = (float3)((1.0f - vs) * S.x + vz * sum.x, (1.0f - vs) * S.y + vz * sum.y,
+                     (1.0f - vs) * S.z + vz * sum.z);
+    }
     MP_HDstore(sp, dp, S, M, blend, mode, opacity, m);
 }
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+__kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS)
+{
+    const int q = MP_HDqualityIndex(params->p[1][0]);
+    MP_HDlumPixel(src, dst, width, rows, params, q < 2 ? 1 : 2, q + 1, 0);
+}
 #endif
+
+// The U2HD search radius: (position x 49 + 1) + 0.001, bounded to 1..50.
+inline int MP_HDu2Radius(float position)
+{
+    const float v = (position * 49.0f + 1.0f) + 0.001f;
+    if (!(v >= 1.0f))
+        return 1;
+    return v >= 50.0f ? 50 : (int)v;
+}
+
+__kernel void MP_calcPixelU2HDLumSharpen(MP_KERNEL_ARGS)
+{
+    MP_HDlumPixel(src, dst, width, rows, params, 2, MP_HDu2Radius(params->p[1][0]), 1);
+}
 
 #ifndef CL_DISABLE_PixelDeNoiseHD
 __kernel void MP_calcPixelDeNoiseHD(MP_KERNEL_ARGS)

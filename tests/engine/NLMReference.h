@@ -1,6 +1,6 @@
 #pragma once
-// Scalar references of the non-local-means denoise kernels, written from
-// their definitions: the general steps (patch and window clipped, distances
+// Scalar references of the non-local-means denoise and sharpen kernels,
+// written from their definitions: the general steps (patch and window clipped, distances
 // normalised by the weights used) for every pixel, the tables computed here,
 // area-mask opacities from MP_calcGeometryMethodOpacity (prepared by the
 // kernel call just before).
@@ -75,8 +75,11 @@ inline void windowSums(const std::vector<float>& F, int w, int h, int x, int y, 
 }
 
 // The kernel's result; `masks` when the call prepared area masks, `blend`
-// when the blending variant runs.
-inline Image run(const Image& src, int w, int h, const MP_Params& p, const Setup& s, bool lum, bool blend, bool masks)
+// when the blending variant runs, `sharpen` for the sharpen kernels (the
+// pixel pushed away from the estimate; the plain variant clamps, the blend
+// sees the unclamped value).
+inline Image run(const Image& src, int w, int h, const MP_Params& p, const Setup& s, bool lum, bool blend, bool masks,
+                 bool sharpen = false)
 {
     const std::vector<float> T = weightTable(s.h);
     const std::vector<float> curve = ref::splineTable(p.p[s.splineSlot]);
@@ -106,7 +109,19 @@ inline Image run(const Image& src, int w, int h, const MP_Params& p, const Setup
             float num[3], den[3];
             windowSums(F, w, h, x, y, s, T, lum, num, den);
             float r[3];
-            if (lum) {
+            if (lum && sharpen) {
+                const float f = curve[size_t(curveIndex((p.lumg * P[1] + p.lumr * P[0]) + p.lumb * P[2]))];
+                for (int ch = 0; ch < 3; ++ch) {
+                    const float N = num[ch] * (1.0f / den[0]);
+                    const float t = 2.0f * P[ch] - N;
+                    const float t2 = t + 0.2f * (t - P[ch]);
+                    r[ch] = t2 * f + (1.0f - f) * P[ch];
+                }
+            } else if (sharpen) {
+                const float f = curve[size_t(curveIndex(p.lumr * P[0] + p.lumg * P[1] + p.lumb * P[2]))];
+                for (int ch = 0; ch < 3; ++ch)
+                    r[ch] = f * ((P[ch] + P[ch]) - num[ch] / den[ch]) + (1.0f - f) * P[ch];
+            } else if (lum) {
                 const float v = curve[size_t(curveIndex((p.lumg * P[1] + p.lumr * P[0]) + p.lumb * P[2]))];
                 for (int ch = 0; ch < 3; ++ch)
                     r[ch] = (1.0f - v) * P[ch] + (v / den[0]) * num[ch];
@@ -120,9 +135,20 @@ inline Image run(const Image& src, int w, int h, const MP_Params& p, const Setup
                 ref::tail(S, r, mode, opacity, m, o);
             else
                 for (int ch = 0; ch < 3; ++ch)
-                    o[ch] = uint16_t(int(r[ch] * 65535.0f));
+                    o[ch] = uint16_t(int((sharpen ? std::clamp(r[ch], 0.0f, 1.0f) : r[ch]) * 65535.0f));
         }
     return out;
+}
+
+// The largest difference between two images over pixels at least `margin` from every border.
+inline int interiorDiff(const Image& a, const Image& b, int w, int h, int margin)
+{
+    int m = 0;
+    for (int y = margin; y < h - margin; ++y)
+        for (int x = margin; x < w - margin; ++x)
+            for (int c = 0; c < 3; ++c)
+                m = std::max(m, std::abs(int(kit::at(a, w, x, y)[c]) - int(kit::at(b, w, x, y)[c])));
+    return m;
 }
 
 } // namespace nlmref

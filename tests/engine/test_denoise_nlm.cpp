@@ -80,17 +80,6 @@ double nlmDeviation(const Image& img, int w, int x0, int x1, int y0, int y1, int
     return std::sqrt(s / double(v.size()));
 }
 
-// The largest difference between two images over pixels at least `margin` from every border.
-int nlmInteriorDiff(const Image& a, const Image& b, int w, int h, int margin)
-{
-    int m = 0;
-    for (int y = margin; y < h - margin; ++y)
-        for (int x = margin; x < w - margin; ++x)
-            for (int c = 0; c < 3; ++c)
-                m = std::max(m, std::abs(int(kit::at(a, w, x, y)[c]) - int(kit::at(b, w, x, y)[c])));
-    return m;
-}
-
 const char* const kAllNLM[] = {kLumHD, kLumUHD, kLumU2HD, kLumIter, kChromaHD, kChromaUHD, kChromaU2HD};
 
 } // namespace
@@ -209,7 +198,7 @@ TEST_F(DenoiseNLM, ConstantImagesAndRampsStayWithinOne)
         const int w = 2 * margin + 6, h = 2 * margin + 5;
         for (const Image& ramp : {kit::rampX(w, h, 3000, 250), kit::rampY(w, h, 3000, 250),
                                   kit::rampDiagonal(w, h, 3000, 150)})
-            EXPECT_LE(nlmInteriorDiff(kit::run(c.name, ramp, w, h, p), ramp, w, h, margin), 1)
+            EXPECT_LE(nlmref::interiorDiff(kit::run(c.name, ramp, w, h, p), ramp, w, h, margin), 1)
                 << c.name << " K " << s.K << " L " << s.L;
     }
 }

@@ -1,6 +1,6 @@
-// A photograph through a stack holding "Schärfen" at its catalogue defaults,
-// and a tone-mapping stack whose detail iterations run the real sub-step
-// kernels, all on the CPU.
+// A photograph through a stack holding "Schärfen" or "Schärfen Luminance
+// (HD)" at its catalogue defaults, and a tone-mapping stack whose detail
+// iterations run the real sub-step kernels, all on the CPU.
 #include "ModelFixture.h"
 #include "engine/catalogue/MP_Dispatcher.h"
 #include "engine/core/MP_Maths.h"
@@ -39,6 +39,17 @@ SPPOperator sharpenAtDefaults()
     e.Kernel = QStringLiteral("MP_calcPixelSharpen");
     e.Name = QStringLiteral("Schärfen");
     e.Params = {slot(eSLIDER, {0.5f}),
+                slot(eSPLINE, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
+SPPOperator lumHDSharpenAtDefaults()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelHDLumSharpen");
+    e.Name = QStringLiteral("Schärfen Luminance (HD)");
+    e.Params = {slot(eSLIDER, {0.5f}), slot(eSLIDER, {0.223f}),
                 slot(eSPLINE, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f}),
                 slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
     return e;
@@ -128,15 +139,24 @@ protected:
 };
 } // namespace
 
-TEST_F(SharpenEndToEnd, APhotographThroughSchaerfenGainsDetailAndKeepsItsBrightness)
+TEST_F(SharpenEndToEnd, APhotographThroughSharpenOperatorsGainsDetailAndKeepsItsBrightness)
 {
     const Photo photo = loadPhoto();
     ASSERT_GT(photo.w, 0);
-    const std::vector<uint16_t> out = process(photo, {sharpenAtDefaults()});
-    EXPECT_NE(out, photo.pixels);
-    const double before = mean(luminance(photo.pixels)), after = mean(luminance(out));
-    EXPECT_NEAR(after, before, 0.01 * before);
-    EXPECT_GT(laplacianEnergy(out, photo.w, photo.h), 1.1 * laplacianEnergy(photo.pixels, photo.w, photo.h));
+    struct Case
+    {
+        SPPOperator op;
+        double gain; // least factor on the high-frequency energy
+    };
+    const Case cases[] = {{sharpenAtDefaults(), 1.1}, {lumHDSharpenAtDefaults(), 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.op.Name.toStdString());
+        const std::vector<uint16_t> out = process(photo, {c.op});
+        EXPECT_NE(out, photo.pixels);
+        const double before = mean(luminance(photo.pixels)), after = mean(luminance(out));
+        EXPECT_NEAR(after, before, 0.01 * before);
+        EXPECT_GT(laplacianEnergy(out, photo.w, photo.h), c.gain * laplacianEnergy(photo.pixels, photo.w, photo.h));
+    }
 }
 
 TEST_F(SharpenEndToEnd, DetailIterationsAfterToneMappingRunTheSubSteps)

@@ -1,7 +1,8 @@
 // Non-local means on each channel by itself: a candidate's weight in R, G or
 // B comes from the distance of its patch to the pixel's in that channel. The
-// row workers read only the float copy (R, G, B per pixel), so the drivers
-// may run in place.
+// denoise kernels move a channel towards its estimate, the sharpen kernel
+// away from it. The row workers read only the float copy (R, G, B per
+// pixel), so the drivers may run in place.
 #include "MP_DNHDFrame.h"
 
 #include "engine/core/MP_State.h"
@@ -115,7 +116,7 @@ ChromaSums chromaInterior(const HDJobContext& c, const HDUnrolledPatch<K>& patch
     return s;
 }
 
-template <bool Blend>
+template <bool Blend, bool Sharpen = false>
 void chromaRows(const TaskFuncParams& t)
 {
     const HDJobContext& c = hdContextOf(t);
@@ -136,14 +137,22 @@ void chromaRows(const TaskFuncParams& t)
         if (!(s.den[0] > 0.0f && s.den[1] > 0.0f && s.den[2] > 0.0f))
             return false;
         const float S = hdCurve(c.lumr * P[0] + c.lumg * P[1] + c.lumb * P[2]);
-        for (int ch = 0; ch < 3; ++ch)
-            M[ch] = S * (s.num[ch] / s.den[ch]) + (1.0f - S) * P[ch];
+        for (int ch = 0; ch < 3; ++ch) {
+            const float N = s.num[ch] / s.den[ch];
+            if constexpr (Sharpen) {
+                // The plain worker clamps; the layer blend sees the unclamped value.
+                const float m = S * ((P[ch] + P[ch]) - N) + (1.0f - S) * P[ch];
+                M[ch] = Blend ? m : clamp01(m);
+            } else {
+                M[ch] = S * N + (1.0f - S) * P[ch];
+            }
+        }
         return true;
     });
 }
 
-// The shared steps of the three channel drivers.
-int chromaDriver(MP_HDSize size, int width, int height, const uint16_t* source, uint16_t* destination,
+// The shared steps of the channel drivers, denoise and sharpen.
+int chromaDriver(MP_HDSize size, MP_TaskFunc plain, MP_TaskFunc blended, int width, int height, const uint16_t* source, uint16_t* destination,
                  const MP_Params* params)
 {
     if (!source || !destination || !params)
@@ -171,7 +180,7 @@ int chromaDriver(MP_HDSize size, int width, int height, const uint16_t* source, 
     // U2HD judges by its radius as the slider gives it.
     const int q = size == MP_HDSize::UHD ? radii.L - 11 : radii.L - 1;
     const bool everyRound = size == MP_HDSize::U2HD ? radii.L >= 5 : q >= 5;
-    runShortRounds(blend ? MP_calcHDChromaDenoiseRowsBlend : MP_calcHDChromaDenoiseRows, &c, params, everyRound);
+    runShortRounds(blend ? blended : plain, &c, params, everyRound);
     return endHDCall(c);
 }
 
@@ -180,19 +189,28 @@ int chromaDriver(MP_HDSize size, int width, int height, const uint16_t* source, 
 
 void MP_calcHDChromaDenoiseRows(TaskFuncParams t) { mp_denoise::chromaRows<false>(t); }
 void MP_calcHDChromaDenoiseRowsBlend(TaskFuncParams t) { mp_denoise::chromaRows<true>(t); }
+void MP_calcHDChromaSharpenRows(TaskFuncParams t) { mp_denoise::chromaRows<false, true>(t); }
+void MP_calcHDChromaSharpenRowsBlend(TaskFuncParams t) { mp_denoise::chromaRows<true, true>(t); }
 
 int MP_calcPixelDeNoiseHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                           const MP_Params* params)
 {
-    return mp_denoise::chromaDriver(MP_HDSize::HD, width, height, source, destination, params);
+    return mp_denoise::chromaDriver(MP_HDSize::HD, MP_calcHDChromaDenoiseRows, MP_calcHDChromaDenoiseRowsBlend, width, height, source, destination, params);
 }
 int MP_calcPixelDeNoiseUHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                            const MP_Params* params)
 {
-    return mp_denoise::chromaDriver(MP_HDSize::UHD, width, height, source, destination, params);
+    return mp_denoise::chromaDriver(MP_HDSize::UHD, MP_calcHDChromaDenoiseRows, MP_calcHDChromaDenoiseRowsBlend, width, height, source, destination, params);
 }
 int MP_calcPixelDeNoiseU2HD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                             const MP_Params* params)
 {
-    return mp_denoise::chromaDriver(MP_HDSize::U2HD, width, height, source, destination, params);
+    return mp_denoise::chromaDriver(MP_HDSize::U2HD, MP_calcHDChromaDenoiseRows, MP_calcHDChromaDenoiseRowsBlend, width, height, source, destination, params);
+}
+
+int MP_calcPixelHDSharpen(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                          const MP_Params* params)
+{
+    return mp_denoise::chromaDriver(MP_HDSize::HD, MP_calcHDChromaSharpenRows, MP_calcHDChromaSharpenRowsBlend, width,
+                                    height, source, destination, params);
 }

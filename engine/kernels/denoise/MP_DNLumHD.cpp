@@ -1,7 +1,9 @@
 // Non-local means on luminance: a candidate's weight comes from the distance
 // of its luminance patch to the pixel's, and R, G and B are averaged with it.
-// The row workers read only the float copy (R, G, B, L per pixel), so the
-// drivers may run in place.
+// The denoise kernels move a pixel towards that estimate, the sharpen kernels
+// away from it; both share the estimate and differ only in the tail. The row
+// workers read only the float copy (R, G, B, L per pixel), so the drivers may
+// run in place.
 #include "MP_DNHDAvx2.h"
 #include "MP_DNHDFrame.h"
 
@@ -136,7 +138,33 @@ LumSums lumInterior(const HDJobContext& c, const HDUnrolledPatch<K>& patch, int 
     return s;
 }
 
-template <int K, bool Blend>
+// What a row worker does with the estimate: denoise mixes the pixel S with
+// the estimate by the curve value v; sharpen pushes S away from it by 1.2 of
+// their difference and mixes that with S by v. The plain sharpen workers
+// clamp, the blending ones hand the unclamped value to the layer blend.
+enum class LumTail { Denoise, Sharpen };
+
+template <LumTail Tail, bool Blend>
+MP_DN_INLINE void lumTail(const LumSums& s, float v, const float* S, float M[3])
+{
+    if constexpr (Tail == LumTail::Denoise) {
+        const float vz = v / s.z;
+        M[0] = (1.0f - v) * S[0] + vz * s.r;
+        M[1] = (1.0f - v) * S[1] + vz * s.g;
+        M[2] = (1.0f - v) * S[2] + vz * s.b;
+    } else {
+        const float iz = 1.0f / s.z;
+        const float N[3] = {s.r * iz, s.g * iz, s.b * iz};
+        for (int ch = 0; ch < 3; ++ch) {
+            const float t = 2.0f * S[ch] - N[ch];
+            const float sharp = t + 0.2f * (t - S[ch]);
+            const float m = sharp * v + (1.0f - v) * S[ch];
+            M[ch] = Blend ? m : clamp01(m);
+        }
+    }
+}
+
+template <int K, bool Blend, LumTail Tail = LumTail::Denoise>
 void lumRows(const TaskFuncParams& t)
 {
     const HDJobContext& c = hdContextOf(t);
@@ -154,17 +182,24 @@ void lumRows(const TaskFuncParams& t)
                       if (!(s.z > 0.0f))
                           return false;
                       const float v = hdCurve((c.lumg * S[1] + c.lumr * S[0]) + c.lumb * S[2]);
-                      const float vz = v / s.z;
-                      M[0] = (1.0f - v) * S[0] + vz * s.r;
-                      M[1] = (1.0f - v) * S[1] + vz * s.g;
-                      M[2] = (1.0f - v) * S[2] + vz * s.b;
+                      lumTail<Tail, Blend>(s, v, S, M);
                       return true;
                   });
 }
 
-// The shared steps of the four luminance drivers.
-int lumDriver(MP_HDSize size, int width, int height, const uint16_t* source, uint16_t* destination,
-              const MP_Params* params)
+// The rows workers of a driver: plain and blending, K = 1 and K = 2.
+struct LumWorkers
+{
+    MP_TaskFunc plain1, plain2, blend1, blend2;
+};
+constexpr LumWorkers kLumDenoiseWorkers{MP_calcHDLumDenoiseRows1, MP_calcHDLumDenoiseRows2,
+                                        MP_calcHDLumDenoiseRowsBlend1, MP_calcHDLumDenoiseRowsBlend2};
+constexpr LumWorkers kLumSharpenWorkers{MP_calcHDLumSharpenRows1, MP_calcHDLumSharpenRows2,
+                                        MP_calcHDLumSharpenRowsBlend1, MP_calcHDLumSharpenRowsBlend2};
+
+// The shared steps of the luminance drivers, denoise and sharpen.
+int lumDriver(MP_HDSize size, const LumWorkers& workers, int width, int height, const uint16_t* source,
+              uint16_t* destination, const MP_Params* params)
 {
     if (!source || !destination || !params)
         return MP_ZEROPOINTER;
@@ -188,8 +223,8 @@ int lumDriver(MP_HDSize size, int width, int height, const uint16_t* source, uin
     const int r = beginHDCall(c, &blend, setup, width, height, source, destination, params);
     if (r != MP_SUCCESS)
         return r;
-    const MP_TaskFunc worker = radii.K == 1 ? (blend ? MP_calcHDLumDenoiseRowsBlend1 : MP_calcHDLumDenoiseRows1)
-                                            : (blend ? MP_calcHDLumDenoiseRowsBlend2 : MP_calcHDLumDenoiseRows2);
+    const MP_TaskFunc worker = radii.K == 1 ? (blend ? workers.blend1 : workers.plain1)
+                                            : (blend ? workers.blend2 : workers.plain2);
     const int rounds = MP_HDLumRounds(width, height, MP_UI_GetThreadCount(), radii.roundFactor);
     runInterleavedRounds(worker, &c, params, rounds);
     return endHDCall(c);
@@ -203,23 +238,48 @@ void MP_calcHDLumDenoiseRows2(TaskFuncParams t) { mp_denoise::lumRows<2, false>(
 void MP_calcHDLumDenoiseRowsBlend1(TaskFuncParams t) { mp_denoise::lumRows<1, true>(t); }
 void MP_calcHDLumDenoiseRowsBlend2(TaskFuncParams t) { mp_denoise::lumRows<2, true>(t); }
 
+using mp_denoise::LumTail;
+void MP_calcHDLumSharpenRows1(TaskFuncParams t) { mp_denoise::lumRows<1, false, LumTail::Sharpen>(t); }
+void MP_calcHDLumSharpenRows2(TaskFuncParams t) { mp_denoise::lumRows<2, false, LumTail::Sharpen>(t); }
+void MP_calcHDLumSharpenRowsBlend1(TaskFuncParams t) { mp_denoise::lumRows<1, true, LumTail::Sharpen>(t); }
+void MP_calcHDLumSharpenRowsBlend2(TaskFuncParams t) { mp_denoise::lumRows<2, true, LumTail::Sharpen>(t); }
+
 int MP_calcPixelDeNoiseLumHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                              const MP_Params* params)
 {
-    return mp_denoise::lumDriver(MP_HDSize::HD, width, height, source, destination, params);
+    return mp_denoise::lumDriver(MP_HDSize::HD, kLumDenoiseWorkers, width, height, source, destination, params);
 }
 int MP_calcPixelDeNoiseLumUHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                               const MP_Params* params)
 {
-    return mp_denoise::lumDriver(MP_HDSize::UHD, width, height, source, destination, params);
+    return mp_denoise::lumDriver(MP_HDSize::UHD, kLumDenoiseWorkers, width, height, source, destination, params);
 }
 int MP_calcPixelDeNoiseLumU2HD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                const MP_Params* params)
 {
-    return mp_denoise::lumDriver(MP_HDSize::U2HD, width, height, source, destination, params);
+    return mp_denoise::lumDriver(MP_HDSize::U2HD, kLumDenoiseWorkers, width, height, source, destination, params);
 }
 int MP_calcPixelDeNoiseLumIterHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                  const MP_Params* params)
 {
-    return mp_denoise::lumDriver(MP_HDSize::IterHD, width, height, source, destination, params);
+    return mp_denoise::lumDriver(MP_HDSize::IterHD, kLumDenoiseWorkers, width, height, source, destination, params);
+}
+
+int MP_calcPixelHDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                             const MP_Params* params)
+{
+    return mp_denoise::lumDriver(MP_HDSize::HD, mp_denoise::kLumSharpenWorkers, width, height, source, destination,
+                                 params);
+}
+int MP_calcPixelUHDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                              const MP_Params* params)
+{
+    return mp_denoise::lumDriver(MP_HDSize::UHD, mp_denoise::kLumSharpenWorkers, width, height, source, destination,
+                                 params);
+}
+int MP_calcPixelU2HDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                               const MP_Params* params)
+{
+    return mp_denoise::lumDriver(MP_HDSize::U2HD, mp_denoise::kLumSharpenWorkers, width, height, source, destination,
+                                 params);
 }

@@ -2,7 +2,8 @@
 // The non-local-means denoise kernels: four on luminance (a candidate's
 // weight comes from the luminance of its patch, all three channels are
 // averaged with it) and three on the channels (each channel weighted by its
-// own patch). They share one float copy of the image, one weight table and
+// own patch); the sharpen kernels push a pixel away from the same estimate,
+// three on luminance and one on the channels. They share one float copy of the image, one weight table and
 // one curve table; every driver writes the destination directly, may run in
 // place and returns MP_SUCCESS, MP_OUTOFMEMORY (nothing prepared or written)
 // or MP_ABORTED.
@@ -21,6 +22,10 @@ MP_DENOISE_HD_DRIVER(MP_calcPixelDeNoiseLumIterHD);
 MP_DENOISE_HD_DRIVER(MP_calcPixelDeNoiseHD);
 MP_DENOISE_HD_DRIVER(MP_calcPixelDeNoiseUHD);
 MP_DENOISE_HD_DRIVER(MP_calcPixelDeNoiseU2HD);
+MP_DENOISE_HD_DRIVER(MP_calcPixelHDLumSharpen);
+MP_DENOISE_HD_DRIVER(MP_calcPixelUHDLumSharpen);
+MP_DENOISE_HD_DRIVER(MP_calcPixelU2HDLumSharpen);
+MP_DENOISE_HD_DRIVER(MP_calcPixelHDSharpen);
 
 #undef MP_DENOISE_HD_DRIVER
 
@@ -35,6 +40,12 @@ void MP_calcHDLumDenoiseRowsBlend1(TaskFuncParams t);
 void MP_calcHDLumDenoiseRowsBlend2(TaskFuncParams t);
 void MP_calcHDChromaDenoiseRows(TaskFuncParams t);
 void MP_calcHDChromaDenoiseRowsBlend(TaskFuncParams t);
+void MP_calcHDLumSharpenRows1(TaskFuncParams t);
+void MP_calcHDLumSharpenRows2(TaskFuncParams t);
+void MP_calcHDLumSharpenRowsBlend1(TaskFuncParams t);
+void MP_calcHDLumSharpenRowsBlend2(TaskFuncParams t);
+void MP_calcHDChromaSharpenRows(TaskFuncParams t);
+void MP_calcHDChromaSharpenRowsBlend(TaskFuncParams t);
 
 // The window sizes of a kernel at a quality position: patch radius K, search
 // radius L (for the channel kernels as the slider gives it, before the
