@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 
 HDROptionsWindow* g_pHDROptionsWindow = nullptr;
 
@@ -23,6 +24,8 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
     mainLayout()->addWidget(m_pProgressBarComboBox);
     mainLayout()->addWidget(m_pAutoSafeBoxCheckBox);
     mainLayout()->addWidget(m_pAutoInfoBoxCheckBox);
+    m_pProjectPathEdit = new QLineEdit(this);
+    mainLayout()->addWidget(m_pProjectPathEdit);
 
     g_pHDROptionsWindow = this;
     GUI::SetToolkitOptions(this);
@@ -50,4 +53,9 @@ std::optional<int> HDROptionsWindow::progressDisplayIndex() const
     if (!m_pProgressBarComboBox)
         return std::nullopt;
     return m_pProgressBarComboBox->currentIndex();
+}
+
+QString HDROptionsWindow::projectPath() const
+{
+    return m_pProjectPathEdit->text();
 }

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 
 class HDROptionsWindow : public HDRInfoDialog, public GUI::IToolkitOptions
 {
@@ -23,6 +24,10 @@ public:
     QComboBox* m_pProgressBarComboBox = nullptr;
     QCheckBox* m_pAutoSafeBoxCheckBox = nullptr;
     QCheckBox* m_pAutoInfoBoxCheckBox = nullptr;
+
+    // The start folder of the project dialogs; empty when unset.
+    QString projectPath() const;
+    QLineEdit* m_pProjectPathEdit = nullptr;
 };
 
 // The options dialog; null before it is built.

@@ -162,8 +162,6 @@ void HDRMainWindow::pardellLogo() {}
 void HDRMainWindow::newProjectFromAction() {}
 void HDRMainWindow::openProjectFromAction() {}
 void HDRMainWindow::exampleProject() {}
-void HDRMainWindow::saveProject() {}
-void HDRMainWindow::saveProjectAs() {}
 void HDRMainWindow::loadVideo() {}
 void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::saveResultImage() {}
