@@ -2,8 +2,7 @@
 // vibrance at 6000 x 4000 RGB48 with one and all threads, plain and blending
 // (layer mode, opacity and two area masks), against a memcpy of the same
 // image in the same run; percentbwpoint's histogram also on its own.
-#include "BenchEngine.h"
-#include "BenchKernelImage.h"
+#include "BenchColour24MP.h"
 
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
@@ -17,15 +16,6 @@
 #include <vector>
 
 namespace {
-constexpr int benchWidth = 6000, benchHeight = 4000;
-
-std::vector<uint16_t>& destination()
-{
-    // Faulted in once, outside the timed loops.
-    static std::vector<uint16_t> d(size_t(benchWidth) * benchHeight * 3, 0);
-    return d;
-}
-
 int lightShadowIterative(int w, int h, const uint16_t* s, uint16_t* d, int bi, int bo, const MP_Params* p)
 {
     static const uint16_t plane[1] = {}, map[3] = {};
@@ -87,56 +77,36 @@ std::unique_ptr<MP_Params> pointsRecord(const Kernel& k, bool blending)
     return p;
 }
 
-void setPixels(benchmark::State& state)
-{
-    state.SetItemsProcessed(int64_t(state.iterations()) * benchWidth * benchHeight);
-    state.SetBytesProcessed(int64_t(state.iterations()) * benchWidth * benchHeight * 6 * 2);
-}
-
-int threadsOf(int64_t arg) { return arg == 0 ? benchAllThreads() : int(arg); }
 } // namespace
-
-// Arguments: threads (0 = all).
-static void BM_Memcpy(benchmark::State& state)
-{
-    benchStartEngine(threadsOf(state.range(0)));
-    const std::vector<uint16_t>& src = benchImage(benchWidth, benchHeight);
-    std::vector<uint16_t>& dst = destination();
-    for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), src.size() * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
-    setPixels(state);
-}
 
 // Arguments: kernel index, blending, threads (0 = all).
 static void BM_PointLightIntensity(benchmark::State& state)
 {
     const Kernel& k = kernels[state.range(0)];
-    benchStartEngine(threadsOf(state.range(2)));
-    const std::vector<uint16_t>& src = benchImage(benchWidth, benchHeight);
-    std::vector<uint16_t>& dst = destination();
+    benchStartEngine(colourBenchThreads(state.range(2)));
+    const std::vector<uint16_t>& src = benchImage(colourBenchWidth, colourBenchHeight);
+    std::vector<uint16_t>& dst = colourBenchDestination();
     const auto p = pointsRecord(k, state.range(1) != 0);
     state.SetLabel(std::string(k.name) + (state.range(1) ? " blending" : " plain"));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(k.driver(benchWidth, benchHeight, src.data(), dst.data(), 6, 6, p.get()));
+        benchmark::DoNotOptimize(k.driver(colourBenchWidth, colourBenchHeight, src.data(), dst.data(), 6, 6, p.get()));
         benchmark::ClobberMemory();
     }
-    setPixels(state);
+    colourBenchPixels(state);
 }
 
 // percentbwpoint's histogram alone. Arguments: threads (0 = all).
 static void BM_PercentHistogram(benchmark::State& state)
 {
-    benchStartEngine(threadsOf(state.range(0)));
-    const std::vector<uint16_t>& src = benchImage(benchWidth, benchHeight);
+    benchStartEngine(colourBenchThreads(state.range(0)));
+    const std::vector<uint16_t>& src = benchImage(colourBenchWidth, colourBenchHeight);
     const auto p = pointsRecord(kernels[4], false);
     std::vector<uint32_t> counts(65536);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(MP_calcpercentbwpointHistogram(benchWidth, benchHeight, src.data(), p.get(), counts.data()));
+        benchmark::DoNotOptimize(MP_calcpercentbwpointHistogram(colourBenchWidth, colourBenchHeight, src.data(), p.get(), counts.data()));
         benchmark::ClobberMemory();
     }
-    setPixels(state);
+    colourBenchPixels(state);
 }
 
 static void kernelArgs(benchmark::internal::Benchmark* b)
@@ -150,7 +120,6 @@ static void kernelArgs(benchmark::internal::Benchmark* b)
         }
 }
 
-BENCHMARK(BM_Memcpy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_PointLightIntensity)->Apply(kernelArgs)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_PercentHistogram)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 

@@ -501,16 +501,21 @@ QString HDRMainWindow::applyStylePlaceholders(QString text, int groups) const
     return GUI::StyleTheme().applyStylePlaceholders(std::move(text), groups);
 }
 
-bool HDRMainWindow::isAddonActive(int slot) const
+void HDRMainWindow::highlightPostProcessingDockWidget()
 {
-    return slot >= 0 && slot < int(m_aAddonInfo.size()) && m_aAddonInfo[size_t(slot)].bAccepted;
-}
-
-QString HDRMainWindow::addonPpXml(int slot) const
-{
-    if (slot < 0 || slot >= int(m_aAddonInfo.size()))
-        return QString();
-    return m_aAddonInfo[size_t(slot)].strCatalogueFile;
+    if (IProject::s_bLoading || !m_pPostProcessingDockWidget || !m_pPostProcessingDockWidget->isVisible())
+        return;
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->hide();
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->hide();
+    if (m_pPresetsDockWidget) {
+        m_pPresetsDockWidget->show();
+        m_pPresetsDockWidget->setHighlighted(false);
+    }
+    m_pPostProcessingDockWidget->show();
+    m_pPostProcessingDockWidget->setHighlighted(true);
+    m_pPostProcessingDockWidget->raise();
 }
 
 QRect HDRMainWindow::mainWindowGeometry() const

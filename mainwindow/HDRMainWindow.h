@@ -53,7 +53,6 @@ class HDRPresetsDockWidget;
 class HDRStatistic;
 class HDRRAWDevelopmentWindow;
 class HDRShortcutWindow;
-class HDRStatistic;
 class HDRStatisticWindow;
 class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
@@ -122,10 +121,6 @@ public:
     QString getSourceApplication() const;
     // Hands the result image to the configured external program.
     void sendResultImageTo();
-    // The accepted flag and the operator catalogue file of add-on slot
-    // 0..127 (from m_aAddonInfo); false and empty outside.
-    bool isAddonActive(int slot) const;
-    QString addonPpXml(int slot) const;
 
     // The before/after pair of the preview's swap. Source: in post-processing
     // mode the series' own image, otherwise the master exposure's, at preview
@@ -208,6 +203,9 @@ public slots:
     // with bPreview, renders only the box's picture.
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
+    // Brings the post-processing dock forward when it is visible; nothing
+    // while a project is being loaded.
+    void highlightPostProcessingDockWidget();
     void infoDockClosed();
     void OnCompareWindowClosed();
     void OnTimelineWindowClosed();
@@ -476,7 +474,6 @@ public:
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
 
     // ---- services ----
-    HDRStatistic* m_pHDRStatistic = nullptr; // the usage counters; may be null
     int m_iPostProcessingUpdates = 0;       // nesting of updatePostProcessing
     // Display names and programs of the installed sibling products, in parallel.
     QStringList m_slPelionApplications;

@@ -8,7 +8,6 @@
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "toolkit/CProgramState.h"
-#include "views/HDRExposureLabel.h"
 
 bool HDRMainWindow::isAddonActive(int i) const
 {
@@ -48,14 +47,8 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
     const bool force = pPostProcessing->forceUpdate();
 
     // The box's picture: the series' preview fitted into it, processed by the stack.
-    if ((bPreview || force) && pPresetGroupBox && series && series->m_pPreviewImage) {
-        const QSize picture = pPresetGroupBox->m_pImageLabel->size();
-        pPostProcessing->setExposureSeries(series);
-        CPostProcessing::prepareResultBuffer(series->m_pPreviewImage, series->m_iPreviewWidth,
-                                             series->m_iPreviewHeight, picture.width(), picture.height(), true);
-        pPostProcessing->Process(series->m_iWidth, series->m_iHeight, true);
-        pPresetGroupBox->updatePreviewImage();
-    }
+    if ((bPreview || force) && pPresetGroupBox)
+        pPresetGroupBox->calculatePreview();
 
     if (!bPreview || force) {
         if (series && (pPostProcessing != m_pPostProcessing || force)) {

@@ -135,18 +135,9 @@ void HDRPostProcessingDockWidget::infoText(QString& text)
     text = tr("HDRPostProcessingDockWidget lumvexvideo VERSION_NORMAL") + "</br>";
 }
 
-void HDRPostProcessingDockWidget::SaveProject(QSettings&, const QString&)
-{
-    // The dock's project keys arrive with the lists and filters.
-}
-
-void HDRPostProcessingDockWidget::LoadProject(QSettings&, const QString&) {}
-
 // ---- stack editing: the stack editor fills these ----
 void HDRPostProcessingDockWidget::addOperator(QListWidgetItem*, bool) {}
 void HDRPostProcessingDockWidget::addOperator(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::copyOperator(QListWidgetItem*) {}
 void HDRPostProcessingDockWidget::removeAllOperators() {}
 void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem*) {}
 void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem*) {}

@@ -12,12 +12,15 @@
 #include "toolkit/HDRDockWidget.h"
 
 #include <QMap>
+#include <QPair>
+#include <QVariant>
 #include <QSet>
 #include <QStringList>
 #include <QVarLengthArray>
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class CPostProcessing;
@@ -27,14 +30,18 @@ class HDRSlider;
 class HDRTonemappingListWidget;
 class QDomDocument;
 class QDomElement;
+class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QListWidgetItem;
+class QSettings;
 class QPushButton;
 class QStackedWidget;
 class _QListWidget;
 namespace GUI {
 class CComboBox;
-}
+class CLineEdit;
+} // namespace GUI
 
 class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject
 {
@@ -81,6 +88,30 @@ public:
     void updateListHeader();
     // Clicks the "all" filter button.
     void showAllFilters();
+    // The ten filter buttons in their table order: all, mask, enhance,
+    // geometry, exposure, colour, smooth, artistic, panorama, none.
+    enum EFilterButton {
+        eFilterAll, eFilterMask, eFilterEnhance, eFilterGeometry, eFilterExposure,
+        eFilterColorize, eFilterSmooth, eFilterArtistic, eFilterPanorama, eFilterNone, eFilterCount
+    };
+    QPushButton* filterButton(int which) const { return m_aFilterButtons[size_t(which)]; }
+    GUI::CLineEdit* filterSearchEdit() const { return m_pFilterSearchEdit; }
+    HDRCollapsible* tonemappingArea() const { return m_pTonemappingArea; }
+    HDRCollapsible* postProcessArea() const { return m_pPostProcessArea; }
+    QGroupBox* choosenFilterBox() const { return m_pChoosenFilterBox; }
+    // The four stack commands: all on, on up to the selected row, only the
+    // selected rows, all off.
+    enum EStackCommand { eStackAllActive, eStackUpToThis, eStackOnlyThis, eStackAllInActive, eStackCommandCount };
+    QPushButton* stackCommandButton(int which) const { return m_aStackCommandButtons[size_t(which)]; }
+    QCheckBox* panoramaModeCheckBox() const { return m_pPanoramaModeCheckBox; }
+    QPushButton* radiusDisplayButton() const { return m_pRadiusDisplayButton; }
+    // Makes a stack the current one (the stack editor fills the list from it).
+    void setCurrentPostProcessing(CPostProcessing* stack) { m_pCurrentPostProcessing = stack; }
+    // The project keys of the dock in the order SaveProject writes them.
+    QList<QPair<QString, QVariant>> projectEntries() const;
+    // Runs the main window's recomputation of the current stack; tests may
+    // put a recorder in its place.
+    static void setRecomputeHook(std::function<void()> hook);
 
     // ---- what the fixed panels offer the rest of the program ----
     void setSettingsPath(const QString& path);
@@ -117,6 +148,26 @@ public:
     enum EOptimizerGroup { eOptDenoise, eOptGamma, eOptContrast, eOptColor, eOptSharpen, eOptCount };
     const SOptimizerEntry& optimizerEntry(int group) const { return m_aOptimizer[size_t(group)]; }
 
+    // ---- what the panels offer the stack editor and the project state ----
+    void saveUnderwaterState(QSettings& settings) const;
+    // The underwater panel's 37 stored values in their order.
+    QList<QPair<QString, QVariant>> underwaterEntries() const;
+    void loadUnderwaterState(QSettings& settings);
+    void updateUnderwaterAreas();
+    void updateGreyScaleResetButton();
+    void syncMultipleTonemappingButtons();
+    void SetStructureTyp(int type);
+    void setStructureSliderValues(float smoothing, float value1, float value2, float value3, float value4);
+    // The last checked of the eleven structure-type buttons; 0 when none is.
+    int structureTyp() const;
+    // One film type of the film-type table.
+    struct SFilmType
+    {
+        int iId = 0;
+        QString strName;
+        float fGrainDefault = 0.0f;
+    };
+
     // ---- panel members read by the stack editor and the project state ----
     QPushButton* m_pExpertModeButton = nullptr;
     QPushButton* m_pFinishModeButton = nullptr;
@@ -130,6 +181,25 @@ public:
     float m_fRadarLastY = 0.0f;
     int m_iRadarMode = 0;
     bool m_bRadarLocked = false;
+    QPushButton* m_pGreyScaleResetButton = nullptr;
+    QVector<SFilmType> m_sFilmTypes;
+    QPushButton* m_pFilmTypResetButton = nullptr;
+    QPushButton* m_pFilmTypPreButton = nullptr;
+    QPushButton* m_pFilmTypPostButton = nullptr;
+    HDRSlider* m_pFilmTypIntensitySlider = nullptr;
+    HDRSlider* m_pFilmTypGrainingSlider = nullptr;
+    HDRSlider* m_pTonemappingEdgeProtectSlider = nullptr;
+    std::array<QPushButton*, 3> m_pTonemappingMultipleButtons{};
+    std::array<QPushButton*, 11> m_pStructureTypButtons{};
+    HDRSlider* m_pStructureSmoothSlider = nullptr;
+    std::array<HDRSlider*, 4> m_pStructureSliders{};
+    HDRSlider* m_pOptimizeOpacitySlider = nullptr;
+    // Denoise, gamma, contrast, colour, sharpen.
+    std::array<QPushButton*, eOptCount> m_aOptimizeButtons{};
+    // The underwater panel's widgets in the order of its 37 stored values.
+    QPushButton* m_pUWResetButton = nullptr;
+    std::array<GUI::CComboBox*, 5> m_aUWComboBoxes{}; // main, denoise, colour, photographic, palette
+    std::array<HDRSlider*, 27> m_aUWSliders{};
 
 signals:
     void updateCurrentPostProcessing();
@@ -159,6 +229,7 @@ public slots:
     void listItemEntered(QListWidgetItem* item);
     // Panels.
     void OnRadarLock();
+    void modeButtonClicked();
     void removeFilterButtonMargins();
     void panoramaModeClicked();
     void radiusDisplayClicked();
@@ -189,6 +260,10 @@ private:
     void InitializeFilterStack(QWidget* mainWindow);
     // A hidden, titled section in the content layout for one panel.
     QGroupBox* addPanelSection(const QString& title);
+    // The main window's recomputation of the current stack (or the hook).
+    static void recomputeCurrentPostProcessing();
+    // Sets the seven category toggles from a project and filters once.
+    void restoreFilterToggles(QSettings& settings);
 
     // Catalogue reading.
     void readBuiltInCatalogue();
@@ -227,9 +302,15 @@ private:
     HDRCollapsible* m_pPostProcessArea = nullptr;
     HDRTonemappingListWidget* m_pTonemappingList = nullptr;
     HDRPostProcessListWidget* m_pPostProcessList = nullptr;
-    QPushButton* m_pFilterAllButton = nullptr;
+    std::array<QPushButton*, eFilterCount> m_aFilterButtons{};
+    QHBoxLayout* m_pFilterButtonRow = nullptr;
+    GUI::CLineEdit* m_pFilterSearchEdit = nullptr;
     QGroupBox* m_pChoosenFilterBox = nullptr;
+    std::array<QPushButton*, eStackCommandCount> m_aStackCommandButtons{};
     _QListWidget* m_pStackList = nullptr;
+    int m_iStackListMaxRows = 30;
+    QCheckBox* m_pPanoramaModeCheckBox = nullptr;
+    QPushButton* m_pRadiusDisplayButton = nullptr;
     QStackedWidget* m_pParameterStack = nullptr;
 
     // Panels (their own issues complete them).

@@ -15,9 +15,9 @@
 static void InitFactoryPresetResources() { Q_INIT_RESOURCE(resources); }
 
 namespace {
-// The looks. Slot numbers follow the catalogue's slot order: for the tone
-// mappers 0 radius, 1 intensity, 2 light compression, 3 macro and 4 micro
-// detail, 5 the effect curve, 6 the blend mode, 7 the area masks.
+// The looks. Slot numbers follow the catalogue's slot order (sliders first):
+// for the tone mappers 0 radius, 1 intensity, 2 light compression, 3 macro and
+// 4 micro detail, 5 the effect curve, 6 the blend mode, 7 the area masks.
 const std::vector<SFactoryPreset> kFactoryPresets = {
     {"lumvexvideopp_v2_010_natural_balanced.ini", 1700000010, "Natürlich ausgewogen", "natural",
      "Natürlich, Ausgewogen", {{"MP_calcPixelTMfattal", {{1, 0.40f}, {2, 0.30f}}}}},
@@ -31,6 +31,34 @@ const std::vector<SFactoryPreset> kFactoryPresets = {
      {{"MP_calcPixelTMmeandiff", {{1, 0.75f}, {2, 0.40f}}}}},
     {"lumvexvideopp_v2_060_surreal_intense.ini", 1700000060, "Surreal intensiv", "surreal",
      "Surreal, Intensiv, Kontrast", {{"MP_calcPixelTMintense", {{1, 0.80f}, {2, 0.20f}, {4, 0.40f}}}}},
+    // Beyond the tone mappers: local contrast (0 radius, 1 strength), sharpen
+    // (0 strength), soft contrast (0 smoothing, 1 strength), soft details
+    // (0 smoothing, 1 details), denoise (0 sharpness), aura (0 radius,
+    // 1 intensity, 2 darkening), time of day (0 hour) and season (0 day).
+    {"lumvexvideopp_v2_070_architecture_lines.ini", 1700000070, "Klare Linien", "architecture",
+     "Architektur, Linien, Schärfe",
+     {{"MP_calcPixelTMconstgradlum", {{1, 0.50f}, {2, 0.30f}}},
+      {"MP_calcPixelLocalContrast", {{0, 0.30f}, {1, 0.60f}}},
+      {"MP_calcPixelSharpen", {{0, 0.60f}}}}},
+    {"lumvexvideopp_v2_080_architecture_facade.ini", 1700000080, "Lebendige Fassade", "architecture",
+     "Architektur, Struktur, Details",
+     {{"MP_calcPixelTMlummeangrad", {{1, 0.60f}, {2, 0.30f}, {4, 0.40f}}},
+      {"MP_calcPixelSoftDetail", {{0, 0.30f}, {1, 0.85f}}}}},
+    {"lumvexvideopp_v2_090_portrait_soft.ini", 1700000090, "Weiches Portrait", "portrait", "Portrait, Weich, Haut",
+     {{"MP_calcPixelDeNoiseAverage", {{0, 0.30f}}},
+      {"MP_calcPixelTMmeanlog", {{1, 0.25f}, {2, 0.50f}}},
+      {"MP_calcPixelSoftContrast", {{0, 0.80f}, {1, 0.35f}}}}},
+    {"lumvexvideopp_v2_100_portrait_warm.ini", 1700000100, "Warmes Portrait", "portrait",
+     "Portrait, Warm, Abendlicht",
+     {{"MP_calcPixelDaytime", {{0, 0.75f}}}, {"MP_calcPixelSoftContrast", {{1, 0.45f}}}}},
+    {"lumvexvideopp_v2_110_artistic_dream.ini", 1700000110, "Traumleuchten", "artistic",
+     "Künstlerisch, Leuchten, Traum",
+     {{"MP_calcPixelGaussAura", {{0, 0.30f}, {1, 0.80f}}}, {"MP_calcPixelTMintense", {{1, 0.60f}}}}},
+    {"lumvexvideopp_v2_120_artistic_autumn.ini", 1700000120, "Herbstfarben", "artistic",
+     "Künstlerisch, Herbst, Farbe",
+     {{"MP_calcPixelYeartime", {{0, 0.80f}}}, {"MP_calcPixelTMmeandiff", {{1, 0.50f}}}}},
+    {"lumvexvideopp_v2_130_landscape_evening.ini", 1700000130, "Abendlicht", "landscape", "Landschaft, Abend, Warm",
+     {{"MP_calcPixelTMfattal", {{1, 0.45f}, {2, 0.30f}}}, {"MP_calcPixelDaytime", {{0, 0.80f}}}}},
 };
 
 // The twelve leading values (six points x, y) of the curve presets 1 to 11.

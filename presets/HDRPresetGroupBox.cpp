@@ -5,6 +5,7 @@
 
 #include "engine/core/MP_State.h"
 #include "model/postprocessing/CPostProcessing.h"
+#include "model/series/CExposureSeries.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/GUI_Screen.h"
 #include "toolkit/HDRInputDialog.h"
@@ -135,10 +136,23 @@ void HDRPresetGroupBox::setResetEnabled(bool enabled)
     m_pResetButton->setEnabled(enabled);
 }
 
+void HDRPresetGroupBox::calculatePreview()
+{
+    CExposureSeries* series = g_pExposureSeries;
+    if (!series || !series->m_pPreviewImage)
+        return;
+    m_pPostProcessing->setExposureSeries(series);
+    CPostProcessing::prepareResultBuffer(series->m_pPreviewImage, series->m_iPreviewWidth, series->m_iPreviewHeight,
+                                         m_pImageLabel->width(), m_pImageLabel->height(), true);
+    m_pPostProcessing->Process(series->m_iWidth, series->m_iHeight, true);
+    updatePreviewImage();
+}
+
 void HDRPresetGroupBox::updatePreviewImage()
 {
-    m_pImageLabel->setPixmap(CPostProcessing::resultPixmap(false, true));
-    m_bPreviewCalculated = true;
+    const QPixmap picture = CPostProcessing::resultPixmap(false, true);
+    if (!picture.isNull())
+        m_pImageLabel->setPixmap(picture);
 }
 
 void HDRPresetGroupBox::labelClicked()

@@ -26,10 +26,11 @@ public:
     // Hides every button and draws the picture unselected, keeping the state.
     void hideButtons();
     void setResetEnabled(bool enabled);
-    // The preview road: the series' preview fitted into the picture, processed
-    // by this box's stack, shown as the picture.
+    // The preview road: the current series' preview fitted into the picture,
+    // processed by this box's stack, shown as the picture. Nothing without a
+    // series preview.
     void calculatePreview();
-    // Shows the preview result buffer as the picture.
+    // Shows the preview result buffer as the picture when it is not empty.
     void updatePreviewImage();
 
     // The picture size by the screen class: 284 x 207, 334 x 245 or 384 x 282.

@@ -145,7 +145,11 @@ QString HDRPresetsDockWidget::checkedFilterLabel() const
 
 void HDRPresetsDockWidget::filterButtonClicked()
 {
-    auto* source = qobject_cast<_QPushButton*>(sender());
+    applyFilterButton(qobject_cast<_QPushButton*>(sender()));
+}
+
+void HDRPresetsDockWidget::applyFilterButton(_QPushButton* source)
+{
     const bool fromButton = source && m_FilterButtons.contains(source);
     if (fromButton) {
         if (source != m_FilterButtons[0])

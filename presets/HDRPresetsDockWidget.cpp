@@ -192,16 +192,16 @@ void HDRPresetsDockWidget::resizeEvent(QResizeEvent* event)
     arrangePresetGroupBoxes();
 }
 
-void HDRPresetsDockWidget::SaveProject(QSettings&, const QString&)
-{
-    // The dock's project state arrives with the previews.
-}
-
-void HDRPresetsDockWidget::LoadProject(QSettings&, const QString&)
-{
-}
-
 void HDRPresetsDockWidget::presetBrowserButtonClicked()
 {
     // The preset browser is a window of its own, built later.
+void HDRPresetsDockWidget::setGreyScaleForAll(float hue, float intensity)
+{
+    m_fGreyScaleHue = hue;
+    m_fGreyScaleIntensity = intensity;
+}
+
+void HDRPresetsDockWidget::setFilmTypeForAll(int filmType)
+{
+    m_iFilmType = filmType;
 }

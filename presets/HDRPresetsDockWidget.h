@@ -58,8 +58,18 @@ public:
     QString checkedFilterLabel() const;
 
     // ---- the previews ----
+    // Stops the timer and waits (at most 2 s) for a preview being computed.
     void stopPreviewCalculation();
+    // Marks every preview outdated, selects and re-applies the applied box
+    // (the first visible one when none) and restarts the timer (bActivate);
+    // without bActivate every preview is rendered at once.
     void recalculatePreviews(bool bActivate);
+    void ClearAllPreviews();
+    // Shared settings into every box's stack, in memory only.
+    void setGreyScaleForAll(float color, float intensity);
+    void setFilmTypeForAll(int index);
+    void setStructureForAll(int type, float smoothing, float w0, float w1, float w2, float w3, bool show, int c0,
+                            int c1, int c2, int c3);
 
     // Read directly by the main window and the other preset windows.
     QWidget* m_pFilterArea = nullptr;
@@ -81,6 +91,13 @@ public:
 
     // The first setAllVisibleStates computes the flags without arranging.
     static bool s_bSkipFirstArrange;
+    // The grey conversion and the film type for the stack of every preset
+    // box; the dock keeps them until its preset boxes take them over.
+    void setGreyScaleForAll(float hue, float intensity);
+    void setFilmTypeForAll(int filmType);
+    float greyScaleHueForAll() const { return m_fGreyScaleHue; }
+    float greyScaleIntensityForAll() const { return m_fGreyScaleIntensity; }
+    int filmTypeForAll() const { return m_iFilmType; }
 
 signals:
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
@@ -114,6 +131,14 @@ private:
     // Swaps the box at index with the one at index + step when both share a category.
     void movePreset(HDRPresetGroupBox* pPresetGroupBox, int step);
     bool belongsToButton(const HDRPresetGroupBox* box, int button) const;
+    // The filter slot's work; a null source is a direct call without a button.
+    void applyFilterButton(_QPushButton* source);
+    // The box a project's copy of a modified preset belongs to, or null.
+    HDRPresetGroupBox* boxOfProjectCopy(const QString& dataFolder, const QString& name) const;
+private:
+    float m_fGreyScaleHue = 0.5f;
+    float m_fGreyScaleIntensity = 0.0f;
+    int m_iFilmType = 0;
 };
 
 // The presets dock; null before the main window builds it.

@@ -6,3 +6,7 @@
 #include <QString>
 
 bool PresetLoadedCompletely(const QString& path, bool loaded, int loadedOperators);
+
+// Whether the file is a preset at all: readable, not empty, and naming itself
+// (a display name, category or time stamp).
+bool IsPresetFile(const QString& path);

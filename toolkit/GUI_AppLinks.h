@@ -46,6 +46,10 @@ public:
     virtual void setInfoText(const QString& text) = 0;
     virtual QString infoHtml() const = 0;
     virtual QWidget* infoDockWidget() = 0;
+    // The options dialog keeps the dock's current text while it is open and
+    // hands it back when it closes.
+    virtual void saveCurrentText() = 0;
+    virtual QString savedText() const = 0;
 };
 
 void SetToolkitOptions(IToolkitOptions* options);

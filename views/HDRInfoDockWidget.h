@@ -18,6 +18,8 @@ public:
     void setInfoText(const QString& text) override;
     QString infoHtml() const override;
     QWidget* infoDockWidget() override { return this; }
+    void saveCurrentText() override { m_strSavedText = m_strCurrentText; }
+    QString savedText() const override { return m_strSavedText; }
     void infoText(QString& text) override;
 
     // The text view fills the whole dock, its scroll bars hidden.

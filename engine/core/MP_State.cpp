@@ -330,6 +330,7 @@ void MP_UI_SetMergeState(int state) { mergeState = state; }
 void MP_UI_SetRealtimePreviewTime(float ms) { realtimePreviewTime = ms; }
 void MP_UI_SetSliderValue(float v) { sliderValue = v; }
 void MP_UI_SetRadiusDisplay(int on) { radiusDisplay = on; }
+int MP_UI_GetRadiusDisplay() { return radiusDisplay; }
 void MP_UI_SetPostProcessingRun(int on) { postProcessingRun = on; }
 void MP_UI_SetMainWindowState(int state) { mainWindowState = state; }
 void MP_UI_SetMainWindowReset(int state) { mainWindowReset = state; }

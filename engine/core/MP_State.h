@@ -167,6 +167,7 @@ void MP_UI_SetMergeState(int state);
 void MP_UI_SetRealtimePreviewTime(float ms);
 void MP_UI_SetSliderValue(float v);
 void MP_UI_SetRadiusDisplay(int on);
+int MP_UI_GetRadiusDisplay();
 void MP_UI_SetPostProcessingRun(int on);
 void MP_UI_SetMainWindowState(int state);
 void MP_UI_SetMainWindowReset(int state);

@@ -1,6 +1,8 @@
 #include "MP_ViewRender.h"
 
+#include "engine/core/MP_Maths.h"
 #include "engine/core/MP_RowBands.h"
+#include "engine/core/MP_Types.h"
 #include "engine/core/MP_State.h"
 #include "engine/steps/MP_LUT.h"
 
@@ -295,25 +297,241 @@ void MP_RenderBrushImage(int w, int h, int red, int green, int blue, float opaci
 
 const uint32_t* MP_GetBrushImage() { return mp_view_render::brush.pixels; }
 
-int MP_DrawHistogram(const uint16_t* src, uint32_t* dst, int pitch, int sw, int sh, int tw, int th, bool, bool,
-                     bool, bool, bool, int)
+// ---- the histogram image ----------------------------------------------------
+
+namespace mp_histogram {
+
+constexpr uint32_t kBackground = 0xFF202020u;
+constexpr uint32_t kGrid = 0xFF606060u;
+
+// Background, then dotted grid lines; a side below 5 pixels has a step of 0
+// and only its edge lines.
+void drawGrid(uint32_t* out, int stride, int W, int H, int fullGrid)
 {
-    if (!src || !dst)
-        return -2;
-    if (tw <= 0 || th <= 0)
+    const bool full = fullGrid == 1;
+    const int stepY = H / 5;
+    const int stepX = W / 5;
+    auto row = [&](int y) {
+        if (!full && y != H - 1 && y != 0)
+            return;
+        for (int x = 0; x < W; x += 2)
+            out[size_t(y) * size_t(stride) + size_t(x)] = kGrid;
+    };
+    auto column = [&](int x) {
+        if (!full && x != W - 1 && x != 0)
+            return;
+        for (int y = 0; y < H; y += 2)
+            out[size_t(y) * size_t(stride) + size_t(x)] = kGrid;
+    };
+    if (stepY > 0)
+        for (int y = H - 1; y >= 0; y -= stepY)
+            row(y);
+    else
+        for (int y : {H - 1, 0})
+            row(y);
+    if (stepX > 0)
+        for (int x = 0; x < W; x += stepX)
+            column(x);
+    else
+        for (int x : {0, W - 1})
+            column(x);
+}
+
+void fill(uint32_t* out, int stride, int W, int H)
+{
+    for (int y = 0; y < H; ++y)
+        std::fill_n(out + size_t(y) * size_t(stride), size_t(W), kBackground);
+}
+
+// Five work arrays of W + 1 counters, freed together.
+struct Arrays
+{
+    int32_t* a[5] = {};
+    explicit Arrays(int W)
+    {
+        for (int32_t*& p : a)
+            p = static_cast<int32_t*>(std::calloc(size_t(W) + 1, sizeof(int32_t)));
+    }
+    ~Arrays()
+    {
+        for (int32_t* p : a)
+            std::free(p);
+    }
+    bool complete() const { return std::all_of(std::begin(a), std::end(a), [](int32_t* p) { return p; }); }
+};
+
+inline int binOf(int W, uint32_t v) { return int((int64_t(W) * int64_t(v)) >> 16); }
+
+} // namespace mp_histogram
+
+int MP_DrawLineARGB32(uint32_t* output, int stride, int width, int height, float x0, float y0, float x1, float y1,
+                      int red, int green, int blue)
+{
+    if (!output)
+        return MP_ZEROPOINTER;
+    const float dx = x1 - x0;
+    const float dy = y1 - y0;
+    float length = std::sqrt(dx * dx + dy * dy);
+    if (!(length > 0.0f))
+        length = 1.0f;
+    const uint32_t colour = 0xFF000000u | (uint32_t(std::clamp(red, 0, 255)) << 16) |
+                            (uint32_t(std::clamp(green, 0, 255)) << 8) | uint32_t(std::clamp(blue, 0, 255));
+    const int count = int(std::min(float(height), length));
+    for (int s = 0; s < count; ++s) {
+        const float fx = (float(s) + 0.5f) * dx / length + x0;
+        const float fy = (float(s) + 0.5f) * dy / length + y0;
+        if (!(fx > -1.0f && fx < float(width) && fy > -1.0f && fy < float(height)))
+            continue;
+        const int px = int(fx);
+        const int py = int(fy);
+        if (px < 0 || py < 0 || px >= width || py >= height)
+            continue;
+        output[size_t(py) * size_t(stride) + size_t(px)] = colour;
+    }
+    return MP_SUCCESS;
+}
+
+int MP_CountHistogram(const uint16_t* source, int sourceWidth, int sourceHeight, int width, int32_t* red,
+                      int32_t* green, int32_t* blue, int32_t* luminance)
+{
+    using mp_histogram::binOf;
+    if (!source || sourceWidth <= 0 || sourceHeight <= 0 || width <= 0)
         return 0;
-    std::vector<uint32_t> bins(size_t(tw) * 3, 0);
-    for (size_t i = 0; i < size_t(sw) * size_t(sh); ++i)
-        for (int k = 0; k < 3; ++k)
-            ++bins[size_t(k) * size_t(tw) + size_t(src[i * 3 + size_t(k)]) * size_t(tw) / 65536];
-    const uint32_t top = std::max<uint32_t>(1, *std::max_element(bins.begin(), bins.end()));
-    for (int y = 0; y < th; ++y)
-        for (int x = 0; x < tw; ++x) {
-            uint32_t c = 0xFF202020u;
-            for (int k = 0; k < 3; ++k)
-                if (uint64_t(bins[size_t(k) * size_t(tw) + size_t(x)]) * uint64_t(th) > uint64_t(th - 1 - y) * top)
-                    c |= 0xFFu << (16 - 8 * k);
-            dst[size_t(y) * size_t(pitch) + size_t(x)] = c;
+    const int sy = std::max(4, sourceHeight / 150);
+    const int sx = std::max(4, sourceWidth / 150);
+    float lr = 0.0f, lg = 0.0f, lb = 0.0f;
+    MP_UI_GetLuminanceWeights(&lr, &lg, &lb);
+    const int64_t wr = int64_t(lr * 256.0f), wg = int64_t(lg * 256.0f), wb = int64_t(lb * 256.0f);
+    const bool wide = width >= 16384;
+    const float W = float(width);
+    int samples = 0;
+    for (int y = 0; y < sourceHeight; y += sy) {
+        const uint16_t* row = source + size_t(y) * size_t(sourceWidth) * 3;
+        for (int x = 0; x < sourceWidth; x += sx) {
+            const uint16_t* p = row + size_t(x) * 3;
+            int br, bg, bb, bl;
+            if (!wide) {
+                br = binOf(width, p[0]);
+                bg = binOf(width, p[1]);
+                bb = binOf(width, p[2]);
+                const int64_t lum = (wr * p[0] + wg * p[1] + wb * p[2]) >> 8;
+                bl = binOf(width, uint32_t(std::clamp<int64_t>(lum, 0, 0xFFFFFFFF)));
+            } else {
+                br = int(W * float(p[0]) / 65536.0f);
+                bg = int(W * float(p[1]) / 65536.0f);
+                bb = int(W * float(p[2]) / 65536.0f);
+                bl = int(W * (lr * float(p[0]) + lg * float(p[1]) + lb * float(p[2])) / 65536.0f);
+            }
+            // Weights above 1 would reach past the last bin.
+            ++red[std::clamp(br, 0, width)];
+            ++green[std::clamp(bg, 0, width)];
+            ++blue[std::clamp(bb, 0, width)];
+            ++luminance[std::clamp(bl, 0, width)];
+            ++samples;
         }
-    return 0;
+    }
+    return samples;
+}
+
+int MP_HistogramSmoothingRadius(int width) { return width < 50 ? 0 : std::max(1, width / 150); }
+
+void MP_SmoothHistogram(int32_t* bins, int32_t* work, int width, int radius)
+{
+    if (!bins || !work || width <= 0 || radius <= 0)
+        return;
+    const int64_t span = 2 * int64_t(radius) + 1;
+    for (int i = 0; i < width; ++i) {
+        int64_t sum = 0;
+        for (int k = -radius; k <= radius; ++k)
+            sum += 64 * int64_t(bins[std::clamp(i + k, 0, width - 1)]);
+        work[i] = int32_t(sum / span);
+    }
+    std::copy(work, work + width, bins);
+}
+
+void MP_CumulateHistogram(int32_t* bins, int width)
+{
+    if (!bins)
+        return;
+    for (int i = 1; i < width; ++i)
+        bins[i] += bins[i - 1];
+}
+
+int MP_DrawHistogram(const uint16_t* source, uint32_t* output, int stride, int sourceWidth, int sourceHeight,
+                     int width, int height, bool showLuminance, bool showRed, bool showGreen, bool showBlue,
+                     bool cumulative, int fullGrid)
+{
+    using namespace mp_histogram;
+    if (!output)
+        return MP_ZEROPOINTER;
+    const int W = width;
+    const int H = height;
+    if (W <= 0 || H <= 0 || stride < W)
+        return MP_SUCCESS;
+    fill(output, stride, W, H);
+    drawGrid(output, stride, W, H, fullGrid);
+    if (!source || sourceWidth <= 0 || sourceHeight <= 0)
+        return MP_ZEROPOINTER;
+
+    Arrays arrays(W);
+    if (!arrays.complete())
+        return MP_OUTOFMEMORY;
+    int32_t* red = arrays.a[0];
+    int32_t* green = arrays.a[1];
+    int32_t* blue = arrays.a[2];
+    int32_t* lum = arrays.a[3];
+    int32_t* work = arrays.a[4];
+    MP_CountHistogram(source, sourceWidth, sourceHeight, W, red, green, blue, lum);
+
+    const int r = MP_HistogramSmoothingRadius(W);
+    int32_t* const all[4] = {red, green, blue, lum};
+    const bool shown[4] = {showRed, showGreen, showBlue, showLuminance};
+    for (int32_t* bins : all) {
+        MP_SmoothHistogram(bins, work, W, r);
+        if (cumulative)
+            MP_CumulateHistogram(bins, W);
+    }
+
+    // The edge bins hold the clipped pixels; they would flatten the rest.
+    int64_t top = 0;
+    const int first = r + 1;
+    const int last = std::max(first, W - r - 2);
+    for (int k = 0; k < 4; ++k)
+        if (shown[k])
+            for (int i = first; i <= std::min(last, W); ++i)
+                top = std::max<int64_t>(top, all[k][i]);
+    const float G = float(std::max<int64_t>(top, 1));
+    const float fH = float(H);
+
+    for (int x = 0; x < W; ++x) {
+        int tops[4];
+        for (int k = 0; k < 4; ++k)
+            tops[k] = shown[k] ? H - int(float(all[k][x]) / G * fH) : H;
+        const uint32_t m = uint32_t(float(x) / float(W) * 255.0f);
+        const int highest = std::max(0, std::min({tops[0], tops[1], tops[2], tops[3]}));
+        const int lumTop = std::max(0, tops[3]);
+        for (int y = highest; y < std::min(lumTop, H); ++y) {
+            uint32_t& p = output[size_t(y) * size_t(stride) + size_t(x)];
+            uint32_t c[3] = {(p >> 16) & 0xFFu, (p >> 8) & 0xFFu, p & 0xFFu};
+            for (int k = 0; k < 3; ++k)
+                if (y >= tops[k])
+                    c[k] = std::min(255u, c[k] + m);
+            p = 0xFF000000u | (c[0] << 16) | (c[1] << 8) | c[2];
+        }
+        for (int y = lumTop; y < H; ++y)
+            output[size_t(y) * size_t(stride) + size_t(x)] = MP_DisplayGrey(m);
+    }
+
+    static constexpr int kCurveColours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    auto curveY = [&](const int32_t* bins, int i) { return fH - float(int(float(bins[i]) / G * fH - 0.9f)); };
+    for (int k = 0; k < 4; ++k) {
+        if (!shown[k])
+            continue;
+        for (int x = 0; x + 1 < W; ++x)
+            MP_DrawLineARGB32(output, stride, W, H, float(x), curveY(all[k], x), float(x + 1),
+                              curveY(all[k], x + 1), kCurveColours[k][0], kCurveColours[k][1], kCurveColours[k][2]);
+    }
+
+    drawGrid(output, stride, W, H, fullGrid);
+    return MP_SUCCESS;
 }

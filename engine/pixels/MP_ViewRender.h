@@ -53,8 +53,32 @@ void MP_RenderBrushImage(int w, int h, int red, int green, int blue, float opaci
 // stride w), null when there is none.
 const uint32_t* MP_GetBrushImage();
 
-// Stand-in until the histogram image is built: R, G and B histograms of the
-// source into the target on a dark background; -2 on a null buffer. The
-// switches are not read by this form.
-int MP_DrawHistogram(const uint16_t* src, uint32_t* dst, int pitch, int sw, int sh, int tw, int th, bool s1,
-                     bool s2, bool s3, bool s4, bool s5, int one);
+// ---- the histogram image ----------------------------------------------------
+
+// The red, green, blue and luminance histograms of a w x h RGB48 image drawn
+// with a dotted grid into a W x H ARGB32 image of row stride S (W bins): the
+// grid of fifths when fullGrid is 1, only the frame lines otherwise. Returns
+// MP_SUCCESS when drawn, MP_ZEROPOINTER when the output (nothing drawn) or the
+// source (background and grid drawn) is null, MP_OUTOFMEMORY when a work array
+// cannot be had (after the grid). A width or height of 0 or less, or a stride
+// below W, draws nothing.
+int MP_DrawHistogram(const uint16_t* source, uint32_t* output, int stride, int sourceWidth, int sourceHeight,
+                     int width, int height, bool showLuminance, bool showRed, bool showGreen, bool showBlue,
+                     bool cumulative, int fullGrid);
+// One curve segment: min(H, length) opaque pixels from (x0, y0) towards
+// (x1, y1); positions outside W x H are skipped. MP_ZEROPOINTER on a null output.
+int MP_DrawLineARGB32(uint32_t* output, int stride, int width, int height, float x0, float y0, float x1, float y1,
+                      int red, int green, int blue);
+
+// The histogram's steps on arrays of W + 1 bins, for the drawing above and
+// its tests. Counting samples every max(4, h / 150)-th row and max(4, w / 150)-th
+// column into the four arrays (they are not cleared); returns the number of
+// sampled pixels.
+int MP_CountHistogram(const uint16_t* source, int sourceWidth, int sourceHeight, int width, int32_t* red,
+                      int32_t* green, int32_t* blue, int32_t* luminance);
+// The smoothing radius of W bins: 0 below 50, else max(1, W / 150).
+int MP_HistogramSmoothingRadius(int width);
+// Box average of 64 x count over 2r + 1 bins, ends clamped; work holds W entries.
+void MP_SmoothHistogram(int32_t* bins, int32_t* work, int width, int radius);
+// Running sum over bins 0..W-1.
+void MP_CumulateHistogram(int32_t* bins, int width);

@@ -68,3 +68,6 @@ extern float MP_SharedFloatTable2[MP_SHARED_LUT_SIZE];
 extern float MP_SharedFloatTable3[MP_LUT_SIZE];
 extern int32_t MP_ChannelTables[3][MP_LUT_SIZE];
 extern int32_t MP_SharedIntTable[MP_LUT_SIZE];
+// The grain kernels' weight table (65536 32-bit integers); the luminance
+// flattening fills its weights into the same storage while it runs.
+extern int32_t MP_GrainWeightTable[MP_LUT_SIZE];

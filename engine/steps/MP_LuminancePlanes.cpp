@@ -127,6 +127,8 @@ void MP_calcLumPlane16(TaskFuncParams t)
     lumRows(c, t.ystart, t.yend, fixedWeights(t.params));
 }
 
+void MP_calcPixelColorEnhance_LumPlane(TaskFuncParams t) { MP_calcLumPlane16(t); }
+
 void MP_calcLumPlane16Weighted(TaskFuncParams t)
 {
     const auto& c = *static_cast<const MP_LumPlaneContext*>(t.context);

@@ -35,6 +35,9 @@ void MP_calcLumPlane16(TaskFuncParams t);
 // As MP_calcLumPlane16, or (R * cR + G * cG + B * cB) >> 15 with the colour
 // map's weights when there is a map and the engine option word is above 0.
 void MP_calcLumPlane16Weighted(TaskFuncParams t);
+// The enhancers' name for MP_calcLumPlane16: the same rows, weights and
+// context (the plane goes to lumPlane16).
+void MP_calcPixelColorEnhance_LumPlane(TaskFuncParams t);
 // The 14-bit fixed-point luminance as a float on the scale 0..1.
 void MP_calcLumPlaneFloat(TaskFuncParams t);
 

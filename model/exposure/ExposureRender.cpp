@@ -43,7 +43,8 @@ QPixmap RGB48ToPixmap(const uint16_t* source, unsigned sourceWidth, unsigned sou
 }
 
 QPixmap HistogramToPixmap(const uint16_t* source, unsigned sourceWidth, unsigned sourceHeight, int width,
-                          int height, bool s1, bool s2, bool s3, bool s4, bool s5)
+                          int height, bool showLuminance, bool showRed, bool showGreen, bool showBlue,
+                          bool cumulative)
 {
     width = std::min(width, int(sourceWidth));
     height = std::min(height, int(sourceHeight));
@@ -53,8 +54,8 @@ QPixmap HistogramToPixmap(const uint16_t* source, unsigned sourceWidth, unsigned
     uint32_t* display = IExposure::DisplayBufferFor(size_t(width) * size_t(height));
     if (!display)
         return QPixmap();
-    MP_DrawHistogram(source, display, width, int(sourceWidth), int(sourceHeight), width, height, s1, s2, s3, s4, s5,
-                     1);
+    MP_DrawHistogram(source, display, width, int(sourceWidth), int(sourceHeight), width, height, showLuminance,
+                     showRed, showGreen, showBlue, cumulative, 1);
     IExposure::s_PreviewBackground[0] = IExposure::s_PreviewBackground[1] = IExposure::s_PreviewBackground[2] = 0x2E;
     return DisplayBufferToPixmap(width, height);
 }
@@ -81,7 +82,8 @@ QPixmap IExposure::GetPixmap(int boxWidth, int boxHeight)
     return pixmap;
 }
 
-QPixmap IExposure::GetHistogramPixmap(int width, int height, bool s1, bool s2, bool s3, bool s4, bool s5)
+QPixmap IExposure::GetHistogramPixmap(int width, int height, bool showLuminance, bool showRed, bool showGreen,
+                                      bool showBlue, bool cumulative)
 {
     const bool preview = ModelState::PreviewMode();
     if (width < 0 && height < 0) {
@@ -95,5 +97,5 @@ QPixmap IExposure::GetHistogramPixmap(int width, int height, bool s1, bool s2, b
     const int sh = usePreview ? m_iPreviewHeight : m_iHeight;
     if (!source || sw <= 0 || sh <= 0)
         return QPixmap();
-    return HistogramToPixmap(source, unsigned(sw), unsigned(sh), width, height, s1, s2, s3, s4, s5);
+    return HistogramToPixmap(source, unsigned(sw), unsigned(sh), width, height, showLuminance, showRed, showGreen, showBlue, cumulative);
 }

@@ -23,7 +23,8 @@ public:
     // Colour view of the picture in the current mode, fitted into the box.
     QPixmap GetPixmap(int boxWidth, int boxHeight);
     // Histogram view; the five switches pass unchanged to the engine.
-    QPixmap GetHistogramPixmap(int width, int height, bool s1, bool s2, bool s3, bool s4, bool s5);
+    QPixmap GetHistogramPixmap(int width, int height, bool showLuminance, bool showRed, bool showGreen,
+                               bool showBlue, bool cumulative);
 
     static void ReportOutOfMemory();
 
@@ -53,6 +54,7 @@ protected:
 QPixmap DisplayBufferToPixmap(int width, int height);
 QPixmap RGB48ToPixmap(const uint16_t* source, unsigned sourceWidth, unsigned sourceHeight, int width, int height);
 QPixmap HistogramToPixmap(const uint16_t* source, unsigned sourceWidth, unsigned sourceHeight, int width,
-                          int height, bool s1, bool s2, bool s3, bool s4, bool s5);
+                          int height, bool showLuminance, bool showRed, bool showGreen, bool showBlue,
+                          bool cumulative);
 // Sets the preview background to the border colour of the displayed picture.
 void SetPreviewBackgroundFromDisplay(int width, int height);

@@ -63,6 +63,11 @@ public:
     void setGreyScaleIntensity(float value) { m_fGreyScaleIntensity = value; }
     void setStructureSettings(int type, float smoothing, float w0, float w1, float w2, float w3, bool show,
                               int c0, int c1, int c2, int c3);
+    float greyScaleColor() const { return m_fGreyScaleColor; }
+    float greyScaleIntensity() const { return m_fGreyScaleIntensity; }
+    int structureType() const { return m_iStructureType; }
+    float structureSmoothing() const { return m_fStructureSmoothing; }
+    uint32_t structureColor(int i) const { return m_uiStructureColors[i & 3]; }
     void setFilmType(int type) { m_iFilmType = type; }
     int filmType() const { return m_iFilmType; }
     void setExposureSeries(CExposureSeries* series) { m_pExposureSeries = series; }
@@ -95,7 +100,8 @@ public:
     static uint16_t* previewResultBuffer();
     static void previewResultSize(int* width, int* height);
     static QPixmap resultPixmap(bool setBackground, bool preview);
-    static QPixmap resultHistogramPixmap(int width, int height, bool s1, bool s2, bool s3, bool s4, bool s5);
+    static QPixmap resultHistogramPixmap(int width, int height, bool showLuminance, bool showRed, bool showGreen,
+                                         bool showBlue, bool cumulative);
     bool isOperatorEffective(const SPPOperator& entry) const;
     bool previousStageOnCpu(int index) const;
     bool nextStageOnCpu(int index) const;

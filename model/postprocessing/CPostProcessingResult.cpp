@@ -102,8 +102,9 @@ QPixmap CPostProcessing::resultPixmap(bool setBackground, bool preview)
     return pixmap;
 }
 
-QPixmap CPostProcessing::resultHistogramPixmap(int width, int height, bool s1, bool s2, bool s3, bool s4, bool s5)
+QPixmap CPostProcessing::resultHistogramPixmap(int width, int height, bool showLuminance, bool showRed,
+                                              bool showGreen, bool showBlue, bool cumulative)
 {
-    return HistogramToPixmap(s_full.pixels, unsigned(s_full.width), unsigned(s_full.height), width, height, s1, s2, s3,
-                             s4, s5);
+    return HistogramToPixmap(s_full.pixels, unsigned(s_full.width), unsigned(s_full.height), width, height,
+                             showLuminance, showRed, showGreen, showBlue, cumulative);
 }

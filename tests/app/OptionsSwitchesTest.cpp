@@ -11,7 +11,7 @@
 #include "engine/core/MP_State.h"
 
 #include <QCheckBox>
-#include <QComboBox>
+#include "toolkit/GUI_ComboBox.h"
 
 #include <gtest/gtest.h>
 

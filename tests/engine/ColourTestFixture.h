@@ -11,6 +11,7 @@
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_State.h"
+#include "engine/kernels/colour/MP_ColourComposite.h"
 #include "engine/opencl/OpenCLManager.h"
 
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -187,6 +189,69 @@ public:
 private:
     std::mutex mutex_;
     std::vector<float> fractions_;
+};
+
+// ---- sub-kernels of the composites ----------------------------------------------
+
+// Records the sub-kernel calls of the composites while it lives: the name, a
+// copy of the record the sub-kernel got, its source and destination.
+class SubKernelLog
+{
+public:
+    struct Call
+    {
+        std::string name;
+        std::shared_ptr<const MP_Params> record;
+        const uint16_t* source;
+        const uint16_t* destination;
+    };
+    SubKernelLog()
+    {
+        current() = this;
+        MP_SetSubKernelRecorder(&recordCall);
+    }
+    ~SubKernelLog()
+    {
+        MP_SetSubKernelRecorder(nullptr);
+        current() = nullptr;
+    }
+    SubKernelLog(const SubKernelLog&) = delete;
+    SubKernelLog& operator=(const SubKernelLog&) = delete;
+
+    std::vector<Call> calls()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return calls_;
+    }
+    std::vector<std::string> names()
+    {
+        std::vector<std::string> n;
+        for (const Call& c : calls())
+            n.push_back(c.name);
+        return n;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        calls_.clear();
+    }
+
+private:
+    static SubKernelLog*& current()
+    {
+        static SubKernelLog* log = nullptr;
+        return log;
+    }
+    static void recordCall(const MP_SubKernelCall& c)
+    {
+        SubKernelLog* log = current();
+        if (!log)
+            return;
+        std::lock_guard<std::mutex> lock(log->mutex_);
+        log->calls_.push_back({c.name, std::make_shared<MP_Params>(*c.record), c.source, c.destination});
+    }
+    std::mutex mutex_;
+    std::vector<Call> calls_;
 };
 
 // ---- allocation failure ------------------------------------------------------

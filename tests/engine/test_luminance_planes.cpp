@@ -170,3 +170,23 @@ TEST_F(LuminancePlanes, PlaneIsTheFixedPointFormulaAtEveryWidthAndWeight)
             }
         }
 }
+
+TEST_F(LuminancePlanes, EnhancersPlaneIsTheFixedPointPlane)
+{
+    constexpr int w = 37, h = 5;
+    std::vector<uint16_t> img(size_t(w) * h * 3);
+    uint32_t seed = 9;
+    for (uint16_t& v : img)
+        v = uint16_t((seed = seed * 1664525u + 1013904223u) >> 16);
+    const MP_Params p = weights(0.299f, 0.587f, 0.114f);
+    std::vector<uint16_t> enhance(size_t(w) * h, 0x5a5a);
+    MP_LumPlaneContext c;
+    c.width = w;
+    c.source = img.data();
+    c.lumPlane16 = enhance.data();
+    TaskFuncParams t;
+    t.params = &p;
+    t.context = &c;
+    MP_MT_RunSinglePass(MP_calcPixelColorEnhance_LumPlane, &t, h);
+    EXPECT_TRUE(enhance == planesOf(img, nullptr, w, h, p).plain);
+}

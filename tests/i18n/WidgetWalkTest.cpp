@@ -115,6 +115,8 @@ SWalk Walk(const char* locale)
     auto options = std::make_unique<HDROptionsWindow>(window.get());
     options->show();
     texts += ShownTexts(options.get());
+    options->m_pTabWidget->setCurrentIndex(1);
+    texts += ShownTexts(options.get());
     options->close();
 
     HDRProgressWindow progress;

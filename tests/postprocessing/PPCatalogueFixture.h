@@ -58,9 +58,9 @@ protected:
         HDRPostProcessingDockWidget::builtInCataloguePath() = WriteFile("catalogue.xml", catalogue);
         return std::make_unique<HDRPostProcessingDockWidget>("Expertenmodus", parent);
     }
-    std::unique_ptr<HDRPostProcessingDockWidget> DockWith(const QStringList& operators)
+    std::unique_ptr<HDRPostProcessingDockWidget> DockWith(const QStringList& operators, QWidget* parent = nullptr)
     {
-        return DockWith(PPCatalogueXml(operators).toUtf8());
+        return DockWith(PPCatalogueXml(operators).toUtf8(), parent);
     }
     static QStringList Names(const QListWidget* list)
     {

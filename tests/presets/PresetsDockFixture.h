@@ -69,13 +69,13 @@ protected:
     // Writes a preset through the stack's own writer; returns its path.
     static QString Write(const QString& path, const QString& name, const QString& category,
                          const QString& tag = QString(), const QString& kernel = "MP_calcPixelTMfattal",
-                         float intensity = 0.5f)
+                         float intensity = 0.5f, qint64 timeStamp = 1000)
     {
         CPostProcessing preset;
         preset.setDisplayName(name);
         preset.setCategory(category);
         preset.setSearchTag(tag);
-        preset.setTimeStamp(1000);
+        preset.setTimeStamp(timeStamp);
         preset.operators() << PresetsDockEntry(kernel, intensity);
         EXPECT_TRUE(preset.savePresetTo(path, false)) << path.toStdString();
         return path;

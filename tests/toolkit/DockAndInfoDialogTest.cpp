@@ -2,6 +2,7 @@
 #include "toolkit/HDRInfoDialog.h"
 
 #include "tests/common/EngineScreen.h"
+#include "tests/common/FakeInfoDock.h"
 #include "tests/common/QtPrinters.h"
 #include "tests/common/QtTestApp.h"
 
@@ -27,23 +28,6 @@ public:
 
 private:
     QString m_help;
-};
-
-class FakeInfoDock : public GUI::IInfoDock
-{
-public:
-    FakeInfoDock() { GUI::SetInfoDock(this); }
-    ~FakeInfoDock() override { GUI::ClearInfoDock(this); }
-    void setInfoText(const QString& text) override
-    {
-        current = text;
-        browser.setHtml(text);
-    }
-    QString infoHtml() const override { return browser.toHtml(); }
-    QWidget* infoDockWidget() override { return &browser; }
-
-    QString current = "unset";
-    QTextBrowser browser;
 };
 
 class FakeMainWindow : public GUI::IMainWindowLink

@@ -50,6 +50,17 @@ union MP_KernelValues
     {
         float exponent, factor, strength;
     } intensity;
+    // Channel gradation: the six control points of the red, green and blue
+    // curves (squared for the logarithmic variant).
+    struct
+    {
+        float points[3][12];
+    } channels;
+    // The weighed stretch's opacity mix: the opacity x 16384.
+    struct
+    {
+        int32_t opacity14;
+    } opacityMix;
 };
 
 struct MP_KernelJobContext

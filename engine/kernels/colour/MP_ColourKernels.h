@@ -109,4 +109,69 @@ void MP_calcColorVibranceBlendSlice(TaskFuncParams task);
 void MP_calcSmartColorVibranceSlice(TaskFuncParams task);
 void MP_calcSmartColorVibranceBlendSlice(TaskFuncParams task);
 
+// ---- channel gradation and tonal adjustment ------------------------------------
+
+// Red, green and blue curves p[0..2], each read at the pixel's luminance as a
+// gain on its own channel; layer p[3], area masks p[4]. The logarithmic
+// variant draws them through the squared points (the record is only read).
+MP_COLOUR_DRIVER(MP_calcPixelColorGradation);
+MP_COLOUR_DRIVER(MP_calcPixelLogColorGradation);
+// One luminance curve through black, the eight sliders p[0..7] at k / 9 and
+// white; layer p[8], area masks p[9].
+MP_COLOUR_DRIVER(MP_calcPixelAdjustLuminance);
+
+void MP_calcColorGradationTableSlice(TaskFuncParams task);
+void MP_calcColorGradationSlice(TaskFuncParams task);
+void MP_calcColorGradationBlendSlice(TaskFuncParams task);
+void MP_calcAdjustLuminanceSlice(TaskFuncParams task);
+void MP_calcAdjustLuminanceBlendSlice(TaskFuncParams task);
+
+// ---- automatic black and white corrections ---------------------------------------
+// The composites run their sub-kernels on a private copy of the record (see
+// MP_ColourComposite.h); a sub-kernel without memory or aborted ends them with
+// its code and nothing more written.
+
+// The stretch between 0.45 x spread p[0] and 1 minus that; layer p[1], area
+// masks p[2]. Reports at half and at the end.
+MP_COLOUR_DRIVER(MP_calcPixelWeighedBW);
+// Half the stretch between percentiles of all channel values (spread p[0]).
+MP_COLOUR_DRIVER(MP_calcPixelHalfWeighedBW);
+// White "Weiß" p[0] and its casts p[1..3], black p[4] and its casts p[5..7],
+// as gradation passes placed around the median luminance; layer p[8], area
+// masks p[9].
+MP_COLOUR_DRIVER(MP_calcPixelBWcorrection);
+// Haze removal of strength p[0]: weighed stretch, darker highlights, local
+// contrast; layer p[1], area masks p[2]. Leaves the progress scale divided by
+// 3 and the offset advanced by the scale it had.
+MP_COLOUR_DRIVER(MP_calcPixelReduceFog);
+
+void MP_calcWeighedBWHistogramSlice(TaskFuncParams task);
+void MP_calcWeighedBWOpacitySlice(TaskFuncParams task);
+
+// ---- luminance composites ----------------------------------------------------------
+
+// A fixed six-point curve of intensity p[0] and compression p[1], then the
+// stretch at spread 0; layer p[2], area masks p[3]. The double variant runs
+// the curve twice.
+MP_COLOUR_DRIVER(MP_calcPixelDynamicLuminance);
+MP_COLOUR_DRIVER(MP_calcPixelDoubleDynamicLuminance);
+// Flat regions near the luminance of the base colour p[3] pulled towards a
+// softened, colour-reduced image: strength p[0], smoothing p[1], brightness
+// p[2]; layer p[4], area masks p[5]. Leaves the progress scale halved and
+// the offset advanced by the scale.
+MP_COLOUR_DRIVER(MP_calcPixelFlattenLuminance);
+// The gradation curve bent towards the sampled luminance histogram by
+// strength p[0]; layer p[1], area masks p[2]. An image with nothing between
+// the darkest and brightest bins comes back as it is.
+MP_COLOUR_DRIVER(MP_calcPixelHistogramEqualize);
+
+// The flatness plane F (further[0]) and the grey plane Y (further[1]) of the
+// context's source: the 7 x 7 window inside the image.
+void MP_calcFlattenLuminanceMaskSlice(TaskFuncParams task);
+// The weight table in MP_GrainWeightTable: strength x 16383 at the base
+// luminance, falling to 0 at distance `width`.
+void MP_calcFlattenLuminanceTable(float baseLuminance, float width, float strength);
+void MP_calcFlattenLuminancePowerTableSlice(TaskFuncParams task);
+void MP_calcFlattenLuminanceSlice(TaskFuncParams task);
+
 #undef MP_COLOUR_DRIVER
