@@ -288,6 +288,10 @@ public slots:
     bool removeAllFilesInDir(const QString& dirName);
     // Writes with the current path, or asks for one when there is none.
     void saveProjectUndo();
+    // The current undo point (-1: none) and the undo action that follows it.
+    void setUndoLevel(int level);
+    // Applies the storage limits of the undo points; ask: ask before pruning.
+    void checkUndoSpace(bool ask);
 
 protected:
     void showEvent(QShowEvent* event) override;
