@@ -288,6 +288,8 @@ public slots:
     bool removeAllFilesInDir(const QString& dirName);
     // Writes with the current path, or asks for one when there is none.
     void saveProjectUndo();
+    // Opens the given project, or asks for one when the path is empty.
+    void openProject(const QString& FilePath = QString());
     // The current undo point (-1: none) and the undo action that follows it.
     void setUndoLevel(int level);
     // Applies the storage limits of the undo points; ask: ask before pruning.
@@ -350,6 +352,17 @@ private:
     // The save commands with their outcome: true when the project was written.
     bool saveProjectWritten();
     bool saveProjectAsWritten();
+    // Reads the project at m_strProjectPath; on failure the path is empty.
+    void readProjectFile();
+    // The undo points a project carries, copied into the per-user folder.
+    void takeOverProjectUndoPoints(const QString& dataFolder);
+    // The working state after a project was read.
+    void showLoadedProject(bool postProcessingView);
+    // Discards the loaded work after the save question; false when the user
+    // kept it. The Locked form holds the compare dock's updates meanwhile and
+    // does nothing without a series.
+    bool discardWork();
+    bool discardWorkLocked();
     // The refusal box of an example project.
     void showExampleProjectRefusal();
     // The per-user undo folder of the index.

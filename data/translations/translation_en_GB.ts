@@ -662,6 +662,22 @@
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
     </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Project files incomplete.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -9515,6 +9531,10 @@
     <message>
         <source>Projekt speichern</source>
         <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
     </message>
 </context>
 <context>
