@@ -12,6 +12,7 @@
 #include "toolkit/HDRCollapsible.h"
 #include "toolkit/HDRSlider.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>

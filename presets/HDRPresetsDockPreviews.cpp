@@ -135,6 +135,8 @@ void HDRPresetsDockWidget::resetCalculatedStates()
 
 void HDRPresetsDockWidget::setGreyScaleForAll(float color, float intensity)
 {
+    m_fGreyScaleHue = color;
+    m_fGreyScaleIntensity = intensity;
     for (auto it = m_PresetGroupBoxes.rbegin(); it != m_PresetGroupBoxes.rend(); ++it) {
         (*it)->m_pPostProcessing->setGreyScaleColor(color);
         (*it)->m_pPostProcessing->setGreyScaleIntensity(intensity);
@@ -143,6 +145,7 @@ void HDRPresetsDockWidget::setGreyScaleForAll(float color, float intensity)
 
 void HDRPresetsDockWidget::setFilmTypeForAll(int index)
 {
+    m_iFilmType = index;
     for (auto it = m_PresetGroupBoxes.rbegin(); it != m_PresetGroupBoxes.rend(); ++it)
         (*it)->m_pPostProcessing->setFilmType(index);
 }

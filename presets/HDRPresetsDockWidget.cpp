@@ -195,13 +195,4 @@ void HDRPresetsDockWidget::resizeEvent(QResizeEvent* event)
 void HDRPresetsDockWidget::presetBrowserButtonClicked()
 {
     // The preset browser is a window of its own, built later.
-void HDRPresetsDockWidget::setGreyScaleForAll(float hue, float intensity)
-{
-    m_fGreyScaleHue = hue;
-    m_fGreyScaleIntensity = intensity;
-}
-
-void HDRPresetsDockWidget::setFilmTypeForAll(int filmType)
-{
-    m_iFilmType = filmType;
 }

@@ -91,10 +91,7 @@ public:
 
     // The first setAllVisibleStates computes the flags without arranging.
     static bool s_bSkipFirstArrange;
-    // The grey conversion and the film type for the stack of every preset
-    // box; the dock keeps them until its preset boxes take them over.
-    void setGreyScaleForAll(float hue, float intensity);
-    void setFilmTypeForAll(int filmType);
+    // The last grey conversion and film type handed to every preset box.
     float greyScaleHueForAll() const { return m_fGreyScaleHue; }
     float greyScaleIntensityForAll() const { return m_fGreyScaleIntensity; }
     int filmTypeForAll() const { return m_iFilmType; }

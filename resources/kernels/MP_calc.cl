@@ -727,37 +727,6 @@ inline void MP_HDstore(__global const ushort* sp, __global ushort* dp, float3 S,
 
 #ifndef CL_DISABLE_PixelDeNoiseLumHD
 __kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS)
-// ---- 3 x 3 median ---------------------------------------------------------------
-// The device form of the CPU median workers: the same window (rows clamped
-// to the image, columns clamped or wrapped in panorama mode), the exact
-// per-channel median by the 19-exchange network, the strength mix on 16-bit
-// values (plain) or on 0..1 (blending), the spline at the CPU's truncated
-// 16-bit luminance.
-
-// Products are not fused into their sums, so the luminance that indexes the
-// spline and the mixes round as on the CPU.
-#pragma OPENCL FP_CONTRACT OFF
-
-#define MP_MEDIAN_EXCHANGE(i, j)                                                                             \
-    {                                                                                                        \
-        const int t = min(v[i], v[j]);                                                                       \
-        v[j] = max(v[i], v[j]);                                                                              \
-        v[i] = t;                                                                                            \
-    }
-
-inline int MP_median9(int v[9])
-{
-    MP_MEDIAN_EXCHANGE(1, 2) MP_MEDIAN_EXCHANGE(4, 5) MP_MEDIAN_EXCHANGE(7, 8) MP_MEDIAN_EXCHANGE(0, 1)
-    MP_MEDIAN_EXCHANGE(3, 4) MP_MEDIAN_EXCHANGE(6, 7) MP_MEDIAN_EXCHANGE(1, 2) MP_MEDIAN_EXCHANGE(4, 5)
-    MP_MEDIAN_EXCHANGE(7, 8) MP_MEDIAN_EXCHANGE(0, 3) MP_MEDIAN_EXCHANGE(5, 8) MP_MEDIAN_EXCHANGE(4, 7)
-    MP_MEDIAN_EXCHANGE(3, 6) MP_MEDIAN_EXCHANGE(1, 4) MP_MEDIAN_EXCHANGE(2, 5) MP_MEDIAN_EXCHANGE(4, 7)
-    MP_MEDIAN_EXCHANGE(4, 2) MP_MEDIAN_EXCHANGE(6, 4) MP_MEDIAN_EXCHANGE(4, 2)
-    return v[4];
-}
-
-inline int MP_medianIndex(float v) { return v < 65535.0f ? (v > 0.0f ? (int)v : 0) : 65535; }
-
-__kernel void MP_calcPixelDeNoiseMedian(MP_KERNEL_ARGS)
 {
     const int x = (int)get_global_id(0);
     const int yl = (int)get_global_id(1);
@@ -778,11 +747,6 @@ __kernel void MP_calcPixelDeNoiseMedian(MP_KERNEL_ARGS)
     const float inv = 1.0f / (h * h);
     const int mode = (int)params->p[3][0];
     const float opacity = params->p[3][1] * 0.01f;
-    const int pano = params->panoramamode;
-
-    const float S = params->p[0][0];
-    const int mode = (int)params->p[2][0];
-    const float opacity = params->p[2][1] * 0.01f;
     const int blend = mode > 0 || opacity < 1.0f || params->geometry_needed != 0;
 
     const size_t ci = ((size_t)yl * (size_t)W + (size_t)x) * 3;
@@ -791,7 +755,6 @@ __kernel void MP_calcPixelDeNoiseMedian(MP_KERNEL_ARGS)
     float m = 1.0f;
     if (params->geometry_needed) {
         m = MP_calcGeometryMethodOpacity(x, yl, W, H, 4, params);
-        m = MP_calcGeometryMethodOpacity(x, yl, W, H, 3, params);
         if (!(m > 0.0f)) {
             dp[0] = sp[0];
             dp[1] = sp[1];
@@ -939,6 +902,70 @@ __kernel void MP_calcPixelDeNoiseHD(MP_KERNEL_ARGS)
     MP_HDstore(sp, dp, P, M, blend, mode, opacity, m);
 }
 #endif
+
+#pragma OPENCL FP_CONTRACT ON
+
+// ---- 3 x 3 median ---------------------------------------------------------------
+// The device form of the CPU median workers: the same window (rows clamped
+// to the image, columns clamped or wrapped in panorama mode), the exact
+// per-channel median by the 19-exchange network, the strength mix on 16-bit
+// values (plain) or on 0..1 (blending), the spline at the CPU's truncated
+// 16-bit luminance.
+
+// Products are not fused into their sums, so the luminance that indexes the
+// spline and the mixes round as on the CPU.
+#pragma OPENCL FP_CONTRACT OFF
+
+#define MP_MEDIAN_EXCHANGE(i, j)                                                                             \
+    {                                                                                                        \
+        const int t = min(v[i], v[j]);                                                                       \
+        v[j] = max(v[i], v[j]);                                                                              \
+        v[i] = t;                                                                                            \
+    }
+
+inline int MP_median9(int v[9])
+{
+    MP_MEDIAN_EXCHANGE(1, 2) MP_MEDIAN_EXCHANGE(4, 5) MP_MEDIAN_EXCHANGE(7, 8) MP_MEDIAN_EXCHANGE(0, 1)
+    MP_MEDIAN_EXCHANGE(3, 4) MP_MEDIAN_EXCHANGE(6, 7) MP_MEDIAN_EXCHANGE(1, 2) MP_MEDIAN_EXCHANGE(4, 5)
+    MP_MEDIAN_EXCHANGE(7, 8) MP_MEDIAN_EXCHANGE(0, 3) MP_MEDIAN_EXCHANGE(5, 8) MP_MEDIAN_EXCHANGE(4, 7)
+    MP_MEDIAN_EXCHANGE(3, 6) MP_MEDIAN_EXCHANGE(1, 4) MP_MEDIAN_EXCHANGE(2, 5) MP_MEDIAN_EXCHANGE(4, 7)
+    MP_MEDIAN_EXCHANGE(4, 2) MP_MEDIAN_EXCHANGE(6, 4) MP_MEDIAN_EXCHANGE(4, 2)
+    return v[4];
+}
+
+inline int MP_medianIndex(float v) { return v < 65535.0f ? (v > 0.0f ? (int)v : 0) : 65535; }
+
+__kernel void MP_calcPixelDeNoiseMedian(MP_KERNEL_ARGS)
+{
+    const int x = (int)get_global_id(0);
+    const int yl = (int)get_global_id(1);
+    const int W = (int)width;
+    if (x >= W || yl >= (int)rows)
+        return;
+    const int H = params->height;
+    const int yOff = params->y_offset;
+    const int y = yl + yOff;
+    const int last = (int)rows - 1;
+    const int pano = params->panoramamode;
+
+    const float S = params->p[0][0];
+    const int mode = (int)params->p[2][0];
+    const float opacity = params->p[2][1] * 0.01f;
+    const int blend = mode > 0 || opacity < 1.0f || params->geometry_needed != 0;
+
+    const size_t ci = ((size_t)yl * (size_t)W + (size_t)x) * 3;
+    __global const ushort* sp = src + ci;
+    __global ushort* dp = dst + ci;
+    float m = 1.0f;
+    if (params->geometry_needed) {
+        m = MP_calcGeometryMethodOpacity(x, yl, W, H, 3, params);
+        if (!(m > 0.0f)) {
+            dp[0] = sp[0];
+            dp[1] = sp[1];
+            dp[2] = sp[2];
+            return;
+        }
+    }
     const int rs[3] = {clamp(max(0, y - 1) - yOff, 0, last), yl, clamp(min(H - 1, y + 1) - yOff, 0, last)};
     const int cs[3] = {pano ? (x == 0 ? W - 1 : x - 1) : max(0, x - 1), x,
                        pano ? (x + 1 >= W ? 0 : x + 1) : min(W - 1, x + 1)};
