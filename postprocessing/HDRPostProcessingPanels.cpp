@@ -3,6 +3,7 @@
 // editor and the project state read. The panels' own work completes them in
 // place.
 #include "HDRPostProcessingDockWidget.h"
+#include "_QListWidget.h"
 
 #include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
