@@ -554,22 +554,3 @@ void HDRMainWindow::infoActClicked(bool checked)
     if (GUI::IInfoDock* dock = GUI::InfoDock())
         dock->infoDockWidget()->setVisible(checked);
 }
-
-bool HDRMainWindow::writeProjectFile(const QString& path)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.commit();
-}
-
-bool HDRMainWindow::saveRecoveryProject(const QString& path)
-{
-    if (!saveProjectAct->isEnabled())
-        return false;
-    m_strProjectPath = path;
-    return writeProjectFile(path);
-}
-
-bool HDRMainWindow::saveRecoveryProjectOfMainWindow(const QString& path)
-{
-    return g_pMainWindow && g_pMainWindow->saveRecoveryProject(path);
-}

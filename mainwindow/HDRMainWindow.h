@@ -89,12 +89,16 @@ public:
     void restoreDefaultWindowState();
     const QString& userFolder() const { return m_strUserFolder; }
 
-    // With the save-project action enabled: the path becomes the project's
-    // path and the project is saved there; true when it was written.
-    // Otherwise nothing is saved and the answer is false.
-    bool saveRecoveryProject(const QString& path);
-    // The recovery save of the main window when one exists; false without.
-    static bool saveRecoveryProjectOfMainWindow(const QString& path);
+    // With something loaded (the save-as action enabled): the path becomes
+    // the project's path and the project is saved there; true when it was
+    // written. Otherwise nothing is saved and the answer is false. Shows no
+    // box: it also runs in the fatal-error handler.
+    bool saveProjectTo(const QString& path);
+    // saveProjectTo of the main window when one exists; false without.
+    static bool saveProjectToOfMainWindow(const QString& path);
+    // The save question for unsaved work: 1 saved, 0 not saved or not asked,
+    // -1 cancelled (also when "Ja" did not save, so the work is kept).
+    int askToSaveProject();
 
     QString applyStylePlaceholders(QString text, int groups) const;
     // The add-on records by slot 0 to 127: accepted, "Addon/ppxml" and
@@ -287,6 +291,19 @@ public slots:
     // Removes the folder with everything in it; true when it is gone or did
     // not exist. Stops at the first entry that cannot be removed.
     bool removeDir(const QString& dirName);
+    // Copies the folder with everything in it; true when every entry was
+    // copied. override false keeps an existing file (and counts a failure).
+    bool copyDir(const QString& source, const QString& destination, bool override);
+    // Deletes the plain files directly inside the folder; sub-folders stay.
+    bool removeAllFilesInDir(const QString& dirName);
+    // Writes with the current path, or asks for one when there is none.
+    void saveProjectUndo();
+    // Opens the given project, or asks for one when the path is empty.
+    void openProject(const QString& FilePath = QString());
+    // The current undo point (-1: none) and the undo action that follows it.
+    void setUndoLevel(int level);
+    // Applies the storage limits of the undo points; ask: ask before pruning.
+    void checkUndoSpace(bool ask);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -345,9 +362,28 @@ private:
     // What carries theme colours, after a change of the look.
     void refreshAfterStyleChange();
     void infoActClicked(bool checked);
-    // Writes the project file; the project model has no content yet, so the
-    // file is empty until the model arrives.
-    bool writeProjectFile(const QString& path);
+    // Writes the project to m_strProjectPath: prepared beside the target and
+    // swapped in, so a failure leaves the previous project whole. True when
+    // it was written.
+    bool writeProjectFile();
+    // The save commands with their outcome: true when the project was written.
+    bool saveProjectWritten();
+    bool saveProjectAsWritten();
+    // Reads the project at m_strProjectPath; on failure the path is empty.
+    void readProjectFile();
+    // The undo points a project carries, copied into the per-user folder.
+    void takeOverProjectUndoPoints(const QString& dataFolder);
+    // The working state after a project was read.
+    void showLoadedProject(bool postProcessingView);
+    // Discards the loaded work after the save question; false when the user
+    // kept it. The Locked form holds the compare dock's updates meanwhile and
+    // does nothing without a series.
+    bool discardWork();
+    bool discardWorkLocked();
+    // The refusal box of an example project.
+    void showExampleProjectRefusal();
+    // The per-user undo folder of the index.
+    QString userUndoFolder(int index) const;
 
     std::array<QAction*, FontFamilyEntryCount> fontFamilyActs{};
     std::array<QString, FontFamilyEntryCount> fontFamilyNames;

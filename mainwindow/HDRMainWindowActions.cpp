@@ -160,11 +160,6 @@ void HDRMainWindow::showHistogramClicked()
 
 // Slots whose work arrives with the subsystems that own it.
 void HDRMainWindow::pardellLogo() {}
-void HDRMainWindow::newProjectFromAction() {}
-void HDRMainWindow::openProjectFromAction() {}
-void HDRMainWindow::exampleProject() {}
-void HDRMainWindow::saveProject() {}
-void HDRMainWindow::saveProjectAs() {}
 void HDRMainWindow::loadVideo() {}
 void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::saveResultImage() {}

@@ -129,6 +129,9 @@ void HDRMainWindow::cleanUpRecoveryProject(ERecoveryAnswer answer)
 
 bool HDRMainWindow::removeDir(const QString& dirName)
 {
+    // A link named as the folder goes as a link; its target stays whole.
+    if (QFileInfo(dirName).isSymLink())
+        return QFile::remove(dirName);
     const QDir dir(dirName);
     if (!dir.exists())
         return true;

@@ -52,6 +52,31 @@ int ExecMessageBox(HDRMessageBox& box)
     return box.result();
 }
 
+QAbstractButton* ExecPlainMessageBox(QMessageBox& box)
+{
+    if (!responder()) {
+        box.exec();
+        return box.clickedButton();
+    }
+    SDialogRequest request;
+    request.kind = EDialogKind::MessageBox;
+    request.title = box.windowTitle();
+    request.text = box.text();
+    request.label = box.informativeText();
+    request.widget = &box;
+    const SDialogAnswer answer = responder()(request);
+    const QList<QAbstractButton*> buttons = box.buttons();
+    QAbstractButton* chosen = nullptr;
+    for (QAbstractButton* button : buttons)
+        if (!answer.text.isEmpty() && button->text() == answer.text)
+            chosen = button;
+    if (!chosen && answer.text.isEmpty() && !buttons.isEmpty())
+        chosen = answer.accept ? buttons.first() : (box.escapeButton() ? box.escapeButton() : buttons.last());
+    if (chosen)
+        chosen->click();
+    return chosen;
+}
+
 int ExecInputDialog(HDRInputDialog& dialog)
 {
     if (!responder())

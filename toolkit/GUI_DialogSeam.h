@@ -9,6 +9,7 @@
 // Pages and files are opened with the system's handler through the same seam,
 // so that no test starts a browser.
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QString>
 #include <QUrl>
 
@@ -60,6 +61,11 @@ int ExecMessageBox(HDRMessageBox& box);
 // Runs the text question modally; with a responder, takes its answer
 // instead. Returns the dialog's result code.
 int ExecInputDialog(HDRInputDialog& dialog);
+// Runs a plain box of several buttons modally. A responder sees the text in
+// text and the informative text in label; its answer's text names the button
+// to click, else accept clicks the first button and reject the escape (or
+// last) button. Returns the clicked button, null when none.
+QAbstractButton* ExecPlainMessageBox(QMessageBox& box);
 
 QString ExecSaveFileDialog(QWidget* parent, const QString& caption, const QString& startPath, const QString& filter,
                            QString* selectedFilter, QFileDialog::Options options);

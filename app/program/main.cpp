@@ -122,7 +122,7 @@ int main(int argc, char** argv)
 
     auto window = std::make_unique<HDRMainWindow>(openCLErrorFlag, commandLine, operatingSystem);
     QObject::connect(&app, &HDRApplication::messageAvailable, window.get(), &HDRMainWindow::receiveMessage);
-    app.setRecoverySaver(&HDRMainWindow::saveRecoveryProjectOfMainWindow);
+    app.setRecoverySaver(&HDRMainWindow::saveProjectToOfMainWindow);
     constexpr int splashMs = 2500;
     QTimer::singleShot(splashMs, &splash, &QWidget::close);
     // Tests end the program as a user does, by closing the main window once

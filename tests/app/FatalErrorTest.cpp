@@ -54,10 +54,10 @@ TEST_P(FatalError, SavesWhatThereIsTellsTheUserAndEndsNonZero)
     std::unique_ptr<HDRMainWindow> window;
     if (c.mainWindow) {
         window = std::make_unique<HDRMainWindow>(-1, QString(), "Linux (x64 Client)");
-        window->saveProjectAction()->setEnabled(c.saveEnabled);
+        window->saveProjectAsAct->setEnabled(c.saveEnabled);
     }
     if (c.saver == ESaver::MainWindow)
-        app->setRecoverySaver(&HDRMainWindow::saveRecoveryProjectOfMainWindow);
+        app->setRecoverySaver(&HDRMainWindow::saveProjectToOfMainWindow);
     else
         app->setRecoverySaver([](const QString&) -> bool { throw std::runtime_error("disk gone"); });
 

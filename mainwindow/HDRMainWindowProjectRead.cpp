@@ -1,0 +1,271 @@
+// Reading a project: the checks, the general keys, the participants, the
+// HDR result, the working state and the undo points carried by the project.
+#include "HDRMainWindow.h"
+#include "ProjectNames.h"
+
+#include "app/HDRLastSettings.h"
+#include "app/HDROptionsWindow.h"
+#include "app/HDRStatistic.h"
+#include "app/ProgramIdentity.h"
+#include "engine/core/MP_State.h"
+#include "model/IProject.h"
+#include "model/ModelState.h"
+#include "model/series/CExposureSeries.h"
+#include "presets/HDRPresetsDockWidget.h"
+#include "toolkit/GUI_DialogSeam.h"
+#include "toolkit/HDRMessageBox.h"
+#include "toolkit/HDRProgress.h"
+#include "toolkit/HDRProgressThread.h"
+#include "HDRTimelineDockWidget.h"
+#include "views/CCompareDockWidget.h"
+#include "video/CVideoDockWidget.h"
+#include "views/HDRInfoDockWidget.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+#include <iostream>
+#include <vector>
+
+namespace {
+constexpr int kLoadStep = 10;
+constexpr int kUndoRecoveryStep = 16;
+constexpr int kUndoThumbnailBytes = 160 * 120 * 6;
+
+QString readerButtonStyle()
+{
+    return MP_UI_GetScreenWidth() < 3840 ? "QPushButton{min-width:50px; min-height: 20px}"
+                                         : "QPushButton{min-width:80px; min-height: 30px}";
+}
+
+// The undo folders temp0.. that follow each other in the folder.
+int undoFoldersPresent(const QString& folder)
+{
+    int count = 0;
+    while (count < 50000 && QFileInfo(folder + "/" + UndoFolderName(count)).isDir())
+        ++count;
+    return count;
+}
+} // namespace
+
+void HDRMainWindow::readProjectFile()
+{
+    m_strProjectPath = QFileInfo(m_strProjectPath).absoluteFilePath();
+    const SProjectNames names = ProjectNamesOf(m_strProjectPath);
+    if (!QFileInfo(m_strProjectPath).isFile() || !QFileInfo(names.dataFolder).isDir()) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."), QString(),
+                          tr("Abbrechen"));
+        GUI::ExecMessageBox(box);
+        m_strProjectPath.clear();
+        updateWindowTitle();
+        return;
+    }
+    QSettings settings(m_strProjectPath, QSettings::IniFormat);
+    m_iSaveMode = settings.value("SaveMode", 3).toInt();
+    ModelState::SetSaveMode(m_iSaveMode);
+    std::cout << "Loading with Mode: " << m_iSaveMode << std::endl;
+    if (settings.value("Version", 0).toInt() > 200) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
+                          QString(), tr("Ok"));
+        box.setStyleSheet(readerButtonStyle());
+        GUI::ExecMessageBox(box);
+        m_strProjectPath.clear();
+        updateWindowTitle();
+        return;
+    }
+    m_bVideoIsLoaded = settings.value("VideoIsLoaded", false).toBool();
+    m_strVideoFilePath = settings.value("VideoFilePath").toString();
+
+    m_pExposureSeries = new CExposureSeries;
+    {
+        HDRProgressThread progress(1, 0);
+        ProgressRegisterStep(kLoadStep, 0);
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
+        ProgressStepFraction(kLoadStep, 0.001f);
+        IProject::loadAll(settings, names.dataFolder);
+    }
+    if (m_pExposureSeries->m_vExposures.empty()) {
+        discardWork();
+        return;
+    }
+    {
+        HDRProgressThread progress(1, 0);
+        m_pExposureSeries->HasHDRStateChanged(true);
+        m_pExposureSeries->CalcHDR(false, true);
+    }
+    showLoadedProject(settings.value("PostProcessing", false).toBool());
+    saveProjectAct->setEnabled(false);
+
+    if (QFileInfo::exists(names.dataFolder + "/timeline.ini"))
+        takeOverProjectUndoPoints(names.dataFolder);
+
+    if (CVideoDockWidget* video = m_pVideoDock) {
+        video->setVisible(m_bVideoIsLoaded);
+        if (m_bVideoIsLoaded)
+            video->raise();
+    }
+    updateWindowTitle();
+}
+
+void HDRMainWindow::takeOverProjectUndoPoints(const QString& dataFolder)
+{
+    const bool presets = postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    if (presets)
+        m_pPresetsDockWidget->stopPreviewCalculation();
+    const QSettings timeline(dataFolder + "/timeline.ini", QSettings::IniFormat);
+    // A damaged level never reaches beyond the folders the project holds.
+    const int level = std::clamp(timeline.value("undolevel", 0).toInt(), -1, undoFoldersPresent(dataFolder) - 1);
+    setUndoLevel(level);
+    if (m_iUndoLevel >= 0 && !timelineWindowAct->isChecked())
+        timelineWindowAct->trigger();
+
+    HDRProgressThread progress(1, 0);
+    ProgressRegisterStep(kUndoRecoveryStep, 0);
+    ProgressSetTitle(tr("Undo recovery"));
+    ProgressStepFraction(kUndoRecoveryStep, 0.0f);
+    for (int i = 0; i <= m_iUndoLevel; ++i) {
+        const QString source = dataFolder + "/" + UndoFolderName(i);
+        const QString target = userUndoFolder(i);
+        std::cout << "copyDir: " << source.toStdString() << " -> " << target.toStdString() << std::endl;
+        removeDir(target);
+        copyDir(source, target, true);
+        ProgressStepFraction(kUndoRecoveryStep, float(i + 1) / float(m_iUndoLevel + 1) * 0.8f);
+    }
+    if (m_pTimelineDock) {
+        m_pTimelineDock->clear();
+        std::vector<char> thumbnail(kUndoThumbnailBytes);
+        for (int i = 0; i <= m_iUndoLevel; ++i) {
+            // A short or missing thumbnail file gives a cleared picture.
+            std::fill(thumbnail.begin(), thumbnail.end(), 0);
+            QFile file(dataFolder + "/" + UndoFolderName(i) + "/undo.dat");
+            if (file.open(QIODevice::ReadOnly) && file.size() >= kUndoThumbnailBytes)
+                file.read(thumbnail.data(), kUndoThumbnailBytes);
+            const QString title =
+                QSettings(dataFolder + "/" + UndoFolderName(i) + "/datetime.ini", QSettings::IniFormat)
+                    .value("datetime")
+                    .toString();
+            m_pTimelineDock->addEntry(reinterpret_cast<const uint16_t*>(thumbnail.data()), i, title,
+                                      i == m_iUndoLevel);
+            ProgressStepFraction(kUndoRecoveryStep, float(i + 1) / float(m_iUndoLevel + 1) * 0.2f + 0.8f);
+        }
+    }
+    ProgressStepFraction(kUndoRecoveryStep, 1.0f);
+    checkUndoSpace(false);
+    if (presets)
+        m_pPresetsDockWidget->recalculatePreviews(1);
+}
+
+void HDRMainWindow::showLoadedProject(bool postProcessingView)
+{
+    // The working state of a loaded image arrives with opening images; until
+    // then the commands of loaded work are offered and the start page goes.
+    (void)postProcessingView;
+    saveProjectAsAct->setEnabled(true);
+    setUndoAct->setEnabled(true);
+    timelineWindowAct->setEnabled(true);
+    if (m_pInfoDockWidgetStart)
+        m_pInfoDockWidgetStart->hide();
+}
+
+bool HDRMainWindow::discardWork()
+{
+    if (MP_UI_GetAskSaveProject() != 0 && saveProjectAct->isEnabled() && m_pExposureSeries &&
+        askToSaveProject() == -1)
+        return false;
+    m_bExampleProject = false;
+    m_bVideoIsLoaded = false;
+    m_strVideoFilePath.clear();
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    m_pShownExposure = nullptr;
+    if (m_pTimelineDock)
+        m_pTimelineDock->clear();
+    for (QAction* action : {saveProjectAct, saveProjectAsAct, setUndoAct, getUndoAct, timelineWindowAct})
+        action->setEnabled(false);
+    m_strProjectPath.clear();
+    setUndoLevel(-1);
+    m_iChangesSinceUndo = 0;
+    if (m_pInfoDockWidgetStart)
+        m_pInfoDockWidgetStart->show();
+    updateWindowTitle();
+    return true;
+}
+
+void HDRMainWindow::newProjectFromAction()
+{
+    if (isFilterPlugin()) {
+        showFilterPluginModeInfo(1);
+        return;
+    }
+    if (m_pCompareDock)
+        m_pCompareDock->SetUpdateLocked(true, false);
+    discardWork();
+    if (m_pCompareDock)
+        m_pCompareDock->SetUpdateLocked(false, false);
+}
+
+void HDRMainWindow::openProjectFromAction()
+{
+    if (isFilterPlugin()) {
+        showFilterPluginModeInfo(1);
+        return;
+    }
+    openProject();
+}
+
+bool HDRMainWindow::discardWorkLocked()
+{
+    if (!m_pExposureSeries)
+        return true;
+    if (m_pCompareDock)
+        m_pCompareDock->SetUpdateLocked(true, false);
+    const bool discarded = discardWork();
+    if (m_pCompareDock)
+        m_pCompareDock->SetUpdateLocked(false, false);
+    return discarded;
+}
+
+void HDRMainWindow::openProject(const QString& FilePath)
+{
+    if (!discardWorkLocked())
+        return;
+    QString path = FilePath;
+    if (path.isEmpty()) {
+        const QString optionFolder = g_pHDROptionsWindow ? g_pHDROptionsWindow->projectPath() : QString();
+        const QString start = optionFolder.isEmpty() ? HDRLastSettings::getLastSetting("lastDialogPath") : optionFolder;
+        path = GUI::ExecOpenFileDialog(this, tr("Projekt laden"), start, m_strProjectOpenFileFilter, nullptr, {});
+        if (!path.isEmpty() && optionFolder.isEmpty())
+            HDRLastSettings::setLastSetting(path, "lastDialogPath", true);
+        if (m_pHDRStatistic)
+            m_pHDRStatistic->Update("m_iProjectsLoaded", 1);
+        trackEvent("0104_LoadProject");
+    }
+    if (path.isEmpty())
+        return;
+    m_strProjectPath = QFileInfo(path).absoluteFilePath();
+    readProjectFile();
+}
+
+void HDRMainWindow::exampleProject()
+{
+    if (isFilterPlugin()) {
+        showFilterPluginModeInfo(1);
+        return;
+    }
+    QString number = "1";
+    if (sender() == example2Act)
+        number = "2";
+    else if (sender() == example3Act)
+        number = "3";
+    // The reset runs first, so the example mark belongs to the opened example.
+    if (!discardWorkLocked())
+        return;
+    m_bExampleProject = true;
+    openProject(QCoreApplication::applicationDirPath() + "/examples/" + "zavaverudiz/" + number +
+                Program::ProjectExtension);
+}
