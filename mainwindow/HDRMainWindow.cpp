@@ -8,6 +8,7 @@
 #include "app/HDRWelcomeWindow.h"
 #include "mainwindow/HDRStartStatistics.h"
 #include "mainwindow/HDRTimelineDockWidget.h"
+#include "toolkit/CProgramState.h"
 #include "model/CThreadSafePixmap.h"
 #include "model/series/CExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -489,7 +490,11 @@ void HDRMainWindow::alignRotateClicked() {}
 void HDRMainWindow::alignZoomClicked() {}
 void HDRMainWindow::alignDetailClicked() {}
 void HDRMainWindow::alignMikroClicked() {}
-void HDRMainWindow::previewModeToggled(bool) {}
+void HDRMainWindow::previewModeToggled(bool bEnabled)
+{
+    // The recalculation on the new source arrives with the post-processing run.
+    CProgramState::Instance()->m_bPreviewMode = bEnabled;
+}
 void HDRMainWindow::weightDrawQuit() {}
 void HDRMainWindow::Mirror() {}
 void HDRMainWindow::Flip() {}

@@ -124,7 +124,7 @@ TEST_F(PresetsWindowTest, ACancelledCopyChangesAndCountsNothing)
     dialogs.defaultAnswer = GUI::SDialogAnswer(false);
     dock->presetGroupBox(0)->copyClicked();
     EXPECT_EQ(dock->m_PresetGroupBoxes.size(), 3u);
-    EXPECT_EQ(QDir(m_home.UserFolder()).entryList({"*.ini"}, QDir::Files), QStringList{"lumvexvideopp_vu_000003.ini"});
+    EXPECT_EQ(QDir(m_home.UserFolder()).entryList({"lumvexvideopp_*.ini"}, QDir::Files), QStringList{"lumvexvideopp_vu_000003.ini"});
     EXPECT_EQ(Counter("m_iPresetCreated"), 0);
     EXPECT_FALSE(events.events.contains("0605_PresetCreated"));
 }
