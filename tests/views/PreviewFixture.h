@@ -2,6 +2,7 @@
 // Previews for the preview tests: a bare preview of a given scroll-area size
 // with its tool bar shown beside it, or the main window's preview with the
 // zoom keys F5 (in), F6 (out), F7 (fit) and F8 (1:1) configured.
+#include "tests/common/FactoryPresetFolder.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "toolkit/GUI_Appearance.h"
 #include "toolkit/HDRSlider.h"
@@ -57,6 +58,8 @@ protected:
         m_savedCurrent = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_program.path()));
         ASSERT_TRUE(QDir(m_program.path()).mkpath("settings"));
+        // The main window's presets dock needs a factory preset here.
+        ASSERT_TRUE(WriteTestFactoryPreset(m_program.path()));
         QFile file(m_program.path() + "/settings/shortcuts.ini");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[Other]\nzoomIn=F5\nzoomOut=F6\nzoomFitToScreen=F7\nzoomActualSize=F8\n");
