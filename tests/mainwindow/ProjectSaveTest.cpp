@@ -1,6 +1,7 @@
 // Saving projects: the general keys and side files, the undo copies, the
 // swap that keeps the previous project whole on failure, the save commands,
 // the save question and the recovery save.
+#include "ProjectFixture.h"
 #include "mainwindow/HDRMainWindow.h"
 
 #include "app/HDROptionsWindow.h"
@@ -51,89 +52,8 @@ std::map<QString, QByteArray> ProjectSaveSnapshot(const QString& folder)
     return files;
 }
 
-// Clicks continue on every progress window that waits after an error.
-class ProjectSaveErrorClicker
+class ProjectSave : public ProjectFixture
 {
-public:
-    ProjectSaveErrorClicker()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<HDRProgressWindow*>(w); p && p->inErrorWait())
-                    p->continueButton()->click();
-        });
-        m_timer.start(20);
-    }
-
-private:
-    QTimer m_timer;
-};
-
-class ProjectSave : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        EnsureQtApp();
-        ASSERT_TRUE(m_home.MakeUserFolder());
-        m_window = std::make_unique<HDRMainWindow>(0, QString(), "Linux Test");
-        m_work = m_home.Path() + "/work";
-        ASSERT_TRUE(QDir().mkpath(m_work));
-        MP_UI_SetUndoSave(0);
-    }
-    void TearDown() override
-    {
-        delete m_window->m_pExposureSeries;
-        m_window->m_pExposureSeries = nullptr;
-        m_window.reset();
-        MP_UI_SetUndoSave(0);
-    }
-    // A series with one photograph, as loading an image leaves it.
-    void LoadImage()
-    {
-        QImage image(64, 48, QImage::Format_RGB888);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, qRgb(x * 4, y * 5, 90));
-        const QString file = m_home.Path() + "/Strand.png";
-        ASSERT_TRUE(image.save(file));
-        auto* series = new CExposureSeries;
-        VecSExp files{SExp{file, nullptr, -1.0f}};
-        series->LoadImageFiles(files);
-        ASSERT_EQ(series->m_vExposures.size(), 1u);
-        m_window->m_pExposureSeries = series;
-        m_window->saveProjectAct->setEnabled(true);
-        m_window->saveProjectAsAct->setEnabled(true);
-    }
-    static void Write(const QString& path, const QByteArray& bytes)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray Read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    void MakeUndoFolders(const QString& parent, int count, const QByteArray& tag)
-    {
-        for (int i = 0; i < count; ++i)
-            Write(parent + QStringLiteral("/temp%1/undo.dat").arg(i), tag + QByteArray::number(i));
-    }
-    bool SaveAs(DialogRecorder& dialogs, const QString& answer)
-    {
-        dialogs.QueuePath(answer);
-        m_window->saveProjectAs();
-        return !m_window->saveProjectAct->isEnabled();
-    }
-    void SetSafetyQuestions(bool on) { g_pHDROptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(on); }
-
-    TempHome m_home;
-    EngineScreen m_screen;
-    std::unique_ptr<HDRMainWindow> m_window;
-    QString m_work;
 };
 } // namespace
 
@@ -257,7 +177,7 @@ TEST_F(ProjectSave, AFailedSaveLeavesThePreviousProjectWhole)
     ASSERT_TRUE(SaveAs(dialogs, m_work + "/Beach"));
     const QString project = m_work + "/Beach.zavaveRudizProject";
     const auto before = ProjectSaveSnapshot(m_work);
-    ProjectSaveErrorClicker clicker;
+    ProjectErrorClicker clicker;
 
     enum class EBreak { DataFolderIsAFile, FolderIsGone };
     const struct
@@ -386,7 +306,7 @@ TEST_F(ProjectSave, TheRecoverySaveWritesOnlyWhatIsLoaded)
     EXPECT_TRUE(QFileInfo(m_home.UserFolder() + "Recover.lumvexvideodata").isDir());
     EXPECT_EQ(m_window->projectPath(), recover);
 
-    ProjectSaveErrorClicker clicker;
+    ProjectErrorClicker clicker;
     Write(m_work + "/blocker", "x");
     EXPECT_FALSE(m_window->saveProjectTo(m_work + "/blocker/Recover.zavaveRudizProject"));
 }
