@@ -2,6 +2,7 @@
 
 #include "MP_KernelStandIns.h"
 #include "engine/kernels/blur/MP_BlurKernels.h"
+#include "engine/kernels/mask/MP_MaskKernels.h"
 #include "MP_KernelTable.h"
 #include "engine/core/MP_Progress.h"
 

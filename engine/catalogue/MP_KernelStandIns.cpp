@@ -2,7 +2,6 @@
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
-#include "engine/core/MP_State.h"
 
 #include <cstring>
 #include <set>
@@ -46,12 +45,6 @@ int copyThrough(int width, int height, const uint16_t* source, uint16_t* destina
 bool MP_IsKernelStandIn(const char* name)
 {
     return name && standInNames().count(name) > 0;
-}
-
-int MP_calcPixelMaskRemove(int, int, const uint16_t*, uint16_t*)
-{
-    MP_UI_FreeMaskBuffers();
-    return MP_SUCCESS;
 }
 
 // Exposure pre-passes
@@ -171,27 +164,7 @@ MP_STAND_IN(MP_calcPixelSoftRGBContrast)
 MP_STAND_IN(MP_calcPixelSoftBorderlight)
 MP_STAND_IN(MP_calcPixelDitherFS)
 
-// Masks and geometry
-MP_STAND_IN(MP_calcPixelMaskDetail)
-MP_STAND_IN(MP_calcPixelMaskNonDetail)
-MP_STAND_IN(MP_calcPixelMaskLuminance)
-MP_STAND_IN(MP_calcPixelMaskSaturation)
-MP_STAND_IN(MP_calcPixelMaskColor)
-MP_STAND_IN(MP_calcPixelMaskHighlights)
-MP_STAND_IN(MP_calcPixelMaskMidtones)
-MP_STAND_IN(MP_calcPixelMaskShadows)
-MP_STAND_IN(MP_calcPixelMaskChannelR)
-MP_STAND_IN(MP_calcPixelMaskChannelG)
-MP_STAND_IN(MP_calcPixelMaskChannelB)
-MP_STAND_IN(MP_calcPixelMaskMinMax)
-MP_STAND_IN(MP_calcPixelMaskGradation)
-MP_STAND_IN(MP_calcPixelMaskGradient)
-MP_STAND_IN(MP_calcPixelMaskVignette)
-MP_STAND_IN(MP_calcPixelMaskSkin)
-MP_STAND_IN(MP_calcPixelMaskProtectSkin)
-MP_STAND_IN(MP_calcPixelMaskSky)
-MP_STAND_IN(MP_calcPixelMaskGrass)
-MP_STAND_IN(MP_calcPixelMaskArtifacts)
+// Geometry
 MP_STAND_IN(MP_calcPixelLensCorrection)
 MP_STAND_IN(MP_calcPixelChromaticMove)
 MP_STAND_IN(MP_calcPixelAirbag)

@@ -14,10 +14,6 @@ bool MP_IsKernelStandIn(const char* name);
     int name(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn, \
              int bytesPerPixelOut, const MP_Params* params)
 
-// Mask removal releases the post-processing mask buffers and leaves the image
-// alone; it takes only the image arguments.
-int MP_calcPixelMaskRemove(int width, int height, const uint16_t* source, uint16_t* destination);
-
 // Exposure pre-passes
 
 // Focus stacking
@@ -133,27 +129,7 @@ MP_KERNEL_DRIVER(MP_calcPixelSoftRGBContrast);
 MP_KERNEL_DRIVER(MP_calcPixelSoftBorderlight);
 MP_KERNEL_DRIVER(MP_calcPixelDitherFS);
 
-// Masks and geometry
-MP_KERNEL_DRIVER(MP_calcPixelMaskDetail);
-MP_KERNEL_DRIVER(MP_calcPixelMaskNonDetail);
-MP_KERNEL_DRIVER(MP_calcPixelMaskLuminance);
-MP_KERNEL_DRIVER(MP_calcPixelMaskSaturation);
-MP_KERNEL_DRIVER(MP_calcPixelMaskColor);
-MP_KERNEL_DRIVER(MP_calcPixelMaskHighlights);
-MP_KERNEL_DRIVER(MP_calcPixelMaskMidtones);
-MP_KERNEL_DRIVER(MP_calcPixelMaskShadows);
-MP_KERNEL_DRIVER(MP_calcPixelMaskChannelR);
-MP_KERNEL_DRIVER(MP_calcPixelMaskChannelG);
-MP_KERNEL_DRIVER(MP_calcPixelMaskChannelB);
-MP_KERNEL_DRIVER(MP_calcPixelMaskMinMax);
-MP_KERNEL_DRIVER(MP_calcPixelMaskGradation);
-MP_KERNEL_DRIVER(MP_calcPixelMaskGradient);
-MP_KERNEL_DRIVER(MP_calcPixelMaskVignette);
-MP_KERNEL_DRIVER(MP_calcPixelMaskSkin);
-MP_KERNEL_DRIVER(MP_calcPixelMaskProtectSkin);
-MP_KERNEL_DRIVER(MP_calcPixelMaskSky);
-MP_KERNEL_DRIVER(MP_calcPixelMaskGrass);
-MP_KERNEL_DRIVER(MP_calcPixelMaskArtifacts);
+// Geometry
 MP_KERNEL_DRIVER(MP_calcPixelLensCorrection);
 MP_KERNEL_DRIVER(MP_calcPixelChromaticMove);
 MP_KERNEL_DRIVER(MP_calcPixelAirbag);

@@ -1,5 +1,6 @@
 #include "KernelTestSupport.h"
 #include "engine/catalogue/MP_Dispatcher.h"
+#include "engine/catalogue/MP_KernelCatalog.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_State.h"
 
@@ -130,7 +131,11 @@ TEST_F(Dispatcher, EveryTableNameReachesADriver)
     for (const auto& n : dispatchNames()) {
         const auto src = ramp(10);
         auto dst = ramp(20);
+        // Mask kernels refuse to run outside a masked section.
+        if (MP_isMaskKernel(n.c_str()))
+            MP_UI_AllocMaskBuffers(W, H);
         const int code = run(n.c_str(), src.data(), dst.data(), -1, 0.0f, 1.0f);
+        MP_UI_FreeMaskBuffers();
         EXPECT_NE(code, MP_UNKNOWNKERNEL) << n;
         EXPECT_NE(code, MP_ZEROPOINTER) << n;
     }

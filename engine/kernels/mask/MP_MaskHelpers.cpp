@@ -2,7 +2,6 @@
 
 #include "engine/core/MP_BandRunner.h"
 #include "engine/steps/MP_BoxBlur.h"
-#include "engine/steps/MP_LuminancePlanes.h"
 #include "engine/core/MP_State.h"
 
 #include <algorithm>
@@ -51,17 +50,6 @@ struct DetailJob
     float eps, amount, sign;
     bool panorama;
 };
-
-// A positive amount opens bright areas, a negative one dark areas.
-inline int luminanceTerm(int base, int e, float amount, float sign)
-{
-    int v = base;
-    if (amount > 0.0f)
-        v = std::min(base + int(float(2 * std::max(0, e - 32768)) * amount), 65535);
-    else if (amount < 0.0f)
-        v = std::min(base + int(float(2 * std::min(e, 32767) - 65534) * amount), 65535);
-    return sign < 0.0f ? 65535 - v : v;
-}
 
 inline int curveAt(float val) { return detailCurve[int(val * float(CURVE_SIZE)) & (CURVE_SIZE - 1)]; }
 
@@ -129,7 +117,7 @@ void detailBand(TaskFuncParams t)
                                 + 2.0f * sq(h) + sq(i);
                 val = var * scale + j.eps;
             }
-            out[x] = uint16_t(luminanceTerm(curveAt(val), mid[x], j.amount, j.sign));
+            out[x] = uint16_t(MP_MaskLuminanceTerm(curveAt(val), mid[x], j.amount, j.sign));
         }
     }
 }
@@ -182,6 +170,49 @@ void invertBand(TaskFuncParams t)
         *p = uint16_t(65535 - *p);
 }
 
+struct PlaneJob
+{
+    const uint16_t* source;
+    const uint16_t* colorMap; // null: the record's luminance weights
+    uint16_t* out;
+    int w;
+    int64_t wr, wg, wb;
+};
+
+// trunc(weight x 16384), 0 for a weight that is not a number; the weights
+// are limited so that no sum can overflow.
+int64_t fixedLumWeight(float weight)
+{
+    if (!(weight == weight))
+        return 0;
+    return int64_t(std::clamp(weight, -1024.0f, 1024.0f) * 16384.0f);
+}
+
+inline uint16_t clampedPlaneValue(int64_t sum) { return uint16_t(std::clamp<int64_t>(sum, 0, 65535)); }
+
+void planeBand(TaskFuncParams t)
+{
+    const auto& j = *static_cast<const PlaneJob*>(t.context);
+    const size_t first = size_t(t.ystart) * size_t(j.w);
+    const size_t end = size_t(t.yend) * size_t(j.w);
+    const uint16_t* p = j.source + first * 3;
+    if (j.colorMap) {
+        const uint16_t* m = j.colorMap + first * 3;
+        for (size_t i = first; i < end; ++i, p += 3, m += 3)
+            j.out[i] = clampedPlaneValue((int64_t(p[0]) * m[0] + int64_t(p[1]) * m[1] + int64_t(p[2]) * m[2]) >> 15);
+        return;
+    }
+    if (j.wr >= 0 && j.wg >= 0 && j.wb >= 0 && j.wr + j.wg + j.wb <= 65535) {
+        // No sum can leave 32 bits: the usual weights take this road.
+        const uint32_t wr = uint32_t(j.wr), wg = uint32_t(j.wg), wb = uint32_t(j.wb);
+        for (size_t i = first; i < end; ++i, p += 3)
+            j.out[i] = uint16_t(std::min<uint32_t>((p[0] * wr + p[1] * wg + p[2] * wb) >> 14, 65535u));
+        return;
+    }
+    for (size_t i = first; i < end; ++i, p += 3)
+        j.out[i] = clampedPlaneValue((p[0] * j.wr + p[1] * j.wg + p[2] * j.wb) >> 14);
+}
+
 // The seamless blur of panorama mode, shared by both mask blurs.
 void blurMaskSeamless(uint16_t* mask, int width, int height, float radius, int passes)
 {
@@ -206,21 +237,26 @@ int MP_MaskBandCount(int n, int64_t pixels)
     return std::max(1, n);
 }
 
+int MP_MaskStageBands(int width, int height)
+{
+    return MP_MaskBandCount(MP_MT_BandCount(MP_UI_GetThreadCount()), int64_t(width) * height);
+}
+
 void MP_MT_CalcMaskPlane(const uint16_t* source, const uint16_t* colorMap, uint16_t* out, int width, int height,
                          const MP_Params* params)
 {
     if (!source || !out || width <= 0 || height <= 0)
         return;
-    MP_LumPlaneContext c;
-    c.width = width;
-    c.source = source;
-    c.lumPlane16 = out;
-    c.colorMap = colorMap;
+    PlaneJob job{source, MP_UI_GetOptionBits() > 0 ? colorMap : nullptr, out, width, 0, 0, 0};
+    if (params) {
+        job.wr = fixedLumWeight(params->lumr);
+        job.wg = fixedLumWeight(params->lumg);
+        job.wb = fixedLumWeight(params->lumb);
+    }
     TaskFuncParams task;
     task.params = params;
-    task.context = &c;
-    const int bands = MP_MaskBandCount(MP_MT_BandCount(MP_UI_GetThreadCount()), int64_t(width) * height);
-    MP_MT_RunSinglePass(MP_calcLumPlane16Weighted, &task, height, bands);
+    task.context = &job;
+    MP_MT_RunSinglePass(planeBand, &task, height, MP_MaskStageBands(width, height));
 }
 
 void MP_MT_CalcDetailMask(float strength, float amount, float sign, int rebuild, int bands, int width, int height,
@@ -309,6 +345,5 @@ void MP_MT_InvertMask(uint16_t* mask, int width, int height, int flag, const MP_
     TaskFuncParams task;
     task.params = params;
     task.context = &job;
-    const int bands = MP_MaskBandCount(MP_MT_BandCount(MP_UI_GetThreadCount()), int64_t(width) * height);
-    MP_MT_RunSinglePass(invertBand, &task, height, bands);
+    MP_MT_RunSinglePass(invertBand, &task, height, MP_MaskStageBands(width, height));
 }
