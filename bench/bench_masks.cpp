@@ -1,15 +1,15 @@
 // The selection masks beside a memcpy of the 144 MB RGB48 image in the same
 // run: the luminance mask at its largest smoothing (24 MP and 1 MP), the
-// detail mask, the masked blend that follows every operator of a masked run,
-// and "Tonemapping Fattal" at its defaults as the yardstick of the luminance
-// mask. One thread and all threads.
+// detail mask and the masked blend that follows every operator of a masked
+// run, with one thread and all threads. The yardstick of the luminance mask is
+// bench_tonemap's "fattal" at radius 0 (its default), run in the same session.
 #include "BenchKernelImage.h"
 
+#include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_State.h"
 #include "engine/kernels/mask/MP_MaskBlend.h"
 #include "engine/kernels/mask/MP_MaskKernels.h"
-#include "engine/kernels/tonemap/MP_ToneMapping.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,34 +84,6 @@ void MaskBlend(benchmark::State& state)
     }
 }
 
-// "Tonemapping Fattal" at its catalogue defaults (the yardstick).
-void Fattal(benchmark::State& state)
-{
-    const Size s = sizes[1];
-    benchStartEngine(threadsOf(state.range(0)));
-    std::vector<uint16_t>& img = benchImage(s.w, s.h);
-    std::vector<uint16_t> out(img.size());
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = MP_UI_GetLoopstep();
-    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->kernel_exponent = MP_UI_GetKernelExponent();
-    p->p[1][0] = 0.501f;
-    p->p[2][0] = 0.25f;
-    for (int k = 0; k < 6; ++k) {
-        p->p[5][2 * k] = 0.2f * float(k);
-        p->p[5][2 * k + 1] = 1.0f;
-    }
-    p->p[6][1] = 100.0f;
-    MP_calcKernelWidths(1, p.get());
-    for (auto _ : state) {
-        if (MP_calcPixelTMfattal(s.w, s.h, img.data(), out.data(), 6, 6, p.get()) != 0)
-            state.SkipWithError("kernel failed");
-        benchmark::DoNotOptimize(out.data());
-    }
-}
 } // namespace
 
 BENCHMARK(Memcpy)->Name("Memcpy144MB")->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -121,7 +93,6 @@ BENCHMARK(MaskKernel)
     ->Iterations(2)
     ->UseRealTime();
 BENCHMARK(MaskBlend)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Fattal)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -140,6 +140,26 @@ inline SPPParameter slot(EParamType kind, std::initializer_list<float> values)
     return s;
 }
 
+// A stack entry of the kernel and operator name with the given slots.
+inline SPPOperator stackEntry(const char* kernel, const char* name, std::initializer_list<SPPParameter> params)
+{
+    SPPOperator e;
+    e.Kernel = QString::fromLatin1(kernel);
+    e.Name = QString::fromUtf8(name);
+    e.Params = params;
+    return e;
+}
+
+// "Tonemapping Fattal" with the slots of its catalogue defaults.
+inline SPPOperator fattalAtDefaults()
+{
+    return stackEntry("MP_calcPixelTMfattal", "Tonemapping Fattal",
+                      {slot(eSLIDER, {0.0f}), slot(eSLIDER, {0.501f}), slot(eSLIDER, {0.25f}), slot(eSLIDER, {0.0f}),
+                       slot(eSLIDER, {0.0f}),
+                       slot(eSPLINE, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f}),
+                       slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})});
+}
+
 // A picture file loaded as the master exposure of a series and run through a
 // stack of operators with the real kernels on the CPU: the loaded image and
 // the stack's result (both empty where loading or the run failed).

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace {
-uint32_t daylight(int x, int y)
+uint32_t maskScene(int x, int y)
 {
     const double sky = 1.0 - y / 200.0;
     double r = 70 + 120 * sky, g = 100 + 110 * sky, b = 150 + 90 * sky;
@@ -26,42 +26,9 @@ uint32_t daylight(int x, int y)
 
 SPPOperator vignetteMask()
 {
-    SPPOperator e;
-    e.Kernel = QStringLiteral("MP_calcPixelMaskVignette");
-    e.Name = QStringLiteral("Maske - Vignette");
-    e.Params = {slot(eSLIDER, {0.2f}), slot(eSLIDER, {0.0f}), slot(eSLIDER, {0.0f}), slot(ePOS, {0.25f, 0.5f}),
-                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
-    return e;
-}
-
-SPPOperator fattal()
-{
-    SPPOperator e;
-    e.Kernel = QStringLiteral("MP_calcPixelTMfattal");
-    e.Name = QStringLiteral("Tonemapping Fattal");
-    e.Params = {slot(eSLIDER, {0.0f}),  slot(eSLIDER, {0.501f}), slot(eSLIDER, {0.25f}),
-                slot(eSLIDER, {0.0f}),  slot(eSLIDER, {0.0f}),
-                slot(eSPLINE, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f}),
-                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
-    return e;
-}
-
-SPPOperator removeMask()
-{
-    SPPOperator e;
-    e.Kernel = QStringLiteral("MP_calcPixelMaskRemove");
-    e.Name = QStringLiteral("Maske entfernen");
-    e.Params = {slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
-    return e;
-}
-
-SPPOperator negative()
-{
-    SPPOperator e;
-    e.Kernel = QStringLiteral("MP_calcPixelNegative");
-    e.Name = QStringLiteral("Negativ");
-    e.Params = {slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
-    return e;
+    return stackEntry("MP_calcPixelMaskVignette", "Maske - Vignette",
+                      {slot(eSLIDER, {0.2f}), slot(eSLIDER, {0.0f}), slot(eSLIDER, {0.0f}), slot(ePOS, {0.25f, 0.5f}),
+                       slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})});
 }
 
 // The vignette's working mask as the kernel computes it: open within the
@@ -77,12 +44,12 @@ bool closedAt(int x, int y, int w, int h)
 
 TEST_F(ModelTest, AVignetteMaskLimitsToneMappingToItsSpot)
 {
-    FIBITMAP* photo = makeRGB8(240, 160, daylight);
+    FIBITMAP* photo = makeRGB8(240, 160, maskScene);
     ASSERT_TRUE(saveBitmap(photo, FIF_JPEG, path("photo.jpg"), JPEG_QUALITYSUPERB));
     FreeImage_Unload(photo);
     MP_UI_SetCalcForceMode(0);
 
-    const StackRun masked = runPictureThroughStack(path("photo.jpg"), {vignetteMask(), fattal()});
+    const StackRun masked = runPictureThroughStack(path("photo.jpg"), {vignetteMask(), fattalAtDefaults()});
     ASSERT_FALSE(masked.output.empty());
     const int w = masked.width, h = masked.height;
     EXPECT_EQ(MP_UI_GetMaskBuffer(), nullptr) << "no mask state after the run";
@@ -107,7 +74,9 @@ TEST_F(ModelTest, AVignetteMaskLimitsToneMappingToItsSpot)
 
     // Behind "Maske entfernen" an operator acts on the whole picture again.
     const StackRun removed =
-        runPictureThroughStack(path("photo.jpg"), {vignetteMask(), fattal(), removeMask(), negative()});
+        runPictureThroughStack(path("photo.jpg"), {vignetteMask(), fattalAtDefaults(),
+                                stackEntry("MP_calcPixelMaskRemove", "Maske entfernen", {slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})}),
+                                stackEntry("MP_calcPixelNegative", "Negativ", {slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})})});
     ASSERT_EQ(removed.output.size(), masked.output.size());
     for (size_t i = 0; i < masked.output.size(); ++i)
         ASSERT_EQ(removed.output[i], 65535 - masked.output[i]) << i;

@@ -26,18 +26,6 @@ uint32_t scene(int x, int y)
     auto c = [](double v) { return uint32_t(std::clamp(v, 0.0, 255.0)); };
     return (c(r) << 16) | (c(g) << 8) | c(b);
 }
-
-SPPOperator fattalAtDefaults()
-{
-    SPPOperator e;
-    e.Kernel = QStringLiteral("MP_calcPixelTMfattal");
-    e.Name = QStringLiteral("Tonemapping Fattal");
-    e.Params = {slot(eSLIDER, {0.0f}),  slot(eSLIDER, {0.501f}), slot(eSLIDER, {0.25f}),
-                slot(eSLIDER, {0.0f}),  slot(eSLIDER, {0.0f}),
-                slot(eSPLINE, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f}),
-                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
-    return e;
-}
 } // namespace
 
 TEST_F(ModelTest, APhotographThroughTonemappingFattal)
