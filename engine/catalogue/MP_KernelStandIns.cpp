@@ -89,12 +89,8 @@ MP_STAND_IN(MP_calcPixelTMiterbrillance)
 
 // Colour and tone
 MP_STAND_IN(MP_calcPixelLocalWhitebalance)
-MP_STAND_IN(MP_calcPixelExposureValue)
 MP_STAND_IN(MP_calcPixelColorHarmonic)
 MP_STAND_IN(MP_calcPixelChromaticAberration)
-MP_STAND_IN(MP_calcPixelBalanceChroma)
-MP_STAND_IN(MP_calcPixelHighlightProtect)
-MP_STAND_IN(MP_calcPixelHighlightRecover)
 MP_STAND_IN(MP_calcPixelHSL)
 MP_STAND_IN(MP_calcPixelAdjustHSL)
 MP_STAND_IN(MP_calcPixelHueShift)

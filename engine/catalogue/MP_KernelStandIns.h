@@ -54,12 +54,8 @@ MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
 
 // Colour and tone
 MP_KERNEL_DRIVER(MP_calcPixelLocalWhitebalance);
-MP_KERNEL_DRIVER(MP_calcPixelExposureValue);
 MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
 MP_KERNEL_DRIVER(MP_calcPixelChromaticAberration);
-MP_KERNEL_DRIVER(MP_calcPixelBalanceChroma);
-MP_KERNEL_DRIVER(MP_calcPixelHighlightProtect);
-MP_KERNEL_DRIVER(MP_calcPixelHighlightRecover);
 MP_KERNEL_DRIVER(MP_calcPixelHSL);
 MP_KERNEL_DRIVER(MP_calcPixelAdjustHSL);
 MP_KERNEL_DRIVER(MP_calcPixelHueShift);

@@ -13,6 +13,7 @@
 #include "engine/core/MP_State.h"
 #include "engine/kernels/colour/MP_ColourComposite.h"
 #include "engine/opencl/OpenCLManager.h"
+#include "engine/steps/MP_AreaMasks.h"
 
 #include <unistd.h>
 
@@ -391,16 +392,17 @@ protected:
     }
 
     // What every colour driver must hold, plain and blending (mode 5,
-    // opacity 70, two overlapping area masks on layer slot layerSlot): the
-    // same bytes for every thread count and in place, the abort flag, and
-    // with bytes > 0 no memory for buffers of that size at 100 x 80 pixels.
+    // opacity 70, or the given layer, with two overlapping area masks on
+    // layer slot layerSlot): the same bytes for every thread count and in
+    // place, the abort flag, and with bytes > 0 no memory for buffers of that
+    // size at 100 x 80 pixels.
     static void expectDriverContract(MP_KernelDriver driver, const ColourRecord& plain, int layerSlot,
-                                     const char* what, size_t bytes)
+                                     const char* what, size_t bytes, float mode = 5.0f, float opacity = 70.0f)
     {
         const int w = 173, h = 211;
         const Image src = seededImage(w, h, 11);
         ColourRecord blending = plain;
-        blending.layer(layerSlot, 5.0f, 70.0f).twoOverlappingMasks(layerSlot + 1);
+        blending.layer(layerSlot, mode, opacity).twoOverlappingMasks(layerSlot + 1);
         expectThreadAndInPlaceIndependent(driver, plain, src, w, h, what);
         expectThreadAndInPlaceIndependent(driver, blending, src, w, h, what);
         expectAbortLeavesDestination(driver, plain, what);
@@ -409,6 +411,37 @@ protected:
             SCOPED_TRACE(what);
             expectOutOfMemoryLeavesDestination(driver, blending, bytes, 100, 80);
         }
+    }
+
+    // Where one area-mask set (centred, soft edge) leaves a pixel at mask
+    // opacity 0 the driver writes the source samples bit for bit; inside the
+    // set most pixels change.
+    static void expectMaskedOutPixelsKeepTheSource(MP_KernelDriver driver, const ColourRecord& plain, int layerSlot,
+                                                   const char* what)
+    {
+        const int w = 120, h = 90;
+        const Image src = seededImage(w, h, 23);
+        ColourRecord masked = plain;
+        masked.maskSet(layerSlot + 1, 0, 1, 0.3f, 0.3f, 0.8f, 0.5f, 1.0f, 0.5f, 0.5f);
+        const Image out = runKernel(driver, masked, src, w, h);
+        ColourRecord probe = masked;
+        ASSERT_EQ(MP_prepareGeometry(w, h, layerSlot + 1, probe.get()), MP_SUCCESS);
+        size_t outside = 0, outsideKept = 0, inside = 0, insideChanged = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = (size_t(y) * w + x) * 3;
+                const bool same = std::equal(&out[i], &out[i] + 3, &src[i]);
+                if (MP_calcGeometryMethodOpacity(x, y, w, h, layerSlot + 1, probe.get()) <= 0.0f) {
+                    ++outside;
+                    outsideKept += same;
+                } else {
+                    ++inside;
+                    insideChanged += !same;
+                }
+            }
+        EXPECT_GT(outside, size_t(w) * h / 4) << what;
+        EXPECT_EQ(outsideKept, outside) << what;
+        EXPECT_GT(insideChanged, inside / 2) << what;
     }
 
     // Runs the driver with 1, 3 and 16 threads, into a separate buffer and in

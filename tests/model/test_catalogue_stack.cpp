@@ -7,59 +7,12 @@
 #include "model/exposure/ExposureKernelRunner.h"
 #include "model/postprocessing/CPostProcessing.h"
 #include "model/postprocessing/SPPOperator.h"
-#include "tests/engine/OperatorCatalogue.h"
+#include "CatalogueEntry.h"
 
 #include <cstring>
 #include <vector>
 
 namespace {
-
-float number(const CatalogueElement& e, const char* name)
-{
-    const auto it = e.attributes.find(name);
-    return it == e.attributes.end() ? 0.0f : QString::fromStdString(it->second).toFloat();
-}
-
-// A spline's start curve: the identity for tone curves (family 0), full
-// effect everywhere for masking curves.
-SPPParameter startCurve(const CatalogueElement& e)
-{
-    const bool toneCurve = number(e, "category") == 0.0f;
-    SPPParameter p;
-    p.eType = eSPLINE;
-    for (int k = 0; k < 6; ++k) {
-        p.pfValues[2 * k] = k * 0.2f;
-        p.pfValues[2 * k + 1] = toneCurve ? k * 0.2f : 1.0f;
-    }
-    return p;
-}
-
-// The entry a user gets by adding the operator: slider defaults, picker start
-// values, blend mode 0 at 100 %, no area masks. Slots follow the kinds' order.
-SPPOperator entryAtDefaults(const std::string& kernel, const CatalogueOperator& op)
-{
-    SPPOperator e;
-    e.Kernel = QString::fromStdString(kernel);
-    e.Name = QString::fromStdString(op.attributes.at("name"));
-    for (const CatalogueElement& el : op.elements) {
-        if (el.tag == "slider") {
-            e.Params.append(slot(eSLIDER, {number(el, "default")}));
-        } else if (el.tag == "position") {
-            e.Params.append(slot(ePOS, {number(el, "x"), number(el, "y")}));
-        } else if (el.tag == "line") {
-            e.Params.append(slot(eLINE, {number(el, "x1"), number(el, "y1"), number(el, "x2"), number(el, "y2")}));
-        } else if (el.tag == "spline") {
-            e.Params.append(startCurve(el));
-        } else if (el.tag == "color") {
-            e.Params.append(slot(eCOLOR, {0.0f, 0.0f, number(el, "r"), number(el, "g"), number(el, "b")}));
-        } else if (el.tag == "combo") {
-            e.Params.append(slot(eCOMBO, {0.0f, 100.0f}));
-        } else if (el.tag == "geometry") {
-            e.Params.append(slot(eGEO, {}));
-        }
-    }
-    return e;
-}
 
 uint16_t sample(int x, int y, int c) { return uint16_t((x * 997 + y * 331 + c * 12011) % 60000 + 2000); }
 

@@ -104,6 +104,30 @@ union MP_KernelValues
     {
         float a, b, c;
     } exchange;
+    // The exposure value: gain and exponent of the exposure table, then the
+    // stretch's lower and upper level and strength.
+    struct
+    {
+        float gain, exponent;
+        float lo, hi, strength;
+    } exposure;
+    // Highlight recovery: the 14-bit strength, the mask exponent, and the
+    // image one iteration reads and the image it writes.
+    struct
+    {
+        int32_t strength;
+        float maskExponent;
+        const uint16_t* input;
+        uint16_t* output;
+    } recover;
+    // Chroma balance: the strength, the iteration count, the tone curve's
+    // exponent and its normalising factor.
+    struct
+    {
+        float strength;
+        int32_t iterations;
+        float exponent, factor;
+    } chroma;
 };
 
 struct MP_KernelJobContext

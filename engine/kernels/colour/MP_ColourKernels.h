@@ -277,4 +277,36 @@ void MP_calcColorBalanceBlendSlice(TaskFuncParams task);
 void MP_calcColorExchangeSlice(TaskFuncParams task);
 void MP_calcColorExchangeBlendSlice(TaskFuncParams task);
 
+// ---- exposure value, highlights and chroma balance ------------------------------------
+
+// Exposure p[0] and its fine adjustment p[1] as a gain and gamma; after
+// darkening a slight stretch between the image's darkest and brightest
+// pixel; layer p[2], area masks p[3]. Its float image lives in the scratch
+// buffer: without one it returns MP_OUTOFMEMORY with nothing written.
+MP_COLOUR_DRIVER(MP_calcPixelExposureValue);
+// Strength p[0], smoothing p[1] and mask contrast p[2] of the highlight
+// mask; layer p[3], area masks p[4]. A heap plane and a scratch work image:
+// without either MP_OUTOFMEMORY with nothing written. Reports progress after
+// each of its four iterations.
+MP_COLOUR_DRIVER(MP_calcPixelHighlightRecover);
+// Repetitions p[0], strength p[1] and colour p[2]; layer p[3], area masks
+// p[4]. Each repetition after the first works on the previous result, in
+// place or not. No progress.
+MP_COLOUR_DRIVER(MP_calcPixelHighlightProtect);
+// Strength p[0], iterations p[1], mask curve p[2] at the luminance; layer
+// p[3], area masks p[4]. Progress after every round.
+MP_COLOUR_DRIVER(MP_calcPixelBalanceChroma);
+
+void MP_calcExposureValueTableSlice(TaskFuncParams task);
+void MP_calcExposureValueFloatSlice(TaskFuncParams task);
+void MP_calcExposureValueSlice(TaskFuncParams task);
+void MP_calcExposureValueBlendSlice(TaskFuncParams task);
+void MP_calcHighlightRecoverTableSlice(TaskFuncParams task);
+void MP_calcHighlightRecoverLumSlice(TaskFuncParams task);
+void MP_calcHighlightRecoverSlice(TaskFuncParams task);
+void MP_calcHighlightProtectSlice(TaskFuncParams task);
+void MP_calcBalanceChromaTableSlice(TaskFuncParams task);
+void MP_calcBalanceChromaSlice(TaskFuncParams task);
+void MP_calcBalanceChromaBlendSlice(TaskFuncParams task);
+
 #undef MP_COLOUR_DRIVER

@@ -10,6 +10,7 @@
 #include "MP_DNMedian9.h"
 #include "MP_DenoiseMedian.h"
 
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_State.h"
 #include "engine/steps/MP_LUT.h"

@@ -238,6 +238,7 @@ void MP_calcHDLumDenoiseRows2(TaskFuncParams t) { mp_denoise::lumRows<2, false>(
 void MP_calcHDLumDenoiseRowsBlend1(TaskFuncParams t) { mp_denoise::lumRows<1, true>(t); }
 void MP_calcHDLumDenoiseRowsBlend2(TaskFuncParams t) { mp_denoise::lumRows<2, true>(t); }
 
+using mp_denoise::kLumDenoiseWorkers;
 using mp_denoise::LumTail;
 void MP_calcHDLumSharpenRows1(TaskFuncParams t) { mp_denoise::lumRows<1, false, LumTail::Sharpen>(t); }
 void MP_calcHDLumSharpenRows2(TaskFuncParams t) { mp_denoise::lumRows<2, false, LumTail::Sharpen>(t); }

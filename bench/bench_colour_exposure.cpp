@@ -1,0 +1,143 @@
+// The exposure value, highlight recovery and protection and the chroma
+// balance at 6000 x 4000 RGB48 (and 1 MP) with one and all threads against
+// a memcpy of the same image in the same run; the recovery also stage by
+// stage (plane, blur, one iteration, final blend), the exposure value with
+// and without its statistics scan, the chroma balance at 1 and 10
+// iterations.
+#include "BenchColour24MP.h"
+
+#include "engine/core/MP_Maths.h"
+#include "engine/core/MP_Params.h"
+#include "engine/kernels/colour/MP_ColourFrame.h"
+#include "engine/kernels/colour/MP_ColourKernels.h"
+#include "engine/steps/MP_BoxBlur.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+struct ExposureKernel
+{
+    const char* name;
+    MP_KernelDriver driver;
+    int layerSlot;
+    float sliders[3];
+};
+// Sliders: exposure +0.4 and -0.4 EV-scale; recovery at its defaults;
+// protection at 5 repetitions; chroma balance at 1 and 10 iterations.
+const ExposureKernel exposureKernels[] = {
+    {"ExposureValue E>=0", MP_calcPixelExposureValue, 2, {0.7f, 0.7f, 0.0f}},
+    {"ExposureValue E<0 (with statistics)", MP_calcPixelExposureValue, 2, {0.3f, 0.3f, 0.0f}},
+    {"HighlightRecover", MP_calcPixelHighlightRecover, 3, {0.5f, 0.5f, 1.0f}},
+    {"HighlightProtect (5 repetitions)", MP_calcPixelHighlightProtect, 3, {0.495f, 0.5f, 0.5f}},
+    {"BalanceChroma (1 iteration)", MP_calcPixelBalanceChroma, 3, {0.5f, 0.0f, 0.0f}},
+    {"BalanceChroma (10 iterations)", MP_calcPixelBalanceChroma, 3, {0.5f, 0.49f, 0.0f}},
+};
+constexpr int exposureKernelCount = int(sizeof exposureKernels / sizeof exposureKernels[0]);
+
+std::unique_ptr<MP_Params> exposureRecord(const ExposureKernel& k)
+{
+    auto p = std::make_unique<MP_Params>();
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
+    for (int i = 0; i < 3 && i < k.layerSlot; ++i)
+        p->p[i][0] = k.sliders[i];
+    if (k.driver == MP_calcPixelBalanceChroma)
+        for (int j = 0; j < 6; ++j) {
+            p->p[2][2 * j] = 0.2f * float(j);
+            p->p[2][2 * j + 1] = 1.0f;
+        }
+    p->p[k.layerSlot][1] = 100.0f;
+    return p;
+}
+
+std::vector<uint16_t>& smallDestination()
+{
+    static std::vector<uint16_t> d(size_t(1000) * 1000 * 3, 0);
+    return d;
+}
+} // namespace
+
+// Arguments: kernel index, threads (0 = all), 1 for 1 MP instead of 24 MP.
+static void BM_ExposureKernels(benchmark::State& state)
+{
+    const ExposureKernel& k = exposureKernels[state.range(0)];
+    const bool small = state.range(2) != 0;
+    const int w = small ? 1000 : colourBenchWidth, h = small ? 1000 : colourBenchHeight;
+    benchStartEngine(colourBenchThreads(state.range(1)));
+    const std::vector<uint16_t>& src = benchImage(w, h);
+    uint16_t* dst = small ? smallDestination().data() : colourBenchDestination().data();
+    const auto p = exposureRecord(k);
+    state.SetLabel(k.name);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(k.driver(w, h, src.data(), dst, 6, 6, p.get()));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * w * h);
+    state.SetBytesProcessed(int64_t(state.iterations()) * w * h * 12);
+}
+
+static void exposureArgs(benchmark::internal::Benchmark* b)
+{
+    for (int size : {0, 1})
+        for (int k = 0; k < exposureKernelCount; ++k)
+            for (int threads : {1, 0})
+                b->Args({k, threads, size});
+}
+BENCHMARK(BM_ExposureKernels)
+    ->Apply(exposureArgs)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The recovery's stages at 24 MP. Arguments: stage (0 plane, 1 blur, 2 one
+// iteration, 3 final blend), threads (0 = all).
+static void BM_HighlightRecoverStages(benchmark::State& state)
+{
+    using namespace mp_colour;
+    const int w = colourBenchWidth, h = colourBenchHeight;
+    benchStartEngine(colourBenchThreads(state.range(1)));
+    const std::vector<uint16_t>& src = benchImage(w, h);
+    std::vector<uint16_t>& dst = colourBenchDestination();
+    static std::vector<uint16_t> plane(size_t(w) * h), work(size_t(w) * h * 3);
+    ExposureKernel k = exposureKernels[2];
+    const auto p = exposureRecord(k);
+    p->p[3][0] = 12.0f; // a blend mode, so the final blend pass has work
+    // One full run fills the tables the stages read.
+    MP_calcPixelHighlightRecover(w, h, src.data(), dst.data(), 6, 6, p.get());
+    const int blurSize = 2 * int(float(w) * (0.5f * 0.5f * 0.15f + 0.001f) * 0.5f);
+    static const char* names[] = {"plane", "blur (K, 2 passes)", "one iteration", "final blend"};
+    state.SetLabel(names[state.range(0)]);
+    for (auto _ : state) {
+        MP_KernelJobContext& c = beginJob(w, h, src.data(), dst.data(), p.get());
+        c.values.recover.strength = 8192;
+        c.values.recover.input = src.data();
+        c.values.recover.output = work.data();
+        c.work = work.data();
+        c.further[0] = plane.data();
+        switch (state.range(0)) {
+        case 0:
+            runSingleRound(MP_calcHighlightRecoverLumSlice, roundBands(), false);
+            break;
+        case 1:
+            MP_MT_BlurUnsignedShortBufferKernelSize(blurSize, 2, w, h, plane.data(), plane.data(), 2, 2);
+            break;
+        case 2:
+            runRowPasses(MP_calcHighlightRecoverSlice, MP_ProgressCadence::Never);
+            break;
+        default:
+            prepareLayer(c, 3, p.get());
+            MP_calcEffectBlendSlice(c, p.get(), 4);
+            break;
+        }
+        benchmark::ClobberMemory();
+    }
+    colourBenchPixels(state);
+}
+BENCHMARK(BM_HighlightRecoverStages)
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+BENCHMARK_MAIN();
