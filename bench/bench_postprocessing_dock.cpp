@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <iostream>
+#include <regex>
+#include <string>
 #include <sstream>
 
 static void LoadBenchResources()
@@ -38,8 +40,21 @@ void BM_ParseCatalogueOnly(benchmark::State& state)
 }
 BENCHMARK(BM_ParseCatalogueOnly)->Unit(benchmark::kMillisecond);
 
+// The catalogue pass's summary lines (" eSLIDER 123 ms (425)") of the last
+// build, as counters in milliseconds per element kind.
+void CountKindTimes(benchmark::State& state, const std::string& log)
+{
+    for (const char* kind : {"eCOMBO", "eGEO", "eSLIDER", "eSPLINE", "eLINE", "ePOS", "eCOLOR", "total"}) {
+        const std::regex line(std::string(" ") + kind + " +(\\d+) ms");
+        std::smatch match;
+        if (std::regex_search(log, match, line))
+            state.counters[std::string(kind) + "_ms"] = std::stod(match[1].str());
+    }
+}
+
 void BM_BuildPostProcessingDock(benchmark::State& state)
 {
+    std::string lastLog;
     for (auto _ : state) {
         std::ostringstream captured;
         std::streambuf* saved = std::cout.rdbuf(captured.rdbuf());
@@ -48,7 +63,9 @@ void BM_BuildPostProcessingDock(benchmark::State& state)
             benchmark::DoNotOptimize(dock.operatorCount());
         }
         std::cout.rdbuf(saved);
+        lastLog = captured.str();
     }
+    CountKindTimes(state, lastLog);
 }
 BENCHMARK(BM_BuildPostProcessingDock)->Unit(benchmark::kMillisecond);
 } // namespace

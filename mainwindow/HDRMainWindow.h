@@ -88,6 +88,11 @@ public:
     void hideAllSubWindows();
     void restoreDefaultWindowState();
     const QString& userFolder() const { return m_strUserFolder; }
+    // The curve file dialogs of the spline pickers: the chosen path, empty
+    // when cancelled. They start in the last dialog folder, the options'
+    // presets folder when one is set, else the per-user folder.
+    static QString getCurveFileOpenName(QWidget* parent);
+    static QString getCurveFileSaveName(QWidget* parent);
 
     // With something loaded (the save-as action enabled): the path becomes
     // the project's path and the project is saved there; true when it was

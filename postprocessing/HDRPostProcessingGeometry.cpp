@@ -62,16 +62,20 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
             for (QPushButton* paste : any.vpGeometryPasteButtons)
                 if (paste)
                     paste->setEnabled(true);
-        for (int q = 0; q < 32; ++q)
-            picker->getQuad(q, m_afGeometryClipboard.data() + 8 * q);
+        for (unsigned q = 0; q < 32; ++q) {
+            float* c = m_afGeometryClipboard.data() + 8 * q;
+            picker->getQuad(&c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], q);
+        }
         break;
     case ePaste:
         if (!GUI::SecurityQuery(this, tr("Geometrien einfügen"),
                                 tr("Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?"), tr("Ja"),
                                 tr("Nein"), true, true))
             return;
-        for (int q = 0; q < 32; ++q)
-            picker->setQuad(q, m_afGeometryClipboard.data() + 8 * q);
+        for (unsigned q = 0; q < 32; ++q) {
+            const float* c = m_afGeometryClipboard.data() + 8 * q;
+            picker->setQuad(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], q);
+        }
         picker->emitValueUpdated();
         updateStackIcons();
         break;
@@ -82,7 +86,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
             updateStackIcons();
             return;
         }
-        picker->updateMarkers(false);
+        picker->updateMarkers(true);
         picker->emitValueUpdated();
         updateStackIcons();
         break;

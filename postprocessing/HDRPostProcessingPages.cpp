@@ -73,15 +73,19 @@ double HDRPostProcessingDockWidget::buildParameterPage(const QDomElement& elemen
     const double frameMs = MP_GetElapsedMs(frameStamp);
 
     const auto makePicker = [&](const QDomElement& item, int type, int presetKind) {
-        auto* picker = new HDRPositionPicker(PPCatalogue::Text(item, "name"), page, type, presetKind);
+        auto* picker = new HDRPositionPicker(type, PPCatalogue::Text(item, "name"), page, presetKind);
         picker->setFixedWidth(b + 230);
         picker->setToolTip(PageToolTip(PPCatalogue::Text(item, "tooltip")));
         layout->addWidget(picker);
         const bool shown = PPCatalogue::Shown(item);
         picker->setVisible(shown);
         picker->setEnabled(shown);
-        connect(picker, &HDRPositionPicker::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
         return picker;
+    };
+    // Connected once the picker holds its start values, so setting them is
+    // never reported as an edit.
+    const auto connectPicker = [this](HDRPositionPicker* picker) {
+        connect(picker, &HDRPositionPicker::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
     };
 
     const QList<QDomElement> combos = PageElements(element, "combo");
@@ -142,9 +146,10 @@ double HDRPostProcessingDockWidget::buildParameterPage(const QDomElement& elemen
             const bool shown = PPCatalogue::Shown(item);
             HDRPositionPicker* picker = makePicker(item, HDRPositionPicker::eGeometry, 0);
             picker->hide();
-            for (int point = 0; point < 128; ++point)
-                picker->setDefaultPoint(point, 0.0f, 0.0f);
+            for (unsigned point = 0; point < HDRPositionPicker::PointCount; ++point)
+                picker->setDefaultPoint(0.0f, 0.0f, point);
             picker->updateMarkers(false);
+            connectPicker(picker);
             record.vpGeometryPickers.append(picker);
             std::array<QPushButton*, 4> buttons{};
             if (shown) {
@@ -232,9 +237,10 @@ double HDRPostProcessingDockWidget::buildParameterPage(const QDomElement& elemen
         hasParameters = hasParameters || !lines.isEmpty();
         for (const QDomElement& item : lines) {
             HDRPositionPicker* picker = makePicker(item, HDRPositionPicker::eLine, 0);
-            picker->setDefaultPoint(0, PPCatalogue::Float(item, "x1"), PPCatalogue::Float(item, "y1"));
-            picker->setDefaultPoint(1, PPCatalogue::Float(item, "x2"), PPCatalogue::Float(item, "y2"));
+            picker->setDefaultPoint(PPCatalogue::Float(item, "x1"), PPCatalogue::Float(item, "y1"), 0);
+            picker->setDefaultPoint(PPCatalogue::Float(item, "x2"), PPCatalogue::Float(item, "y2"), 1);
             picker->updateMarkers(false);
+            connectPicker(picker);
             record.vpLinePickers.append(picker);
         }
     }
@@ -245,9 +251,10 @@ double HDRPostProcessingDockWidget::buildParameterPage(const QDomElement& elemen
         hasParameters = hasParameters || !positions.isEmpty();
         for (const QDomElement& item : positions) {
             HDRPositionPicker* picker = makePicker(item, HDRPositionPicker::ePosition, 0);
-            picker->setPositionStyle(PPCatalogue::UInt(item, "type"));
-            picker->setDefaultPoint(0, PPCatalogue::Float(item, "x"), PPCatalogue::Float(item, "y"));
+            picker->setPositionStyle(PPCatalogue::Int(item, "type"));
+            picker->setDefaultPoint(PPCatalogue::Float(item, "x"), PPCatalogue::Float(item, "y"), 0);
             picker->updateMarkers(false);
+            connectPicker(picker);
             record.vpPositionPickers.append(picker);
         }
     }
@@ -257,11 +264,11 @@ double HDRPostProcessingDockWidget::buildParameterPage(const QDomElement& elemen
         KindTimer timer(m_aKindTiming[eKindSpline].fMs, m_aKindTiming[eKindSpline].iCount, int(splines.size()));
         hasParameters = hasParameters || !splines.isEmpty();
         for (const QDomElement& item : splines) {
-            const unsigned int category = PPCatalogue::UInt(item, "category");
-            HDRPositionPicker* picker = makePicker(item, HDRPositionPicker::eSpline, int(category));
-            picker->setSplinePreset(category, PPCatalogue::UInt(item, "default"));
-            picker->setCurveColor(PPCatalogue::UInt(item, "color"));
-            picker->updateMarkers(false);
+            const int category = PPCatalogue::Int(item, "category");
+            HDRPositionPicker* picker = makePicker(item, HDRPositionPicker::eSpline, category);
+            picker->setSplinePreset(category, PPCatalogue::Int(item, "default"));
+            picker->setCurveColor(PPCatalogue::Int(item, "color"));
+            connectPicker(picker);
             record.vpSplinePickers.append(picker);
         }
     }
@@ -275,6 +282,7 @@ double HDRPostProcessingDockWidget::buildParameterPage(const QDomElement& elemen
             picker->setDefaultColorF(PPCatalogue::Float(item, "r"), PPCatalogue::Float(item, "g"),
                                      PPCatalogue::Float(item, "b"));
             picker->updateMarkers(false);
+            connectPicker(picker);
             record.vpColorPickers.append(picker);
         }
     }

@@ -227,23 +227,23 @@ void HDRPostProcessingDockWidget::showEntryOnPage(const SPPOperator& entry, cons
 void HDRPostProcessingDockWidget::showPickerValues(HDRPositionPicker* picker, const float* e)
 {
     switch (picker->type()) {
-    case HDRPositionPicker::ePosition: picker->setPoint(0, e[0], e[1]); break;
+    case HDRPositionPicker::ePosition: picker->setPoint(e[0], e[1], 0); break;
     case HDRPositionPicker::eLine:
-        picker->setPoint(0, e[0], e[1]);
-        picker->setPoint(1, e[2], e[3]);
+        picker->setPoint(e[0], e[1], 0);
+        picker->setPoint(e[2], e[3], 1);
         break;
     case HDRPositionPicker::eSpline:
-        for (int k = 0; k < 6; ++k)
-            picker->setPoint(k, e[2 * k], e[2 * k + 1]);
+        for (unsigned k = 0; k < 6; ++k)
+            picker->setPoint(e[2 * k], e[2 * k + 1], k);
         picker->selectMatchingPreset();
         break;
     case HDRPositionPicker::eGeometry:
-        for (int k = 0; k < 128; ++k)
-            picker->setPoint(k, e[2 * k], e[2 * k + 1]);
+        for (unsigned k = 0; k < HDRPositionPicker::PointCount; ++k)
+            picker->setPoint(e[2 * k], e[2 * k + 1], k);
         break;
     case HDRPositionPicker::eColor:
         // The marker's place in the colour field goes with the colour.
-        picker->setPoint(0, e[0], e[1]);
+        picker->setPoint(e[0], e[1], 0);
         picker->setColorF(e[2], e[3], e[4]);
         break;
     default: break;

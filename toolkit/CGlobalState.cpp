@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-int g_iPickingMode = 0;
+int g_iPickingMode = -1;
 
 namespace {
 // The current capture object; owned through this pointer.
@@ -44,7 +44,9 @@ void CGlobalState::Remove()
 
 bool CGlobalState::eventFilter(QObject* watched, QEvent* event)
 {
-    if (IsCapturedInput(event->type()))
+    // Input reaches a widget window first and then the widget it is for;
+    // only the widget's copy is offered, so a click is judged by its target.
+    if (IsCapturedInput(event->type()) && watched && watched->isWidgetType())
     {
         if (!m_pReceiver->GlobalEventFilter(watched, event))
             return true;

@@ -1,7 +1,7 @@
 #pragma once
 // One-shot input capture: while a pick (pipette, position) is armed, every
-// click, key and drop anywhere in the application is first offered to the
-// picking tool.
+// click, key and drop for any widget of the application is first offered to
+// the picking tool.
 #include <QObject>
 
 class IGlobalStateReceiver
@@ -37,7 +37,7 @@ private:
     IGlobalStateReceiver* m_pReceiver; // not owned
 };
 
-// The kind of pick in progress while a picking tool holds the capture (the
-// pipette is 4); 0 when nothing is picked. Set by the picking tools, read by
-// the preview label for its magnifier.
+// The kind of pick in progress while a picking tool holds the capture: 4 the
+// pipette, 0 a position; -1 when nothing is picked. Set by the picking tools,
+// read by the preview label for its magnifier.
 extern int g_iPickingMode;

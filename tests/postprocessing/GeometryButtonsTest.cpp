@@ -17,6 +17,12 @@
 namespace {
 using Dock = HDRPostProcessingDockWidget;
 
+// Shape q of a geometry picker from its eight values.
+void SetShape(HDRPositionPicker* picker, unsigned q, const float* shape)
+{
+    picker->setQuad(shape[0], shape[1], shape[2], shape[3], shape[4], shape[5], shape[6], shape[7], q);
+}
+
 // Answers CGeometryPainter::Show in the painter's place while it lives.
 class PPPainterAnswer
 {
@@ -27,7 +33,7 @@ public:
             previewModeDuringShow = CProgramState::Instance()->m_bPreviewMode;
             titles << title;
             const float shape[8] = {0.1f, 0.1f, 0.9f, 0.1f, 0.9f, 0.9f, 0.1f, 0.9f};
-            picker->setQuad(0, shape);
+            SetShape(picker, 0, shape);
             return answer;
         });
     }
@@ -78,7 +84,7 @@ TEST_F(PPGeometry, CopyAndPasteCarryAllShapesIntoAnotherOperator)
     UsageEventRecorder usage;
     const SParameterPage& source = PageOfRow(0);
     float shape[8] = {0.2f, 0.2f, 0.4f, 0.2f, 0.4f, 0.4f, 0.2f, 0.4f};
-    source.vpGeometryPickers[0]->setQuad(3, shape);
+    SetShape(source.vpGeometryPickers[0], 3, shape);
     EXPECT_FALSE(source.vpGeometryPasteButtons[0]->isEnabled());
     CoutCapture out;
     source.vpGeometryCopyButtons[0]->click();
@@ -102,7 +108,7 @@ TEST_F(PPGeometry, CopyAndPasteCarryAllShapesIntoAnotherOperator)
     const float before = geometry.pfValues[24];
     m_dock->stackList()->setCurrentRow(1);
     float other[8] = {0.7f, 0.7f, 0.8f, 0.7f, 0.8f, 0.8f, 0.7f, 0.8f};
-    source.vpGeometryPickers[0]->setQuad(3, other);
+    SetShape(source.vpGeometryPickers[0], 3, other);
     PageOfRow(0).vpGeometryCopyButtons[0]->click();
     dialogs.QueueAccept(false);
     PageOfRow(1).vpGeometryPasteButtons[0]->click();
@@ -116,7 +122,7 @@ TEST_F(PPGeometry, ClearAsksAndADeclinedClearOnlyRefreshesTheIcons)
     UsageEventRecorder usage;
     const SParameterPage& page = PageOfRow(1);
     float shape[8] = {0.2f, 0.2f, 0.4f, 0.2f, 0.4f, 0.4f, 0.2f, 0.4f};
-    page.vpGeometryPickers[0]->setQuad(0, shape);
+    SetShape(page.vpGeometryPickers[0], 0, shape);
     page.vpGeometryPickers[0]->emitValueUpdated();
     m_dock->stackList()->item(1)->setIcon(QIcon());
     m_dock->stackList()->item(1)->setData(Qt::UserRole + 1, QString());
@@ -137,7 +143,7 @@ TEST_F(PPGeometry, ClearAsksAndADeclinedClearOnlyRefreshesTheIcons)
 
     // Without the confirmation nothing is asked.
     options.safety = false;
-    page.vpGeometryPickers[0]->setQuad(0, shape);
+    SetShape(page.vpGeometryPickers[0], 0, shape);
     page.vpGeometryPickers[0]->emitValueUpdated();
     page.vpGeometryClearButtons[0]->click();
     EXPECT_EQ(dialogs.requests.size(), 2u);

@@ -197,16 +197,17 @@ TEST_F(PPStackEditor, PickersStoreAll256ValuesAndCompareTheirLeadingOnes)
                                  {page.vpGeometryPickers[0], 7, 256}};
     for (const SPickerCase& c : cases) {
         // A change beyond the compared values is stored but marks nothing.
-        if (c.compared < 256) {
+        // (A colour picker's own operations only ever set its colour.)
+        if (c.compared < 256 && c.picker->type() != HDRPositionPicker::eColor) {
             m_stack.setChanged(false);
-            c.picker->setPoint(127, 0.5f, 0.25f);
+            c.picker->setPoint(0.5f, 0.25f, 127);
             c.picker->emitValueUpdated();
             EXPECT_FLOAT_EQ(Slot(0, c.slot).pfValues[255], 0.25f) << c.slot;
             EXPECT_FALSE(m_stack.changed()) << c.slot;
         }
         m_stack.setChanged(false);
         const int last = c.compared - 1;
-        c.picker->setPoint(last / 2, last % 2 ? 0.0f : 0.61f, last % 2 ? 0.62f : 0.0f);
+        c.picker->setPoint(last % 2 ? 0.0f : 0.61f, last % 2 ? 0.62f : 0.0f, unsigned(last / 2));
         c.picker->emitValueUpdated();
         EXPECT_TRUE(m_stack.changed()) << c.slot;
         float values[256];
@@ -257,7 +258,7 @@ TEST_F(PPStackEditor, ResetReturnsEveryWidgetKindToItsDefault)
     MoveSlider(page.vpSliders[1], 80);
     page.vpComboBoxes[0]->setCurrentIndex(7);
     page.vpOpacitySpinBoxes[0]->setValue(30.0);
-    page.vpPositionPickers[0]->setPoint(0, 0.9f, 0.9f);
+    page.vpPositionPickers[0]->setPoint(0.9f, 0.9f, 0);
     page.vpPositionPickers[0]->emitValueUpdated();
     m_stack.setChanged(false);
     PPRecomputeCounter recomputed;
@@ -267,7 +268,7 @@ TEST_F(PPStackEditor, ResetReturnsEveryWidgetKindToItsDefault)
     EXPECT_NEAR(page.vpSliders[1]->valueFraction(), 0.25f, 0.001f);
     EXPECT_FLOAT_EQ(Slot(0, 2).pfValues[0], 0.2f);
     EXPECT_FLOAT_EQ(Slot(0, 2).pfValues[1], 0.3f);
-    EXPECT_FLOAT_EQ(Slot(0, 5).pfValues[2], 0.1f); // colour: red
+    EXPECT_FLOAT_EQ(Slot(0, 5).pfValues[2], 25.0f / 255.0f); // colour: red 0.1, in whole 255ths
     EXPECT_FLOAT_EQ(Slot(0, 6).pfValues[0], 0.0f);
     EXPECT_FLOAT_EQ(Slot(0, 6).pfValues[1], 100.0f);
     EXPECT_EQ(page.vpComboBoxes[0]->currentText(), "Blendmode Normal");

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -16,12 +17,14 @@ struct Receiver : IGlobalStateReceiver
     int entered = 0;
     int left = 0;
     std::vector<QEvent::Type> offered;
+    std::vector<QObject*> watchedObjects;
 
     void EnterGlobalState() override { ++entered; }
     void LeaveGlobalState() override { ++left; }
-    bool GlobalEventFilter(QObject*, QEvent* event) override
+    bool GlobalEventFilter(QObject* watched, QEvent* event) override
     {
         offered.push_back(event->type());
+        watchedObjects.push_back(watched);
         return finish;
     }
 };
@@ -116,4 +119,22 @@ TEST_F(GlobalState, InstallTwiceLeavesOneFilter)
     EXPECT_EQ(second.offered.size(), 1u);
     EXPECT_EQ(target.presses, 1);
     EXPECT_EQ(second.left, 0);
+}
+
+TEST_F(GlobalState, OnlyTheWidgetsCopyOfInputIsOffered)
+{
+    // The window system hands input to the widget window before the widget:
+    // a capture that judged the window's copy would end before the click
+    // reached the widget it is meant for.
+    Receiver receiver;
+    Target target;
+    target.resize(20, 20);
+    target.show();
+    ASSERT_NE(target.windowHandle(), nullptr);
+    CGlobalState::Install(&receiver);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target.windowHandle(), &press);
+    EXPECT_EQ(receiver.watchedObjects, (std::vector<QObject*>{&target}));
+    EXPECT_EQ(target.presses, 0); // consumed by the capture
 }
