@@ -126,22 +126,7 @@ MP_KERNEL_DRIVER(MP_calcPixelSoftBorderlight);
 MP_KERNEL_DRIVER(MP_calcPixelDitherFS);
 
 // Geometry
-MP_KERNEL_DRIVER(MP_calcPixelLensCorrection);
-MP_KERNEL_DRIVER(MP_calcPixelChromaticMove);
-MP_KERNEL_DRIVER(MP_calcPixelAirbag);
-MP_KERNEL_DRIVER(MP_calcPixelRotate);
-MP_KERNEL_DRIVER(MP_calcPixelAddFrame);
-MP_KERNEL_DRIVER(MP_calcPixelTrapez);
-MP_KERNEL_DRIVER(MP_calcPixelOffset);
-MP_KERNEL_DRIVER(MP_calcPixelPerspective);
-MP_KERNEL_DRIVER(MP_calcPixelScissor);
-MP_KERNEL_DRIVER(MP_calcPixelStretch);
-MP_KERNEL_DRIVER(MP_calcPixelHorizon);
 MP_KERNEL_DRIVER(MP_calcPixelDissolve);
-MP_KERNEL_DRIVER(MP_calcPixelHorMirror);
-MP_KERNEL_DRIVER(MP_calcPixelVerMirror);
-MP_KERNEL_DRIVER(MP_calcPixelTwirl);
-MP_KERNEL_DRIVER(MP_calcPixelMagnet);
 MP_KERNEL_DRIVER(MP_calcPixelWaveDistort);
 MP_KERNEL_DRIVER(MP_calcPixelGlasStruct);
 

@@ -7,6 +7,7 @@
 #include "engine/kernels/colour/MP_ColourKernels.h"
 #include "engine/kernels/exposure/MP_ReExpose.h"
 #include "engine/kernels/light/MP_LightKernels.h"
+#include "engine/kernels/mask/MP_Geometry.h"
 #include "engine/kernels/mask/MP_MaskKernels.h"
 #include "engine/kernels/tonemap/MP_ToneMapping.h"
 #include "engine/kernels/blur/MP_BlurKernels.h"

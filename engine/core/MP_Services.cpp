@@ -12,7 +12,9 @@
 
 namespace {
 uint32_t randomState = 2134756169u;
-uint32_t randomStates[8] = {};
+// The per-index generators: 16, the index taken modulo 16.
+constexpr int RANDOM_GENERATORS = 16;
+uint32_t randomStates[RANDOM_GENERATORS] = {};
 double timerStart = 0.0;
 
 int advance(uint32_t& s)
@@ -25,8 +27,8 @@ int advance(uint32_t& s)
 void MP_SetRandomSeed(uint32_t seed) { randomState = seed; }
 int MP_Random() { return advance(randomState); }
 void MP_ReseedRandom() { randomState = uint32_t(advance(randomState)); }
-void MP_SetRandomSeedAt(int i, uint32_t seed) { randomStates[i & 7] = seed; }
-int MP_RandomAt(int i) { return advance(randomStates[i & 7]); }
+void MP_SetRandomSeedAt(int i, uint32_t seed) { randomStates[i & (RANDOM_GENERATORS - 1)] = seed; }
+int MP_RandomAt(int i) { return advance(randomStates[i & (RANDOM_GENERATORS - 1)]); }
 
 void MP_TimerStart() { timerStart = MP_GetTimeStamp(); }
 double MP_TimerElapsedMs() { return MP_GetElapsedMs(timerStart); }

@@ -76,6 +76,9 @@ int MP_MT_RotateZoomRGB48(int width, int height, const uint16_t* src, uint16_t* 
 // The table's period is 65535 entries while its readers step 65536 entries per
 // turn; the rotate transform was tuned with that table and keeps it.
 void MP_calcSinTableSlice(TaskFuncParams t);
+// Band worker: MP_SharedLUT[k] = sinf(k x 9.5875264e-05), the float nearest
+// 2 pi / 65535, for k in [ystart, yend).
+void MP_calcSinTableSliceB(TaskFuncParams t);
 
 // Natural cubic spline through n control points (2..503, x strictly
 // increasing), sampled at count + 1 positions from x0 to x1 into table;

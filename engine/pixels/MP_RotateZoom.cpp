@@ -19,6 +19,13 @@ void MP_calcSinTableSlice(TaskFuncParams t)
         MP_SharedLUT[k] = std::sin(float(k) * (1.0f / 65535.0f) * 2.0f * 3.1415927f);
 }
 
+void MP_calcSinTableSliceB(TaskFuncParams t)
+{
+    const int end = std::min(t.yend, MP_LUT_SIZE);
+    for (int k = std::max(t.ystart, 0); k < end; ++k)
+        MP_SharedLUT[k] = std::sin(float(k) * 9.5875264e-05f);
+}
+
 namespace {
 struct RotateJob
 {

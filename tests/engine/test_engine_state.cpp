@@ -202,6 +202,19 @@ TEST_F(State, LimitImageSizeHalvesOversizedImages)
     EXPECT_EQ(MP_UI_GetImageDivisor(), 1);
 }
 
+TEST_F(State, SixteenIndexedGeneratorsKeepTheirOwnStates)
+{
+    for (int i = 0; i < 16; ++i)
+        MP_SetRandomSeedAt(i, uint32_t(i + 1));
+    // Seeding 8..15 leaves 0..7 alone: each index draws from its own seed.
+    for (int i = 0; i < 16; ++i) {
+        uint32_t s = uint32_t(i + 1) * 214013u + 2531011u;
+        EXPECT_EQ(MP_RandomAt(i), (int32_t(s) >> 16) & 0x7FFF) << i;
+    }
+    MP_SetRandomSeedAt(16 + 5, 1);
+    EXPECT_EQ(MP_RandomAt(5), 41) << "the index is taken modulo 16";
+}
+
 TEST_F(State, RandomGeneratorsFollowTheLinearCongruence)
 {
     MP_SetRandomSeed(1);

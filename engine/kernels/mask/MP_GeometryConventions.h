@@ -1,0 +1,115 @@
+#pragma once
+// What the geometry kernels share beyond the driver frame: the inside test,
+// the zoom factors, positions in pixels, the sine-table look-up, and the row
+// workers of kernels whose pixel is one bilinear sample at a mapped position.
+// All mapping arithmetic is single precision in the order written. Private to
+// the geometry sources.
+
+#include "engine/kernels/artistic/MP_ArtFrame.h"
+#include "engine/pixels/MP_Samplers.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace mp_geometry {
+
+using mp_artistic::KernelJobContext;
+
+// A source position is inside when 0 <= sx < W and 0 <= sy < H.
+inline bool inside(float sx, float sy, float w, float h) { return sx >= 0.0f && sx < w && sy >= 0.0f && sy < h; }
+// The lens correction keeps one more pixel clear: 0 <= sx < W - 1, 0 <= sy < H - 1.
+inline bool insideLens(float sx, float sy, float w, float h)
+{
+    return sx >= 0.0f && sx < w - 1.0f && sy >= 0.0f && sy < h - 1.0f;
+}
+
+// Distances from the centre scale by 0.9995 / z in the rotation-like kernels
+// (Horizon, Rotate, AddFrame, Twirl), so they enlarge slightly even at zoom 1,
+// and by 1 / z in the others.
+inline float rotationZoom(float z) { return (1.0f / z) * 0.9995f; }
+inline float plainZoom(float z) { return 1.0f / z; }
+// A position fraction of a side in pixels.
+inline float toPixels(float fraction, float size) { return size * fraction; }
+
+// The sine table holds sin(2 pi i / 65535); an angle is looked up at
+// int(theta x 10430.378), sine at the low 16 bits of the index and cosine
+// 16384 entries on (two's complement for negative indices).
+// The index is taken as its low 16 bits of a 64-bit conversion, which equals
+// the low bits of int(...) wherever that is defined; a position that is not a
+// number looks up entry 0.
+inline int angleIndex(float theta)
+{
+    const float v = theta * 10430.378f;
+    if (!(std::fabs(v) < 9.0e18f))
+        return 0;
+    return int(int64_t(v) & 0xFFFF);
+}
+inline float sineAt(const float* table, int index) { return table[index & 0xFFFF]; }
+inline float cosineAt(const float* table, int index) { return table[(index + 16384) & 0xFFFF]; }
+
+inline void black(uint16_t* dst) { dst[0] = dst[1] = dst[2] = 0; }
+
+// Samples outside the image: black (the usual rule) or wrapped round both
+// edges without an inside test (Offset).
+enum class Outside { Black, Wrap };
+
+// Rows of a kernel whose pixel is the bilinear sample at map(x, sx, sy); Map
+// is built once per row (Map(context, y)) and returns false for a pixel that
+// is black whatever the position. The plain worker stores the integer
+// sample, the blend worker hands the float sample to the frame's blend step.
+template <class Map, Outside O = Outside::Black>
+void mappedPlain(TaskFuncParams t)
+{
+    const auto& c = *static_cast<const KernelJobContext*>(t.context);
+    const float w = float(c.width), h = float(c.height);
+    for (int y = t.ystart; y < t.yend; ++y) {
+        const Map map(c, y);
+        uint16_t* dst = c.target + size_t(y) * size_t(c.width) * 3;
+        for (int x = 0; x < c.width; ++x, dst += 3) {
+            float sx, sy;
+            if constexpr (O == Outside::Wrap) {
+                map(x, sx, sy);
+                int r, g, b;
+                MP_sampleBilinearRGB16SeamlessToInt(sx, sy, c.width, c.height, c.source, &r, &g, &b);
+                dst[0] = uint16_t(r);
+                dst[1] = uint16_t(g);
+                dst[2] = uint16_t(b);
+            } else if (map(x, sx, sy) && inside(sx, sy, w, h)) {
+                MP_sampleBilinearRGB16ToShort(sx, sy, c.width, c.height, c.source, dst);
+            } else {
+                black(dst);
+            }
+        }
+    }
+}
+
+template <class Map, Outside O = Outside::Black>
+void mappedBlend(TaskFuncParams t)
+{
+    const auto& c = *static_cast<const KernelJobContext*>(t.context);
+    const float w = float(c.width), h = float(c.height);
+    for (int y = t.ystart; y < t.yend; ++y) {
+        const Map map(c, y);
+        const MP_GeometryRow lists = mp_artistic::maskRow(c, y);
+        const size_t row = size_t(y) * size_t(c.width) * 3;
+        const uint16_t* src = c.source + row;
+        uint16_t* dst = c.target + row;
+        for (int x = 0; x < c.width; ++x, src += 3, dst += 3)
+            mp_artistic::blendStep(c, lists, x, src, dst, [&](float E[3]) {
+                float sx, sy;
+                if constexpr (O == Outside::Wrap) {
+                    map(x, sx, sy);
+                    MP_sampleBilinearRGB16SeamlessFloat(sx, sy, c.width, c.height, c.source, &E[0], &E[1], &E[2]);
+                } else if (map(x, sx, sy) && inside(sx, sy, w, h)) {
+                    MP_sampleBilinearRGB16Float(sx, sy, c.width, c.height, c.source, &E[0], &E[1], &E[2]);
+                } else {
+                    E[0] = E[1] = E[2] = 0.0f;
+                }
+            });
+    }
+}
+
+// Fills MP_SharedLUT with the sine table in `bands` bands of the table range.
+void fillSineTable(MP_TaskFunc slice, int bands);
+
+} // namespace mp_geometry
