@@ -128,6 +128,25 @@ union MP_KernelValues
         int32_t iterations;
         float exponent, factor;
     } chroma;
+    // Hue, saturation and value: the hue offset in turns, the saturation and
+    // value offsets; the picked colour's tolerance and colour.
+    struct
+    {
+        float hue, saturation, value;
+        float tolerance;
+        float picked[3];
+    } hsl;
+    // The hue bands: per band (red, yellow, green, cyan, blue, violet) the
+    // shift in degrees or the exposure amount.
+    struct
+    {
+        float amount[6];
+    } hueBands;
+    // The palette: the amounts of the eight reference colours.
+    struct
+    {
+        float amount[8];
+    } palette;
 };
 
 struct MP_KernelJobContext

@@ -1,6 +1,6 @@
-// Exposure and chroma balance on the whole road: a photograph file run
-// through a stack whose entry is built from the operator catalogue, with the
-// real kernels on the CPU.
+// Colour kernels on the whole road: a photograph file run through a stack
+// whose entry is built from the operator catalogue, with the real kernels on
+// the CPU.
 #include "CatalogueEntry.h"
 #include "ModelFixture.h"
 
@@ -49,7 +49,16 @@ int greyPatchSpread(const std::vector<uint16_t>& img, int w)
     return spread;
 }
 
-class ExposureChromaRoad : public ModelTest
+// The mean channel spread (largest minus smallest channel) of a picture.
+double meanSpread(const std::vector<uint16_t>& img)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < img.size(); i += 3)
+        sum += std::max({img[i], img[i + 1], img[i + 2]}) - std::min({img[i], img[i + 1], img[i + 2]});
+    return sum / double(img.size() / 3);
+}
+
+class ColourKernelRoad : public ModelTest
 {
 protected:
     void SetUp() override
@@ -62,7 +71,7 @@ protected:
 };
 } // namespace
 
-TEST_F(ExposureChromaRoad, ExposureAboveTheMiddleBrightensThePhotograph)
+TEST_F(ColourKernelRoad, ExposureAboveTheMiddleBrightensThePhotograph)
 {
     SPPOperator exposure = catalogueEntryAtDefaults("MP_calcPixelExposureValue");
     ASSERT_EQ(exposure.Name, QStringLiteral("Belichtung einstellen"));
@@ -74,7 +83,7 @@ TEST_F(ExposureChromaRoad, ExposureAboveTheMiddleBrightensThePhotograph)
     EXPECT_GT(after, before * 1.1f);
 }
 
-TEST_F(ExposureChromaRoad, ChromaBalanceAtItsDefaultsKeepsGreyGrey)
+TEST_F(ColourKernelRoad, ChromaBalanceAtItsDefaultsKeepsGreyGrey)
 {
     const SPPOperator chroma = catalogueEntryAtDefaults("MP_calcPixelBalanceChroma");
     ASSERT_EQ(chroma.Name, QStringLiteral("Chrominanz ausgleichen"));
@@ -83,4 +92,16 @@ TEST_F(ExposureChromaRoad, ChromaBalanceAtItsDefaultsKeepsGreyGrey)
     ASSERT_LE(greyPatchSpread(run.input, run.width), 1) << "the patch is grey in the loaded picture";
     EXPECT_LE(greyPatchSpread(run.output, run.width), 1);
     EXPECT_FALSE(run.output == run.input) << "the coloured parts change";
+}
+
+TEST_F(ColourKernelRoad, LowerSaturationMakesThePhotographPaler)
+{
+    SPPOperator hsl = catalogueEntryAtDefaults("MP_calcPixelHSL");
+    ASSERT_EQ(hsl.Name, QStringLiteral("Farbton Sättigung Belichtung"));
+    hsl.Params[1].pfValues[0] = 0.25f;
+    const StackRun run = runPictureThroughStack(path("street.jpg"), {hsl});
+    ASSERT_FALSE(run.output.empty());
+    EXPECT_LT(meanSpread(run.output), 0.8 * meanSpread(run.input));
+    ASSERT_LE(greyPatchSpread(run.input, run.width), 1);
+    EXPECT_LE(greyPatchSpread(run.output, run.width), 1);
 }
