@@ -12,6 +12,7 @@
 #include "engine/kernels/colour/MP_ColourKernels.h"
 #include "engine/steps/MP_BoxBlur.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -39,6 +40,11 @@ const ColourBenchKernel colourBenchKernels[] = {
     {"HueExpose", MP_calcPixelHueExpose, 6, {0.2f, 0.3f, 0.4f, 0.6f, 0.7f, 0.8f}},
     {"ColorPalette", MP_calcPixelColorPalette, 8, {0.2f, 0.3f, 0.4f, 0.6f, 0.7f, 0.8f, 0.9f, 0.1f}},
     {"ColorSpectrum", MP_calcPixelColorSpectrum, 8, {0.2f, 0.3f, 0.4f, 0.6f, 0.7f, 0.8f, 0.9f, 0.1f}},
+    {"Vignette", MP_calcPixelVignette, 5, {0.3f, 0.2f, 0.5f}},
+    {"CenterLight", MP_calcPixelCenterLight, 4, {0.7f, 0.3f, 0.5f}},
+    {"TiltColor", MP_calcPixelTiltColor, 4, {0.5f, 0.5f}},
+    {"TiltGamma", MP_calcPixelTiltGamma, 3, {0.25f, 0.5f}},
+    {"ChromaticZoom", MP_calcPixelChromaticZoom, 5, {0.7f, 0.3f, 0.6f}},
 };
 constexpr int colourBenchKernelCount = int(sizeof colourBenchKernels / sizeof colourBenchKernels[0]);
 
@@ -56,6 +62,21 @@ std::unique_ptr<MP_Params> colourBenchRecord(const ColourBenchKernel& k)
             p->p[curveSlot][2 * j] = 0.2f * float(j);
             p->p[curveSlot][2 * j + 1] = 1.0f;
         }
+    // Positions at the centre, the gradients' default lines.
+    if (k.driver == MP_calcPixelVignette || k.driver == MP_calcPixelCenterLight)
+        p->p[3][0] = p->p[3][1] = 0.5f;
+    if (k.driver == MP_calcPixelChromaticZoom)
+        p->p[4][0] = p->p[4][1] = 0.5f;
+    if (k.driver == MP_calcPixelTiltColor || k.driver == MP_calcPixelTiltGamma) {
+        const bool colour = k.driver == MP_calcPixelTiltColor;
+        const float line[4] = {0.1f, colour ? 0.4f : 1.0f, 0.9f, colour ? 0.6f : 1.0f};
+        std::copy(line, line + 4, p->p[2]);
+        if (colour) {
+            p->p[3][2] = 0.9f;
+            p->p[3][3] = 0.8f;
+            p->p[3][4] = 0.45f;
+        }
+    }
     if (k.driver == MP_calcPixelAdjustHSL) {
         p->p[4][2] = 0.9f;
         p->p[4][3] = 0.4f;

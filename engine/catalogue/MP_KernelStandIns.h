@@ -60,13 +60,8 @@ MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
 MP_KERNEL_DRIVER(MP_calcPixelLocalWhitebalance);
 MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
 MP_KERNEL_DRIVER(MP_calcPixelChromaticAberration);
-MP_KERNEL_DRIVER(MP_calcPixelVignette);
-MP_KERNEL_DRIVER(MP_calcPixelCenterLight);
-MP_KERNEL_DRIVER(MP_calcPixelTiltColor);
-MP_KERNEL_DRIVER(MP_calcPixelTiltGamma);
 MP_KERNEL_DRIVER(MP_calcPixelLightTuner);
 MP_KERNEL_DRIVER(MP_calcPixelAddReflector);
-MP_KERNEL_DRIVER(MP_calcPixelChromaticZoom);
 MP_KERNEL_DRIVER(MP_calcPixelColorSpaceConversion);
 MP_KERNEL_DRIVER(MP_calcPixelLuminanceContrast);
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 // A street scene: a warm facade, a blue sky, green shrubs with texture and a
@@ -104,4 +106,21 @@ TEST_F(ColourKernelRoad, LowerSaturationMakesThePhotographPaler)
     EXPECT_LT(meanSpread(run.output), 0.8 * meanSpread(run.input));
     ASSERT_LE(greyPatchSpread(run.input, run.width), 1);
     EXPECT_LE(greyPatchSpread(run.output, run.width), 1);
+}
+
+TEST_F(ColourKernelRoad, VignetteAtItsDefaultsDarkensTheCornersOnly)
+{
+    const SPPOperator vignette = catalogueEntryAtDefaults("MP_calcPixelVignette");
+    ASSERT_EQ(vignette.Name, QStringLiteral("Vignettierung"));
+    const StackRun run = runPictureThroughStack(path("street.jpg"), {vignette});
+    ASSERT_FALSE(run.output.empty());
+    const int w = run.width, h = run.height;
+    auto sum = [w](const std::vector<uint16_t>& img, int x, int y) {
+        const uint16_t* p = px(img, w, x, y);
+        return int(p[0]) + int(p[1]) + int(p[2]);
+    };
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
+        EXPECT_LT(sum(run.output, x, y), sum(run.input, x, y) * 0.9) << x << ", " << y;
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(px(run.output, w, w / 2, h / 2)[c], px(run.input, w, w / 2, h / 2)[c], 1) << c;
 }

@@ -343,4 +343,39 @@ void MP_calcColorPaletteBlendSlice(TaskFuncParams task);
 void MP_calcColorSpectrumSlice(TaskFuncParams task);
 void MP_calcColorSpectrumBlendSlice(TaskFuncParams task);
 
+// ---- position kernels ------------------------------------------------------------------
+// Their effect depends on where a pixel lies, so they always get the whole
+// image. Positions are fractions of width and height.
+
+// Vignette of strength p[0], sharpness p[1], aspect p[2] about the position
+// p[3], tinted by p[4]; layer p[5], area masks p[6]. A channel whose gain is
+// unbounded on a zero term keeps its value.
+MP_COLOUR_DRIVER(MP_calcPixelVignette);
+// Channel powers by the distance from the position p[3]: centre p[0], edges
+// p[1], aspect p[2]; layer p[4], area masks p[5].
+MP_COLOUR_DRIVER(MP_calcPixelCenterLight);
+// The tint p[3] faded in with the distance from the line p[2], width p[0],
+// intensity p[1]; layer p[4], area masks p[5].
+MP_COLOUR_DRIVER(MP_calcPixelTiltColor);
+// A gamma curve of brightness p[0] faded in with the distance from the line
+// p[2] (softness p[1]); layer p[3], area masks p[4].
+MP_COLOUR_DRIVER(MP_calcPixelTiltGamma);
+// Green p[0], blue p[1] and red p[2] scaled about the centre p[4]; layer
+// p[5], area masks p[6]. Works through an RGB48 scratch image: without one
+// MP_OUTOFMEMORY with nothing written; an abort skips the copy.
+MP_COLOUR_DRIVER(MP_calcPixelChromaticZoom);
+
+void MP_calcVignetteTableSlice(TaskFuncParams task);
+void MP_calcVignetteSlice(TaskFuncParams task);
+void MP_calcVignetteBlendSlice(TaskFuncParams task);
+void MP_calcCenterLightSlice(TaskFuncParams task);
+void MP_calcCenterLightBlendSlice(TaskFuncParams task);
+void MP_calcTiltColorSlice(TaskFuncParams task);
+void MP_calcTiltColorBlendSlice(TaskFuncParams task);
+void MP_calcTiltGammaTableSlice(TaskFuncParams task);
+void MP_calcTiltGammaSlice(TaskFuncParams task);
+void MP_calcTiltGammaBlendSlice(TaskFuncParams task);
+void MP_calcChromaticZoomSlice(TaskFuncParams task);
+void MP_calcChromaticZoomBlendSlice(TaskFuncParams task);
+
 #undef MP_COLOUR_DRIVER
