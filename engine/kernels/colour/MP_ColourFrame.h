@@ -128,6 +128,55 @@ union MP_KernelValues
         int32_t iterations;
         float exponent, factor;
     } chroma;
+    // Hue, saturation and value: the hue offset in turns, the saturation and
+    // value offsets; the picked colour's tolerance and colour.
+    struct
+    {
+        float hue, saturation, value;
+        float tolerance;
+        float picked[3];
+    } hsl;
+    // The hue bands: per band (red, yellow, green, cyan, blue, violet) the
+    // shift in degrees or the exposure amount.
+    struct
+    {
+        float amount[6];
+    } hueBands;
+    // The palette: the amounts of the eight reference colours.
+    struct
+    {
+        float amount[8];
+    } palette;
+    // The vignette: strength, sharpness factor q, aspect, position and tint.
+    struct
+    {
+        float strength, sharpness, aspect;
+        float px, py;
+        float tint[3];
+    } vignette;
+    // The centre light: centre and edge amounts, aspect and position.
+    struct
+    {
+        float centre, edge, aspect;
+        float px, py;
+    } centerLight;
+    // The gradients along a line: the line (x1, y1, x2, y2); the colour
+    // gradient's width factor, intensity and tint; the brightness gradient's
+    // gamma and softness exponent.
+    struct
+    {
+        float line[4];
+        float width, intensity;
+        float tint[3];
+        float gamma, softness;
+    } tilt;
+    // The chromatic zoom: the channel factors, the zoom and the centre in pixels.
+    struct
+    {
+        float red, green, blue;
+        float zoom;
+        float cx, cy;
+    } zoom;
 };
 
 struct MP_KernelJobContext
@@ -415,6 +464,35 @@ inline void plainRows(const TaskFuncParams& t, Pixel&& pixel)
     uint16_t* dst = c.destination + first * 3;
     for (size_t i = 0; i < pixels; ++i, src += 3, dst += 3)
         pixel(src, dst);
+}
+
+// The rows [ystart, yend) of a plain worker for kernels whose effect depends
+// on where a pixel lies: pixel(x, y, src, dst) per pixel.
+template <class Pixel>
+inline void plainRowsAt(const TaskFuncParams& t, Pixel&& pixel)
+{
+    const MP_KernelJobContext& c = contextOf(t);
+    for (int y = t.ystart; y < t.yend; ++y) {
+        const uint16_t* src = c.source + size_t(y) * size_t(c.width) * 3;
+        uint16_t* dst = c.destination + size_t(y) * size_t(c.width) * 3;
+        for (int x = 0; x < c.width; ++x, src += 3, dst += 3)
+            pixel(x, y, src, dst);
+    }
+}
+
+// The rows of a blending worker whose effect depends on where a pixel lies:
+// effect(x, y, s, e) per pixel the area masks do not leave alone.
+template <class EffectAt>
+inline void blendRowsAt(const TaskFuncParams& t, EffectAt&& effect)
+{
+    const MP_KernelJobContext& c = contextOf(t);
+    for (int y = t.ystart; y < t.yend; ++y) {
+        const MP_GeometryRow row = c.masks ? MP_geometryRow(y) : MP_GeometryRow{};
+        const uint16_t* src = c.source + size_t(y) * size_t(c.width) * 3;
+        uint16_t* dst = c.destination + size_t(y) * size_t(c.width) * 3;
+        for (int x = 0; x < c.width; ++x, src += 3, dst += 3)
+            blendPixel(c, row, x, src, dst, [&effect, x, y](const float s[3], float e[3]) { effect(x, y, s, e); });
+    }
 }
 
 // A table index from a value on the 0..65535 scale, clamped to the table

@@ -309,4 +309,73 @@ void MP_calcBalanceChromaTableSlice(TaskFuncParams task);
 void MP_calcBalanceChromaSlice(TaskFuncParams task);
 void MP_calcBalanceChromaBlendSlice(TaskFuncParams task);
 
+// ---- hue, saturation and value; hue bands; palette ------------------------------------
+// In the model with the hue in degrees (MP_HueConversion.h); exactly grey
+// pixels keep saturation 0 and stay grey unless a saturation offset asks.
+
+// Hue p[0], saturation p[1] and value p[2] offsets, mixed in by the mask
+// curve p[3] at the luminance; layer p[4], area masks p[5].
+MP_COLOUR_DRIVER(MP_calcPixelHSL);
+// The same offsets p[0..2] near the picked colour p[4] with tolerance p[3];
+// layer p[5], area masks p[6].
+MP_COLOUR_DRIVER(MP_calcPixelAdjustHSL);
+// Per hue band (red, yellow, green, cyan, blue, violet) p[0..5] a turn of
+// the hue, measured on the squared channels; layer p[6], area masks p[7].
+MP_COLOUR_DRIVER(MP_calcPixelHueShift);
+// The same bands brightened or darkened by p[0..5]; layer p[6], area masks p[7].
+MP_COLOUR_DRIVER(MP_calcPixelHueExpose);
+// Saturation by likeness to eight reference colours p[0..7]; layer p[8],
+// area masks p[9]. The spectrum also moves the value the other way.
+MP_COLOUR_DRIVER(MP_calcPixelColorPalette);
+MP_COLOUR_DRIVER(MP_calcPixelColorSpectrum);
+
+void MP_calcHSLSlice(TaskFuncParams task);
+void MP_calcHSLBlendSlice(TaskFuncParams task);
+void MP_calcAdjustHSLSlice(TaskFuncParams task);
+void MP_calcAdjustHSLBlendSlice(TaskFuncParams task);
+void MP_calcHueShiftTableSlice(TaskFuncParams task);
+void MP_calcHueShiftSlice(TaskFuncParams task);
+void MP_calcHueShiftBlendSlice(TaskFuncParams task);
+void MP_calcHueExposeSlice(TaskFuncParams task);
+void MP_calcHueExposeBlendSlice(TaskFuncParams task);
+void MP_calcColorPaletteSlice(TaskFuncParams task);
+void MP_calcColorPaletteBlendSlice(TaskFuncParams task);
+void MP_calcColorSpectrumSlice(TaskFuncParams task);
+void MP_calcColorSpectrumBlendSlice(TaskFuncParams task);
+
+// ---- position kernels ------------------------------------------------------------------
+// Their effect depends on where a pixel lies, so they always get the whole
+// image. Positions are fractions of width and height.
+
+// Vignette of strength p[0], sharpness p[1], aspect p[2] about the position
+// p[3], tinted by p[4]; layer p[5], area masks p[6]. A channel whose gain is
+// unbounded on a zero term keeps its value.
+MP_COLOUR_DRIVER(MP_calcPixelVignette);
+// Channel powers by the distance from the position p[3]: centre p[0], edges
+// p[1], aspect p[2]; layer p[4], area masks p[5].
+MP_COLOUR_DRIVER(MP_calcPixelCenterLight);
+// The tint p[3] faded in with the distance from the line p[2], width p[0],
+// intensity p[1]; layer p[4], area masks p[5].
+MP_COLOUR_DRIVER(MP_calcPixelTiltColor);
+// A gamma curve of brightness p[0] faded in with the distance from the line
+// p[2] (softness p[1]); layer p[3], area masks p[4].
+MP_COLOUR_DRIVER(MP_calcPixelTiltGamma);
+// Green p[0], blue p[1] and red p[2] scaled about the centre p[4]; layer
+// p[5], area masks p[6]. Works through an RGB48 scratch image: without one
+// MP_OUTOFMEMORY with nothing written; an abort skips the copy.
+MP_COLOUR_DRIVER(MP_calcPixelChromaticZoom);
+
+void MP_calcVignetteTableSlice(TaskFuncParams task);
+void MP_calcVignetteSlice(TaskFuncParams task);
+void MP_calcVignetteBlendSlice(TaskFuncParams task);
+void MP_calcCenterLightSlice(TaskFuncParams task);
+void MP_calcCenterLightBlendSlice(TaskFuncParams task);
+void MP_calcTiltColorSlice(TaskFuncParams task);
+void MP_calcTiltColorBlendSlice(TaskFuncParams task);
+void MP_calcTiltGammaTableSlice(TaskFuncParams task);
+void MP_calcTiltGammaSlice(TaskFuncParams task);
+void MP_calcTiltGammaBlendSlice(TaskFuncParams task);
+void MP_calcChromaticZoomSlice(TaskFuncParams task);
+void MP_calcChromaticZoomBlendSlice(TaskFuncParams task);
+
 #undef MP_COLOUR_DRIVER

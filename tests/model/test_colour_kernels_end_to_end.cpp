@@ -1,6 +1,6 @@
-// Exposure and chroma balance on the whole road: a photograph file run
-// through a stack whose entry is built from the operator catalogue, with the
-// real kernels on the CPU.
+// Colour kernels on the whole road: a photograph file run through a stack
+// whose entry is built from the operator catalogue, with the real kernels on
+// the CPU.
 #include "CatalogueEntry.h"
 #include "ModelFixture.h"
 
@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 // A street scene: a warm facade, a blue sky, green shrubs with texture and a
@@ -49,7 +51,16 @@ int greyPatchSpread(const std::vector<uint16_t>& img, int w)
     return spread;
 }
 
-class ExposureChromaRoad : public ModelTest
+// The mean channel spread (largest minus smallest channel) of a picture.
+double meanSpread(const std::vector<uint16_t>& img)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < img.size(); i += 3)
+        sum += std::max({img[i], img[i + 1], img[i + 2]}) - std::min({img[i], img[i + 1], img[i + 2]});
+    return sum / double(img.size() / 3);
+}
+
+class ColourKernelRoad : public ModelTest
 {
 protected:
     void SetUp() override
@@ -62,7 +73,7 @@ protected:
 };
 } // namespace
 
-TEST_F(ExposureChromaRoad, ExposureAboveTheMiddleBrightensThePhotograph)
+TEST_F(ColourKernelRoad, ExposureAboveTheMiddleBrightensThePhotograph)
 {
     SPPOperator exposure = catalogueEntryAtDefaults("MP_calcPixelExposureValue");
     ASSERT_EQ(exposure.Name, QStringLiteral("Belichtung einstellen"));
@@ -74,7 +85,7 @@ TEST_F(ExposureChromaRoad, ExposureAboveTheMiddleBrightensThePhotograph)
     EXPECT_GT(after, before * 1.1f);
 }
 
-TEST_F(ExposureChromaRoad, ChromaBalanceAtItsDefaultsKeepsGreyGrey)
+TEST_F(ColourKernelRoad, ChromaBalanceAtItsDefaultsKeepsGreyGrey)
 {
     const SPPOperator chroma = catalogueEntryAtDefaults("MP_calcPixelBalanceChroma");
     ASSERT_EQ(chroma.Name, QStringLiteral("Chrominanz ausgleichen"));
@@ -83,4 +94,33 @@ TEST_F(ExposureChromaRoad, ChromaBalanceAtItsDefaultsKeepsGreyGrey)
     ASSERT_LE(greyPatchSpread(run.input, run.width), 1) << "the patch is grey in the loaded picture";
     EXPECT_LE(greyPatchSpread(run.output, run.width), 1);
     EXPECT_FALSE(run.output == run.input) << "the coloured parts change";
+}
+
+TEST_F(ColourKernelRoad, LowerSaturationMakesThePhotographPaler)
+{
+    SPPOperator hsl = catalogueEntryAtDefaults("MP_calcPixelHSL");
+    ASSERT_EQ(hsl.Name, QStringLiteral("Farbton Sättigung Belichtung"));
+    hsl.Params[1].pfValues[0] = 0.25f;
+    const StackRun run = runPictureThroughStack(path("street.jpg"), {hsl});
+    ASSERT_FALSE(run.output.empty());
+    EXPECT_LT(meanSpread(run.output), 0.8 * meanSpread(run.input));
+    ASSERT_LE(greyPatchSpread(run.input, run.width), 1);
+    EXPECT_LE(greyPatchSpread(run.output, run.width), 1);
+}
+
+TEST_F(ColourKernelRoad, VignetteAtItsDefaultsDarkensTheCornersOnly)
+{
+    const SPPOperator vignette = catalogueEntryAtDefaults("MP_calcPixelVignette");
+    ASSERT_EQ(vignette.Name, QStringLiteral("Vignettierung"));
+    const StackRun run = runPictureThroughStack(path("street.jpg"), {vignette});
+    ASSERT_FALSE(run.output.empty());
+    const int w = run.width, h = run.height;
+    auto sum = [w](const std::vector<uint16_t>& img, int x, int y) {
+        const uint16_t* p = px(img, w, x, y);
+        return int(p[0]) + int(p[1]) + int(p[2]);
+    };
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
+        EXPECT_LT(sum(run.output, x, y), sum(run.input, x, y) * 0.9) << x << ", " << y;
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(px(run.output, w, w / 2, h / 2)[c], px(run.input, w, w / 2, h / 2)[c], 1) << c;
 }
