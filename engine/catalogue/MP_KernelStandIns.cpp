@@ -141,11 +141,6 @@ MP_STAND_IN(MP_calcPixelDilate)
 MP_STAND_IN(MP_calcPixelDoppler)
 
 // Blur, local contrast, grain and enhance
-MP_STAND_IN(MP_calcPixelEnhance)
-MP_STAND_IN(MP_calcPixelColorEnhance)
-MP_STAND_IN(MP_calcPixelArtworkEnhance)
-MP_STAND_IN(MP_calcPixelChannelSmooth)
-MP_STAND_IN(MP_calcPixelImageSmooth)
 MP_STAND_IN(MP_calcPixelVeilingGlare)
 MP_STAND_IN(MP_calcPixelLocalContour)
 MP_STAND_IN(MP_calcPixelColorContrast)

@@ -103,11 +103,6 @@ MP_KERNEL_DRIVER(MP_calcPixelDilate);
 MP_KERNEL_DRIVER(MP_calcPixelDoppler);
 
 // Blur, local contrast, grain and enhance
-MP_KERNEL_DRIVER(MP_calcPixelEnhance);
-MP_KERNEL_DRIVER(MP_calcPixelColorEnhance);
-MP_KERNEL_DRIVER(MP_calcPixelArtworkEnhance);
-MP_KERNEL_DRIVER(MP_calcPixelChannelSmooth);
-MP_KERNEL_DRIVER(MP_calcPixelImageSmooth);
 MP_KERNEL_DRIVER(MP_calcPixelVeilingGlare);
 MP_KERNEL_DRIVER(MP_calcPixelLocalContour);
 MP_KERNEL_DRIVER(MP_calcPixelColorContrast);

@@ -51,6 +51,12 @@ struct MP_KernelContext
     float auraExponent = 1.0f;
     // Soft contrast and soft detail: the blurred 15-bit grey plane.
     const int16_t* softPlane = nullptr;
+    // Enhancers and bilateral smoothing.
+    float detail = 0.0f;      // Enhance: macro detail
+    float microdetail = 0.0f; // Enhance: micro detail; ColorEnhance: micro contrast
+    float power = 1.0f;       // exponent of the power tables
+    float tone[3] = {};       // ColorEnhance: the normalised tone colour
+    float amounts[3] = {};    // ChannelSmooth: red, green, blue
 };
 
 // ---- kernel size and loop step ------------------------------------------------
@@ -148,6 +154,28 @@ MP_BLUR_INLINE void walkFootprint(const MP_KernelContext& c, int x, int y, Visit
     }
 }
 
+// Walks the footprint of (x, y) over the plane with the range weight
+// rangeTable[65536 + P - centre] times the radial weight of each sample of
+// plane value P, and calls visit(sampleIndex, P, weight) for each; returns
+// the weight sum (0 for an empty footprint).
+template <class Visit>
+MP_BLUR_INLINE float rangeWeightedWalk(const MP_KernelContext& c, int x, int y, int centre, const float* rangeTable,
+                                       Visit&& visit)
+{
+    const float* range = rangeTable + (65536 - centre);
+    const uint16_t* plane = c.plane;
+    const size_t w = size_t(c.width);
+    float total = 0.0f;
+    walkFootprint(c, x, y, [&](int kx, int ky, int column) {
+        const size_t j = size_t(y + ky) * w + size_t(column);
+        const int P = plane[j];
+        const float wt = radialRow(ky)[kx] * range[P];
+        visit(j, P, wt);
+        total += wt;
+    });
+    return total;
+}
+
 // ---- blending ----------------------------------------------------------------
 
 // The blending worker runs when a blend mode is set, the opacity is below 1
@@ -209,6 +237,23 @@ MP_BLUR_INLINE void effectBlendRows(const MP_KernelContext& c, int ystart, int y
             effect(i, c0, e);
             blendTail(c, c0, e, o, src, out);
         }
+    }
+}
+
+// Rows [ystart, yend) of a plain worker whose effect is per pixel: effect(i,
+// c0, e) as for effectBlendRows, then e clamped to 0..1 and stored truncated.
+template <class Effect>
+MP_BLUR_INLINE void effectPlainRows(const MP_KernelContext& c, int ystart, int yend, Effect&& effect)
+{
+    const size_t first = size_t(ystart) * size_t(c.width);
+    const size_t end = size_t(yend) * size_t(c.width);
+    for (size_t i = first; i < end; ++i) {
+        float c0[3], e[3];
+        unitColour(c.source + i * 3, c0);
+        effect(i, c0, e);
+        uint16_t* out = c.destination + i * 3;
+        for (int k = 0; k < 3; ++k)
+            out[k] = uint16_t(int(std::clamp(e[k], 0.0f, 1.0f) * 65535.0f));
     }
 }
 

@@ -15,6 +15,11 @@ MP_BLUR_DRIVER(MP_calcPixelMaskLocalContrast);
 MP_BLUR_DRIVER(MP_calcPixelGaussSmooth);
 MP_BLUR_DRIVER(MP_calcPixelSoftContrast);
 MP_BLUR_DRIVER(MP_calcPixelSoftDetail);
+MP_BLUR_DRIVER(MP_calcPixelEnhance);
+MP_BLUR_DRIVER(MP_calcPixelColorEnhance);
+MP_BLUR_DRIVER(MP_calcPixelArtworkEnhance);
+MP_BLUR_DRIVER(MP_calcPixelChannelSmooth);
+MP_BLUR_DRIVER(MP_calcPixelImageSmooth);
 
 #undef MP_BLUR_DRIVER
 
@@ -63,6 +68,39 @@ void MP_calcPixelSoftContrast_Blend(TaskFuncParams t);
 void MP_calcPixelSoftDetail_Plane(TaskFuncParams t);
 void MP_calcPixelSoftDetail_Plain(TaskFuncParams t);
 void MP_calcPixelSoftDetail_Blend(TaskFuncParams t);
+
+// The enhancers' workers. The table slices fill MP_DiffTableA and
+// MP_DiffTableB (entry 65536 + d for the difference d) and, for Enhance and
+// ColorEnhance, MP_CurveLUT.
+void MP_calcPixelEnhance_Plain(TaskFuncParams t);
+void MP_calcPixelEnhance_Blend(TaskFuncParams t);
+void MP_calcPixelEnhance_LUTSlice(TaskFuncParams t);
+void MP_calcPixelColorEnhance_Plain(TaskFuncParams t);
+void MP_calcPixelColorEnhance_Blend(TaskFuncParams t);
+void MP_calcPixelColorEnhance_LUTSlice(TaskFuncParams t);
+void MP_calcPixelArtworkEnhance_Plain(TaskFuncParams t);
+void MP_calcPixelArtworkEnhance_Blend(TaskFuncParams t);
+void MP_calcPixelArtworkEnhance_LUTSlice(TaskFuncParams t);
+
+// The smoothers' workers. MP_calcPixelChannelSmooth_LUTSlice fills the range
+// weights R(d) = 1 / (|d| / 65535 + 0.05) into MP_DiffTableA.
+void MP_calcPixelChannelSmooth_Plain(TaskFuncParams t);
+void MP_calcPixelChannelSmooth_Blend(TaskFuncParams t);
+void MP_calcPixelChannelSmooth_LUTSlice(TaskFuncParams t);
+void MP_calcPixelImageSmooth_Plain(TaskFuncParams t);
+void MP_calcPixelImageSmooth_Blend(TaskFuncParams t);
+
+// The job of MP_calcPixelImageSmooth_LUTSlice (TaskFuncParams::context), so
+// kernels outside the family can fill the same tables: the exponent of S.
+struct MP_ImageSmoothTableJob
+{
+    float power = 1.0f;
+};
+// Entries [ystart, yend) of three tables: MP_CurveLUT from the spline in slot
+// 2 of the band's record, S(d) = (|d| / 65535)^power into MP_DiffTableB and
+// R(d) = 1 / (|d| / 65535 + 0.05) into MP_DiffTableA (entry 65536 + d, for
+// negative d too).
+void MP_calcPixelImageSmooth_LUTSlice(TaskFuncParams t);
 
 // Which main pass the last call of the family ran.
 enum class MP_BlurMainPass { None = 0, Plain = 1, Blend = 2 };
