@@ -108,13 +108,6 @@ MP_KERNEL_DRIVER(MP_calcPixelLocalContour);
 MP_KERNEL_DRIVER(MP_calcPixelColorContrast);
 MP_KERNEL_DRIVER(MP_calcPixelImageBloom);
 MP_KERNEL_DRIVER(MP_calcPixelNeonLight);
-MP_KERNEL_DRIVER(MP_calcPixelAddGrain);
-MP_KERNEL_DRIVER(MP_calcPixelFractalGrain);
-MP_KERNEL_DRIVER(MP_calcPixelFractalHSVGrain);
-MP_KERNEL_DRIVER(MP_calcPixelFractalHSLGrain);
-MP_KERNEL_DRIVER(MP_calcPixelAnalogGrain);
-MP_KERNEL_DRIVER(MP_calcPixelAnalogHSVGrain);
-MP_KERNEL_DRIVER(MP_calcPixelAnalogHSLGrain);
 MP_KERNEL_DRIVER(MP_calcPixelFocus);
 MP_KERNEL_DRIVER(MP_calcPixelBokehBlur);
 MP_KERNEL_DRIVER(MP_calcPixelBokehLight);
@@ -126,7 +119,6 @@ MP_KERNEL_DRIVER(MP_calcPixelRadialBlur);
 MP_KERNEL_DRIVER(MP_calcPixelSoftContour);
 MP_KERNEL_DRIVER(MP_calcPixelSoftRGBContrast);
 MP_KERNEL_DRIVER(MP_calcPixelSoftBorderlight);
-MP_KERNEL_DRIVER(MP_calcPixelDitherFS);
 
 // Masks and geometry
 MP_KERNEL_DRIVER(MP_calcPixelMaskDetail);

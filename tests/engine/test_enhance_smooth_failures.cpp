@@ -1,6 +1,6 @@
 // The enhancers and smoothers without their working memory: -1, the
 // destination as it was, and nothing left allocated.
-#include "AddressSpaceLimit.h"
+#include "LimitedRun.h"
 #include "EnhanceSmoothReference.h"
 
 #include "engine/steps/MP_AreaMasks.h"
@@ -42,18 +42,10 @@ TEST_F(EnhanceSmoothFailures, MissingBuffersWriteNothingAndFreeThePlane)
         MP_ClearBuffer();
         malloc_trim(0);
         const size_t mapped = mallinfo2().hblkhd;
-        int r = MP_SUCCESS;
-        // Memory another library's threads map for a moment while the limit is
-        // set widens it; such a run succeeds and is tried again.
-        for (int attempt = 0; attempt < 5 && r == MP_SUCCESS; ++attempt) {
-            std::fill(dst.begin(), dst.end(), uint16_t(7));
-            MP_ClearBuffer();
-            malloc_trim(0);
-            AddressSpaceLimit limit(c.headroom);
-            if (!limit.active())
-                GTEST_SKIP() << "the address-space limit cannot be lowered here";
-            r = MP_CalcKernelByName(c.kernel, W, H, src.data(), dst.data(), 6, 6, c.record.get(), -1, 0.0f, 1.0f);
-        }
+        bool limited = false;
+        const int r = runWithHeadroom(c.kernel, W, H, src, dst, *c.record, c.headroom, &limited);
+        if (!limited)
+            GTEST_SKIP() << "the address-space limit cannot be lowered here";
         EXPECT_EQ(r, MP_OUTOFMEMORY) << c.what;
         EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; })) << c.what;
         MP_ClearBuffer();

@@ -113,8 +113,6 @@ int runSmooth(const SmoothSpec& spec, int width, int height, const uint16_t* sou
         return MP_SUCCESS;
     const KernelSize ks = kernelSize(params, params->p[0][0]);
     const float n = 65535.0f / (2.0f * float(ks.k) * float(ks.k));
-    const int blendMode = int(params->p[spec.comboSlot][0]);
-    const float opacity = params->p[spec.comboSlot][1] * 0.01f;
     const int threads = std::max(1, MP_UI_GetThreadCount());
 
     size_t planeBytes = 0, imageBytes = 0;
@@ -133,18 +131,10 @@ int runSmooth(const SmoothSpec& spec, int width, int height, const uint16_t* sou
         return MP_OUTOFMEMORY;
 
     MP_KernelContext& c = smoothContext;
-    c = MP_KernelContext{};
-    c.width = width;
-    c.height = height;
+    beginContext(c, width, height, source, scratch, params, spec.comboSlot);
     setFootprint(c, ks, params);
     c.weightScale = n;
-    c.blendMode = blendMode;
-    c.opacity = opacity;
-    c.source = source;
-    c.destination = scratch;
     c.plane = plane.get();
-    c.panorama = MP_UI_GetPanoramaMode() != 0;
-    c.geometry = MP_preparedGeometryNeeded() != 0;
     c.amounts[0] = params->p[1][0];
     c.amounts[1] = params->p[2][0];
     c.amounts[2] = params->p[3][0];
@@ -163,18 +153,11 @@ int runSmooth(const SmoothSpec& spec, int width, int height, const uint16_t* sou
         runTableSlices(MP_calcPixelChannelSmooth_LUTSlice, job, threads);
     }
 
-    MP_LumPlaneContext lc;
-    lc.width = width;
-    lc.source = source;
-    lc.lumPlane16 = plane.get();
-    TaskFuncParams planeJob;
-    planeJob.params = params;
-    planeJob.context = &lc;
-    MP_MT_RunSinglePass(MP_calcLumPlane16, &planeJob, height);
+    runPlanePass(MP_calcLumPlane16, params, source, plane.get(), width, height);
     if (MP_UI_GetAbort())
         return MP_ABORTED;
 
-    const bool blend = needsBlend(blendMode, opacity, c.geometry ? 1 : 0);
+    const bool blend = needsBlend(c.blendMode, c.opacity, c.geometry ? 1 : 0);
     const int r = runWaves(blend ? spec.blend : spec.plain, job, height, MP_ProgressCadence::EveryPass);
     if (r != MP_SUCCESS)
         return r;

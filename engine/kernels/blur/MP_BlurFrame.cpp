@@ -37,6 +37,33 @@ void setFootprint(MP_KernelContext& c, const KernelSize& ks, const MP_Params* pa
     c.widest = widest;
 }
 
+void beginContext(MP_KernelContext& c, int width, int height, const uint16_t* source, uint16_t* destination,
+                  const MP_Params* params, int comboSlot)
+{
+    c = MP_KernelContext{};
+    c.width = width;
+    c.height = height;
+    c.blendMode = int(params->p[comboSlot][0]);
+    c.opacity = params->p[comboSlot][1] * 0.01f;
+    c.source = source;
+    c.destination = destination;
+    c.panorama = MP_UI_GetPanoramaMode() != 0;
+    c.geometry = MP_preparedGeometryNeeded() != 0;
+}
+
+void runPlanePass(MP_TaskFunc worker, const MP_Params* params, const uint16_t* source, uint16_t* plane, int width,
+                  int height)
+{
+    MP_LumPlaneContext lc;
+    lc.width = width;
+    lc.source = source;
+    lc.lumPlane16 = plane;
+    TaskFuncParams t;
+    t.params = params;
+    t.context = &lc;
+    MP_MT_RunSinglePass(worker, &t, height);
+}
+
 TaskFuncParams jobFor(MP_KernelContext& c, const MP_Params* params)
 {
     TaskFuncParams t;

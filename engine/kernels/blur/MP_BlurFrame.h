@@ -57,6 +57,22 @@ struct MP_KernelContext
     float power = 1.0f;       // exponent of the power tables
     float tone[3] = {};       // ColorEnhance: the normalised tone colour
     float amounts[3] = {};    // ChannelSmooth: red, green, blue
+    // Grain.
+    int amplitude = 0;               // the grain amplitude
+    uint32_t seed = 0;               // added grain: the generator state of the noise hash
+    int grainWeights[3] = {};        // the 16383-scaled luminance weights
+    int16_t* noise = nullptr;        // the noise plane
+    uint16_t* accumulator = nullptr; // fractal grain: the field, 32639 its zero
+    const uint32_t* bandStates = nullptr; // fractal and analog grain: the generators' states
+    int layerWidth = 0;              // fractal grain: the grid of the layer
+    int layerHeight = 0;
+    uint16_t* layers = nullptr;      // analog grain: seven interleaved layers
+    const uint16_t* grainTemplate = nullptr; // analog grain: the texture's green values
+    int textureWidth = 0;
+    int textureHeight = 0;
+    float intensity = 0.0f;          // analog grain
+    float grainSize = 1.0f;          // analog grain: the coarsest grain radius
+    float tint[3] = {1.0f, 1.0f, 1.0f};
 };
 
 // ---- kernel size and loop step ------------------------------------------------
@@ -75,6 +91,17 @@ KernelSize kernelSize(const MP_Params* params, float p0);
 
 // The context's size fields and row half-widths (limited to 0..500).
 void setFootprint(MP_KernelContext& c, const KernelSize& ks, const MP_Params* params);
+
+// A fresh context for a run over width x height from source into
+// destination with the combo slot's blend mode and opacity, the panorama mode
+// and whether the prepared area masks apply (prepare them first).
+void beginContext(MP_KernelContext& c, int width, int height, const uint16_t* source, uint16_t* destination,
+                  const MP_Params* params, int comboSlot);
+
+// The luminance plane of an RGB48 source by a plane worker (the record's
+// 14-bit weights), one wave of bands.
+void runPlanePass(MP_TaskFunc worker, const MP_Params* params, const uint16_t* source, uint16_t* plane, int width,
+                  int height);
 
 // ---- the footprint walk -------------------------------------------------------
 

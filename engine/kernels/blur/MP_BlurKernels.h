@@ -6,6 +6,8 @@
 #include "engine/core/MP_BandRunner.h"
 #include "engine/core/MP_Kernel.h"
 
+#include <vector>
+
 #define MP_BLUR_DRIVER(name)                                                                                 \
     int name(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,     \
              int bytesPerPixelOut, const MP_Params* params)
@@ -20,6 +22,16 @@ MP_BLUR_DRIVER(MP_calcPixelColorEnhance);
 MP_BLUR_DRIVER(MP_calcPixelArtworkEnhance);
 MP_BLUR_DRIVER(MP_calcPixelChannelSmooth);
 MP_BLUR_DRIVER(MP_calcPixelImageSmooth);
+MP_BLUR_DRIVER(MP_calcPixelAddGrain);
+MP_BLUR_DRIVER(MP_calcPixelFractalGrain);
+MP_BLUR_DRIVER(MP_calcPixelFractalHSVGrain);
+MP_BLUR_DRIVER(MP_calcPixelFractalHSLGrain);
+MP_BLUR_DRIVER(MP_calcPixelAnalogGrain);
+MP_BLUR_DRIVER(MP_calcPixelAnalogHSVGrain);
+MP_BLUR_DRIVER(MP_calcPixelAnalogHSLGrain);
+// Dithers the image in the destination (a separate source is copied there
+// first).
+MP_BLUR_DRIVER(MP_calcPixelDitherFS);
 
 #undef MP_BLUR_DRIVER
 
@@ -101,6 +113,34 @@ struct MP_ImageSmoothTableJob
 // R(d) = 1 / (|d| / 65535 + 0.05) into MP_DiffTableA (entry 65536 + d, for
 // negative d too).
 void MP_calcPixelImageSmooth_LUTSlice(TaskFuncParams t);
+
+// The grain kernels' workers. The table slices fill MP_SharedLUT from the
+// masking spline and MP_GrainWeightTable as its 14-bit weights.
+void MP_calcPixelAddGrain_LUTSlice(TaskFuncParams t);
+void MP_calcPixelAddGrain_NoiseRows(TaskFuncParams t);
+void MP_calcPixelAddGrain_Plain(TaskFuncParams t);
+void MP_calcPixelAddGrain_Blend(TaskFuncParams t);
+void MP_calcPixelFractalGrain_LUTSlice(TaskFuncParams t);
+void MP_calcPixelFractalGrain_NoiseRows(TaskFuncParams t);
+void MP_calcPixelFractalGrain_AddNoise(TaskFuncParams t);
+void MP_calcPixelFractalGrain_Plain(TaskFuncParams t);
+void MP_calcPixelFractalGrain_Blend(TaskFuncParams t);
+void MP_calcPixelFractalHSVGrain_Plain(TaskFuncParams t);
+void MP_calcPixelFractalHSVGrain_Blend(TaskFuncParams t);
+void MP_calcPixelFractalHSLGrain_Plain(TaskFuncParams t);
+void MP_calcPixelFractalHSLGrain_Blend(TaskFuncParams t);
+void MP_calcPixelAnalogGrain_LUTSlice(TaskFuncParams t);
+void MP_calcPixelAnalogGrain_StampLayer(TaskFuncParams t);
+void MP_calcPixelAnalogGrain_Plain(TaskFuncParams t);
+void MP_calcPixelAnalogGrain_Blend(TaskFuncParams t);
+void MP_calcPixelAnalogHSVGrain_Plain(TaskFuncParams t);
+void MP_calcPixelAnalogHSVGrain_Blend(TaskFuncParams t);
+void MP_calcPixelAnalogHSLGrain_Plain(TaskFuncParams t);
+void MP_calcPixelAnalogHSLGrain_Blend(TaskFuncParams t);
+
+// The layers m (N down to 0) that the last fractal grain run generated, in
+// order; skipped layers are not listed.
+const std::vector<int>& MP_FractalGrainLastLayers();
 
 // Which main pass the last call of the family ran.
 enum class MP_BlurMainPass { None = 0, Plain = 1, Blend = 2 };

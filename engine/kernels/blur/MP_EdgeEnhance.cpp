@@ -103,8 +103,6 @@ int runEnhance(const EnhanceSpec& spec, int width, int height, const uint16_t* s
     const KernelSize ks = kernelSize(params, params->p[0][0]);
     const float k2 = float(ks.k) * float(ks.k);
     const float n = spec.unitWeightScale ? 1.0f / k2 : 65535.0f / (2.0f * k2);
-    const int blendMode = int(params->p[spec.comboSlot][0]);
-    const float opacity = params->p[spec.comboSlot][1] * 0.01f;
     const int threads = std::max(1, MP_UI_GetThreadCount());
     const int slices = spec.fewerSlices ? std::min(16, threads) : threads;
 
@@ -117,18 +115,10 @@ int runEnhance(const EnhanceSpec& spec, int width, int height, const uint16_t* s
     if (MP_prepareGeometry(width, height, spec.geometrySlot, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
 
-    c = MP_KernelContext{};
-    c.width = width;
-    c.height = height;
+    beginContext(c, width, height, source, destination, params, spec.comboSlot);
     setFootprint(c, ks, params);
     c.weightScale = n;
-    c.blendMode = blendMode;
-    c.opacity = opacity;
-    c.source = source;
-    c.destination = destination;
     c.plane = plane;
-    c.panorama = MP_UI_GetPanoramaMode() != 0;
-    c.geometry = MP_preparedGeometryNeeded() != 0;
     c.detail = params->p[1][0];
     c.microdetail = params->p[2][0];
     MP_Float3 tone{params->p[3][2] + 0.001f, params->p[3][3] + 0.001f, params->p[3][4] + 0.001f};
@@ -140,22 +130,14 @@ int runEnhance(const EnhanceSpec& spec, int width, int height, const uint16_t* s
     c.power = spec.power(*params);
     const TaskFuncParams job = jobFor(c, params);
 
-    // The plane of the source.
-    MP_LumPlaneContext lc;
-    lc.width = width;
-    lc.source = source;
-    lc.lumPlane16 = plane;
-    TaskFuncParams planeJob;
-    planeJob.params = params;
-    planeJob.context = &lc;
-    MP_MT_RunSinglePass(spec.planeWorker, &planeJob, height);
+    runPlanePass(spec.planeWorker, params, source, plane, width, height);
 
     MP_MT_CalcRadialWeightTable(ks.k, n, slices, std::max({ks.k, ks.lxMax, c.widest}));
     runTableSlices(spec.lutSlice, job, slices);
     if (MP_UI_GetAbort())
         return MP_ABORTED;
 
-    const bool blend = needsBlend(blendMode, opacity, c.geometry ? 1 : 0);
+    const bool blend = needsBlend(c.blendMode, c.opacity, c.geometry ? 1 : 0);
     return runWaves(blend ? spec.blend : spec.plain, job, height, MP_ProgressCadence::EveryPass);
 }
 
