@@ -104,21 +104,10 @@ void Kernel(benchmark::State& state)
     state.SetLabel(k.name);
 }
 
-void Memcpy144MB(benchmark::State& state)
-{
-    std::vector<uint16_t>& img = benchEdgeImage(W, H);
-    std::vector<uint16_t> out(img.size(), 1);
-    for (auto _ : state) {
-        std::memcpy(out.data(), img.data(), img.size() * 2);
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.counters["MP/s"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
-}
-
 void registerAll()
 {
     const bool full = std::getenv("ZR_BENCH_FULL") && std::strcmp(std::getenv("ZR_BENCH_FULL"), "1") == 0;
-    benchmark::RegisterBenchmark("Memcpy144MB", Memcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Memcpy144MB", benchMemcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (int threads : {0, 1})
         for (int mode : {1, 0})
             for (int kernel = 0; kernel < 5; ++kernel) {

@@ -169,19 +169,9 @@ void Dither(benchmark::State& state)
     }
 }
 
-void Memcpy144MB(benchmark::State& state)
-{
-    std::vector<uint16_t>& img = benchEdgeImage(6000, 4000);
-    std::vector<uint16_t> out(img.size(), 1);
-    for (auto _ : state) {
-        std::memcpy(out.data(), img.data(), img.size() * 2);
-        benchmark::DoNotOptimize(out.data());
-    }
-}
-
 void registerAll()
 {
-    benchmark::RegisterBenchmark("Memcpy144MB", Memcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Memcpy144MB", benchMemcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (int threads : {0, 1}) {
         for (int kernel = 0; kernel < 7; ++kernel)
             for (int size = 0; size < 2; ++size) {

@@ -150,13 +150,6 @@ MP_STAND_IN(MP_calcPixelFocus)
 MP_STAND_IN(MP_calcPixelBokehBlur)
 MP_STAND_IN(MP_calcPixelBokehLight)
 MP_STAND_IN(MP_calcPixelTiltShift)
-MP_STAND_IN(MP_calcPixelDirBlur)
-MP_STAND_IN(MP_calcPixelHorBlur)
-MP_STAND_IN(MP_calcPixelVerBlur)
-MP_STAND_IN(MP_calcPixelRadialBlur)
-MP_STAND_IN(MP_calcPixelSoftContour)
-MP_STAND_IN(MP_calcPixelSoftRGBContrast)
-MP_STAND_IN(MP_calcPixelSoftBorderlight)
 
 // Masks and geometry
 MP_STAND_IN(MP_calcPixelMaskDetail)

@@ -112,13 +112,6 @@ MP_KERNEL_DRIVER(MP_calcPixelFocus);
 MP_KERNEL_DRIVER(MP_calcPixelBokehBlur);
 MP_KERNEL_DRIVER(MP_calcPixelBokehLight);
 MP_KERNEL_DRIVER(MP_calcPixelTiltShift);
-MP_KERNEL_DRIVER(MP_calcPixelDirBlur);
-MP_KERNEL_DRIVER(MP_calcPixelHorBlur);
-MP_KERNEL_DRIVER(MP_calcPixelVerBlur);
-MP_KERNEL_DRIVER(MP_calcPixelRadialBlur);
-MP_KERNEL_DRIVER(MP_calcPixelSoftContour);
-MP_KERNEL_DRIVER(MP_calcPixelSoftRGBContrast);
-MP_KERNEL_DRIVER(MP_calcPixelSoftBorderlight);
 
 // Masks and geometry
 MP_KERNEL_DRIVER(MP_calcPixelMaskDetail);

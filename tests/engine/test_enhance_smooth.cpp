@@ -3,6 +3,7 @@
 // in place, blending and area masks.
 #include "EnhanceSmoothReference.h"
 #include "KernelRunKit.h"
+#include "MaskedRunCheck.h"
 
 #include "engine/kernels/blur/MP_EnhancePixel.h"
 #include "engine/opencl/OpenCLManager.h"
@@ -321,23 +322,7 @@ TEST_F(EnhanceSmooth, SameForEveryThreadCountInPlaceAndWhenBlended)
             return p;
         };
         EXPECT_TRUE(kit::sameForEveryRun(kc.name, src, w, h, blended));
-        MP_Params p = blended();
-        const Image16 out = runKernel(kc.name, src, w, h, p);
-        ASSERT_EQ(MP_prepareGeometry(w, h, kc.geometrySlot, &p), MP_SUCCESS);
-        int outside = 0, changed = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const size_t i = (size_t(y) * w + size_t(x)) * 3;
-                if (MP_calcGeometryMethodOpacity(x, y, w, h, kc.geometrySlot, &p) <= 0.0f) {
-                    ++outside;
-                    for (int c = 0; c < 3; ++c)
-                        ASSERT_EQ(out[i + size_t(c)], src[i + size_t(c)]) << kc.name;
-                } else {
-                    changed += out[i] != src[i];
-                }
-            }
-        EXPECT_GT(outside, 0) << kc.name;
-        EXPECT_GT(changed, 0) << kc.name;
+        EXPECT_TRUE(outsideMasksBitExact(kc.name, src, w, h, blended(), kc.geometrySlot));
     }
 }
 

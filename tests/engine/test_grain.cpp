@@ -3,6 +3,7 @@
 // place, blending, area masks, failures and abort.
 #include "GrainTestSupport.h"
 #include "KernelRunKit.h"
+#include "MaskedRunCheck.h"
 #include "TextureSlotFixture.h"
 
 #include "engine/kernels/blur/MP_BlurFrame.h"
@@ -387,23 +388,7 @@ TEST_F(Grain, SameForEveryRunBlendedAndMasked)
             return p;
         };
         EXPECT_TRUE(kit::sameForEveryRun(g.name, src, w, h, blended));
-        MP_Params p = blended();
-        const Image16 out = runKernel(g.name, src, w, h, p);
-        ASSERT_EQ(MP_prepareGeometry(w, h, g.geometrySlot, &p), MP_SUCCESS);
-        int outside = 0, changed = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const size_t i = (size_t(y) * w + size_t(x)) * 3;
-                if (MP_calcGeometryMethodOpacity(x, y, w, h, g.geometrySlot, &p) <= 0.0f) {
-                    ++outside;
-                    for (int c = 0; c < 3; ++c)
-                        ASSERT_EQ(out[i + size_t(c)], src[i + size_t(c)]) << g.name;
-                } else {
-                    changed += out[i] != src[i];
-                }
-            }
-        EXPECT_GT(outside, 0) << g.name;
-        EXPECT_GT(changed, 0) << g.name;
+        EXPECT_TRUE(outsideMasksBitExact(g.name, src, w, h, blended(), g.geometrySlot));
     }
 }
 

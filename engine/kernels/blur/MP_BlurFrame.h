@@ -73,6 +73,14 @@ struct MP_KernelContext
     float intensity = 0.0f;          // analog grain
     float grainSize = 1.0f;          // analog grain: the coarsest grain radius
     float tint[3] = {1.0f, 1.0f, 1.0f};
+    // Line and radial blurs.
+    float glow = 0.0f;                              // the glow share of the line blurs
+    float line[4] = {};                             // directional blur: x1, y1, x2, y2 in pixels
+    int sampleCount = 0;                            // radial blur: K
+    float angle = 0.0f;                             // radial blur: alpha
+    // Soft contour, soft RGB contrast and border light: the border levels
+    // left, right, top, bottom.
+    float borders[4] = {};
 };
 
 // ---- kernel size and loop step ------------------------------------------------
@@ -102,6 +110,12 @@ void beginContext(MP_KernelContext& c, int width, int height, const uint16_t* so
 // 14-bit weights), one wave of bands.
 void runPlanePass(MP_TaskFunc worker, const MP_Params* params, const uint16_t* source, uint16_t* plane, int width,
                   int height);
+
+// Blurs a signed 16-bit plane in place with kernel size ks in `passes`
+// passes: wrapping around all four edges when `wrap` is set, else banded with
+// the edges repeated. MP_SUCCESS, MP_ABORTED, or MP_OUTOFMEMORY when the
+// blur's temporary cannot be had.
+int blurPlane16(int16_t* plane, int width, int height, int ks, int passes, bool wrap);
 
 // ---- the footprint walk -------------------------------------------------------
 

@@ -32,6 +32,15 @@ MP_BLUR_DRIVER(MP_calcPixelAnalogHSLGrain);
 // Dithers the image in the destination (a separate source is copied there
 // first).
 MP_BLUR_DRIVER(MP_calcPixelDitherFS);
+// The soft kernels below work on the image in the destination; a separate
+// source is read in its place.
+MP_BLUR_DRIVER(MP_calcPixelSoftContour);
+MP_BLUR_DRIVER(MP_calcPixelSoftRGBContrast);
+MP_BLUR_DRIVER(MP_calcPixelSoftBorderlight);
+MP_BLUR_DRIVER(MP_calcPixelDirBlur);
+MP_BLUR_DRIVER(MP_calcPixelHorBlur);
+MP_BLUR_DRIVER(MP_calcPixelVerBlur);
+MP_BLUR_DRIVER(MP_calcPixelRadialBlur);
 
 #undef MP_BLUR_DRIVER
 
@@ -137,6 +146,27 @@ void MP_calcPixelAnalogHSVGrain_Plain(TaskFuncParams t);
 void MP_calcPixelAnalogHSVGrain_Blend(TaskFuncParams t);
 void MP_calcPixelAnalogHSLGrain_Plain(TaskFuncParams t);
 void MP_calcPixelAnalogHSLGrain_Blend(TaskFuncParams t);
+
+// Soft contour, soft RGB contrast and border light.
+void MP_calcPixelSoftContour_Plane(TaskFuncParams t);
+void MP_calcPixelSoftContour_Plain(TaskFuncParams t);
+void MP_calcPixelSoftContour_Blend(TaskFuncParams t);
+void MP_calcPixelSoftRGBContrast_Planes(TaskFuncParams t);
+void MP_calcPixelSoftRGBContrast_Plain(TaskFuncParams t);
+void MP_calcPixelSoftRGBContrast_Blend(TaskFuncParams t);
+void MP_calcPixelSoftBorderlight_LUTSlice(TaskFuncParams t);
+void MP_calcPixelSoftBorderlight_Frame(TaskFuncParams t);
+void MP_calcPixelSoftBorderlight_Plain(TaskFuncParams t);
+void MP_calcPixelSoftBorderlight_Blend(TaskFuncParams t);
+
+// The line and radial blurs. MP_calcSplineTableSliceP2 fills MP_SharedLUT with
+// the spline of slot 2 of the band's record.
+void MP_calcSplineTableSliceP2(TaskFuncParams t);
+void MP_calcPixelDirBlur_Plain(TaskFuncParams t);
+void MP_calcPixelDirBlur_Blend(TaskFuncParams t);
+void MP_calcPixelLineBlur_Plain(TaskFuncParams t);
+void MP_calcPixelLineBlur_Blend(TaskFuncParams t);
+void MP_calcPixelRadialBlur_Blend(TaskFuncParams t);
 
 // The layers m (N down to 0) that the last fractal grain run generated, in
 // order; skipped layers are not listed.

@@ -247,17 +247,18 @@ int MP_calcPixelAddGrain(int width, int height, const uint16_t* source, uint16_t
     if (r != MP_SUCCESS)
         return r;
 
-    if (MP_UI_GetPanoramaMode() != 0) {
+    // The blur takes the float size in its record in panorama mode; the
+    // banded blur its integer part.
+    if (c.panorama) {
         std::unique_ptr<MP_Params> blur(new (std::nothrow) MP_Params{});
         if (!blur)
             return MP_OUTOFMEMORY;
         blur->p[0][0] = ks;
         blur->p[1][0] = float(passes);
-        r = MP_BlurShortSeamless(width, height, c.noise, c.noise, 2, 2, blur.get());
+        r = grainStepResult(MP_BlurShortSeamless(width, height, c.noise, c.noise, 2, 2, blur.get()));
     } else {
-        r = MP_MT_BlurShortBuffer(int(ks), passes, width, height, c.noise, c.noise, 2, 2);
+        r = blurPlane16(c.noise, width, height, int(ks), passes, false);
     }
-    r = grainStepResult(r);
     if (r != MP_SUCCESS)
         return r;
     const bool blend = needsBlend(c.blendMode, c.opacity, c.geometry ? 1 : 0);
