@@ -22,27 +22,6 @@ namespace {
 
 MP_KernelContext smoothContext;
 
-// The bilateral sums of pixel i: colours and, when `withDifference`, the
-// difference measure S of table B.
-template <bool withDifference>
-MP_BLUR_INLINE SmoothSums smoothSums(const MP_KernelContext& c, size_t i)
-{
-    const int x = int(i % size_t(c.width)), y = int(i / size_t(c.width));
-    const int L0 = c.plane[i];
-    const float* S = MP_DiffTableB + (65536 - L0);
-    const uint16_t* src = c.source;
-    SmoothSums m;
-    m.total = rangeWeightedWalk(c, x, y, L0, MP_DiffTableA, [&](size_t j, int L1, float wt) {
-        const uint16_t* px = src + j * 3;
-        m.r += wt * float(px[0]);
-        m.g += wt * float(px[1]);
-        m.b += wt * float(px[2]);
-        if constexpr (withDifference)
-            m.s += wt * S[L1];
-    });
-    return m;
-}
-
 // The effect of pixel i in 16-bit units; an empty footprint keeps the pixel.
 MP_BLUR_INLINE void channelSmoothPixel(const MP_KernelContext& c, size_t i, float e[3])
 {

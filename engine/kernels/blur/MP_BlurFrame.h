@@ -78,6 +78,9 @@ struct MP_KernelContext
     float line[4] = {};                             // directional blur: x1, y1, x2, y2 in pixels
     int sampleCount = 0;                            // radial blur: K
     float angle = 0.0f;                             // radial blur: alpha
+    // Focus: the sharp zone's centre (fractions of width and height) and g.
+    float focusCentre[2] = {};
+    float focusG = 2.0f;
     // Soft contour, soft RGB contrast and border light: the border levels
     // left, right, top, bottom.
     float borders[4] = {};

@@ -41,6 +41,7 @@ MP_BLUR_DRIVER(MP_calcPixelDirBlur);
 MP_BLUR_DRIVER(MP_calcPixelHorBlur);
 MP_BLUR_DRIVER(MP_calcPixelVerBlur);
 MP_BLUR_DRIVER(MP_calcPixelRadialBlur);
+MP_BLUR_DRIVER(MP_calcPixelFocus);
 
 #undef MP_BLUR_DRIVER
 
@@ -167,6 +168,11 @@ void MP_calcPixelDirBlur_Blend(TaskFuncParams t);
 void MP_calcPixelLineBlur_Plain(TaskFuncParams t);
 void MP_calcPixelLineBlur_Blend(TaskFuncParams t);
 void MP_calcPixelRadialBlur_Blend(TaskFuncParams t);
+
+// Focus. The table slice fills MP_DiffTableA with 1 / (|d| / 65535 + 0.25).
+void MP_calcPixelFocus_Plain(TaskFuncParams t);
+void MP_calcPixelFocus_Blend(TaskFuncParams t);
+void MP_calcPixelFocus_LUTSlice(TaskFuncParams t);
 
 // The layers m (N down to 0) that the last fractal grain run generated, in
 // order; skipped layers are not listed.

@@ -5,6 +5,8 @@
 // footprint sums are known.
 #include "MP_BlurFrame.h"
 
+#include "engine/steps/MP_LUT.h"
+
 #include <cmath>
 
 namespace mp_blur {
@@ -82,6 +84,27 @@ struct SmoothSums
     float r = 0.0f, g = 0.0f, b = 0.0f, s = 0.0f, total = 0.0f;
 };
 
+// The bilateral sums of pixel i: colours and, when `withDifference`, the
+// difference measure S of table B.
+template <bool withDifference>
+MP_BLUR_INLINE SmoothSums smoothSums(const MP_KernelContext& c, size_t i)
+{
+    const int x = int(i % size_t(c.width)), y = int(i / size_t(c.width));
+    const int L0 = c.plane[i];
+    const float* S = MP_DiffTableB + (65536 - L0);
+    const uint16_t* src = c.source;
+    SmoothSums m;
+    m.total = rangeWeightedWalk(c, x, y, L0, MP_DiffTableA, [&](size_t j, int L1, float wt) {
+        const uint16_t* px = src + j * 3;
+        m.r += wt * float(px[0]);
+        m.g += wt * float(px[1]);
+        m.b += wt * float(px[2]);
+        if constexpr (withDifference)
+            m.s += wt * S[L1];
+    });
+    return m;
+}
+
 // Channel smoothing in 16-bit units: each channel mixed with its bilateral
 // mean by its own amount.
 MP_BLUR_INLINE void channelSmoothEffect(const uint16_t* src, const SmoothSums& m, const float amounts[3], float e[3])
@@ -101,6 +124,20 @@ MP_BLUR_INLINE void imageSmoothEffect(const uint16_t* src, const SmoothSums& m, 
     const float mix = V * (1.0f - s);
     for (int k = 0; k < 3; ++k)
         e[k] = float(src[k]) * keep + A[k] * mix;
+}
+
+// ---- focus --------------------------------------------------------------------
+
+// The sharpness a at (x, y): the fourth power of the cosine between (dx, dy,
+// g) and the z axis, 1 at the centre.
+MP_BLUR_INLINE float focusSharpness(const MP_KernelContext& c, int x, int y)
+{
+    const float m = float(std::min(c.width, c.height));
+    const float dx = (float(x) / float(c.width) - c.focusCentre[0]) * float(c.width) / m;
+    const float dy = (float(y) / float(c.height) - c.focusCentre[1]) * float(c.height) / m;
+    const float g = c.focusG;
+    const float q = dx * dx + dy * dy + g * g;
+    return g * g * g * g / (q * q);
 }
 
 } // namespace mp_blur
