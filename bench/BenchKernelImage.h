@@ -10,7 +10,10 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -53,3 +56,13 @@ inline std::vector<uint16_t>& benchEdgeImage(int w, int h)
     return img;
 }
 
+// The 144 MB copy of the 6000 x 4000 edge image, for scale.
+inline void benchMemcpy144MB(benchmark::State& state)
+{
+    std::vector<uint16_t>& img = benchEdgeImage(6000, 4000);
+    std::vector<uint16_t> out(img.size(), 1);
+    for (auto _ : state) {
+        std::memcpy(out.data(), img.data(), img.size() * 2);
+        benchmark::DoNotOptimize(out.data());
+    }
+}

@@ -4753,15 +4753,11 @@
     </message>
     <message>
         <source>tooltip LI AnalogGrain Typ</source>
-        <translation>Stellt „Typ“ ein, von „idx1“ bis „idx18“.</translation>
+        <translation>Stellt „Typ“ ein, von „idx1“ bis „idx7“.</translation>
     </message>
     <message>
         <source>idx1</source>
         <translation>idx1</translation>
-    </message>
-    <message>
-        <source>idx18</source>
-        <translation>idx18</translation>
     </message>
     <message>
         <source>tooltip LI AnalogGrain ISO</source>

@@ -84,35 +84,14 @@ MP_KERNEL_DRIVER(MP_calcPixelDilate);
 MP_KERNEL_DRIVER(MP_calcPixelDoppler);
 
 // Blur, local contrast, grain and enhance
-MP_KERNEL_DRIVER(MP_calcPixelEnhance);
-MP_KERNEL_DRIVER(MP_calcPixelColorEnhance);
-MP_KERNEL_DRIVER(MP_calcPixelArtworkEnhance);
-MP_KERNEL_DRIVER(MP_calcPixelChannelSmooth);
-MP_KERNEL_DRIVER(MP_calcPixelImageSmooth);
 MP_KERNEL_DRIVER(MP_calcPixelVeilingGlare);
 MP_KERNEL_DRIVER(MP_calcPixelLocalContour);
 MP_KERNEL_DRIVER(MP_calcPixelColorContrast);
 MP_KERNEL_DRIVER(MP_calcPixelImageBloom);
 MP_KERNEL_DRIVER(MP_calcPixelNeonLight);
-MP_KERNEL_DRIVER(MP_calcPixelAddGrain);
-MP_KERNEL_DRIVER(MP_calcPixelFractalGrain);
-MP_KERNEL_DRIVER(MP_calcPixelFractalHSVGrain);
-MP_KERNEL_DRIVER(MP_calcPixelFractalHSLGrain);
-MP_KERNEL_DRIVER(MP_calcPixelAnalogGrain);
-MP_KERNEL_DRIVER(MP_calcPixelAnalogHSVGrain);
-MP_KERNEL_DRIVER(MP_calcPixelAnalogHSLGrain);
-MP_KERNEL_DRIVER(MP_calcPixelFocus);
 MP_KERNEL_DRIVER(MP_calcPixelBokehBlur);
 MP_KERNEL_DRIVER(MP_calcPixelBokehLight);
 MP_KERNEL_DRIVER(MP_calcPixelTiltShift);
-MP_KERNEL_DRIVER(MP_calcPixelDirBlur);
-MP_KERNEL_DRIVER(MP_calcPixelHorBlur);
-MP_KERNEL_DRIVER(MP_calcPixelVerBlur);
-MP_KERNEL_DRIVER(MP_calcPixelRadialBlur);
-MP_KERNEL_DRIVER(MP_calcPixelSoftContour);
-MP_KERNEL_DRIVER(MP_calcPixelSoftRGBContrast);
-MP_KERNEL_DRIVER(MP_calcPixelSoftBorderlight);
-MP_KERNEL_DRIVER(MP_calcPixelDitherFS);
 
 // Geometry
 MP_KERNEL_DRIVER(MP_calcPixelDissolve);

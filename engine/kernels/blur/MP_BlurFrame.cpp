@@ -5,7 +5,11 @@
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_RowBands.h"
 #include "engine/core/MP_State.h"
+#include "engine/steps/MP_BoxBlur.h"
 #include "engine/steps/MP_LUT.h"
+
+#include <memory>
+#include <new>
 
 namespace mp_blur {
 
@@ -35,6 +39,51 @@ void setFootprint(MP_KernelContext& c, const KernelSize& ks, const MP_Params* pa
             widest = std::max(widest, int(c.lx[i]));
     }
     c.widest = widest;
+}
+
+void beginContext(MP_KernelContext& c, int width, int height, const uint16_t* source, uint16_t* destination,
+                  const MP_Params* params, int comboSlot)
+{
+    c = MP_KernelContext{};
+    c.width = width;
+    c.height = height;
+    c.blendMode = int(params->p[comboSlot][0]);
+    c.opacity = params->p[comboSlot][1] * 0.01f;
+    c.source = source;
+    c.destination = destination;
+    c.panorama = MP_UI_GetPanoramaMode() != 0;
+    c.geometry = MP_preparedGeometryNeeded() != 0;
+}
+
+void runPlanePass(MP_TaskFunc worker, const MP_Params* params, const uint16_t* source, uint16_t* plane, int width,
+                  int height)
+{
+    MP_LumPlaneContext lc;
+    lc.width = width;
+    lc.source = source;
+    lc.lumPlane16 = plane;
+    TaskFuncParams t;
+    t.params = params;
+    t.context = &lc;
+    MP_MT_RunSinglePass(worker, &t, height);
+}
+
+int blurPlane16(int16_t* plane, int width, int height, int ks, int passes, bool wrap)
+{
+    int r;
+    if (wrap) {
+        std::unique_ptr<MP_Params> record(new (std::nothrow) MP_Params{});
+        if (!record)
+            return MP_OUTOFMEMORY;
+        record->p[0][0] = float(ks);
+        record->p[1][0] = float(passes);
+        r = MP_BlurShortSeamless(width, height, plane, plane, 2, 2, record.get());
+    } else {
+        r = MP_MT_BlurShortBuffer(ks, passes, width, height, plane, plane, 2, 2);
+    }
+    if (r == MP_SUCCESS)
+        return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
+    return r == MP_ABORTED ? MP_ABORTED : MP_OUTOFMEMORY;
 }
 
 TaskFuncParams jobFor(MP_KernelContext& c, const MP_Params* params)

@@ -51,6 +51,39 @@ struct MP_KernelContext
     float auraExponent = 1.0f;
     // Soft contrast and soft detail: the blurred 15-bit grey plane.
     const int16_t* softPlane = nullptr;
+    // Enhancers and bilateral smoothing.
+    float detail = 0.0f;      // Enhance: macro detail
+    float microdetail = 0.0f; // Enhance: micro detail; ColorEnhance: micro contrast
+    float power = 1.0f;       // exponent of the power tables
+    float tone[3] = {};       // ColorEnhance: the normalised tone colour
+    float amounts[3] = {};    // ChannelSmooth: red, green, blue
+    // Grain.
+    int amplitude = 0;               // the grain amplitude
+    uint32_t seed = 0;               // added grain: the generator state of the noise hash
+    int grainWeights[3] = {};        // the 16383-scaled luminance weights
+    int16_t* noise = nullptr;        // the noise plane
+    uint16_t* accumulator = nullptr; // fractal grain: the field, 32639 its zero
+    const uint32_t* bandStates = nullptr; // fractal and analog grain: the generators' states
+    int layerWidth = 0;              // fractal grain: the grid of the layer
+    int layerHeight = 0;
+    uint16_t* layers = nullptr;      // analog grain: seven interleaved layers
+    const uint16_t* grainTemplate = nullptr; // analog grain: the texture's green values
+    int textureWidth = 0;
+    int textureHeight = 0;
+    float intensity = 0.0f;          // analog grain
+    float grainSize = 1.0f;          // analog grain: the coarsest grain radius
+    float tint[3] = {1.0f, 1.0f, 1.0f};
+    // Line and radial blurs.
+    float glow = 0.0f;                              // the glow share of the line blurs
+    float line[4] = {};                             // directional blur: x1, y1, x2, y2 in pixels
+    int sampleCount = 0;                            // radial blur: K
+    float angle = 0.0f;                             // radial blur: alpha
+    // Focus: the sharp zone's centre (fractions of width and height) and g.
+    float focusCentre[2] = {};
+    float focusG = 2.0f;
+    // Soft contour, soft RGB contrast and border light: the border levels
+    // left, right, top, bottom.
+    float borders[4] = {};
 };
 
 // ---- kernel size and loop step ------------------------------------------------
@@ -69,6 +102,23 @@ KernelSize kernelSize(const MP_Params* params, float p0);
 
 // The context's size fields and row half-widths (limited to 0..500).
 void setFootprint(MP_KernelContext& c, const KernelSize& ks, const MP_Params* params);
+
+// A fresh context for a run over width x height from source into
+// destination with the combo slot's blend mode and opacity, the panorama mode
+// and whether the prepared area masks apply (prepare them first).
+void beginContext(MP_KernelContext& c, int width, int height, const uint16_t* source, uint16_t* destination,
+                  const MP_Params* params, int comboSlot);
+
+// The luminance plane of an RGB48 source by a plane worker (the record's
+// 14-bit weights), one wave of bands.
+void runPlanePass(MP_TaskFunc worker, const MP_Params* params, const uint16_t* source, uint16_t* plane, int width,
+                  int height);
+
+// Blurs a signed 16-bit plane in place with kernel size ks in `passes`
+// passes: wrapping around all four edges when `wrap` is set, else banded with
+// the edges repeated. MP_SUCCESS, MP_ABORTED, or MP_OUTOFMEMORY when the
+// blur's temporary cannot be had.
+int blurPlane16(int16_t* plane, int width, int height, int ks, int passes, bool wrap);
 
 // ---- the footprint walk -------------------------------------------------------
 
@@ -148,6 +198,28 @@ MP_BLUR_INLINE void walkFootprint(const MP_KernelContext& c, int x, int y, Visit
     }
 }
 
+// Walks the footprint of (x, y) over the plane with the range weight
+// rangeTable[65536 + P - centre] times the radial weight of each sample of
+// plane value P, and calls visit(sampleIndex, P, weight) for each; returns
+// the weight sum (0 for an empty footprint).
+template <class Visit>
+MP_BLUR_INLINE float rangeWeightedWalk(const MP_KernelContext& c, int x, int y, int centre, const float* rangeTable,
+                                       Visit&& visit)
+{
+    const float* range = rangeTable + (65536 - centre);
+    const uint16_t* plane = c.plane;
+    const size_t w = size_t(c.width);
+    float total = 0.0f;
+    walkFootprint(c, x, y, [&](int kx, int ky, int column) {
+        const size_t j = size_t(y + ky) * w + size_t(column);
+        const int P = plane[j];
+        const float wt = radialRow(ky)[kx] * range[P];
+        visit(j, P, wt);
+        total += wt;
+    });
+    return total;
+}
+
 // ---- blending ----------------------------------------------------------------
 
 // The blending worker runs when a blend mode is set, the opacity is below 1
@@ -209,6 +281,23 @@ MP_BLUR_INLINE void effectBlendRows(const MP_KernelContext& c, int ystart, int y
             effect(i, c0, e);
             blendTail(c, c0, e, o, src, out);
         }
+    }
+}
+
+// Rows [ystart, yend) of a plain worker whose effect is per pixel: effect(i,
+// c0, e) as for effectBlendRows, then e clamped to 0..1 and stored truncated.
+template <class Effect>
+MP_BLUR_INLINE void effectPlainRows(const MP_KernelContext& c, int ystart, int yend, Effect&& effect)
+{
+    const size_t first = size_t(ystart) * size_t(c.width);
+    const size_t end = size_t(yend) * size_t(c.width);
+    for (size_t i = first; i < end; ++i) {
+        float c0[3], e[3];
+        unitColour(c.source + i * 3, c0);
+        effect(i, c0, e);
+        uint16_t* out = c.destination + i * 3;
+        for (int k = 0; k < 3; ++k)
+            out[k] = uint16_t(int(std::clamp(e[k], 0.0f, 1.0f) * 65535.0f));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "engine/core/MP_BandRunner.h"
 #include "engine/core/MP_Kernel.h"
 
+#include <vector>
+
 #define MP_BLUR_DRIVER(name)                                                                                 \
     int name(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,     \
              int bytesPerPixelOut, const MP_Params* params)
@@ -15,6 +17,31 @@ MP_BLUR_DRIVER(MP_calcPixelMaskLocalContrast);
 MP_BLUR_DRIVER(MP_calcPixelGaussSmooth);
 MP_BLUR_DRIVER(MP_calcPixelSoftContrast);
 MP_BLUR_DRIVER(MP_calcPixelSoftDetail);
+MP_BLUR_DRIVER(MP_calcPixelEnhance);
+MP_BLUR_DRIVER(MP_calcPixelColorEnhance);
+MP_BLUR_DRIVER(MP_calcPixelArtworkEnhance);
+MP_BLUR_DRIVER(MP_calcPixelChannelSmooth);
+MP_BLUR_DRIVER(MP_calcPixelImageSmooth);
+MP_BLUR_DRIVER(MP_calcPixelAddGrain);
+MP_BLUR_DRIVER(MP_calcPixelFractalGrain);
+MP_BLUR_DRIVER(MP_calcPixelFractalHSVGrain);
+MP_BLUR_DRIVER(MP_calcPixelFractalHSLGrain);
+MP_BLUR_DRIVER(MP_calcPixelAnalogGrain);
+MP_BLUR_DRIVER(MP_calcPixelAnalogHSVGrain);
+MP_BLUR_DRIVER(MP_calcPixelAnalogHSLGrain);
+// Dithers the image in the destination (a separate source is copied there
+// first).
+MP_BLUR_DRIVER(MP_calcPixelDitherFS);
+// The soft kernels below work on the image in the destination; a separate
+// source is read in its place.
+MP_BLUR_DRIVER(MP_calcPixelSoftContour);
+MP_BLUR_DRIVER(MP_calcPixelSoftRGBContrast);
+MP_BLUR_DRIVER(MP_calcPixelSoftBorderlight);
+MP_BLUR_DRIVER(MP_calcPixelDirBlur);
+MP_BLUR_DRIVER(MP_calcPixelHorBlur);
+MP_BLUR_DRIVER(MP_calcPixelVerBlur);
+MP_BLUR_DRIVER(MP_calcPixelRadialBlur);
+MP_BLUR_DRIVER(MP_calcPixelFocus);
 
 #undef MP_BLUR_DRIVER
 
@@ -63,6 +90,93 @@ void MP_calcPixelSoftContrast_Blend(TaskFuncParams t);
 void MP_calcPixelSoftDetail_Plane(TaskFuncParams t);
 void MP_calcPixelSoftDetail_Plain(TaskFuncParams t);
 void MP_calcPixelSoftDetail_Blend(TaskFuncParams t);
+
+// The enhancers' workers. The table slices fill MP_DiffTableA and
+// MP_DiffTableB (entry 65536 + d for the difference d) and, for Enhance and
+// ColorEnhance, MP_CurveLUT.
+void MP_calcPixelEnhance_Plain(TaskFuncParams t);
+void MP_calcPixelEnhance_Blend(TaskFuncParams t);
+void MP_calcPixelEnhance_LUTSlice(TaskFuncParams t);
+void MP_calcPixelColorEnhance_Plain(TaskFuncParams t);
+void MP_calcPixelColorEnhance_Blend(TaskFuncParams t);
+void MP_calcPixelColorEnhance_LUTSlice(TaskFuncParams t);
+void MP_calcPixelArtworkEnhance_Plain(TaskFuncParams t);
+void MP_calcPixelArtworkEnhance_Blend(TaskFuncParams t);
+void MP_calcPixelArtworkEnhance_LUTSlice(TaskFuncParams t);
+
+// The smoothers' workers. MP_calcPixelChannelSmooth_LUTSlice fills the range
+// weights R(d) = 1 / (|d| / 65535 + 0.05) into MP_DiffTableA.
+void MP_calcPixelChannelSmooth_Plain(TaskFuncParams t);
+void MP_calcPixelChannelSmooth_Blend(TaskFuncParams t);
+void MP_calcPixelChannelSmooth_LUTSlice(TaskFuncParams t);
+void MP_calcPixelImageSmooth_Plain(TaskFuncParams t);
+void MP_calcPixelImageSmooth_Blend(TaskFuncParams t);
+
+// The job of MP_calcPixelImageSmooth_LUTSlice (TaskFuncParams::context), so
+// kernels outside the family can fill the same tables: the exponent of S.
+struct MP_ImageSmoothTableJob
+{
+    float power = 1.0f;
+};
+// Entries [ystart, yend) of three tables: MP_CurveLUT from the spline in slot
+// 2 of the band's record, S(d) = (|d| / 65535)^power into MP_DiffTableB and
+// R(d) = 1 / (|d| / 65535 + 0.05) into MP_DiffTableA (entry 65536 + d, for
+// negative d too).
+void MP_calcPixelImageSmooth_LUTSlice(TaskFuncParams t);
+
+// The grain kernels' workers. The table slices fill MP_SharedLUT from the
+// masking spline and MP_GrainWeightTable as its 14-bit weights.
+void MP_calcPixelAddGrain_LUTSlice(TaskFuncParams t);
+void MP_calcPixelAddGrain_NoiseRows(TaskFuncParams t);
+void MP_calcPixelAddGrain_Plain(TaskFuncParams t);
+void MP_calcPixelAddGrain_Blend(TaskFuncParams t);
+void MP_calcPixelFractalGrain_LUTSlice(TaskFuncParams t);
+void MP_calcPixelFractalGrain_NoiseRows(TaskFuncParams t);
+void MP_calcPixelFractalGrain_AddNoise(TaskFuncParams t);
+void MP_calcPixelFractalGrain_Plain(TaskFuncParams t);
+void MP_calcPixelFractalGrain_Blend(TaskFuncParams t);
+void MP_calcPixelFractalHSVGrain_Plain(TaskFuncParams t);
+void MP_calcPixelFractalHSVGrain_Blend(TaskFuncParams t);
+void MP_calcPixelFractalHSLGrain_Plain(TaskFuncParams t);
+void MP_calcPixelFractalHSLGrain_Blend(TaskFuncParams t);
+void MP_calcPixelAnalogGrain_LUTSlice(TaskFuncParams t);
+void MP_calcPixelAnalogGrain_StampLayer(TaskFuncParams t);
+void MP_calcPixelAnalogGrain_Plain(TaskFuncParams t);
+void MP_calcPixelAnalogGrain_Blend(TaskFuncParams t);
+void MP_calcPixelAnalogHSVGrain_Plain(TaskFuncParams t);
+void MP_calcPixelAnalogHSVGrain_Blend(TaskFuncParams t);
+void MP_calcPixelAnalogHSLGrain_Plain(TaskFuncParams t);
+void MP_calcPixelAnalogHSLGrain_Blend(TaskFuncParams t);
+
+// Soft contour, soft RGB contrast and border light.
+void MP_calcPixelSoftContour_Plane(TaskFuncParams t);
+void MP_calcPixelSoftContour_Plain(TaskFuncParams t);
+void MP_calcPixelSoftContour_Blend(TaskFuncParams t);
+void MP_calcPixelSoftRGBContrast_Planes(TaskFuncParams t);
+void MP_calcPixelSoftRGBContrast_Plain(TaskFuncParams t);
+void MP_calcPixelSoftRGBContrast_Blend(TaskFuncParams t);
+void MP_calcPixelSoftBorderlight_LUTSlice(TaskFuncParams t);
+void MP_calcPixelSoftBorderlight_Frame(TaskFuncParams t);
+void MP_calcPixelSoftBorderlight_Plain(TaskFuncParams t);
+void MP_calcPixelSoftBorderlight_Blend(TaskFuncParams t);
+
+// The line and radial blurs. MP_calcSplineTableSliceP2 fills MP_SharedLUT with
+// the spline of slot 2 of the band's record.
+void MP_calcSplineTableSliceP2(TaskFuncParams t);
+void MP_calcPixelDirBlur_Plain(TaskFuncParams t);
+void MP_calcPixelDirBlur_Blend(TaskFuncParams t);
+void MP_calcPixelLineBlur_Plain(TaskFuncParams t);
+void MP_calcPixelLineBlur_Blend(TaskFuncParams t);
+void MP_calcPixelRadialBlur_Blend(TaskFuncParams t);
+
+// Focus. The table slice fills MP_DiffTableA with 1 / (|d| / 65535 + 0.25).
+void MP_calcPixelFocus_Plain(TaskFuncParams t);
+void MP_calcPixelFocus_Blend(TaskFuncParams t);
+void MP_calcPixelFocus_LUTSlice(TaskFuncParams t);
+
+// The layers m (N down to 0) that the last fractal grain run generated, in
+// order; skipped layers are not listed.
+const std::vector<int>& MP_FractalGrainLastLayers();
 
 // Which main pass the last call of the family ran.
 enum class MP_BlurMainPass { None = 0, Plain = 1, Blend = 2 };

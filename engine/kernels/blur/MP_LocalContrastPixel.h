@@ -35,17 +35,9 @@ inline int tableIndex(float v) { return v >= 65535.0f ? 65535 : (v > 0.0f ? int(
 // when no sample carries weight (the pixel then stays as it is).
 MP_BLUR_INLINE bool bilateralMean(const MP_KernelContext& c, int x, int y, int P0, float& avg)
 {
-    const float* range = MP_DiffTableA + (65536 - P0);
-    const uint16_t* plane = c.plane;
-    const size_t w = size_t(c.width);
     float sum = 0.0f;
-    float total = 0.0f;
-    walkFootprint(c, x, y, [&](int kx, int ky, int column) {
-        const int P = plane[size_t(y + ky) * w + size_t(column)];
-        const float wt = radialRow(ky)[kx] * range[P];
-        sum += float(P) * wt;
-        total += wt;
-    });
+    const float total =
+        rangeWeightedWalk(c, x, y, P0, MP_DiffTableA, [&sum](size_t, int P, float wt) { sum += float(P) * wt; });
     if (!(total > 0.0f))
         return false;
     avg = sum / total;
