@@ -64,6 +64,20 @@ void MP_calcPixelSoftDetail_Plane(TaskFuncParams t);
 void MP_calcPixelSoftDetail_Plain(TaskFuncParams t);
 void MP_calcPixelSoftDetail_Blend(TaskFuncParams t);
 
+// The edge-preserving smoothing's tables, which the variance denoise shares:
+// the curve of spline slot 2 of the band's record in MP_CurveLUT, and for
+// each entry i of the band, at 65536 + i and 65536 - i, the range weight
+// 1 / (i / 65535 + 0.05) in MP_DiffTableA and (i / 65535)^power in
+// MP_DiffTableB. TaskFuncParams::context points to an MP_ImageSmoothTableJob.
+struct MP_ImageSmoothTableJob
+{
+    float power = 1.0f;
+};
+void MP_calcPixelImageSmooth_LUTSlice(TaskFuncParams t);
+// The three tables for `power` and the record's spline slot 2, in `slices`
+// slices, run and joined.
+void MP_calcImageSmoothTables(float power, const MP_Params* params, int slices);
+
 // Which main pass the last call of the family ran.
 enum class MP_BlurMainPass { None = 0, Plain = 1, Blend = 2 };
 MP_BlurMainPass MP_BlurLastMainPass();

@@ -17,12 +17,18 @@
 
 namespace mp_denoise {
 
-// The sums of one window: weights, weighted luminance differences and
-// weighted channel values (0..65535).
+// The sums of one window: weights, weighted luminance differences (or
+// weighted difference powers) and weighted channel values (0..65535).
 struct WindowSums
 {
     float w = 0.0f, wd = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
 };
+
+// How a window sample is weighted by its luminance difference d = n - c:
+// Absolute reads the range weight MP_DiffTableA[65536 + |d|] and sums
+// w x |d|; Signed reads MP_DiffTableA[65536 + d] (the mirrored table);
+// SignedPower reads it too and sums w x MP_DiffTableB[65536 + d].
+enum class WindowRange { Absolute, Signed, SignedPower };
 
 // The first offset of the grid -size, -size + step, ... at which pos + offset >= 0.
 MP_DN_INLINE int firstOnGrid(int size, int pos, int step)
@@ -32,16 +38,17 @@ MP_DN_INLINE int firstOnGrid(int size, int pos, int step)
     return -size + ((size - pos + step - 1) / step) * step;
 }
 
-// Walks the window of (x, y) around the centre luminance c. Signed: the
-// range weight is MP_DiffTableA[65536 + n - c] (the mirrored table), else
-// MP_DiffTableA[65536 + |c - n|] and the weighted differences are summed.
-template <bool Signed>
+// Walks the window of (x, y) around the centre luminance c, each sample
+// weighted as Range says times its radial weight.
+template <WindowRange Range>
 MP_DN_INLINE WindowSums windowSums(const DNJobContext& c, int x, int y, int centre)
 {
     const int g = c.radius, h = c.loopStep, W = c.width, H = c.height;
     const int r1 = y + g >= H - 1 ? H - 1 - y : g;
     const int r0 = c.panorama ? (y - g < 0 ? -y : -g) : firstOnGrid(g, y, h);
     const float* range = MP_DiffTableA + 65536;
+    const float* power = MP_DiffTableB + 65536;
+    (void)power;
     WindowSums s;
     for (int ky = r0; ky <= r1; ky += h) {
         int L = c.lx[ky + MP_MAX_KERNEL_HEIGHT];
@@ -54,7 +61,10 @@ MP_DN_INLINE WindowSums windowSums(const DNJobContext& c, int x, int y, int cent
         auto add = [&](int kx, int col) {
             const int n = planeRow[col];
             float w;
-            if (Signed) {
+            if constexpr (Range == WindowRange::SignedPower) {
+                w = range[n - centre] * radial[kx];
+                s.wd += w * power[n - centre];
+            } else if constexpr (Range == WindowRange::Signed) {
                 w = range[n - centre] * radial[kx];
             } else {
                 const int d = std::abs(centre - n);
@@ -87,10 +97,11 @@ MP_DN_INLINE int windowIndex(int v) { return v < 0 ? 0 : (v > 65535 ? 65535 : v)
 // The driver's start: the plane, the scratch buffer and the area masks of
 // slot 4 (MP_OUTOFMEMORY when any fails: nothing written, the plane freed),
 // then the context's sizes, the luminance plane and the radial weights for
-// rows -size..size and every column the window reaches. The caller frees
-// *plane.
+// rows -size..size and every column the window reaches, in `radialSlices`
+// slices (0: min(16, threads)). The caller frees *plane.
 int beginWindowCall(DNJobContext& c, uint16_t** scratch, uint16_t** plane, const MP_WindowSizes& sizes, int width,
-                    int height, const uint16_t* source, uint16_t* destination, const MP_Params* params);
+                    int height, const uint16_t* source, uint16_t* destination, const MP_Params* params,
+                    int radialSlices = 0);
 
 // The driver's end: the scratch buffer copied out unless the row pass was
 // aborted; the plane freed.
