@@ -88,15 +88,10 @@ MP_KERNEL_DRIVER(MP_calcPixelDeNoiseRecover);
 MP_KERNEL_DRIVER(MP_calcPixelColorSmooth);
 MP_KERNEL_DRIVER(MP_calcPixelSkySmooth);
 MP_KERNEL_DRIVER(MP_calcPixelMaskHDLumSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelDirSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelGradientSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelKernelSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelKernelRGBSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelLocalKernelSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelRemoveArtifacts);
-MP_KERNEL_DRIVER(MP_calcPixelErode);
-MP_KERNEL_DRIVER(MP_calcPixelDilate);
-MP_KERNEL_DRIVER(MP_calcPixelDoppler);
 
 // Blur, local contrast, grain and enhance
 MP_KERNEL_DRIVER(MP_calcPixelEnhance);

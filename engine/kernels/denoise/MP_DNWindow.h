@@ -91,6 +91,40 @@ MP_DN_INLINE WindowSums windowSums(const DNJobContext& c, int x, int y, int cent
     return s;
 }
 
+// The square window of radius R around (x, y): rows clamped to the image,
+// columns clamped or, in panorama mode, wrapped. Each cell's weight is
+// cellWeight(P, spatial) with P its plane value and spatial its entry of the
+// caller's table (`spatial` points at the table's centre, rows `stride`
+// apart); a weight of 0 leaves the cell out.
+template <class CellWeight>
+MP_DN_INLINE WindowSums squareWindowSums(const DNJobContext& c, int x, int y, int R, const float* spatial, int stride,
+                                         CellWeight&& cellWeight)
+{
+    const int y0 = std::max(0, y - R), y1 = std::min(c.height - 1, y + R);
+    int x0 = x - R, x1 = x + R;
+    if (!c.panorama) {
+        x0 = std::max(0, x0);
+        x1 = std::min(c.width - 1, x1);
+    }
+    WindowSums s;
+    for (int yy = y0; yy <= y1; ++yy) {
+        const float* wrow = spatial + (yy - y) * stride;
+        const size_t rowBase = size_t(yy) * size_t(c.width);
+        for (int xx = x0; xx <= x1; ++xx) {
+            const int col = c.panorama ? (xx % c.width + c.width) % c.width : xx;
+            const float w = cellWeight(int(c.plane[rowBase + size_t(col)]), wrow[xx - x]);
+            if (!(w > 0.0f))
+                continue;
+            const uint16_t* p = c.source + (rowBase + size_t(col)) * 3;
+            s.w += w;
+            s.r += float(p[0]) * w;
+            s.g += float(p[1]) * w;
+            s.b += float(p[2]) * w;
+        }
+    }
+    return s;
+}
+
 // A plane luminance or a float one as a clamped 16-bit table index.
 MP_DN_INLINE int windowIndex(int v) { return v < 0 ? 0 : (v > 65535 ? 65535 : v); }
 
