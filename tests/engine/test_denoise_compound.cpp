@@ -8,6 +8,8 @@
 #include "engine/kernels/blur/MP_BlurKernels.h"
 #include "engine/steps/MP_LUT.h"
 
+#include <QThreadPool>
+
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -434,11 +436,16 @@ TEST_F(DenoiseCompound, MissingMemoryLeavesTheDestination)
         const char* name;
         size_t headroomMB;
     };
+    // The gradient kernels run bands before the local contrast fails: the
+    // pool's threads must exist before the limit, since none can start under it.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     for (const Case& k : {Case{kVariance, 8}, Case{kVariance, 48}, Case{kIterative, 8}, Case{kIterative, 260},
                           Case{kGradSharpen, 8}, Case{kGradSharpen, 230}, Case{kGradSoften, 230}}) {
         const auto p = compoundRecord(k.name, false);
         p->p[0][0] = 0.02f;
         MP_calcKernelWidths(1, p.get());
+        const Image warm(size_t(64) * 64 * 3, 1000);
+        kit::run(k.name, warm, 64, 64, *p);
         Image dst(src.size(), 7);
         bool limited = false;
         const int r = kit::withLimitedMemory(k.headroomMB << 20, &limited, [&] {
