@@ -83,10 +83,6 @@ MP_KERNEL_DRIVER(MP_calcPixelLuminanceContrast);
 // Denoise and sharpen
 MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseLumHD);
 MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseArtifactsLumHD);
-MP_KERNEL_DRIVER(MP_calcPixelDeNoiseFlatten);
-MP_KERNEL_DRIVER(MP_calcPixelDeNoiseRecover);
-MP_KERNEL_DRIVER(MP_calcPixelColorSmooth);
-MP_KERNEL_DRIVER(MP_calcPixelSkySmooth);
 MP_KERNEL_DRIVER(MP_calcPixelMaskHDLumSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelGradientSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelKernelSharpen);

@@ -44,6 +44,26 @@ MP_WindowSizes MP_deNoiseVarianceSizes(const MP_Params* params)
     return s;
 }
 
+MP_WindowSizes MP_deNoiseFlattenSizes(const MP_Params* params)
+{
+    MP_WindowSizes s;
+    s.g0 = windowKernelSize(params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
+    s.step = std::max(1, MP_calcLoopstep(params->loopstep, s.g0, params));
+    s.size = std::max(1, s.g0 - s.g0 % s.step);
+    s.radialScale = windowRadialScale(s.size);
+    return s;
+}
+
+MP_WindowSizes MP_deNoiseRecoverSizes(const MP_Params* params)
+{
+    MP_WindowSizes s;
+    s.g0 = windowKernelSize(params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
+    s.size = std::max(1, s.g0 - s.g0 % 4);
+    s.step = 4;
+    s.radialScale = windowRadialScale(s.size);
+    return s;
+}
+
 MP_WindowSizes MP_deNoiseColorSizes(const MP_Params* params)
 {
     MP_WindowSizes s;
