@@ -62,26 +62,13 @@ MP_KERNEL_DRIVER(MP_calcPixelColorSpaceConversion);
 MP_KERNEL_DRIVER(MP_calcPixelLuminanceContrast);
 
 // Denoise and sharpen
-MP_KERNEL_DRIVER(MP_calcPixelDeNoiseVariance);
-MP_KERNEL_DRIVER(MP_calcPixelDeNoiseIterative);
 MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseLumHD);
 MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseArtifactsLumHD);
-MP_KERNEL_DRIVER(MP_calcPixelDeNoiseFlatten);
-MP_KERNEL_DRIVER(MP_calcPixelDeNoiseRecover);
-MP_KERNEL_DRIVER(MP_calcPixelColorSmooth);
-MP_KERNEL_DRIVER(MP_calcPixelSkySmooth);
 MP_KERNEL_DRIVER(MP_calcPixelMaskHDLumSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelGradientHDSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelGradientSoften);
-MP_KERNEL_DRIVER(MP_calcPixelDirSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelGradientSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelKernelSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelKernelRGBSharpen);
 MP_KERNEL_DRIVER(MP_calcPixelLocalKernelSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelRemoveArtifacts);
-MP_KERNEL_DRIVER(MP_calcPixelErode);
-MP_KERNEL_DRIVER(MP_calcPixelDilate);
-MP_KERNEL_DRIVER(MP_calcPixelDoppler);
 
 // Blur, local contrast, grain and enhance
 MP_KERNEL_DRIVER(MP_calcPixelVeilingGlare);

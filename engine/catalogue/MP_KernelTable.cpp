@@ -14,6 +14,8 @@
 #include "engine/kernels/colour/MP_ColourKernels.h"
 #include "engine/kernels/colour/MP_ColourPixelKernels.h"
 #include "engine/kernels/denoise/MP_DeNoiseMinMax.h"
+#include "engine/kernels/denoise/MP_DenoiseCompound.h"
+#include "engine/kernels/denoise/MP_DenoiseReshape.h"
 #include "engine/kernels/denoise/MP_DenoiseHD.h"
 #include "engine/kernels/denoise/MP_DenoiseMedian.h"
 #include "engine/kernels/denoise/MP_DenoiseWindow.h"

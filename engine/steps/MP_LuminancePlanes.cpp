@@ -156,6 +156,8 @@ void MP_calcLumPlaneFloat(TaskFuncParams t)
             float(weightedSum(p, uint32_t(w.r), uint32_t(w.g), uint32_t(w.b), 14)) * MP_INV65535;
 }
 
+void MP_calcPixelGradientHDSharpen_LumPlaneFloat(TaskFuncParams t) { MP_calcLumPlaneFloat(t); }
+
 void MP_MT_CalcRadialWeightTable(int radius, float scale, int bands, int columns)
 {
     MP_LumPlaneContext c;

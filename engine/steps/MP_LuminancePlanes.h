@@ -40,6 +40,9 @@ void MP_calcLumPlane16Weighted(TaskFuncParams t);
 void MP_calcPixelColorEnhance_LumPlane(TaskFuncParams t);
 // The 14-bit fixed-point luminance as a float on the scale 0..1.
 void MP_calcLumPlaneFloat(TaskFuncParams t);
+// The gradient kernels' name for MP_calcLumPlaneFloat: the same rows, weights
+// and context (the plane goes to lumPlaneFloat).
+void MP_calcPixelGradientHDSharpen_LumPlaneFloat(TaskFuncParams t);
 
 // The drivers' side of the radial rows: rows -R..R cut into `bands` bands
 // (band k ends at -R + trunc(k * (2R + 1) / bands), limited to R), run and

@@ -24,13 +24,13 @@ using DeNoiseMinMax = EngineTest;
 TEST_F(DeNoiseMinMax, WindowFactor)
 {
     // Flat window, black centre: no change.
-    EXPECT_EQ(MP_deNoiseMinMaxFactor(1000, 1000, 1000, 9000, 5.0f, 0.9f, 1.0f), 1.0f);
-    EXPECT_EQ(MP_deNoiseMinMaxFactor(0, 0, 500, 2000, 5.0f, 0.9f, 1.0f), 1.0f);
+    EXPECT_EQ(MP_deNoiseMinMaxFactor({1000, 1000, 1000, 9000}, {5.0f, 0.9f}, 1.0f), 1.0f);
+    EXPECT_EQ(MP_deNoiseMinMaxFactor({0, 0, 500, 2000}, {5.0f, 0.9f}, 1.0f), 1.0f);
     // A range of 65535 / k or more: Y = 1 and f = 1.
-    EXPECT_FLOAT_EQ(MP_deNoiseMinMaxFactor(1000, 0, 65535 / 11 + 1, 9000, 11.0f, 0.9f, 0.0001f), 1.0f);
+    EXPECT_FLOAT_EQ(MP_deNoiseMinMaxFactor({1000, 0, 65535 / 11 + 1, 9000}, {11.0f, 0.9f}, 0.0001f), 1.0f);
     // A small range pulls toward mean / centre: sum 9 x 1100 over a centre of 1000.
     const float r = 0.111111f / (1000.0f + 0.001f);
-    const float f = MP_deNoiseMinMaxFactor(1000, 1000, 1200, 9900, 1.0f, 1.0f, r);
+    const float f = MP_deNoiseMinMaxFactor({1000, 1000, 1200, 9900}, {1.0f, 1.0f}, r);
     EXPECT_GT(f, 1.05f);
     EXPECT_LT(f, 1.1f);
 }

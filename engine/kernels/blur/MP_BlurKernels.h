@@ -123,6 +123,9 @@ struct MP_ImageSmoothTableJob
 // R(d) = 1 / (|d| / 65535 + 0.05) into MP_DiffTableA (entry 65536 + d, for
 // negative d too).
 void MP_calcPixelImageSmooth_LUTSlice(TaskFuncParams t);
+// The three tables for `power` and the record's spline slot 2, in `slices`
+// slices, run and joined (the variance denoise fills them this way).
+void MP_calcImageSmoothTables(float power, const MP_Params* params, int slices);
 
 // The grain kernels' workers. The table slices fill MP_SharedLUT from the
 // masking spline and MP_GrainWeightTable as its 14-bit weights.

@@ -32,7 +32,7 @@ void colorPlain(const TaskFuncParams& t)
         const uint16_t* src = c.source + i * 3;
         uint16_t* out = c.output + i * 3;
         const int centre = c.plane[i];
-        const WindowSums w = windowSums<true>(c, x, y, centre);
+        const WindowSums w = windowSums<WindowRange::Signed>(c, x, y, centre);
         if (!(w.w > 0.0f)) {
             copyPixel(src, out);
             return;
@@ -61,7 +61,7 @@ void colorBlend(const TaskFuncParams& t)
         }
         blendPixel(c, maskRow, x, c.source + i * 3, c.output + i * 3, [&](const float S[3], float N[3]) {
             const int centre = c.plane[i];
-            const WindowSums w = windowSums<true>(c, x, y, centre);
+            const WindowSums w = windowSums<WindowRange::Signed>(c, x, y, centre);
             if (!(w.w > 0.0f))
                 return false;
             const float A[3] = {w.r / w.w * (1.0f / 65535.0f), w.g / w.w * (1.0f / 65535.0f),

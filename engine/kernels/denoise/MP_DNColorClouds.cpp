@@ -54,7 +54,7 @@ void cloudRows(const TaskFuncParams& t)
             const uint16_t* src = c.source + i * 3;
             uint16_t* out = c.output + i * 3;
             const int centre = c.plane[i];
-            const WindowSums s = windowSums<false>(c, x, y, centre);
+            const WindowSums s = windowSums<WindowRange::Absolute>(c, x, y, centre);
             if (!(s.w > 0.0f)) { // an empty window keeps the pixel
                 copyPixel(src, out);
                 continue;
@@ -84,7 +84,7 @@ void cloudRowsBlend(const TaskFuncParams& t)
     blendRows(c, t.ystart, t.yend, [&](int x, int y, const float S[3], float M[3]) {
         const float lum0 = c.lumr * S[0] + c.lumg * S[1] + c.lumb * S[2];
         const int centre = windowIndex(int(lum0 * 65535.0f));
-        const WindowSums s = windowSums<false>(c, x, y, centre);
+        const WindowSums s = windowSums<WindowRange::Absolute>(c, x, y, centre);
         if (!(s.w > 0.0f))
             return false; // an empty window keeps the pixel
         const CloudMix mx = cloudMix(s);

@@ -2,6 +2,7 @@
 #include "MP_DNFrame.h"
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Progress.h"
 #include "engine/core/MP_State.h"
 #include "engine/steps/MP_LUT.h"
 #include "engine/steps/MP_LuminancePlanes.h"
@@ -60,6 +61,36 @@ int runRounds(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params
         t.xend = columns;
     }
     return MP_MT_RunPasses(worker, &t, height, std::max(1, MP_UI_GetThreadCount()), cadence);
+}
+
+int runRoundsOf(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params, int height, int rowsPerThread,
+                MP_ProgressCadence cadence)
+{
+    TaskFuncParams t = templateFor(c, params);
+    const int threads = std::max(1, MP_UI_GetThreadCount());
+    const int bands = MP_MT_BandCount(threads);
+    const int rounds = std::max(1, height / (threads * std::max(1, rowsPerThread)));
+    t.ystart = 0;
+    t.yend = 0;
+    for (int k = 0; k < rounds; ++k) {
+        for (int l = 1; l <= bands; ++l) {
+            const int end = std::min(height, MP_MT_BandEnd(k, l, bands, rounds, height));
+            if (end > t.ystart) {
+                t.yend = end;
+                MP_MT_RunTask(worker, &t);
+                t.ystart = end;
+            }
+        }
+        MP_MT_WaitAll();
+        if (MP_UI_GetAbort())
+            return MP_ABORTED;
+        const bool report = cadence == MP_ProgressCadence::EveryPass ||
+                            (cadence == MP_ProgressCadence::Every4th && k % 4 == 0) ||
+                            (cadence == MP_ProgressCadence::Every8th && k % 8 == 0);
+        if (report)
+            MP_ReportKernelProgress(float(t.yend) / float(height));
+    }
+    return MP_SUCCESS;
 }
 
 void runLuminancePlane(const DNJobContext& c, uint16_t* plane, const MP_Params* params)

@@ -215,6 +215,11 @@ void runSingleRound(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* 
 int runRounds(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params, int height,
               MP_ProgressCadence cadence, int columns = 0);
 
+// As runRounds with rounds of about T x rowsPerThread rows (the frame's 64;
+// 16 keeps the bands of the large-window kernels short).
+int runRoundsOf(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params, int height, int rowsPerThread,
+                MP_ProgressCadence cadence);
+
 // The luminance plane (lum x 16384 weights) of the context's source into
 // `plane`, in one round.
 void runLuminancePlane(const DNJobContext& c, uint16_t* plane, const MP_Params* params);

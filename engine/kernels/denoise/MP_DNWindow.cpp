@@ -34,6 +34,36 @@ MP_WindowSizes MP_colorCloudSizes(const MP_Params* params)
     return s;
 }
 
+MP_WindowSizes MP_deNoiseVarianceSizes(const MP_Params* params)
+{
+    MP_WindowSizes s;
+    s.g0 = windowKernelSize(params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
+    s.size = std::max(1, s.g0);
+    s.step = 1;
+    s.radialScale = windowRadialScale(s.size);
+    return s;
+}
+
+MP_WindowSizes MP_deNoiseFlattenSizes(const MP_Params* params)
+{
+    MP_WindowSizes s;
+    s.g0 = windowKernelSize(params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
+    s.step = std::max(1, MP_calcLoopstep(params->loopstep, s.g0, params));
+    s.size = std::max(1, s.g0 - s.g0 % s.step);
+    s.radialScale = windowRadialScale(s.size);
+    return s;
+}
+
+MP_WindowSizes MP_deNoiseRecoverSizes(const MP_Params* params)
+{
+    MP_WindowSizes s;
+    s.g0 = windowKernelSize(params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
+    s.size = std::max(1, s.g0 - s.g0 % 4);
+    s.step = 4;
+    s.radialScale = windowRadialScale(s.size);
+    return s;
+}
+
 MP_WindowSizes MP_deNoiseColorSizes(const MP_Params* params)
 {
     MP_WindowSizes s;
@@ -48,7 +78,8 @@ MP_WindowSizes MP_deNoiseColorSizes(const MP_Params* params)
 namespace mp_denoise {
 
 int beginWindowCall(DNJobContext& c, uint16_t** scratch, uint16_t** plane, const MP_WindowSizes& sizes, int width,
-                    int height, const uint16_t* source, uint16_t* destination, const MP_Params* params)
+                    int height, const uint16_t* source, uint16_t* destination, const MP_Params* params,
+                    int radialSlices)
 {
     size_t planeBytes = 0;
     if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), 2, &planeBytes))
@@ -66,7 +97,7 @@ int beginWindowCall(DNJobContext& c, uint16_t** scratch, uint16_t** plane, const
     c.loopStep = sizes.step;
     c.lx = params->lx;
     runLuminancePlane(c, *plane, params);
-    const int slices = std::clamp(MP_UI_GetThreadCount(), 1, 16);
+    const int slices = radialSlices > 0 ? radialSlices : std::clamp(MP_UI_GetThreadCount(), 1, 16);
     MP_MT_CalcRadialWeightTable(sizes.size, sizes.radialScale, slices, std::max<int>(sizes.size, params->lx_max));
     return MP_SUCCESS;
 }

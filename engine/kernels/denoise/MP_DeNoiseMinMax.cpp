@@ -40,38 +40,14 @@ struct Window
     float f;
 };
 
-inline Window window(const MinMaxContext& c, int x, int y, float k, float s)
+inline Window window(const MinMaxContext& c, int x, int y, const MP_MinMaxShaping& sh)
 {
-    const size_t w = size_t(c.width);
-    const uint16_t* rows[3] = {c.plane + size_t(std::max(y - 1, 0)) * w, c.plane + size_t(y) * w,
-                               c.plane + size_t(std::min(y + 1, c.height - 1)) * w};
-    int left = x - 1, right = x + 1;
-    if (left < 0)
-        left = c.panorama ? c.width - 1 : 0;
-    if (right > c.width - 1)
-        right = c.panorama ? 0 : c.width - 1;
-    const int cols[3] = {left, x, right};
-    int mn = 65535, mx = 0, sum = 0;
-    for (const uint16_t* r : rows)
-        for (int col : cols) {
-            const int v = r[col];
-            mn = std::min(mn, v);
-            mx = std::max(mx, v);
-            sum += v;
-        }
-    const int centre = rows[1][x];
-    return {centre, MP_deNoiseMinMaxFactor(centre, mn, mx, sum, k, s, MP_SharedLUT[centre])};
-}
-
-struct Shaping
-{
-    float k, s;
-};
-Shaping shaping(float q)
-{
-    return {(1.0f - q * q * q * q) * 10.0f + 1.0f, std::pow(q, 0.25f)};
+    const MP_MinMaxWindow win = MP_minMaxWindow3x3(c.plane, c.width, c.height, c.panorama, x, y);
+    return {win.centre, MP_deNoiseMinMaxFactor(win, sh, MP_SharedLUT[win.centre])};
 }
 } // namespace
+
+MP_MinMaxShaping MP_minMaxShaping(float q) { return {(1.0f - q * q * q * q) * 10.0f + 1.0f, std::pow(q, 0.25f)}; }
 
 void MP_calcPixelDeNoiseMinMax_LUTSlice(TaskFuncParams t)
 {
@@ -83,10 +59,10 @@ void MP_calcPixelDeNoiseMinMax_LUTSlice(TaskFuncParams t)
 void MP_calcPixelDeNoiseMinMax_Rows(TaskFuncParams t)
 {
     const MinMaxContext& c = *static_cast<const MinMaxContext*>(t.context);
-    const Shaping sh = shaping(c.q);
+    const MP_MinMaxShaping sh = MP_minMaxShaping(c.q);
     for (int y = t.ystart; y < t.yend; ++y)
         for (int x = 0; x < c.width; ++x) {
-            const Window win = window(c, x, y, sh.k, sh.s);
+            const Window win = window(c, x, y, sh);
             const float m = MP_CurveLUT[win.centre];
             const float g = m * win.f + (1.0f - m);
             const size_t i = (size_t(y) * size_t(c.width) + size_t(x)) * 3;
@@ -100,7 +76,7 @@ void MP_calcPixelDeNoiseMinMax_Rows(TaskFuncParams t)
 void MP_calcPixelDeNoiseMinMax_RowsBlend(TaskFuncParams t)
 {
     const MinMaxContext& c = *static_cast<const MinMaxContext*>(t.context);
-    const Shaping sh = shaping(c.q);
+    const MP_MinMaxShaping sh = MP_minMaxShaping(c.q);
     for (int y = t.ystart; y < t.yend; ++y) {
         MP_GeometryRow row;
         if (c.geometry)
@@ -120,7 +96,7 @@ void MP_calcPixelDeNoiseMinMax_RowsBlend(TaskFuncParams t)
             }
             const float S[3] = {float(src[0]) * MP_INV65535, float(src[1]) * MP_INV65535,
                                 float(src[2]) * MP_INV65535};
-            const Window win = window(c, x, y, sh.k, sh.s);
+            const Window win = window(c, x, y, sh);
             const float m = MP_CurveLUT[win.centre];
             float M[3];
             for (int ch = 0; ch < 3; ++ch)
