@@ -3,6 +3,7 @@
 // and 24 MP, against a memcpy of the 24 MP image (144 MB) in the same run.
 // The median removes hot pixels on every exposure's preparation.
 #include "BenchKernelImage.h"
+#include "BenchPocl.h"
 
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
@@ -90,15 +91,8 @@ void MedianFamily(benchmark::State& state)
 void MedianPocl(benchmark::State& state)
 {
     benchStartEngine(benchAllThreads());
-    static double limit = -1.0;
     OpenCLManager* m = OpenCLManager::instance();
-    if (limit < 0.0) {
-        QuietStdout quiet;
-        limit = 0.0;
-        if (m->loadLibrary() && m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0 &&
-            m->init(MP_CALCMODE_OPENCL_CPU) == 0)
-            limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-    }
+    const double limit = benchPoclLimit();
     if (!(limit > 0.0)) {
         state.SkipWithError("no OpenCL CPU device");
         return;

@@ -1255,3 +1255,90 @@ __kernel void MP_calcPixelDeNoiseBanding(MP_KERNEL_ARGS) { MP_WINpixel(src, dst,
 __kernel void MP_calcPixelDeNoiseColor(MP_KERNEL_ARGS) { MP_WINpixel(src, dst, width, rows, params, 2); }
 
 #pragma OPENCL FP_CONTRACT ON
+
+// ---- warp streaks -------------------------------------------------------------
+// The ray, sample count, step and glow of the CPU driver, on the same single-
+// precision operands. The masking curve is evaluated at the luminance index
+// the CPU uses for its table, so both read the same curve value. The twin needs
+// the whole image (its rays reach far beyond any strip margin).
+
+#pragma OPENCL FP_CONTRACT OFF
+
+inline float MP_WARPslider(float v) { return v > 0.0f ? fmin(v, 1.0f) : 0.0f; }
+
+inline float MP_WARPcentre(int size, float fraction)
+{
+    const float c = (float)size * fraction;
+    if (!(c > 0.0f))
+        return 0.0f;
+    return c >= (float)size ? (float)(size - 1) : c;
+}
+
+#ifndef CL_DISABLE_PixelWarp
+__kernel void MP_calcPixelWarp(MP_KERNEL_ARGS)
+{
+    const int x = (int)get_global_id(0);
+    const int yb = (int)get_global_id(1);
+    const int W = (int)width, rows_ = (int)rows;
+    if (x >= W || yb >= rows_)
+        return;
+    const int H = params->height;
+    const int yOff = params->y_offset;
+    const int y = yb + yOff;
+    const float L0 = MP_WARPslider(params->p[0][0]) * 500.0f + 1.0f;
+    const int Lp = max(1, (int)(L0 * 10.0f));
+    const float g = MP_WARPslider(params->p[1][0]);
+    const float cx = MP_WARPcentre(W, params->p[2][0]);
+    const float cy = MP_WARPcentre(H, params->p[2][1]);
+    const float fw = (float)W, fh = (float)H;
+    const float diag = sqrt(fw * fw + fh * fh);
+
+    __global const ushort* sp = src + ((size_t)yb * W + x) * 3;
+    const float dx = cx - (float)x, dy = cy - (float)y;
+    const float dist = sqrt(dx * dx + dy * dy);
+    const int n = (int)((float)Lp / diag * dist);
+    const int N = max(1, n);
+    int s0 = sp[0], s1 = sp[1], s2 = sp[2];
+    if (n > 1) {
+        const float f = (float)Lp * 0.0003f / (float)N;
+        float px = (float)x, py = (float)y;
+        for (int i = 1; i < n; ++i) {
+            px += (cx - px) * f;
+            py += (cy - py) * f;
+            const int row = clamp((int)py - yOff, 0, rows_ - 1);
+            __global const ushort* q = src + ((size_t)row * W + (int)px) * 3;
+            s0 += q[0];
+            s1 += q[1];
+            s2 += q[2];
+        }
+    }
+    const float3 S = (float3)((float)sp[0] * MP_INV65535, (float)sp[1] * MP_INV65535, (float)sp[2] * MP_INV65535);
+    const float lum = params->lumr * S.x + params->lumg * S.y + params->lumb * S.z;
+    const float scaled = lum * 65535.0f;
+    const int index = scaled >= 65535.0f ? 65535 : (scaled > 0.0f ? (int)scaled : 0);
+    const float v = MP_cubicSplineFromCoefficients((float)index * MP_INV65535, params);
+    const float3 m = (float3)((float)s0 / (float)N / 65535.0f, (float)s1 / (float)N / 65535.0f,
+                              (float)s2 / (float)N / 65535.0f);
+    const float3 q = fmin((float3)(1.0f, 1.0f, 1.0f), (m * m + S * S) * 0.707f);
+    const float3 streak = g * q + (1.0f - g) * m;
+    const float3 e = v * streak + (1.0f - v) * S;
+
+    const float modeValue = params->p[4][0];
+    const int mode = modeValue >= 1.0f ? (modeValue >= 1000.0f ? 1000 : (int)modeValue) : 0;
+    const float opacity = params->p[4][1] * 0.01f;
+    const float a = MP_calcGeometryMethodOpacity(x, yb, W, H, 5, params);
+    float3 M = S;
+    if (a > 0.0f) {
+        M = MP_calcLayerMethodOpacity(S, e, mode, opacity);
+        if (a < 1.0f)
+            M = MP_calcGeometryMethodBlend(S, M, a);
+    }
+    M = clamp(M, 0.0f, 1.0f);
+    __global ushort* dp = dst + ((size_t)yb * W + x) * 3;
+    dp[0] = MP_store16(M.x);
+    dp[1] = MP_store16(M.y);
+    dp[2] = MP_store16(M.z);
+}
+#endif
+
+#pragma OPENCL FP_CONTRACT ON

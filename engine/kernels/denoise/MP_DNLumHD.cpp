@@ -247,22 +247,22 @@ void MP_calcHDLumSharpenRowsBlend2(TaskFuncParams t) { mp_denoise::lumRows<2, tr
 int MP_calcPixelDeNoiseLumHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                              const MP_Params* params)
 {
-    return mp_denoise::lumDriver(MP_HDSize::HD, kLumDenoiseWorkers, width, height, source, destination, params);
+    return mp_denoise::lumDriver(MP_HDSize::HD, mp_denoise::kLumDenoiseWorkers, width, height, source, destination, params);
 }
 int MP_calcPixelDeNoiseLumUHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                               const MP_Params* params)
 {
-    return mp_denoise::lumDriver(MP_HDSize::UHD, kLumDenoiseWorkers, width, height, source, destination, params);
+    return mp_denoise::lumDriver(MP_HDSize::UHD, mp_denoise::kLumDenoiseWorkers, width, height, source, destination, params);
 }
 int MP_calcPixelDeNoiseLumU2HD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                const MP_Params* params)
 {
-    return mp_denoise::lumDriver(MP_HDSize::U2HD, kLumDenoiseWorkers, width, height, source, destination, params);
+    return mp_denoise::lumDriver(MP_HDSize::U2HD, mp_denoise::kLumDenoiseWorkers, width, height, source, destination, params);
 }
 int MP_calcPixelDeNoiseLumIterHD(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                  const MP_Params* params)
 {
-    return mp_denoise::lumDriver(MP_HDSize::IterHD, kLumDenoiseWorkers, width, height, source, destination, params);
+    return mp_denoise::lumDriver(MP_HDSize::IterHD, mp_denoise::kLumDenoiseWorkers, width, height, source, destination, params);
 }
 
 int MP_calcPixelHDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
