@@ -8,6 +8,11 @@
 #include "engine/core/MP_State.h"
 #include "engine/opencl/OpenCLManager.h"
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
 inline double benchPoclLimit()
 {
     static double limit = -1.0;
@@ -20,4 +25,27 @@ inline double benchPoclLimit()
             limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
     }
     return limit;
+}
+
+// Times one kernel on the device, the whole image at the device's limit.
+inline void benchOnPocl(benchmark::State& state, const char* kernel, int w, int h, const std::vector<uint16_t>& img,
+                        std::vector<uint16_t>& out, MP_Params* params, const char* label)
+{
+    const double limit = benchPoclLimit();
+    if (!(limit > 0.0)) {
+        state.SkipWithError("no OpenCL CPU device");
+        return;
+    }
+    MP_UI_SetVerbose(0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
+    for (auto _ : state) {
+        if (OpenCLManager::instance()->executeKernel(kernel, w, h, img.data(), out.data(), 6, 6, params, -1, 0.0f,
+                                                     1.0f) != 0)
+            state.SkipWithError("kernel failed");
+        benchmark::DoNotOptimize(out.data());
+    }
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+    state.SetLabel(label);
 }

@@ -117,26 +117,10 @@ void Kernel(benchmark::State& state)
 void WarpPocl(benchmark::State& state)
 {
     benchStartEngine(benchAllThreads());
-    OpenCLManager* m = OpenCLManager::instance();
-    const double limit = benchPoclLimit();
-    if (!(limit > 0.0)) {
-        state.SkipWithError("no OpenCL CPU device");
-        return;
-    }
-    MP_UI_SetVerbose(0);
     std::vector<uint16_t>& img = benchImage(W, H);
-    std::vector<uint16_t>& out = output();
     auto p = state.range(0) == 0 ? warpDefault() : warpLongest();
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
-    MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
-    for (auto _ : state) {
-        if (m->executeKernel("MP_calcPixelWarp", W, H, img.data(), out.data(), 6, 6, p.get(), -1, 0.0f, 1.0f) != 0)
-            state.SkipWithError("kernel failed");
-        benchmark::DoNotOptimize(out.data());
-    }
-    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
-    state.SetLabel(state.range(0) == 0 ? "Warp defaults PoCL" : "Warp longest PoCL");
+    benchOnPocl(state, "MP_calcPixelWarp", W, H, img, output(), p.get(),
+                state.range(0) == 0 ? "Warp defaults PoCL" : "Warp longest PoCL");
 }
 
 void Memcpy144MB(benchmark::State& state)

@@ -16,3 +16,14 @@ MP_ARTISTIC_DRIVER(MP_calcPixelHalftone);
 MP_ARTISTIC_DRIVER(MP_calcPixelPainting);
 // Light streaks running towards a centre point.
 MP_ARTISTIC_DRIVER(MP_calcPixelWarp);
+// The luminance lit as a relief: the colour times the light (also a service
+// of the painting kernels), every channel lifted to the light, and the soft
+// relief toned towards a colour.
+MP_ARTISTIC_DRIVER(MP_calcPixelWaxPaint);
+MP_ARTISTIC_DRIVER(MP_calcPixelPlastics);
+MP_ARTISTIC_DRIVER(MP_calcPixelSoftRelief);
+// Regions grown over the luminance, painted in their means and lit as a relief.
+MP_ARTISTIC_DRIVER(MP_calcPixelOelbild);
+// Layers of brush strokes over the picture, or in watercolour on a white sheet.
+MP_ARTISTIC_DRIVER(MP_calcPixelPaintbrush);
+MP_ARTISTIC_DRIVER(MP_calcPixelAquaPaintbrush);

@@ -3,26 +3,22 @@
 // colour tolerance shrinks along every path; each region is then painted in
 // its mean colour. Seeding and filling run on the caller's thread, the output
 // in the frame's bands, writing the target directly.
-#include "MP_ArtFrame.h"
 #include "MP_ArtisticKernels.h"
+#include "MP_Regions.h"
 
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_State.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <new>
 
 namespace {
 
 mp_artistic::KernelJobContext paintingContext;
 TaskFuncParams paintingTask;
 std::unique_ptr<int32_t[]> paintingLabels;
-
-enum PaintingSlot { LabelsSlot, MeansSlot };
 
 // What the recursive fill shares: the image, the labels, the seed's colour
 // and the running sums of the region being filled (64-bit, so a large flat
@@ -122,8 +118,7 @@ int paintingSegment(PaintingFill& f, float tolerance, bool panorama, uint16_t* m
                 else
                     paintingFill<false>(f, x, y, next, 0, tolerance);
                 // The seed always joins its own region (difference 0).
-                for (int k = 0; k < 3; ++k)
-                    means[size_t(next) * 3 + size_t(k)] = uint16_t(f.sum[k] / f.count);
+                mp_artistic::regionMean(f.sum, f.count, means + size_t(next) * 3);
                 ++next;
             }
         }
@@ -153,50 +148,17 @@ float paintingTolerance(float sharpness)
 
 int paintingPrepare(mp_artistic::KernelJobContext& c, TaskFuncParams&)
 {
-    const size_t pixels = size_t(c.width) * size_t(c.height);
-    if (pixels > size_t(INT32_MAX))
-        return MP_OUTOFMEMORY;
-    paintingLabels.reset(new (std::nothrow) int32_t[pixels]);
-    // One region per pixel at most: the means fit into an image's worth.
-    uint16_t* means = static_cast<uint16_t*>(MP_GetBuffer(uint64_t(pixels) * 6));
-    if (!paintingLabels || !means) {
-        paintingLabels.reset();
-        return MP_OUTOFMEMORY;
-    }
-    std::fill_n(paintingLabels.get(), pixels, -1);
+    const int r = mp_artistic::regionBuffers(c, paintingLabels);
+    if (r != MP_SUCCESS)
+        return r;
     PaintingFill f;
     f.source = c.source;
     f.labels = paintingLabels.get();
     f.width = c.width;
     f.height = c.height;
     f.limit = paintingLimit(c.params->p[0][0], c.params->previewscalingfactor);
-    const int r = paintingSegment(f, paintingTolerance(c.params->p[1][0]), MP_UI_GetPanoramaMode() != 0, means);
-    c.pointers[LabelsSlot] = paintingLabels.get();
-    c.pointers[MeansSlot] = means;
-    return r;
-}
-
-inline const uint16_t* paintingMean(const mp_artistic::KernelJobContext& c, int x, int y)
-{
-    const int32_t* labels = static_cast<const int32_t*>(c.pointers[LabelsSlot]);
-    const uint16_t* means = static_cast<const uint16_t*>(c.pointers[MeansSlot]);
-    return means + size_t(labels[size_t(y) * size_t(c.width) + size_t(x)]) * 3;
-}
-
-void paintingPlain(TaskFuncParams t)
-{
-    mp_artistic::plainRows(t, [](const mp_artistic::KernelJobContext& c, int x, int y, const uint16_t*,
-                                 uint16_t* dst) { mp_artistic::copyPixel(paintingMean(c, x, y), dst); });
-}
-
-void paintingBlend(TaskFuncParams t)
-{
-    mp_artistic::blendRows(t, [](const mp_artistic::KernelJobContext& c, int x, int y, const uint16_t*, float E[3]) {
-        const uint16_t* m = paintingMean(c, x, y);
-        E[0] = float(m[0]) * MP_INV65535;
-        E[1] = float(m[1]) * MP_INV65535;
-        E[2] = float(m[2]) * MP_INV65535;
-    });
+    return paintingSegment(f, paintingTolerance(c.params->p[1][0]), MP_UI_GetPanoramaMode() != 0,
+                           static_cast<uint16_t*>(c.pointers[mp_artistic::RegionMeans]));
 }
 
 } // namespace
@@ -210,8 +172,8 @@ MP_ARTISTIC_DRIVER(MP_calcPixelPainting)
     spec.geometrySlot = 3;
     spec.output = mp_artistic::Output::Direct;
     spec.cadence = MP_ProgressCadence::Never;
-    spec.plain = paintingPlain;
-    spec.blend = paintingBlend;
+    spec.plain = mp_artistic::regionPlain;
+    spec.blend = mp_artistic::regionBlend;
     spec.prepare = paintingPrepare;
     const int r = mp_artistic::runDriver(spec, paintingContext, paintingTask, width, height, source, destination,
                                          params);
