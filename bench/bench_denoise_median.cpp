@@ -3,6 +3,7 @@
 // and 24 MP, against a memcpy of the 24 MP image (144 MB) in the same run.
 // The median removes hot pixels on every exposure's preparation.
 #include "BenchKernelImage.h"
+#include "BenchPocl.h"
 
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
@@ -90,34 +91,10 @@ void MedianFamily(benchmark::State& state)
 void MedianPocl(benchmark::State& state)
 {
     benchStartEngine(benchAllThreads());
-    static double limit = -1.0;
-    OpenCLManager* m = OpenCLManager::instance();
-    if (limit < 0.0) {
-        QuietStdout quiet;
-        limit = 0.0;
-        if (m->loadLibrary() && m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0 &&
-            m->init(MP_CALCMODE_OPENCL_CPU) == 0)
-            limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-    }
-    if (!(limit > 0.0)) {
-        state.SkipWithError("no OpenCL CPU device");
-        return;
-    }
-    MP_UI_SetVerbose(0);
     std::vector<uint16_t>& img = benchImage(6000, 4000);
-    std::vector<uint16_t>& out = medianOutput(img.size());
     auto p = medianRecord(false);
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
-    MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
-    for (auto _ : state) {
-        if (m->executeKernel("MP_calcPixelDeNoiseMedian", 6000, 4000, img.data(), out.data(), 6, 6, p.get(), -1,
-                             0.0f, 1.0f) != 0)
-            state.SkipWithError("kernel failed");
-        benchmark::DoNotOptimize(out.data());
-    }
-    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
-    state.SetLabel("Median 24MP PoCL");
+    benchOnPocl(state, "MP_calcPixelDeNoiseMedian", 6000, 4000, img, medianOutput(img.size()), p.get(),
+                "Median 24MP PoCL");
 }
 
 void Memcpy144MB(benchmark::State& state)

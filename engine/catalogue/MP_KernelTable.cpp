@@ -6,6 +6,7 @@
 #include "engine/kernels/denoise/MP_DenoiseSharpen.h"
 #include "engine/kernels/colour/MP_ColourKernels.h"
 #include "engine/kernels/exposure/MP_ReExpose.h"
+#include "engine/kernels/artistic/MP_ArtisticKernels.h"
 #include "engine/kernels/light/MP_LightKernels.h"
 #include "engine/kernels/mask/MP_Geometry.h"
 #include "engine/kernels/mask/MP_MaskKernels.h"

@@ -123,8 +123,14 @@ bool reportsAfter(MP_ProgressCadence cadence, int pass)
 
 int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads, MP_ProgressCadence cadence)
 {
+    return MP_MT_RunPassesOf(worker, task, height, threads, MP_MT_PassCount(height, threads), cadence);
+}
+
+int MP_MT_RunPassesOf(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads, int passes,
+                      MP_ProgressCadence cadence)
+{
     const int bands = MP_MT_BandCount(threads);
-    const int passes = MP_MT_PassCount(height, threads);
+    passes = std::max(1, passes);
     task->ystart = 0;
     task->yend = 0;
     if (height <= 0)

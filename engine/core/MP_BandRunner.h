@@ -63,6 +63,9 @@ int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, bool r
 enum class MP_ProgressCadence { Never, Every8th, Every4th, EveryPass };
 int MP_MT_RunPasses(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads,
                     MP_ProgressCadence cadence);
+// The same with a pass count of the routine's own (at least 1).
+int MP_MT_RunPassesOf(MP_TaskFunc worker, TaskFuncParams* task, int height, int threads, int passes,
+                      MP_ProgressCadence cadence);
 // A table of `entries` entries cut into min(16, threads) bands, each started.
 void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries, int threads);
 void MP_MT_RunTableBands(MP_TaskFunc worker, TaskFuncParams* task, int entries = 65536);

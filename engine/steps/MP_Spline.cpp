@@ -130,3 +130,8 @@ void MP_calcCurveLUTSliceP3(TaskFuncParams task)
 {
     MP_calcSplineLUTFromSlot(task.ystart, task.yend, MP_CurveLUT, task.params->p[3]);
 }
+
+void MP_calcSplineTableSliceP3(TaskFuncParams task)
+{
+    MP_calcSplineLUTFromSlot(task.ystart, task.yend, MP_SharedLUT, task.params->p[3]);
+}

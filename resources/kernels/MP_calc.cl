@@ -1255,3 +1255,172 @@ __kernel void MP_calcPixelDeNoiseBanding(MP_KERNEL_ARGS) { MP_WINpixel(src, dst,
 __kernel void MP_calcPixelDeNoiseColor(MP_KERNEL_ARGS) { MP_WINpixel(src, dst, width, rows, params, 2); }
 
 #pragma OPENCL FP_CONTRACT ON
+
+// ---- warp streaks -------------------------------------------------------------
+// The ray, sample count, step and glow of the CPU driver, on the same single-
+// precision operands. The masking curve is evaluated at the luminance index
+// the CPU uses for its table, so both read the same curve value. The twin needs
+// the whole image (its rays reach far beyond any strip margin).
+
+#pragma OPENCL FP_CONTRACT OFF
+
+// The last step of the artistic twins: the effect e laid over the source S
+// by the layer mode and opacity of the combo slot and the area masks of the
+// geometry slot, stored truncated.
+void MP_ARTstore(__global ushort* dst, float3 S, float3 e, int x, int yb, int W, int H, int comboSlot,
+                 int geometrySlot, MP_PARAMS_SPACE const struct Params* params)
+{
+    const float modeValue = params->p[comboSlot][0];
+    const int mode = modeValue >= 1.0f ? (modeValue >= 1000.0f ? 1000 : (int)modeValue) : 0;
+    const float a = MP_calcGeometryMethodOpacity(x, yb, W, H, geometrySlot, params);
+    float3 M = S;
+    if (a > 0.0f) {
+        M = MP_calcLayerMethodOpacity(S, e, mode, params->p[comboSlot][1] * 0.01f);
+        if (a < 1.0f)
+            M = MP_calcGeometryMethodBlend(S, M, a);
+    }
+    M = clamp(M, 0.0f, 1.0f);
+    __global ushort* dp = dst + ((size_t)yb * W + x) * 3;
+    dp[0] = MP_store16(M.x);
+    dp[1] = MP_store16(M.y);
+    dp[2] = MP_store16(M.z);
+}
+
+inline float MP_WARPslider(float v) { return v > 0.0f ? fmin(v, 1.0f) : 0.0f; }
+
+inline float MP_WARPcentre(int size, float fraction)
+{
+    const float c = (float)size * fraction;
+    if (!(c > 0.0f))
+        return 0.0f;
+    return c >= (float)size ? (float)(size - 1) : c;
+}
+
+#ifndef CL_DISABLE_PixelWarp
+__kernel void MP_calcPixelWarp(MP_KERNEL_ARGS)
+{
+    const int x = (int)get_global_id(0);
+    const int yb = (int)get_global_id(1);
+    const int W = (int)width, rows_ = (int)rows;
+    if (x >= W || yb >= rows_)
+        return;
+    const int H = params->height;
+    const int yOff = params->y_offset;
+    const int y = yb + yOff;
+    const float L0 = MP_WARPslider(params->p[0][0]) * 500.0f + 1.0f;
+    const int Lp = max(1, (int)(L0 * 10.0f));
+    const float g = MP_WARPslider(params->p[1][0]);
+    const float cx = MP_WARPcentre(W, params->p[2][0]);
+    const float cy = MP_WARPcentre(H, params->p[2][1]);
+    const float fw = (float)W, fh = (float)H;
+    const float diag = sqrt(fw * fw + fh * fh);
+
+    __global const ushort* sp = src + ((size_t)yb * W + x) * 3;
+    const float dx = cx - (float)x, dy = cy - (float)y;
+    const float dist = sqrt(dx * dx + dy * dy);
+    const int n = (int)((float)Lp / diag * dist);
+    const int N = max(1, n);
+    int s0 = sp[0], s1 = sp[1], s2 = sp[2];
+    if (n > 1) {
+        const float f = (float)Lp * 0.0003f / (float)N;
+        float px = (float)x, py = (float)y;
+        for (int i = 1; i < n; ++i) {
+            px += (cx - px) * f;
+            py += (cy - py) * f;
+            const int row = clamp((int)py - yOff, 0, rows_ - 1);
+            __global const ushort* q = src + ((size_t)row * W + (int)px) * 3;
+            s0 += q[0];
+            s1 += q[1];
+            s2 += q[2];
+        }
+    }
+    const float3 S = (float3)((float)sp[0] * MP_INV65535, (float)sp[1] * MP_INV65535, (float)sp[2] * MP_INV65535);
+    const float lum = params->lumr * S.x + params->lumg * S.y + params->lumb * S.z;
+    const float scaled = lum * 65535.0f;
+    const int index = scaled >= 65535.0f ? 65535 : (scaled > 0.0f ? (int)scaled : 0);
+    const float v = MP_cubicSplineFromCoefficients((float)index * MP_INV65535, params);
+    const float3 m = (float3)((float)s0 / (float)N / 65535.0f, (float)s1 / (float)N / 65535.0f,
+                              (float)s2 / (float)N / 65535.0f);
+    const float3 q = fmin((float3)(1.0f, 1.0f, 1.0f), (m * m + S * S) * 0.707f);
+    const float3 streak = g * q + (1.0f - g) * m;
+    const float3 e = v * streak + (1.0f - v) * S;
+
+    MP_ARTstore(dst, S, e, x, yb, W, H, 4, 5, params);
+}
+#endif
+
+#pragma OPENCL FP_CONTRACT ON
+
+// ---- foil relief --------------------------------------------------------------
+// The CPU driver's arithmetic per work item: the 14-bit luminance of every
+// window sample as a float, the signed and absolute distance weights
+// ks / (|j| + 1), the row half-widths of the record, the cosine quantised to
+// 1/65535 before the boosted power. Rows never wrap; columns wrap in panorama
+// mode. Rows outside the uploaded block are read at its edge.
+
+#pragma OPENCL FP_CONTRACT OFF
+
+inline float MP_PLAlum(__global const ushort* p, uint kr, uint kg, uint kb)
+{
+    return (float)(((int)((uint)p[0] * kr + (uint)p[1] * kg + (uint)p[2] * kb)) >> 14) * MP_INV65535;
+}
+
+#ifndef CL_DISABLE_PixelPlastics
+__kernel void MP_calcPixelPlastics(MP_KERNEL_ARGS)
+{
+    const int x = (int)get_global_id(0);
+    const int yb = (int)get_global_id(1);
+    const int W = (int)width, B = (int)rows;
+    if (x >= W || yb >= B)
+        return;
+    const int H = params->height;
+    const int yOff = params->y_offset;
+    const int y = yb + yOff;
+    const float kf = params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int ks = !(kf >= 1.0f) ? 1 : (kf >= (float)MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : (int)kf);
+    const float P = params->p[1][0] * 2.0f + 0.001f;
+    const float Lx = (params->p[2][0] - 0.5f) * 1.0f, Ly = (params->p[2][1] - 0.5f) * 1.0f, Lz = 0.1f;
+    const float len = sqrt(Lx * Lx + Ly * Ly + Lz * Lz);
+    const uint kr = (uint)(int)(params->lumr * 16384.0f), kg = (uint)(int)(params->lumg * 16384.0f),
+               kb = (uint)(int)(params->lumb * 16384.0f);
+    const int pano = params->panoramamode;
+
+    __global const ushort* sp = src + ((size_t)yb * W + x) * 3;
+    const float Lc = MP_PLAlum(sp, kr, kg, kb);
+    float sx = 0.0f, sy = 0.0f, ax = 0.0f, ay = 0.0f;
+    const int k0 = max(-ks, -y), k1 = min(ks, H - 1 - y);
+    for (int ky = k0; ky <= k1; ++ky) {
+        const int n = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
+        __global const ushort* line = src + (size_t)clamp(yb + ky, 0, B - 1) * W * 3;
+        const float wy = ky == 0 ? 0.0f : (ky > 0 ? 1.0f : -1.0f) * ((float)ks / (float)(abs(ky) + 1));
+        const float ay1 = ky == 0 ? 0.0f : (float)ks / (float)(abs(ky) + 1);
+        const int x0 = pano ? -n : max(-n, -x), x1 = pano ? n : min(n, W - 1 - x);
+        for (int kx = x0; kx <= x1; ++kx) {
+            int col = x + kx;
+            if (col < 0 || col >= W) {
+                col %= W;
+                if (col < 0)
+                    col += W;
+            }
+            const float d = Lc - MP_PLAlum(line + (size_t)col * 3, kr, kg, kb);
+            const float a = kx == 0 ? 0.0f : (float)ks / (float)(abs(kx) + 1);
+            sx += d * (kx < 0 ? -a : a);
+            sy += d * wy;
+            ax += a;
+        }
+        ay += (float)(x1 - x0 + 1) * ay1;
+    }
+    const float gx = ax > 0.0f ? sx * 10.0f / ax : sx;
+    const float gy = ay > 0.0f ? sy * 10.0f / ay : sy;
+    const float cosine = (gx * Lx + gy * Ly + Lz) / (sqrt(gx * gx + gy * gy + 1.0f) * len);
+    const float q = fabs(cosine * 65535.0f);
+    const int index = q >= 65535.0f ? 65535 : (q > 0.0f ? (int)q : 0);
+    const float t = pow((float)index * MP_INV65535, P) * (1.0f + P / 2.0f);
+
+    const float3 S = (float3)((float)sp[0] * MP_INV65535, (float)sp[1] * MP_INV65535, (float)sp[2] * MP_INV65535);
+    const float3 e = fmax(S, (float3)(t, t, t));
+    MP_ARTstore(dst, S, e, x, yb, W, H, 3, 4, params);
+}
+#endif
+
+#pragma OPENCL FP_CONTRACT ON

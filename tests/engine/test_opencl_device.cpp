@@ -140,7 +140,7 @@ TEST_F(OpenCLDevice, KernelMissingFromTheProgramReturnsTheCpuResultAndIsLoggedOn
 {
     const int w = 30, h = 20;
     const Image in = noise(w, h, 3);
-    const char* name = "MP_calcPixelPlastics"; // may run on a device, but the program lacks it
+    const char* name = "MP_calcPixelHDRfocusstacklin"; // may run on a device, but the program lacks it
     MP_Params cpuRecord = record(0.3f, 0.0f);
     const Image cpu = onCpu(name, w, h, in, cpuRecord);
     std::string log;

@@ -17,6 +17,21 @@ int layerMode(float value)
     return value >= 1000.0f ? 1000 : int(value);
 }
 
+bool callStarts(int width, int height, const void* source, const void* target, const MP_Params* params,
+                int* result)
+{
+    // An image without pixels needs nothing, not even the scratch buffer.
+    if (width <= 0 || height <= 0)
+        *result = MP_SUCCESS;
+    else if (!source || !target || !params)
+        *result = MP_ZEROPOINTER;
+    else if (MP_UI_GetAbort())
+        *result = MP_ABORTED;
+    else
+        return true;
+    return false;
+}
+
 int decideBlend(int width, int height, int comboSlot, int geometrySlot, const MP_Params& params,
                 BlendChoice& choice)
 {
@@ -50,13 +65,9 @@ void runTablePass(MP_TaskFunc worker, TaskFuncParams& task)
 int runDriver(const DriverSpec& spec, KernelJobContext& context, TaskFuncParams& task, int width, int height,
               const uint16_t* source, uint16_t* target, const MP_Params* params)
 {
-    // An image without pixels needs nothing, not even the scratch buffer.
-    if (width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    if (!source || !target || !params)
-        return MP_ZEROPOINTER;
-    if (MP_UI_GetAbort())
-        return MP_ABORTED;
+    int started = MP_SUCCESS;
+    if (!callStarts(width, height, source, target, params, &started))
+        return started;
     // The workers write RGB48 whatever the caller's pixel sizes say, so the
     // scratch buffer and the copy-out are sized for RGB48.
     size_t bytes = 0;
@@ -94,7 +105,12 @@ int runDriver(const DriverSpec& spec, KernelJobContext& context, TaskFuncParams&
             return r;
     }
     MP_TaskFunc worker = choice.blend && spec.blend ? spec.blend : spec.plain;
-    r = runPasses(worker, task, height, spec.cadence);
+    if (spec.passes) {
+        const int threads = MP_UI_GetThreadCount();
+        r = MP_MT_RunPassesOf(worker, &task, height, threads, spec.passes(height, threads), spec.cadence);
+    } else {
+        r = runPasses(worker, task, height, spec.cadence);
+    }
     if (r != MP_SUCCESS)
         return r;
     if (out != target)

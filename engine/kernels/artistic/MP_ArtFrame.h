@@ -38,6 +38,12 @@ struct KernelJobContext
     void* pointers[POINTER_SLOTS] = {}; // the kernel's further images, planes, tables
 };
 
+// The checks every driver makes first: an image without pixels succeeds at
+// once, a missing image or record and a set abort flag end the call. False
+// with the call's result in *result when the call ends here.
+bool callStarts(int width, int height, const void* source, const void* target, const MP_Params* params,
+                int* result);
+
 // ---- blend decision -------------------------------------------------------------
 
 // The layer mode of a combo value: truncated; a value that is not a number or
@@ -174,6 +180,9 @@ struct DriverSpec
     // The kernel's precomputation before the passes (values, tables); it may
     // run table or single passes on the template. MP_SUCCESS or a failure.
     int (*prepare)(KernelJobContext& context, TaskFuncParams& task) = nullptr;
+    // The kernel's own number of passes for height and threads, where it
+    // differs from the frame's plan (null: the frame's plan).
+    int (*passes)(int height, int threads) = nullptr;
 };
 
 // One driver call on an RGB48 image: masks, scratch buffer, context, passes,

@@ -1,0 +1,29 @@
+#pragma once
+// The drivers of the artistic kernels, reached by name through the kernel
+// table.
+
+#include "engine/core/MP_Kernel.h"
+
+#define MP_ARTISTIC_DRIVER(name)                                                                      \
+    int name(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn, \
+             int bytesPerPixelOut, const MP_Params* params)
+
+// Cells in the nearest colour of a 16-colour home-computer palette.
+MP_ARTISTIC_DRIVER(MP_calcPixelC64);
+// A raster of dots that grow with the darkness under them.
+MP_ARTISTIC_DRIVER(MP_calcPixelHalftone);
+// Patches of flat colour grown from seeds around the image centre.
+MP_ARTISTIC_DRIVER(MP_calcPixelPainting);
+// Light streaks running towards a centre point.
+MP_ARTISTIC_DRIVER(MP_calcPixelWarp);
+// The luminance lit as a relief: the colour times the light (also a service
+// of the painting kernels), every channel lifted to the light, and the soft
+// relief toned towards a colour.
+MP_ARTISTIC_DRIVER(MP_calcPixelWaxPaint);
+MP_ARTISTIC_DRIVER(MP_calcPixelPlastics);
+MP_ARTISTIC_DRIVER(MP_calcPixelSoftRelief);
+// Regions grown over the luminance, painted in their means and lit as a relief.
+MP_ARTISTIC_DRIVER(MP_calcPixelOelbild);
+// Layers of brush strokes over the picture, or in watercolour on a white sheet.
+MP_ARTISTIC_DRIVER(MP_calcPixelPaintbrush);
+MP_ARTISTIC_DRIVER(MP_calcPixelAquaPaintbrush);
