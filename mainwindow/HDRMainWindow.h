@@ -452,6 +452,9 @@ private:
     static void announcePostProcessingProgress();
     void showExposure(CExposure* pExposure, bool bColour);
     void forcedPostProcessingRun();
+    // The HDR method dock's operator into the series and, when it changed
+    // (or forced), the new result.
+    void takeHDRMethod(bool bForced);
     void createShortCuts();
     void LoadAllProductSeriesIniInformation();
     void LoadAllLinkIniInformation();

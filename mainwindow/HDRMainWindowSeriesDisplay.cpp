@@ -310,41 +310,31 @@ void HDRMainWindow::syntheticExposure(CExposure* pExposure)
 
 void HDRMainWindow::operatorUpdated()
 {
+    takeHDRMethod(false);
+}
+
+void HDRMainWindow::operatorUpdatedForced()
+{
+    takeHDRMethod(true);
+}
+
+void HDRMainWindow::takeHDRMethod(bool bForced)
+{
     if (m_pExposureSeries) {
         m_pExposureSeries->StoreHDRState();
         prepareExposureSeries();
-        if (m_pExposureSeries->HasHDRStateChanged(false)) {
+        if (bForced || m_pExposureSeries->HasHDRStateChanged(false)) {
             if (SeriesRealTime()) {
                 bool computed = false;
                 {
                     HDRProgressThread progress(1, progressDelay());
-                    computed = m_pExposureSeries->CalcHDR(false, true);
+                    computed = m_pExposureSeries->CalcHDR(bForced, true);
                 }
                 if (computed)
                     updateSeriesDisplay(!m_bShowExposureColour, true, true);
             } else if (m_pImagePreview) {
                 m_pImagePreview->markProjectChanged(true);
             }
-        }
-    }
-    updateDockWidgets(eHDRMETHOD);
-}
-
-void HDRMainWindow::operatorUpdatedForced()
-{
-    if (m_pExposureSeries) {
-        m_pExposureSeries->StoreHDRState();
-        prepareExposureSeries();
-        if (SeriesRealTime()) {
-            bool computed = false;
-            {
-                HDRProgressThread progress(1, progressDelay());
-                computed = m_pExposureSeries->CalcHDR(true, true);
-            }
-            if (computed)
-                updateSeriesDisplay(!m_bShowExposureColour, true, true);
-        } else if (m_pImagePreview) {
-            m_pImagePreview->markProjectChanged(true);
         }
     }
     updateDockWidgets(eHDRMETHOD);

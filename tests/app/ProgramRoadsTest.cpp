@@ -161,8 +161,9 @@ TEST(ProgramRoads, StartedOnTheExamplePhotographItOpensItRunsTheStackAndEndsWith
             found = true;
             EXPECT_GT(statistic.value(key).toInt(), 0);
         }
-        if (key.endsWith("m_iSingleImagesLoaded"))
+        if (key.endsWith("m_iSingleImagesLoaded")) {
             EXPECT_EQ(statistic.value(key).toInt(), 1);
+        }
     }
     EXPECT_TRUE(found);
 }
