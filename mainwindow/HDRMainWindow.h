@@ -280,7 +280,7 @@ public slots:
     void refreshClicked();
     void realTimeModeToggled(bool bEnabled);
     void weightSliderUpdated();
-    // Opening images (Part of the slot interface; no action is connected).
+    // Opening images (slots only: no action is connected to them).
     void loadImageFromAction(const QString& FilePath = QString(), bool bForceNewProject = true);
     void loadImage(const QString& FilePath = QString(), bool bForceNewProject = true);
     void loadExposureLatitudeFromAction(const QStringList& FilePaths = QStringList(), bool bForceNewProject = true);

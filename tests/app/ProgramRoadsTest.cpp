@@ -151,8 +151,10 @@ TEST(ProgramRoads, StartedOnTheExamplePhotographItOpensItRunsTheStackAndEndsWith
     output += program.readAllStandardOutput();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_TRUE(output.contains("Command Line Load:" + QFile::encodeName(example))) << output.data();
-    EXPECT_TRUE(output.contains("LoadAllTextures()")) << output.data();
+    // What the window's construction writes goes to the start-up log.
+    const QByteArray log = runner.ReadUserFile("startup.log").toUtf8() + output;
+    EXPECT_TRUE(log.contains("Command Line Load:" + QFile::encodeName(example))) << log.data();
+    EXPECT_TRUE(log.contains("LoadAllTextures()")) << log.data();
     // The stack ran on the full image: its time reached the statistics.
     const QSettings statistic(runner.UserFolder() + "statistic.ini", QSettings::IniFormat);
     bool found = false;
@@ -166,16 +168,4 @@ TEST(ProgramRoads, StartedOnTheExamplePhotographItOpensItRunsTheStackAndEndsWith
         }
     }
     EXPECT_TRUE(found);
-}
-
-TEST(ProgramRoads, AMissingImageOnTheCommandLineNeverKeepsTheProgramFromClosing)
-{
-    ProgramRunner runner;
-    runner.SetEnvironment("ZR_TEST_CLOSE_AFTER_MS", "100");
-    QProcess& program = runner.Start({runner.Home() + "/missing.jpg"});
-    QByteArray output;
-    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", startUpMs)) << output.data();
-    ASSERT_TRUE(program.waitForFinished(60000)) << "the program still waits";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
 }

@@ -67,6 +67,8 @@ protected:
     void SetUp() override
     {
         EnsureQtApp();
+        // Its timer needs the application, which the first test of a program makes here.
+        m_clicker = std::make_unique<ProjectErrorClicker>();
         ASSERT_TRUE(m_home.MakeUserFolder());
         m_savedFolder = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(ZR_APP_FOLDER));
@@ -129,7 +131,7 @@ protected:
 
     TempHome m_home;
     EngineScreen m_screen;
-    ProjectErrorClicker m_clicker;
+    std::unique_ptr<ProjectErrorClicker> m_clicker;
     std::unique_ptr<HDRMainWindow> m_window;
     QString m_work;
     QString m_savedFolder;

@@ -430,7 +430,7 @@ TEST_F(MainWindowConstruction, AReceivedMessageIsLoggedAndOpensItsImage)
     auto window = Construct();
     // A real small image, written here: its check finishes before the
     // progress thread's delay, and the load neither waits nor hangs.
-    const QString path = m_home.Path() + "/bild.tif";
+    const QString path = m_home.Path() + "/bild.png";
     QImage image(24, 16, QImage::Format_RGB888);
     image.fill(QColor(200, 120, 40));
     ASSERT_TRUE(image.save(path));
