@@ -59,6 +59,8 @@ void BM_OpenTiff24MPToShownResult(benchmark::State& state)
     QTemporaryDir files;
     const QString path = RoadTiff(files.path());
     CProgramState::Instance()->m_bPreviewMode = false;
+    // Each iteration replaces the open image without the save question.
+    MP_UI_SetAskSaveProject(0);
     {
         QuietStdout quiet;
         HDRMainWindow window(0, QString(), "bench");

@@ -10,6 +10,7 @@
 #include "mainwindow/HDRTimelineDockWidget.h"
 #include "toolkit/CProgramState.h"
 #include "model/CThreadSafePixmap.h"
+#include "model/series/CAlignmentThread.h"
 #include "model/series/CExposureSeries.h"
 #include "model/postprocessing/CPostProcessing.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -88,6 +89,7 @@ HDRMainWindow::HDRMainWindow(int gpuUnavailable, QString commandLine, QString sy
     g_pMainWindow = this;
     GUI::SetMainWindowLink(this);
     SetSeriesHost(this);
+    CAlignmentThread::SetJpegPreviewWriter(&HDRMainWindow::writeJpgImageFile);
     installPostProcessingRunHooks();
     m_strHomePath = QDir::homePath();
     m_strUserFolder = m_strHomePath + "/" + "ZavaveRudiz" + " 1" + "/";
@@ -365,6 +367,7 @@ HDRMainWindow::~HDRMainWindow()
     GUI::ClearMainWindowLink(this);
     if (SeriesHost() == this) {
         SetSeriesHost(nullptr);
+        CAlignmentThread::SetJpegPreviewWriter(nullptr);
         CPostProcessing::setRunHooks(SPPRunHooks());
     }
     // Nothing may reach a window that is going.

@@ -6,6 +6,7 @@
 // subsystems read its members directly through g_pMainWindow.
 #include "model/series/CExposureSeries.h"
 #include "model/series/CExposureSeriesHost.h"
+#include "mainwindow/SImageFileOptions.h"
 #include "tools/SAddonInfo.h"
 #include "toolkit/GUI_AppLinks.h"
 
@@ -16,8 +17,11 @@
 #include <QStringList>
 #include <QWaitCondition>
 
+#include <FreeImage.h>
+
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class CCompareDockWidget;
 class CExposure;
@@ -67,6 +71,7 @@ namespace GUI {
 class CComboBox;
 }
 class QShortcut;
+struct SCropData;
 class QToolBar;
 class ShortcutRegistry;
 
@@ -139,9 +144,36 @@ public:
     QString getSourceApplication() const;
     // Hands the result image to the configured external program.
     void sendResultImageTo();
-    // Writes the current result to the path by its extension, without a
-    // dialog; true when the file was written.
-    bool saveResultImage(const QString& path, bool sendTo);
+    // Saves the current result: with an empty path through the save dialog;
+    // sendTo marks a hand-over (no dialog, no remembered folder or format).
+    // True when the file was written.
+    bool saveResultImage(const QString& FilePath, bool bSendTo);
+
+    // ---- the result image writer ----
+    // Writes the RGB48 image by the path's extension (8, 16 or 32 bits per
+    // channel); quality 1..99 is the JPEG quality, any other value takes the
+    // options' slider. fromSeries builds the 32-bit formats from the series
+    // (preparedImage when given). A crop record is not applied yet. The
+    // options are taken from the options window (GUI thread); a worker passes
+    // a record taken before it started. True when the file was written; a
+    // failed write leaves a previous file of that name as it was.
+    bool writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
+                        const float* preparedImage, int width, int height, const SCropData* crop);
+    bool writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
+                        const float* preparedImage, int width, int height, const SCropData* crop,
+                        const SImageFileOptions& options);
+    // Writes a float RGB bitmap the caller built (and keeps) to ".hdr",
+    // ".exr", ".tif32" (always LZW) or ".pfm".
+    bool writeHdrImageFile(const QString& path, int width, int height, FIBITMAP* bitmap);
+    // Saves through FreeImage under a temporary sibling name and renames it
+    // into place; true when the file is there.
+    static bool SaveFIBitmap(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags);
+    // The 8-bit JPEG of the alignment threads (flags: the JPEG flags); any
+    // other extension writes nothing. Safe on several threads at once.
+    static bool writeJpgImageFile(const QString& path, const uint16_t* pixels, int flags, int width, int height);
+    // The depth map of the series and a mask as grey images, through their dialogs.
+    bool saveDepthMapImage();
+    bool saveMaskImage(int width, int height, const uint16_t* mask);
     // Starts the program detached with the arguments; never waited for.
     void startDetachedApplication(const QString& program, const QStringList& arguments);
     // The folder of sends that do not go beside the master image.
@@ -345,6 +377,7 @@ public slots:
     void loadVideo();
     void exposureSeriesBrowse();
     void saveResultImage();
+    void saveResultImage(const QString& FilePath);
     void printResultImage();
     void clipboardResultImage();
     void sendResultImageToPelion();
@@ -452,6 +485,17 @@ private:
     static void announcePostProcessingProgress();
     void showExposure(CExposure* pExposure, bool bColour);
     void forcedPostProcessingRun();
+    // The shared rule of the save dialogs: folder, proposed name, filters
+    // and preselection; the answer's folder is remembered when asked to.
+    QString askSavePath(const QString& title, const QString& filter, const QString& preselected,
+                        const QString& nameSuffix, bool maskFolder, bool rememberFolder);
+    bool saveGreyImage(const QString& path, const std::vector<uint16_t>& grey, int width, int height,
+                       const QString& progressText, const char* progressTitle);
+    // The writer's 32-bit source from the series' active exposure.
+    bool fillFromSeriesFusion(FIBITMAP* bitmap, int width, int height);
+    static void reportWriteOutcome(const QString& path, bool written);
+    // Switches the calculation to full size (false) or back, for a save.
+    void setPreviewModeForSave(bool bPreview);
     // The HDR method dock's operator into the series and, when it changed
     // (or forced), the new result.
     void takeHDRMethod(bool bForced);

@@ -162,7 +162,6 @@ void HDRMainWindow::showHistogramClicked()
 void HDRMainWindow::pardellLogo() {}
 void HDRMainWindow::loadVideo() {}
 void HDRMainWindow::exposureSeriesBrowse() {}
-void HDRMainWindow::saveResultImage() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::clipboardResultImage() {}
 void HDRMainWindow::setUndo() {}

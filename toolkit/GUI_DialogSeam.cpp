@@ -28,6 +28,8 @@ SDialogAnswer askFileDialog(EDialogKind kind, const QString& caption, const QStr
     request.title = caption;
     request.startPath = startPath;
     request.filter = filter;
+    if (selectedFilter)
+        request.selectedFilter = *selectedFilter;
     const SDialogAnswer answer = responder()(request);
     if (selectedFilter && !answer.selectedFilter.isEmpty())
         *selectedFilter = answer.selectedFilter;

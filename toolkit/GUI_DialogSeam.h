@@ -30,6 +30,7 @@ struct SDialogRequest
     QString text;       // message text
     QString startPath;  // file dialogs
     QString filter;     // file dialogs
+    QString selectedFilter; // file dialogs: the preselected filter
     QString label;        // text question
     QString proposedText; // text question: the text offered for editing
     QWidget* widget = nullptr; // the message box itself, for inspection
