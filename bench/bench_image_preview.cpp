@@ -4,8 +4,12 @@
 // CPostProcessing::Process, then the display end: RGB48ToPixmap, showPixmap
 // and one paint of the label. And one label paint during a drag, with the
 // navigator, for a 24 MP and a 1 MP pixmap, against the paint of the pixmap
-// alone and against building the navigator's thumbnail anew.
+// alone and against building the navigator's thumbnail anew. And the same
+// refresh through the main window's post-processing run.
 #include "BenchEngine.h"
+
+#include "mainwindow/HDRMainWindow.h"
+#include "toolkit/CProgramState.h"
 
 #include "model/exposure/IExposure.h"
 #include "model/postprocessing/CPostProcessing.h"
@@ -15,6 +19,8 @@
 #include "views/HDRPreviewScrollArea.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QMouseEvent>
 #include <QToolBar>
@@ -195,8 +201,42 @@ void BM_NavigatorThumbnail(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(_QPreviewLabel::navigatorThumbnail(pixmap, nw, nh));
 }
+// The same refresh as the main window runs it: a 1 MP photograph opened into
+// the window, the five-operator stack made current, and per iteration one
+// changed stack through HDRMainWindow::updateCurrentPostProcessing (run,
+// result pixmap, preview, histogram, docks).
+void BM_PreviewRefreshThroughMainWindow(benchmark::State& state)
+{
+    BenchApp();
+    benchStartEngine(benchAllThreads());
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QDir().mkpath(home.path() + "/ZavaveRudiz 1");
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(QCoreApplication::applicationDirPath() + "/../bin");
+    const QString path = home.path() + "/preview.png";
+    QImage(kPreviewWidth, kPreviewHeight, QImage::Format_RGB888).save(path);
+    CProgramState::Instance()->m_bPreviewMode = false;
+    {
+        QuietStdout quiet;
+        HDRMainWindow window(0, QString(), "bench");
+        window.show();
+        window.loadExposureLatitude({path}, true);
+        CPostProcessing pp;
+        BuildStack(pp, -1);
+        window.updatePostProcessing(&pp, nullptr, false);
+        for (auto _ : state) {
+            pp.setChanged(true);
+            window.updateCurrentPostProcessing();
+        }
+        window.updatePostProcessing(nullptr, nullptr, false);
+    }
+    CProgramState::Instance()->m_bPreviewMode = true;
+    QDir::setCurrent(saved);
+}
 } // namespace
 
+BENCHMARK(BM_PreviewRefreshThroughMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PreviewRefresh)
     ->ArgNames({"display", "run", "operator"})
     ->Args({1, 1, -1})

@@ -4,6 +4,9 @@
 // all once in a fixed, timed order at construction, and holds the current
 // exposure series and post-processing stack. Docks and dialogs of the other
 // subsystems read its members directly through g_pMainWindow.
+#include "model/series/CExposureSeries.h"
+#include "model/series/CExposureSeriesHost.h"
+#include "mainwindow/SImageFileOptions.h"
 #include "tools/SAddonInfo.h"
 #include "toolkit/GUI_AppLinks.h"
 
@@ -14,8 +17,11 @@
 #include <QStringList>
 #include <QWaitCondition>
 
+#include <FreeImage.h>
+
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class CCompareDockWidget;
 class CExposure;
@@ -65,10 +71,27 @@ namespace GUI {
 class CComboBox;
 }
 class QShortcut;
+struct SCropData;
 class QToolBar;
 class ShortcutRegistry;
 
-class HDRMainWindow : public QMainWindow, public GUI::IMainWindowLink
+// The process-wide preset-preview lock: while it is above 0 the presets
+// dock's thumbnail timer stays stopped. Taken by CPresetPreviewLock only.
+extern int g_iPresetPreviewLock;
+
+// Takes the preset-preview lock for its lifetime: the first taker stops the
+// presets dock's preview timer, the last release restarts it at 20 ms. The
+// release also runs when an exception leaves the scope.
+class CPresetPreviewLock
+{
+public:
+    CPresetPreviewLock();
+    ~CPresetPreviewLock();
+    CPresetPreviewLock(const CPresetPreviewLock&) = delete;
+    CPresetPreviewLock& operator=(const CPresetPreviewLock&) = delete;
+};
+
+class HDRMainWindow : public QMainWindow, public GUI::IMainWindowLink, public ISeriesHost
 {
     Q_OBJECT
 public:
@@ -113,7 +136,7 @@ public:
     QString addonPpXml(int i) const;
     QString addonPresets(int i) const;
     // The usage-event hook: records nothing itself.
-    void trackEvent(const QString& eventId);
+    void trackEvent(const QString& eventId) override;
     // Program name, edition, version and the current document; unchanged
     // while the engine runs a batch.
     void updateWindowTitle();
@@ -126,9 +149,36 @@ public:
     QString getSourceApplication() const;
     // Hands the result image to the configured external program.
     void sendResultImageTo();
-    // Writes the current result to the path by its extension, without a
-    // dialog; true when the file was written.
-    bool saveResultImage(const QString& path, bool sendTo);
+    // Saves the current result: with an empty path through the save dialog;
+    // sendTo marks a hand-over (no dialog, no remembered folder or format).
+    // True when the file was written.
+    bool saveResultImage(const QString& FilePath, bool bSendTo);
+
+    // ---- the result image writer ----
+    // Writes the RGB48 image by the path's extension (8, 16 or 32 bits per
+    // channel); quality 1..99 is the JPEG quality, any other value takes the
+    // options' slider. fromSeries builds the 32-bit formats from the series
+    // (preparedImage when given). A crop record is not applied yet. The
+    // options are taken from the options window (GUI thread); a worker passes
+    // a record taken before it started. True when the file was written; a
+    // failed write leaves a previous file of that name as it was.
+    bool writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
+                        const float* preparedImage, int width, int height, const SCropData* crop);
+    bool writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
+                        const float* preparedImage, int width, int height, const SCropData* crop,
+                        const SImageFileOptions& options);
+    // Writes a float RGB bitmap the caller built (and keeps) to ".hdr",
+    // ".exr", ".tif32" (always LZW) or ".pfm".
+    bool writeHdrImageFile(const QString& path, int width, int height, FIBITMAP* bitmap);
+    // Saves through FreeImage under a temporary sibling name and renames it
+    // into place; true when the file is there.
+    static bool SaveFIBitmap(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags);
+    // The 8-bit JPEG of the alignment threads (flags: the JPEG flags); any
+    // other extension writes nothing. Safe on several threads at once.
+    static bool writeJpgImageFile(const QString& path, const uint16_t* pixels, int flags, int width, int height);
+    // The depth map of the series and a mask as grey images, through their dialogs.
+    bool saveDepthMapImage();
+    bool saveMaskImage(int width, int height, const uint16_t* mask);
     // Starts the program detached with the arguments; never waited for.
     void startDetachedApplication(const QString& program, const QStringList& arguments);
     // The folder of sends that do not go beside the master image.
@@ -141,6 +191,57 @@ public:
     // map) or the series' image. Null when there is nothing to show.
     QPixmap sourcePixmap() const;
     QPixmap resultPixmap() const;
+
+    // ---- opening images and the working state ----
+    // The usage event id of a path's format, by its suffix ignoring case.
+    static QString formatEventId(const QString& path);
+    // Fills toolBar with the working set (true) or the start set (false).
+    void updateToolBar(bool bImageLoaded);
+    // The window's working state after a load (false, false) or a project.
+    void enterImageLoadedState(bool bFromProject, bool bPostProcessingView);
+    // Discards the open series after the save question and brings back the
+    // start state; false when the user kept the work.
+    bool resetProject();
+    bool newProject();
+    // Loads the textures once per run and sets m_bTexturesLoaded.
+    void LoadAllTextures();
+
+    // ---- the post-processing run and the result display ----
+    // Milliseconds before a progress window of a calculation on the current
+    // image may appear: 500 up to the preview megapixel limit, else 0.
+    int progressDelay() const;
+    void recalculateHDR(bool bRefreshDisplay, bool bFullOnlyInVideo);
+    // Shows the dock group of a work mode (0 none .. 4 post-processing stack).
+    enum EWorkMode { eNONE = 0, eEXPOSURESERIES = 1, eHDRMETHOD = 2, ePRESETS = 3, ePOSTPROCESSING = 4 };
+    void updateDockWidgets(int mode);
+    void updateHistogramDisplay(IExposure* pSource, bool bFromResult, int width, int height, bool bToDock);
+    // The width and height of the histogram dock's image label.
+    QSize histogramLabelSize() const;
+
+    // ---- the series display and the image accessors ----
+    void updateSeriesDisplay(bool bShowShownExposure, bool bShowImage, bool bRefreshOnly);
+    uint16_t* getResultImage(int& width, int& height) const;
+    uint16_t* getDisplayedSourceImage(int& width, int& height) const;
+    uint16_t* getSeriesImage(int& width, int& height) const;
+    uint16_t* getMasterImage(int& width, int& height) const;
+    static void bufferToPixmap(QPixmap& pixmap, const uint16_t* image, int width, int height);
+    void resetExposureDisplayMode();
+    void applyDeghosting(bool bUpdate);
+    void clearDeghosting(bool bUpdate);
+    void updateOperatorIfSeries();
+
+    // ---- ISeriesHost ----
+    void applyPendingFitToScreen() override;
+    void refreshCompareDock() override;
+    void calculationStarting() override;
+    bool realTimeMode() const override;
+    QString importApplication() const override { return m_strImportApplication; }
+
+    // The video run's preview refresh: the frame being processed, and the
+    // time stamp and frame of the last refresh.
+    int m_iVideoFrameCounter = 0;
+    double m_fLastPreviewRefreshTime = 0.0;
+    int m_iLastPreviewRefreshFrame = -99999999;
 
     // ---- the look: style settings, style sheet, menus, button styles ----
     // Writes the five values into "stylecode.ini" and makes them the theme's.
@@ -211,6 +312,29 @@ public slots:
     void histogramDockClosed();
     void presetCombineClicked();
     void updateCurrentPostProcessing();
+    void postProcessing();
+    void showResultImage();
+    void refreshClicked();
+    void realTimeModeToggled(bool bEnabled);
+    void weightSliderUpdated();
+    // Opening images (slots only: no action is connected to them).
+    void loadImageFromAction(const QString& FilePath = QString(), bool bForceNewProject = true);
+    void loadImage(const QString& FilePath = QString(), bool bForceNewProject = true);
+    void loadExposureLatitudeFromAction(const QStringList& FilePaths = QStringList(), bool bForceNewProject = true);
+    void loadExposureLatitude(const QStringList& FilePaths = QStringList(), bool bForceNewProject = true);
+    void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject = true);
+    void loadAndStackImages();
+    // The exposure dock's slots.
+    void activateExposure(CExposure* pExposure, bool bActive);
+    void syntheticExposure(CExposure* pExposure);
+    void deleteExposure(CExposure* pExposure);
+    void displayExposureColour(CExposure* pExposure);
+    void displayExposureWeightmap(CExposure* pExposure);
+    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
+    // The HDR method dock's slots.
+    void operatorUpdated();
+    void operatorUpdatedForced();
     // A preset box was chosen: applies its stack (the two-argument form) or,
     // with bPreview, renders only the box's picture.
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
@@ -258,6 +382,7 @@ public slots:
     void loadVideo();
     void exposureSeriesBrowse();
     void saveResultImage();
+    void saveResultImage(const QString& FilePath);
     void printResultImage();
     void clipboardResultImage();
     void sendResultImageToPelion();
@@ -270,7 +395,6 @@ public slots:
     void panoramaView();
     void OnCompareWindowAct();
     void exit();
-    void postProcessing();
     void resetWindowState();
     void properties();
     void resetInterfaceSettings();
@@ -312,6 +436,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing the window never waits on a progress window's continue click.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The timed steps of the construction.
@@ -349,6 +475,35 @@ private:
     void initialiseLook();
     void createActions();
     void createToolBars();
+    // The stack runs' hooks: the pending fit and the change mark.
+    void installPostProcessingRunHooks();
+    // One tool bar of the window with the shared properties.
+    QToolBar* makeToolBar(const char* objectName, const QString& title);
+    // New series with the HDR method dock's kernel and parameters; false
+    // when the RAW development window was not confirmed.
+    bool prepareExposureSeries();
+    // The start folder of an open dialog by the rule of the option folder.
+    QString openDialogStartFolder(const QString& optionFolder) const;
+    // Runs the current stack on the current source into the result buffer.
+    void runPostProcessingOn(CPostProcessing* pPostProcessing, bool bPreview, int boxWidth, int boxHeight);
+    // A post-processing progress window's steps, message and title.
+    static void announcePostProcessingProgress();
+    void showExposure(CExposure* pExposure, bool bColour);
+    void forcedPostProcessingRun();
+    // The shared rule of the save dialogs: folder, proposed name, filters
+    // and preselection; the answer's folder is remembered when asked to.
+    QString askSavePath(const QString& title, const QString& filter, const QString& preselected,
+                        const QString& nameSuffix, bool maskFolder, bool rememberFolder);
+    bool saveGreyImage(const QString& path, const std::vector<uint16_t>& grey, int width, int height,
+                       const QString& progressText, const char* progressTitle);
+    // The writer's 32-bit source from the series' active exposure.
+    bool fillFromSeriesFusion(FIBITMAP* bitmap, int width, int height);
+    static void reportWriteOutcome(const QString& path, bool written);
+    // Switches the calculation to full size (false) or back, for a save.
+    void setPreviewModeForSave(bool bPreview);
+    // The HDR method dock's operator into the series and, when it changed
+    // (or forced), the new result.
+    void takeHDRMethod(bool bForced);
     void createShortCuts();
     void LoadAllProductSeriesIniInformation();
     void LoadAllLinkIniInformation();
@@ -513,7 +668,6 @@ public:
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
 
     // ---- services ----
-    int m_iPostProcessingUpdates = 0;       // nesting of updatePostProcessing
     // Display names and programs of the installed sibling products, in parallel.
     QStringList m_slPelionApplications;
     QStringList m_slPelionApplicationPaths;
@@ -529,6 +683,7 @@ public:
     QShortcut* m_pZoomActualSizeShortcut = nullptr;
     QShortcut* m_pMagnifierLockShortcut = nullptr;
     QToolBar* toolBarImage = nullptr;
+    QToolBar* toolBar = nullptr;
 
     // ---- texts ----
     QString m_strUserFolder;

@@ -162,7 +162,6 @@ void HDRMainWindow::showHistogramClicked()
 void HDRMainWindow::pardellLogo() {}
 void HDRMainWindow::loadVideo() {}
 void HDRMainWindow::exposureSeriesBrowse() {}
-void HDRMainWindow::saveResultImage() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::clipboardResultImage() {}
 void HDRMainWindow::setUndo() {}
@@ -172,7 +171,6 @@ void HDRMainWindow::sequencePlayer() {}
 void HDRMainWindow::panoramaView() {}
 void HDRMainWindow::OnCompareWindowAct() {}
 void HDRMainWindow::exit() {}
-void HDRMainWindow::postProcessing() {}
 void HDRMainWindow::resetWindowState() {}
 void HDRMainWindow::resetInterfaceSettings() {}
 void HDRMainWindow::resetGfxCalcSettings() {}

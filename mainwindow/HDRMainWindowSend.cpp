@@ -169,15 +169,6 @@ void HDRMainWindow::saveResultImageAndSendTo(const QString& externalEditor, bool
         startDetachedApplication(QDir::toNativeSeparators(externalEditor), {QDir::toNativeSeparators(target)});
 }
 
-bool HDRMainWindow::saveResultImage(const QString& path, bool sendTo)
-{
-    // The result writer arrives with saving results; until then there is no
-    // result image that could be written.
-    Q_UNUSED(path);
-    Q_UNUSED(sendTo);
-    return false;
-}
-
 void HDRMainWindow::startDetachedApplication(const QString& program, const QStringList& arguments)
 {
     QProcess::startDetached(program, arguments);

@@ -12,6 +12,11 @@ void HDRExposureDockWidget::infoText(QString&)
     // No help text yet.
 }
 
+void HDRExposureDockWidget::showExposureSeries(CExposureSeries* pSeries, bool)
+{
+    m_pShownSeries = pSeries;
+}
+
 void HDRExposureDockWidget::SaveProject(QSettings&, const QString&)
 {
     // Nothing of this dock is stored with projects yet.

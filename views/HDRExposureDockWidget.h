@@ -3,6 +3,8 @@
 #include "toolkit/HDRDockWidget.h"
 #include "model/IProject.h"
 
+class CExposureSeries;
+
 class HDRExposureDockWidget : public HDRDockWidget, public IProject
 {
     Q_OBJECT
@@ -12,6 +14,18 @@ public:
 
     void infoText(QString& text) override;
 
+    // The exposure box of the series and its title; until the box arrives
+    // only the title and the shown series are kept.
+    void showExposureSeries(CExposureSeries* pSeries, bool bRefreshOnly);
+    CExposureSeries* shownSeries() const { return m_pShownSeries; }
+    void resetLabelHighlights() {}
+    void resetDisplayMode(CExposureSeries*) {}
+    void ResetPresetToIndex(int) {}
+    void scrollToTop() {}
+
     void SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
+
+private:
+    CExposureSeries* m_pShownSeries = nullptr;
 };

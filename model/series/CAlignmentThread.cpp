@@ -8,6 +8,21 @@
 #include "engine/core/MP_State.h"
 #include "engine/core/MP_Types.h"
 
+#include <atomic>
+
+namespace {
+std::atomic<CAlignmentThread::JpegPreviewWriter>& JpegWriterSlot()
+{
+    static std::atomic<CAlignmentThread::JpegPreviewWriter> slot{nullptr};
+    return slot;
+}
+} // namespace
+
+void CAlignmentThread::SetJpegPreviewWriter(JpegPreviewWriter writer)
+{
+    JpegWriterSlot().store(writer);
+}
+
 CAlignmentThread::~CAlignmentThread()
 {
     if (isRunning())
@@ -164,9 +179,10 @@ void CAlignmentThread::run()
     case eSAVE_BUFFER:
     case eLOAD_BUFFER: runBufferJob(); break;
     case eSAVE_JPEG_PREVIEW:
-        // The JPEG preview writer is not built yet; no caller may take such a
-        // job for a written file.
-        m_iResult = MP_UNKNOWNKERNEL;
+        if (const JpegPreviewWriter writer = JpegWriterSlot().load())
+            m_iResult = writer(m_sPath, m_pSrc, m_iFlag, m_iWidth, m_iHeight) ? MP_SUCCESS : MP_ZEROPOINTER;
+        else
+            m_iResult = MP_UNKNOWNKERNEL;
         break;
     default: break;
     }

@@ -59,6 +59,13 @@ public:
     ~CAlignmentThread() override;
 
     int m_eJob = 0;
+    // The JPEG preview writer of job eSAVE_JPEG_PREVIEW (path m_sPath,
+    // pixels m_pSrc, flags m_iFlag, m_iWidth x m_iHeight); the main window
+    // installs it. Without one the job answers MP_UNKNOWNKERNEL.
+    using JpegPreviewWriter = bool (*)(const QString& path, const uint16_t* pixels, int flags, int width,
+                                       int height);
+    static void SetJpegPreviewWriter(JpegPreviewWriter writer);
+
     int m_iResult = 0;
     CExposure* m_pExposure = nullptr;
     uint16_t* m_pSrc = nullptr;

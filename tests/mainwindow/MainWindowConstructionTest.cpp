@@ -46,6 +46,7 @@
 #include "tests/common/UsageEventRecorder.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
@@ -424,11 +425,18 @@ TEST_F(MainWindowConstruction, TheTimelineDockCountsSelectionClears)
     EXPECT_EQ(window->m_pTimelineDock->clearSelectionCalls(), 2);
 }
 
-TEST_F(MainWindowConstruction, ReceivedMessagesAreLoggedAndOpenNothing)
+TEST_F(MainWindowConstruction, AReceivedMessageIsLoggedAndOpensItsImage)
 {
     auto window = Construct();
+    // A real small image, written here: its check finishes before the
+    // progress thread's delay, and the load neither waits nor hangs.
+    const QString path = m_home.Path() + "/bild.png";
+    QImage image(24, 16, QImage::Format_RGB888);
+    image.fill(QColor(200, 120, 40));
+    ASSERT_TRUE(image.save(path));
     CoutCapture out;
-    window->receiveMessage("/tmp/bild.tif");
-    EXPECT_NE(out.Text().find("Message received: /tmp/bild.tif"), std::string::npos);
-    EXPECT_EQ(window->m_pExposureSeries, nullptr);
+    window->receiveMessage(path);
+    EXPECT_NE(out.Text().find("Message received: " + path.toStdString()), std::string::npos);
+    ASSERT_NE(window->m_pExposureSeries, nullptr);
+    EXPECT_EQ(window->m_pExposureSeries->m_vExposures.size(), 1u);
 }

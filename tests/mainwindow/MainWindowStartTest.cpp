@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -239,9 +240,15 @@ TEST_F(MainWindowStart, ACommandLineIsOpenedWithoutAskingAndTheRecoveryProjectSt
     const QString data = m_home.UserFolder() + "Recover.lumvexvideodata";
     WriteFile(project);
     ASSERT_TRUE(QDir().mkpath(data));
+    // A real small image, written here, as a command line names one.
+    const QString image = m_home.Path() + "/bild.jpg";
+    QImage picture(24, 16, QImage::Format_RGB888);
+    picture.fill(QColor(90, 140, 200));
+    ASSERT_TRUE(picture.save(image));
     DialogRecorder dialogs;
-    auto window = Construct("/tmp/bild.jpg");
+    auto window = Construct(image);
     EXPECT_TRUE(dialogs.requests.empty());
+    ASSERT_NE(window->m_pExposureSeries, nullptr);
     EXPECT_TRUE(QFile::exists(project));
     EXPECT_TRUE(QFile::exists(data));
 }

@@ -122,15 +122,17 @@ TEST_F(ShippedPresetsTest, AChosenPresetChangesThePhotograph)
     HDRPresetGroupBox* box = dock->presetGroupBox(0);
     QTest::mouseClick(box->m_pImageLabel, Qt::LeftButton);
     EXPECT_EQ(window.m_pPostProcessing, box->m_pPostProcessing);
+    // The result of the current source (the preview-size set in preview mode).
     int width = 0, height = 0;
-    CPostProcessing::previewResultSize(&width, &height);
+    CPostProcessing::resultSize(&width, &height);
     ASSERT_EQ(width, series->m_iPreviewWidth);
     ASSERT_EQ(height, series->m_iPreviewHeight);
-    EXPECT_NE(std::memcmp(CPostProcessing::previewResultBuffer(), series->m_pPreviewImage,
+    EXPECT_NE(std::memcmp(CPostProcessing::resultBuffer(), series->m_pPreviewImage,
                           size_t(width) * size_t(height) * 6),
               0);
-    // The applied box also shows its look as its picture.
-    EXPECT_FALSE(box->m_pImageLabel->pixmap().isNull());
+    // The applied box also shows its look as its picture, once the dock's
+    // thumbnail timer has run again.
+    QTRY_VERIFY_WITH_TIMEOUT(!box->m_pImageLabel->pixmap().isNull(), 10000);
 }
 
 TEST(ShippedProgram, StartsOnAFreshHomeWithTheFactoryPresets)

@@ -285,6 +285,22 @@ TEST_F(Progress, ErrorMakesTheFinishWaitForContinue)
     EXPECT_EQ(lines[1].colour, QColor(255, 128, 128));
 }
 
+TEST_F(Progress, AnErrorWaitEndsWithoutTheClickWhenTheProgramCloses)
+{
+    // The work ended before the window's delay was over; the error still
+    // makes the finish wait, until the program ends the wait as it closes.
+    HDRProgressThread progress(1, 1000);
+    ProgressRegisterStep(1, 0);
+    ProgressMessage(1, "fehlt.jpg: Datei ist kein Bild", 2);
+    EXPECT_TRUE(ProgressObjectExists());
+    QTimer::singleShot(100, [] { ProgressEndErrorWait(); });
+    QElapsedTimer timer;
+    timer.start();
+    ProgressFinish(&progress);
+    EXPECT_FALSE(progress.isRunning());
+    EXPECT_LT(timer.elapsed(), 5000);
+}
+
 TEST_F(Progress, WithoutErrorsTheFinishDoesNotWait)
 {
     QElapsedTimer timer;

@@ -1,0 +1,339 @@
+// The result image writer: every image file of the program goes through
+// here. The extension alone chooses format and depth (8, 16 or 32 bits per
+// channel); the buffer is filled into a FreeImage bitmap scan line by scan
+// line (bottom row first), the options' file-format choices are applied, a
+// small thumbnail goes into the TIFF and JPEG files, and the file is written
+// under a temporary name in its folder and renamed into place, so that a
+// failed save never harms a previous file of that name.
+#include "HDRMainWindow.h"
+#include "ResultImageFill.h"
+
+#include "app/HDROptionsWindow.h"
+#include "model/exposure/ImageFiles.h"
+#include "toolkit/CProgramState.h"
+#include "toolkit/HDRProgress.h"
+#include "toolkit/HDRSlider.h"
+#include "toolkit/GUI_ComboBox.h"
+#include "views/HDROperatorDockWidget.h"
+
+#include "engine/core/MP_Progress.h"
+#include "engine/core/MP_State.h"
+#include "engine/pixels/MP_FloatImage.h"
+#include "engine/pixels/MP_FreeImageBuffers.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <FreeImage.h>
+
+#include <algorithm>
+#include <cstring>
+#include <atomic>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+// The progress step of every report of the writer.
+constexpr int kWriterStep = 4;
+
+struct SWriterEntry
+{
+    const char* extension;
+    int depth; // 8, 16 or 32
+    FREE_IMAGE_FORMAT format;
+    bool thumbnail;
+    const char* savedExtension; // replaces the extension in the saved name; null keeps it
+    const char* message;
+};
+
+// In the order the path's end is compared in: at most one entry matches.
+const SWriterEntry kWriterEntries[] = {
+    {".tif", 8, FIF_TIFF, true, nullptr, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .tif gespeichert.")},
+    {".pn8", 8, FIF_PNG, false, ".png", QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .png gespeichert.")},
+    {".jpg", 8, FIF_JPEG, true, nullptr, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .jpg gespeichert.")},
+    {".tiff", 16, FIF_TIFF, true, nullptr, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .tiff gespeichert.")},
+    {".png", 16, FIF_PNG, false, nullptr, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .png gespeichert.")},
+    {".jp2", 16, FIF_JP2, false, nullptr, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .jp2 gespeichert.")},
+    {".ppm", 16, FIF_PPMRAW, false, nullptr, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .ppm gespeichert.")},
+    {".hdr", 32, FIF_HDR, false, nullptr, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert.")},
+    {".exr", 32, FIF_EXR, false, nullptr, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert.")},
+    {".tif32", 32, FIF_TIFF, false, ".tif", QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert.")},
+    {".pfm", 32, FIF_PFM, false, nullptr, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert.")},
+};
+
+const SWriterEntry* WriterEntryFor(const QString& path)
+{
+    const QString lower = path.toLower();
+    for (const SWriterEntry& entry : kWriterEntries)
+        if (lower.endsWith(QLatin1String(entry.extension)))
+            return &entry;
+    return nullptr;
+}
+
+// The saved name: the internal extensions are replaced at the end only, so a
+// folder whose name holds the same letters stays as it is.
+QString SavedPathFor(const QString& path, const SWriterEntry& entry)
+{
+    if (!entry.savedExtension)
+        return path;
+    return path.left(path.size() - qsizetype(std::strlen(entry.extension))) + QLatin1String(entry.savedExtension);
+}
+
+int TiffFlags(int index)
+{
+    switch (index) {
+    case 0: return TIFF_NONE;
+    case 1: return TIFF_PACKBITS;
+    case 2: return TIFF_DEFLATE;
+    case 3: return TIFF_LZW;
+    default: return 0;
+    }
+}
+
+int PngFlags(int index)
+{
+    switch (index) {
+    case 0: return PNG_Z_NO_COMPRESSION;
+    case 1: return PNG_Z_BEST_SPEED;
+    case 2: return PNG_Z_DEFAULT_COMPRESSION;
+    case 3: return PNG_Z_BEST_COMPRESSION;
+    default: return 0;
+    }
+}
+
+int FlagsFor(const SWriterEntry& entry, const SImageFileOptions& options, int quality)
+{
+    switch (entry.format) {
+    case FIF_TIFF:
+        return TiffFlags(options.tiffCompression);
+    case FIF_PNG:
+        if (entry.depth == 8 && MP_UI_GetBrowserMode() != 0)
+            return PNG_Z_NO_COMPRESSION;
+        return PngFlags(options.pngCompression) | (options.pngInterlaced ? PNG_INTERLACED : 0);
+    case FIF_JPEG: {
+        int jpegQuality = quality;
+        if (quality < 1 || quality > 99)
+            jpegQuality = int(std::clamp(options.jpegQualityFraction * 90.0f + 10.0f, 1.0f, 100.0f));
+        return jpegQuality | (options.jpegOptimize ? JPEG_OPTIMIZE : 0) |
+               (options.jpegProgressive ? JPEG_PROGRESSIVE : 0);
+    }
+    case FIF_EXR:
+        return EXR_NONE;
+    default:
+        return 0;
+    }
+}
+
+// 8 bits: blue, green, red high bytes; 16 bits: red, green, blue copied.
+// Scan line j takes source row height - 1 - j.
+void FillScanLine(FIBITMAP* bitmap, int depth, const uint16_t* row, int j, int width)
+{
+    BYTE* line = FreeImage_GetScanLine(bitmap, j);
+    if (depth == 8) {
+        for (int x = 0; x < width; ++x, row += 3, line += 3) {
+            line[FI_RGBA_RED] = BYTE(row[0] >> 8);
+            line[FI_RGBA_GREEN] = BYTE(row[1] >> 8);
+            line[FI_RGBA_BLUE] = BYTE(row[2] >> 8);
+        }
+    } else {
+        std::memcpy(line, row, size_t(width) * 6);
+    }
+}
+
+} // namespace
+
+void FillBitmapFromRGB48(FIBITMAP* bitmap, int depth, const uint16_t* pixels, int width, int height, int stepId)
+{
+    const int step = height / 20 + 1;
+    for (int j = 0; j < height; ++j) {
+        FillScanLine(bitmap, depth, pixels + size_t(height - 1 - j) * size_t(width) * 3, j, width);
+        if (stepId >= 0 && j % step == 0)
+            ProgressStepFraction(stepId, float(j) / float(height) * 0.5f);
+    }
+}
+
+namespace {
+// A sibling name in the target's folder that no other writer uses at once.
+QString TemporarySibling(const QString& savedPath)
+{
+    static std::atomic<unsigned> counter{0};
+    const QFileInfo info(savedPath);
+    return info.path() + QStringLiteral("/.") + info.fileName() +
+           QStringLiteral(".%1-%2.part").arg(QCoreApplication::applicationPid()).arg(counter.fetch_add(1));
+}
+
+bool SaveBitmapAtomically(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& savedPath, int flags)
+{
+    const QString temporary = TemporarySibling(savedPath);
+    if (!::SaveFIBitmap(format, bitmap, temporary, flags)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    // rename() replaces a previous file in one step.
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(savedPath).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+SImageFileOptions SImageFileOptions::FromOptionsWindow()
+{
+    SImageFileOptions options;
+    const HDROptionsWindow* window = g_pHDROptionsWindow;
+    if (!window)
+        return options;
+    if (window->m_pTiffCompressionComboBox)
+        options.tiffCompression = window->m_pTiffCompressionComboBox->currentIndex();
+    if (window->m_pPngCompressionComboBox)
+        options.pngCompression = window->m_pPngCompressionComboBox->currentIndex();
+    if (window->m_pPngInterlacedCheckBox)
+        options.pngInterlaced = window->m_pPngInterlacedCheckBox->isChecked();
+    if (window->m_pJpegQualitySlider)
+        options.jpegQualityFraction = window->m_pJpegQualitySlider->valueFraction();
+    if (window->m_pJpegOptimizeCheckBox)
+        options.jpegOptimize = window->m_pJpegOptimizeCheckBox->isChecked();
+    if (window->m_pJpegProgressiveCheckBox)
+        options.jpegProgressive = window->m_pJpegProgressiveCheckBox->isChecked();
+    return options;
+}
+
+bool HDRMainWindow::writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
+                                   const float* preparedImage, int width, int height, const SCropData* crop)
+{
+    return writeImageFile(path, pixels, quality, fromSeries, preparedImage, width, height, crop,
+                          SImageFileOptions::FromOptionsWindow());
+}
+
+bool HDRMainWindow::writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
+                                   const float* preparedImage, int width, int height, const SCropData* crop,
+                                   const SImageFileOptions& options)
+{
+    MP_ClearBuffer();
+    if (crop)
+        std::cout << "writeImageFile: crop and subtitle are not applied yet" << std::endl;
+    const SWriterEntry* entry = WriterEntryFor(path);
+    if (!entry)
+        return false;
+    if (width <= 0 || height <= 0 || (!pixels && !(fromSeries && entry->depth == 32))) {
+        // Nothing to write (a series without a depth map): no file.
+        reportWriteOutcome(path, false);
+        return false;
+    }
+    const FREE_IMAGE_TYPE type = entry->depth == 8 ? FIT_BITMAP : entry->depth == 16 ? FIT_RGB16 : FIT_RGBF;
+    FIBITMAP* bitmap = FreeImage_AllocateT(type, width, height, entry->depth == 8 ? 24 : 0);
+    if (!bitmap) {
+        ProgressSendMessage(kWriterStep, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+        return false;
+    }
+
+    bool filled = true;
+    if (entry->depth != 32) {
+        FillBitmapFromRGB48(bitmap, entry->depth, pixels, width, height, kWriterStep);
+    } else if (fromSeries && preparedImage) {
+        std::cout << "--> 32bit image from prepared buffer \r\n" << std::flush;
+        MP_MT_ConvertRGBFloatToFIRGBF(width, height, bitmap, preparedImage);
+    } else if (fromSeries) {
+        std::cout << "--> 32bit image from HDR fusion \r\n" << std::flush;
+        filled = fillFromSeriesFusion(bitmap, width, height);
+    } else if (pixels) {
+        std::cout << "--> 32bit image from 16-bit image \r\n" << std::flush;
+        MP_MT_ConvertRGB48ToFIRGBF(width, height, bitmap, pixels);
+    } else {
+        filled = false;
+    }
+
+    ProgressSendMessage(kWriterStep, path + " " + tr(entry->message), 0, 0.5f);
+    bool written = false;
+    if (filled) {
+        if (entry->thumbnail) {
+            if (FIBITMAP* thumbnail = FreeImage_MakeThumbnail(bitmap, 100, TRUE)) {
+                FreeImage_SetThumbnail(bitmap, thumbnail);
+                FreeImage_Unload(thumbnail);
+            }
+        }
+        written = SaveBitmapAtomically(entry->format, bitmap, SavedPathFor(path, *entry),
+                                       FlagsFor(*entry, options, quality));
+    }
+    FreeImage_Unload(bitmap);
+    reportWriteOutcome(path, written);
+    return written;
+}
+
+bool HDRMainWindow::fillFromSeriesFusion(FIBITMAP* bitmap, int width, int height)
+{
+    CExposureSeries* series = m_pExposureSeries;
+    if (!series)
+        return false;
+    const bool preview = CProgramState::Instance()->m_bPreviewMode;
+    CExposure* active = nullptr;
+    for (CExposure* exposure : series->m_vExposures)
+        if (exposure->m_bActive)
+            active = exposure;
+    if (!active)
+        return false;
+    MP_FloatImageJob job;
+    job.width = preview ? series->m_iPreviewWidth : series->m_iWidth;
+    job.height = preview ? series->m_iPreviewHeight : series->m_iHeight;
+    job.image = preview ? active->m_pPreviewImage : active->m_pImage;
+    job.weightMap = preview ? active->m_pWeightMapPreview : active->m_pWeightMap;
+    job.ghostMap = reinterpret_cast<const int16_t*>(preview ? active->m_pGhostWeightMapPreview
+                                                            : active->m_pGhostWeightMap);
+    job.output = bitmap;
+    if (job.width != width || job.height != height)
+        return false;
+    return MP_CreateFloatImageFromExposures(&job, 0, job.height, kWriterStep) == MP_SUCCESS;
+}
+
+void HDRMainWindow::reportWriteOutcome(const QString& path, bool written)
+{
+    if (written)
+        ProgressSendMessage(kWriterStep, tr("Speichern erfolgreich"), 0, 1.0f);
+    else
+        ProgressMessage(kWriterStep, tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2);
+}
+
+bool HDRMainWindow::writeHdrImageFile(const QString& path, int width, int height, FIBITMAP* bitmap)
+{
+    (void)width;
+    (void)height;
+    MP_ClearBuffer();
+    const SWriterEntry* entry = WriterEntryFor(path);
+    if (!entry || entry->depth != 32)
+        return false;
+    if (!bitmap) {
+        ProgressSendMessage(kWriterStep, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+        return false;
+    }
+    std::cout << "Saving " << path.toLatin1().constData() << std::endl;
+    ProgressSendMessage(kWriterStep, path + " " + tr(entry->message), 0, 0.5f);
+    // The float TIFF is always LZW-compressed here; the options are not read.
+    const int flags = entry->format == FIF_TIFF ? TIFF_LZW : entry->format == FIF_EXR ? EXR_NONE : 0;
+    const bool written = SaveFIBitmap(entry->format, bitmap, SavedPathFor(path, *entry), flags);
+    reportWriteOutcome(path, written);
+    return written;
+}
+
+bool HDRMainWindow::SaveFIBitmap(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags)
+{
+    return SaveBitmapAtomically(format, bitmap, path, flags);
+}
+
+bool HDRMainWindow::writeJpgImageFile(const QString& path, const uint16_t* pixels, int flags, int width, int height)
+{
+    // Runs on several alignment threads at once: it touches no shared buffer
+    // of the engine and reports nothing.
+    if (!path.toLower().endsWith(QLatin1String(".jpg")) || !pixels || width <= 0 || height <= 0)
+        return false;
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_BITMAP, width, height, 24);
+    if (!bitmap)
+        return false;
+    FillBitmapFromRGB48(bitmap, 8, pixels, width, height, -1);
+    const bool written = SaveBitmapAtomically(FIF_JPEG, bitmap, path, flags);
+    FreeImage_Unload(bitmap);
+    return written;
+}
