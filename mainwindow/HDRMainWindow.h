@@ -304,6 +304,14 @@ public slots:
     void setUndoLevel(int level);
     // Applies the storage limits of the undo points; ask: ask before pruning.
     void checkUndoSpace(bool ask);
+    // The exposure dock's calls into the window.
+    void resetExposureDisplayMode();
+    void recalculateHDR(bool bRefreshDisplay, bool bFullOnlyInVideo);
+    // The series analysis and clean-up the exposure dock offers; their work
+    // arrives with the analysis functions.
+    void analyseExposureSeries();
+    void resetAnalyseExposureSeries();
+    void removeUnusedImages();
 
 protected:
     void showEvent(QShowEvent* event) override;
