@@ -265,7 +265,8 @@ void HDRMainWindow::createLateDocks()
         connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
     });
     RunTimedMainWindowStep(" ms - createTimelineDock", [this] {
-        m_pTimelineDock = MakeHiddenMainWindowDock(new HDRTimelineDockWidget(this), "timeline_window");
+        m_pTimelineDock =
+            MakeHiddenMainWindowDock(new HDRTimelineDockWidget(this, tr("Timeline Window")), "timeline_window");
         connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
     });
     RunTimedMainWindowStep(" ms - createRAWModule", [this] {
@@ -407,9 +408,12 @@ void HDRMainWindow::restoreDefaultWindowState()
     for (QDockWidget* dock :
          {static_cast<QDockWidget*>(m_pInfoDockWidgetStart), static_cast<QDockWidget*>(m_pInfoDockWidget),
           static_cast<QDockWidget*>(m_pExifDock), static_cast<QDockWidget*>(m_pHistogramDock),
-          static_cast<QDockWidget*>(m_pCompareDock), static_cast<QDockWidget*>(m_pTimelineDock)})
+          static_cast<QDockWidget*>(m_pCompareDock)})
         addDockWidget(Qt::RightDockWidgetArea, dock);
     addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
+    m_pTimelineDock->setFloating(false);
+    m_pTimelineDock->adjustSizeIfFloating(true);
 }
 
 void HDRMainWindow::hideAllSubWindows()
@@ -480,7 +484,6 @@ void HDRMainWindow::presetCombineClicked() {}
 void HDRMainWindow::updateCurrentPostProcessing() {}
 void HDRMainWindow::infoDockClosed() {}
 void HDRMainWindow::OnCompareWindowClosed() {}
-void HDRMainWindow::OnTimelineWindowClosed() {}
 void HDRMainWindow::saveVideo() {}
 void HDRMainWindow::showLimitsClicked() {}
 void HDRMainWindow::showHeatmapClicked() {}

@@ -300,10 +300,21 @@ public slots:
     void saveProjectUndo();
     // Opens the given project, or asks for one when the path is empty.
     void openProject(const QString& FilePath = QString());
-    // The current undo point (-1: none) and the undo action that follows it.
+    // The current undo point (-1: none); the undo action follows it with its
+    // enabled state and its icon.
     void setUndoLevel(int level);
-    // Applies the storage limits of the undo points; ask: ask before pruning.
+    // Applies the count and free-space limits of the undo points; ask: ask
+    // before pruning (when the options want questions).
     void checkUndoSpace(bool ask);
+    // Stores the work as undo point m_iUndoLevel + 1 with its pictures and
+    // dock entry; nothing without a series.
+    void storeUndoPoint();
+    // Replaces the work by undo point index; the points and the dock stay.
+    void loadUndoPoint(int index);
+    // Deletes every undo folder and empties the timeline dock.
+    void clearUndo();
+    // Checks the Timeline action exactly while the dock has entries.
+    void syncTimelineAction();
     // The exposure dock's calls into the window.
     void resetExposureDisplayMode();
     void recalculateHDR(bool bRefreshDisplay, bool bFullOnlyInVideo);

@@ -165,9 +165,6 @@ void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::saveResultImage() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::clipboardResultImage() {}
-void HDRMainWindow::setUndo() {}
-void HDRMainWindow::getUndo() {}
-void HDRMainWindow::OnTimelineWindowAct() {}
 void HDRMainWindow::sequencePlayer() {}
 void HDRMainWindow::panoramaView() {}
 void HDRMainWindow::OnCompareWindowAct() {}
