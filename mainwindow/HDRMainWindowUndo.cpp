@@ -20,7 +20,6 @@
 #include "views/CCompareDockWidget.h"
 #include "views/HDRExposureDockWidget.h"
 
-#include <FreeImage.h>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -42,28 +41,6 @@ QString UndoIconName(int level)
     if (level >= 10)
         return "UndoLaden10p";
     return QString("UndoLaden%1").arg(level + 1, 2, 10, QChar('0'));
-}
-
-// The preview picture as an 8-bit PNG.
-bool WriteUndoPreviewPng(const QString& path, const SUndoPictures& pictures)
-{
-    const int width = pictures.canvasSize.width();
-    const int height = pictures.canvasSize.height();
-    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
-    if (!bitmap)
-        return false;
-    for (int y = 0; y < height; ++y) {
-        BYTE* line = FreeImage_GetScanLine(bitmap, height - 1 - y);
-        const uint16_t* source = pictures.canvas.data() + size_t(y) * size_t(width) * 3;
-        for (int x = 0; x < width; ++x) {
-            line[x * 3 + FI_RGBA_RED] = BYTE(source[x * 3] >> 8);
-            line[x * 3 + FI_RGBA_GREEN] = BYTE(source[x * 3 + 1] >> 8);
-            line[x * 3 + FI_RGBA_BLUE] = BYTE(source[x * 3 + 2] >> 8);
-        }
-    }
-    const bool saved = FreeImage_Save(FIF_PNG, bitmap, QFile::encodeName(path).constData(), PNG_DEFAULT);
-    FreeImage_Unload(bitmap);
-    return saved;
 }
 
 // The creation time stamp: the date in text form, " - ", the time.

@@ -465,3 +465,40 @@ TEST_F(UndoPointsTest, AProjectKeepsItsPointsAndTheirTitles)
     ASSERT_FALSE(cleared.isNull());
     EXPECT_EQ(qRed(cleared.pixel(80, 60)), 0);
 }
+
+TEST_F(UndoPointsTest, APointWithoutPicturesOrSeriesIsNotKept)
+{
+    Store(1);
+    EXPECT_EQ(m_window->m_iUndoLevel, -1) << "no series, no point";
+    EXPECT_TRUE(UndoFolders().isEmpty());
+
+    // A series whose shown result is missing gives no pictures: the point
+    // is given up whole, so the dock and the folders stay in step.
+    LoadImage();
+    CPostProcessing::freeResultBuffers();
+    Store(1);
+    EXPECT_EQ(m_window->m_iUndoLevel, -1);
+    EXPECT_EQ(Dock()->count(), 0);
+    EXPECT_TRUE(UndoFolders().isEmpty());
+    EXPECT_FALSE(m_window->getUndoAct->isEnabled());
+}
+
+TEST_F(UndoPointsTest, AFailedRenameKeepsOnlyTheFoldersStillInSequence)
+{
+    LoadShownImage();
+    Store(4);
+    // Someone removed temp2 behind the program's back.
+    ASSERT_TRUE(QDir(Folder(2)).removeRecursively());
+    SetSafetyQuestions(false);
+    {
+        CoutCapture quiet;
+        QTest::mouseClick(Dock()->deleteButton(1), Qt::LeftButton);
+    }
+    // temp1 went, temp2 could not move down: only temp0 is in sequence.
+    EXPECT_EQ(Dock()->count(), 1);
+    EXPECT_EQ(m_window->m_iUndoLevel, 0);
+    EXPECT_EQ(Dock()->lastIndex(), 0);
+    EXPECT_TRUE(Dock()->entryToolTip(0).contains(Folder(0) + "/"));
+    EXPECT_TRUE(QFileInfo(Folder(0)).isDir());
+    EXPECT_FALSE(QFileInfo::exists(Folder(1)));
+}
