@@ -25,27 +25,31 @@ protected:
     void SetUp() override
     {
         DockTest::SetUp();
+        // Widgets only once the application exists.
+        m_owner = std::make_unique<ExposureSlotRecorder>();
         CoutCapture quiet;
-        m_dock = std::make_unique<HDRExposureDockWidget>("Belichtungsreihe", &m_recorder);
+        m_dock = std::make_unique<HDRExposureDockWidget>("Belichtungsreihe", m_owner.get());
     }
     void TearDown() override
     {
         CoutCapture quiet;
         m_dock.reset();
+        m_owner.reset();
     }
     HDRExposureGroupBox* Box() const { return m_dock->exposureBox(); }
+    ExposureSlotRecorder& Recorder() const { return *m_owner; }
     // Shows the series of one exposure in the shown dock.
     CExposure* ShowOne(bool master = true)
     {
         CExposure* exposure = MakeSeries("bild.jpg", master);
-        m_recorder.resize(500, 900);
-        m_recorder.show();
+        Recorder().resize(500, 900);
+        Recorder().show();
         m_dock->show();
         m_dock->showExposureSeries(m_series.get(), false);
         return exposure;
     }
 
-    ExposureSlotRecorder m_recorder;
+    std::unique_ptr<ExposureSlotRecorder> m_owner;
     std::unique_ptr<HDRExposureDockWidget> m_dock;
 };
 } // namespace
@@ -102,12 +106,12 @@ TEST_F(ExposureDockTest, TheSlidersSendTheirFractions)
         {Box()->m_pExposureValueSlider, "100", 1.0f},
     };
     for (const auto& c : cases) {
-        m_recorder.values.clear();
+        Recorder().values.clear();
         TypeAndCommit(c.slider->spinBox(), c.typed);
-        ASSERT_EQ(m_recorder.values.size(), 1u) << c.typed;
-        EXPECT_FLOAT_EQ(m_recorder.values[0], c.sent) << c.typed;
+        ASSERT_EQ(Recorder().values.size(), 1u) << c.typed;
+        EXPECT_FLOAT_EQ(Recorder().values[0], c.sent) << c.typed;
     }
-    EXPECT_EQ(m_recorder.calls, QStringList({"weight", "weight", "ev", "ev", "ev"}));
+    EXPECT_EQ(Recorder().calls, QStringList({"weight", "weight", "ev", "ev", "ev"}));
 }
 
 TEST_F(ExposureDockTest, TheLastActiveExposureStaysOnAndCannotBeDeleted)
@@ -116,7 +120,7 @@ TEST_F(ExposureDockTest, TheLastActiveExposureStaysOnAndCannotBeDeleted)
     Box()->setFocus();
     QTest::keyClick(Box(), Qt::Key_Space);
     EXPECT_TRUE(Box()->isChecked());
-    EXPECT_TRUE(m_recorder.calls.isEmpty());
+    EXPECT_TRUE(Recorder().calls.isEmpty());
 
     MessageBoxFactsRecorder boxes;
     QTest::mouseClick(Box()->m_pDeleteButton, Qt::LeftButton);
@@ -127,7 +131,7 @@ TEST_F(ExposureDockTest, TheLastActiveExposureStaysOnAndCannotBeDeleted)
     EXPECT_EQ(boxes.boxes[0].icon, QMessageBox::Information);
     EXPECT_TRUE(boxes.boxes[0].staysOnTop);
     EXPECT_EQ(boxes.boxes[0].styleSheet, "QPushButton{min-width:50px; min-height: 20px}");
-    EXPECT_TRUE(m_recorder.calls.isEmpty());
+    EXPECT_TRUE(Recorder().calls.isEmpty());
 }
 
 TEST_F(ExposureDockTest, WithASecondActiveExposureTheBoxSwitchesAndDeletes)
@@ -146,7 +150,7 @@ TEST_F(ExposureDockTest, WithASecondActiveExposureTheBoxSwitchesAndDeletes)
     QTest::keyClick(Box(), Qt::Key_Space);
     EXPECT_TRUE(Box()->m_pWeightSlider->isEnabled());
     QTest::mouseClick(Box()->m_pDeleteButton, Qt::LeftButton);
-    EXPECT_EQ(m_recorder.calls, QStringList({"activate 0", "activate 1", "delete"}));
+    EXPECT_EQ(Recorder().calls, QStringList({"activate 0", "activate 1", "delete"}));
     EXPECT_EQ(m_dock->windowTitle(), "Belichtungsreihe mit 2 Bild(ern)");
 }
 
@@ -168,7 +172,7 @@ TEST_F(ExposureDockTest, ANullOrEmptySeriesEmptiesTheBoxEvenForImagesOnly)
     EXPECT_EQ(Box()->exposure(), nullptr);
     // Without an exposure the box's controls ask nothing of the main window.
     TypeAndCommit(Box()->m_pWeightSlider->spinBox(), "30");
-    EXPECT_TRUE(m_recorder.calls.isEmpty());
+    EXPECT_TRUE(Recorder().calls.isEmpty());
 }
 
 TEST_F(ExposureDockTest, TheThumbnailsSelectOneAtATime)
@@ -184,7 +188,7 @@ TEST_F(ExposureDockTest, TheThumbnailsSelectOneAtATime)
     EXPECT_TRUE(weight->m_bSelected);
     QTest::mouseClick(weight, Qt::LeftButton);
     EXPECT_FALSE(weight->m_bSelected) << "a second click shows the result again";
-    EXPECT_EQ(m_recorder.calls, QStringList({"colour", "weightmap", "weightmap"}));
+    EXPECT_EQ(Recorder().calls, QStringList({"colour", "weightmap", "weightmap"}));
 }
 
 TEST_F(ExposureDockTest, AnalysisThresholdsAndNullPointers)
@@ -228,7 +232,7 @@ TEST_F(ExposureDockTest, TheWeightPresetIsKeptInTheProject)
         m_dock->LoadProject(settings, folder.path());
         EXPECT_EQ(combo->currentIndex(), c.shown) << c.stored.toString().toStdString();
     }
-    EXPECT_TRUE(m_recorder.calls.isEmpty()) << "loading computes no weights";
+    EXPECT_TRUE(Recorder().calls.isEmpty()) << "loading computes no weights";
     EXPECT_FLOAT_EQ(exposure->m_fGlobalWeight, 0.7f);
 
     m_dock->ResetPresetToIndex(2);
@@ -237,7 +241,7 @@ TEST_F(ExposureDockTest, TheWeightPresetIsKeptInTheProject)
         m_dock->SaveProject(settings, folder.path());
     }
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("ExposureDock/Preset").toInt(), 2);
-    EXPECT_TRUE(m_recorder.calls.isEmpty());
+    EXPECT_TRUE(Recorder().calls.isEmpty());
 }
 
 TEST_F(ExposureDockTest, ChoosingAPresetMarksTheWeightAndTellsTheMainWindow)
@@ -245,16 +249,16 @@ TEST_F(ExposureDockTest, ChoosingAPresetMarksTheWeightAndTellsTheMainWindow)
     CExposure* exposure = ShowOne();
     m_dock->weightPresetComboBox()->setCurrentIndex(1);
     m_dock->weightPresetComboBox()->setCurrentIndex(0);
-    EXPECT_EQ(m_recorder.calls, QStringList({"weight"}));
-    ASSERT_EQ(m_recorder.weightsSeen.size(), 1u);
-    EXPECT_FLOAT_EQ(m_recorder.weightsSeen[0], -1.0f);
+    EXPECT_EQ(Recorder().calls, QStringList({"weight"}));
+    ASSERT_EQ(Recorder().weightsSeen.size(), 1u);
+    EXPECT_FLOAT_EQ(Recorder().weightsSeen[0], -1.0f);
     EXPECT_EQ(exposure->m_fGlobalWeight, -1.0f);
 
     // Without an exposure a preset changes nothing.
     CExposureSeries empty;
-    m_recorder.calls.clear();
+    Recorder().calls.clear();
     m_dock->weightPresetComboBox()->setCurrentIndex(2);
-    EXPECT_TRUE(m_recorder.calls.isEmpty());
+    EXPECT_TRUE(Recorder().calls.isEmpty());
 }
 
 TEST(ExposureDockLog, ConstructionAndDeletionAreTimed)
