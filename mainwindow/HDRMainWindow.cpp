@@ -11,6 +11,7 @@
 #include "toolkit/CProgramState.h"
 #include "model/CThreadSafePixmap.h"
 #include "model/series/CExposureSeries.h"
+#include "model/postprocessing/CPostProcessing.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/CTextureSelector.h"
 #include "presets/HDRGradientWindow.h"
@@ -86,6 +87,8 @@ HDRMainWindow::HDRMainWindow(int gpuUnavailable, QString commandLine, QString sy
     const double constructionStamp = MP_GetTimeStamp();
     g_pMainWindow = this;
     GUI::SetMainWindowLink(this);
+    SetSeriesHost(this);
+    installPostProcessingRunHooks();
     m_strHomePath = QDir::homePath();
     m_strUserFolder = m_strHomePath + "/" + "ZavaveRudiz" + " 1" + "/";
     std::cout << std::string(61, '_') << std::endl;
@@ -361,6 +364,10 @@ HDRMainWindow::~HDRMainWindow()
         qApp->removeEventFilter(this);
     CThreadSafePixmap::ClearConverter(&ConvertThroughMainWindow);
     GUI::ClearMainWindowLink(this);
+    if (SeriesHost() == this) {
+        SetSeriesHost(nullptr);
+        CPostProcessing::setRunHooks(SPPRunHooks());
+    }
     // Nothing may reach a window that is going.
     if (g_pMainWindow == this)
         g_pMainWindow = nullptr;
@@ -376,13 +383,6 @@ void HDRMainWindow::showEvent(QShowEvent* event)
 bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     return QMainWindow::eventFilter(watched, event);
-}
-
-void HDRMainWindow::createToolBars()
-{
-    toolBarImage = new QToolBar(this);
-    toolBarImage->setObjectName("toolBarImage");
-    addToolBar(Qt::TopToolBarArea, toolBarImage);
 }
 
 void HDRMainWindow::removeUnusedAddonFiles()
@@ -414,6 +414,11 @@ void HDRMainWindow::restoreDefaultWindowState()
     addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
     m_pTimelineDock->setFloating(false);
     m_pTimelineDock->adjustSizeIfFloating(true);
+    // Both tool bars in the top area, the main one first.
+    if (toolBar)
+        addToolBar(Qt::TopToolBarArea, toolBar);
+    if (toolBarImage)
+        addToolBar(Qt::TopToolBarArea, toolBarImage);
 }
 
 void HDRMainWindow::hideAllSubWindows()
@@ -427,11 +432,6 @@ void HDRMainWindow::hideAllSubWindows()
     if (toolBarImage)
         toolBarImage->hide();
     m_pPostProcessing = nullptr;
-}
-
-void HDRMainWindow::InterpretReceivedMessage(const QString&, bool)
-{
-    // Opening projects, images and exchange files arrives with loading.
 }
 
 void HDRMainWindow::receiveMessage(const QString& message)
@@ -477,27 +477,16 @@ void HDRMainWindow::CreatePixmapThreadSafeSlot()
 
 void HDRMainWindow::dockVisibilityChanged(bool) {}
 void HDRMainWindow::exifDockClosed() {}
-void HDRMainWindow::updateHistogram() {}
-void HDRMainWindow::showHistogram() {}
 void HDRMainWindow::histogramDockClosed() {}
 void HDRMainWindow::presetCombineClicked() {}
-void HDRMainWindow::updateCurrentPostProcessing() {}
 void HDRMainWindow::infoDockClosed() {}
 void HDRMainWindow::OnCompareWindowClosed() {}
 void HDRMainWindow::saveVideo() {}
-void HDRMainWindow::showLimitsClicked() {}
-void HDRMainWindow::showHeatmapClicked() {}
-void HDRMainWindow::geometryClicked() {}
 void HDRMainWindow::alignScrollClicked() {}
 void HDRMainWindow::alignRotateClicked() {}
 void HDRMainWindow::alignZoomClicked() {}
 void HDRMainWindow::alignDetailClicked() {}
 void HDRMainWindow::alignMikroClicked() {}
-void HDRMainWindow::previewModeToggled(bool bEnabled)
-{
-    // The recalculation on the new source arrives with the post-processing run.
-    CProgramState::Instance()->m_bPreviewMode = bEnabled;
-}
 void HDRMainWindow::weightDrawQuit() {}
 void HDRMainWindow::Mirror() {}
 void HDRMainWindow::Flip() {}

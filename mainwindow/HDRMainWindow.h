@@ -4,8 +4,11 @@
 // all once in a fixed, timed order at construction, and holds the current
 // exposure series and post-processing stack. Docks and dialogs of the other
 // subsystems read its members directly through g_pMainWindow.
+#include "model/series/CExposureSeries.h"
+#include "model/series/CExposureSeriesHost.h"
 #include "tools/SAddonInfo.h"
 #include "toolkit/GUI_AppLinks.h"
+#include "toolkit/HDRProgress.h"
 
 #include <QMainWindow>
 #include <QMutex>
@@ -68,7 +71,23 @@ class QShortcut;
 class QToolBar;
 class ShortcutRegistry;
 
-class HDRMainWindow : public QMainWindow, public GUI::IMainWindowLink
+// The process-wide preset-preview lock: while it is above 0 the presets
+// dock's thumbnail timer stays stopped. Taken by CPresetPreviewLock only.
+extern int g_iPresetPreviewLock;
+
+// Takes the preset-preview lock for its lifetime: the first taker stops the
+// presets dock's preview timer, the last release restarts it at 20 ms. The
+// release also runs when an exception leaves the scope.
+class CPresetPreviewLock
+{
+public:
+    CPresetPreviewLock();
+    ~CPresetPreviewLock();
+    CPresetPreviewLock(const CPresetPreviewLock&) = delete;
+    CPresetPreviewLock& operator=(const CPresetPreviewLock&) = delete;
+};
+
+class HDRMainWindow : public QMainWindow, public GUI::IMainWindowLink, public ISeriesHost
 {
     Q_OBJECT
 public:
@@ -108,7 +127,7 @@ public:
     QString addonPpXml(int i) const;
     QString addonPresets(int i) const;
     // The usage-event hook: records nothing itself.
-    void trackEvent(const QString& eventId);
+    void trackEvent(const QString& eventId) override;
     // Program name, edition, version and the current document; unchanged
     // while the engine runs a batch.
     void updateWindowTitle();
@@ -136,6 +155,57 @@ public:
     // map) or the series' image. Null when there is nothing to show.
     QPixmap sourcePixmap() const;
     QPixmap resultPixmap() const;
+
+    // ---- opening images and the working state ----
+    // The usage event id of a path's format, by its suffix ignoring case.
+    static QString formatEventId(const QString& path);
+    // Fills toolBar with the working set (true) or the start set (false).
+    void updateToolBar(bool bImageLoaded);
+    // The window's working state after a load (false, false) or a project.
+    void enterImageLoadedState(bool bFromProject, bool bPostProcessingView);
+    // Discards the open series after the save question and brings back the
+    // start state; false when the user kept the work.
+    bool resetProject();
+    bool newProject();
+    // Loads the textures once per run and sets m_bTexturesLoaded.
+    void LoadAllTextures();
+
+    // ---- the post-processing run and the result display ----
+    // Milliseconds before a progress window of a calculation on the current
+    // image may appear: 500 up to the preview megapixel limit, else 0.
+    int progressDelay() const;
+    void recalculateHDR(bool bRefreshDisplay, bool bFullOnlyInVideo);
+    // Shows the dock group of a work mode (0 none .. 4 post-processing stack).
+    enum EWorkMode { eNONE = 0, eEXPOSURESERIES = 1, eHDRMETHOD = 2, ePRESETS = 3, ePOSTPROCESSING = 4 };
+    void updateDockWidgets(int mode);
+    void updateHistogramDisplay(IExposure* pSource, bool bFromResult, int width, int height, bool bToDock);
+    // The width and height of the histogram dock's image label.
+    QSize histogramLabelSize() const;
+
+    // ---- the series display and the image accessors ----
+    void updateSeriesDisplay(bool bShowShownExposure, bool bShowImage, bool bRefreshOnly);
+    uint16_t* getResultImage(int& width, int& height) const;
+    uint16_t* getDisplayedSourceImage(int& width, int& height) const;
+    uint16_t* getSeriesImage(int& width, int& height) const;
+    uint16_t* getMasterImage(int& width, int& height) const;
+    static void bufferToPixmap(QPixmap& pixmap, const uint16_t* image, int width, int height);
+    void resetExposureDisplayMode();
+    void applyDeghosting(bool bUpdate);
+    void clearDeghosting(bool bUpdate);
+    void updateOperatorIfSeries();
+
+    // ---- ISeriesHost ----
+    void applyPendingFitToScreen() override;
+    void refreshCompareDock() override;
+    void calculationStarting() override;
+    bool realTimeMode() const override;
+    QString importApplication() const override { return m_strImportApplication; }
+
+    // The video run's preview refresh: the frame being processed, and the
+    // time stamp and frame of the last refresh.
+    int m_iVideoFrameCounter = 0;
+    double m_fLastPreviewRefreshTime = 0.0;
+    int m_iLastPreviewRefreshFrame = -99999999;
 
     // ---- the look: style settings, style sheet, menus, button styles ----
     // Writes the five values into "stylecode.ini" and makes them the theme's.
@@ -206,6 +276,29 @@ public slots:
     void histogramDockClosed();
     void presetCombineClicked();
     void updateCurrentPostProcessing();
+    void postProcessing();
+    void showResultImage();
+    void refreshClicked();
+    void realTimeModeToggled(bool bEnabled);
+    void weightSliderUpdated();
+    // Opening images (Part of the slot interface; no action is connected).
+    void loadImageFromAction(const QString& FilePath = QString(), bool bForceNewProject = true);
+    void loadImage(const QString& FilePath = QString(), bool bForceNewProject = true);
+    void loadExposureLatitudeFromAction(const QStringList& FilePaths = QStringList(), bool bForceNewProject = true);
+    void loadExposureLatitude(const QStringList& FilePaths = QStringList(), bool bForceNewProject = true);
+    void loadExposureLatitudeVecSExp(VecSExp& vSExp, bool bForceNewProject = true);
+    void loadAndStackImages();
+    // The exposure dock's slots.
+    void activateExposure(CExposure* pExposure, bool bActive);
+    void syntheticExposure(CExposure* pExposure);
+    void deleteExposure(CExposure* pExposure);
+    void displayExposureColour(CExposure* pExposure);
+    void displayExposureWeightmap(CExposure* pExposure);
+    void globalWeightChanged(CExposure* pExposure, f32 fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, f32 fExposureValue);
+    // The HDR method dock's slots.
+    void operatorUpdated();
+    void operatorUpdatedForced();
     // A preset box was chosen: applies its stack (the two-argument form) or,
     // with bPreview, renders only the box's picture.
     void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
@@ -265,7 +358,6 @@ public slots:
     void panoramaView();
     void OnCompareWindowAct();
     void exit();
-    void postProcessing();
     void resetWindowState();
     void properties();
     void resetInterfaceSettings();
@@ -315,9 +407,6 @@ public slots:
     void clearUndo();
     // Checks the Timeline action exactly while the dock has entries.
     void syncTimelineAction();
-    // The exposure dock's calls into the window.
-    void resetExposureDisplayMode();
-    void recalculateHDR(bool bRefreshDisplay, bool bFullOnlyInVideo);
     // The series analysis and clean-up the exposure dock offers; their work
     // arrives with the analysis functions.
     void analyseExposureSeries();
@@ -326,6 +415,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing the window never waits on a progress window's continue click.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The timed steps of the construction.
@@ -363,6 +454,21 @@ private:
     void initialiseLook();
     void createActions();
     void createToolBars();
+    // The stack runs' hooks: the pending fit and the change mark.
+    void installPostProcessingRunHooks();
+    // One tool bar of the window with the shared properties.
+    QToolBar* makeToolBar(const char* objectName, const QString& title);
+    // New series with the HDR method dock's kernel and parameters; false
+    // when the RAW development window was not confirmed.
+    bool prepareExposureSeries();
+    // The start folder of an open dialog by the rule of the option folder.
+    QString openDialogStartFolder(const QString& optionFolder) const;
+    // Runs the current stack on the current source into the result buffer.
+    void runPostProcessingOn(CPostProcessing* pPostProcessing, bool bPreview, int boxWidth, int boxHeight);
+    // A post-processing progress window's steps, message and title.
+    static void announcePostProcessingProgress();
+    void showExposure(CExposure* pExposure, bool bColour);
+    void forcedPostProcessingRun();
     void createShortCuts();
     void LoadAllProductSeriesIniInformation();
     void LoadAllLinkIniInformation();
@@ -527,7 +633,6 @@ public:
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
 
     // ---- services ----
-    int m_iPostProcessingUpdates = 0;       // nesting of updatePostProcessing
     // Display names and programs of the installed sibling products, in parallel.
     QStringList m_slPelionApplications;
     QStringList m_slPelionApplicationPaths;
@@ -543,6 +648,7 @@ public:
     QShortcut* m_pZoomActualSizeShortcut = nullptr;
     QShortcut* m_pMagnifierLockShortcut = nullptr;
     QToolBar* toolBarImage = nullptr;
+    QToolBar* toolBar = nullptr;
 
     // ---- texts ----
     QString m_strUserFolder;

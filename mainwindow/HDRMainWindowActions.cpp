@@ -169,7 +169,6 @@ void HDRMainWindow::sequencePlayer() {}
 void HDRMainWindow::panoramaView() {}
 void HDRMainWindow::OnCompareWindowAct() {}
 void HDRMainWindow::exit() {}
-void HDRMainWindow::postProcessing() {}
 void HDRMainWindow::resetWindowState() {}
 void HDRMainWindow::resetInterfaceSettings() {}
 void HDRMainWindow::resetGfxCalcSettings() {}

@@ -1,22 +1,6 @@
-// What the exposure dock asks of the window: the display mode of the shown
-// exposure, the recalculation of the series' result and the analysis slots.
+// The series analysis and clean-up slots the exposure dock offers; their work
+// arrives with the analysis functions.
 #include "HDRMainWindow.h"
-
-#include "model/series/CExposureSeries.h"
-#include "views/HDRExposureDockWidget.h"
-
-void HDRMainWindow::resetExposureDisplayMode()
-{
-    if (m_pExposureSeriesDock)
-        m_pExposureSeriesDock->resetDisplayMode(m_pExposureSeries);
-}
-
-void HDRMainWindow::recalculateHDR(bool bRefreshDisplay, bool bFullOnlyInVideo)
-{
-    (void)bRefreshDisplay;
-    if (m_pExposureSeries)
-        m_pExposureSeries->CalcHDR(true, bFullOnlyInVideo);
-}
 
 void HDRMainWindow::analyseExposureSeries()
 {

@@ -152,14 +152,7 @@ void HDRMainWindow::takeOverProjectUndoPoints(const QString& dataFolder)
 
 void HDRMainWindow::showLoadedProject(bool postProcessingView)
 {
-    // The working state of a loaded image arrives with opening images; until
-    // then the commands of loaded work are offered and the start page goes.
-    (void)postProcessingView;
-    saveProjectAsAct->setEnabled(true);
-    setUndoAct->setEnabled(true);
-    timelineWindowAct->setEnabled(true);
-    if (m_pInfoDockWidgetStart)
-        m_pInfoDockWidgetStart->hide();
+    enterImageLoadedState(true, postProcessingView);
 }
 
 bool HDRMainWindow::discardWork()

@@ -181,7 +181,7 @@ void HDRMainWindow::loadUndoPoint(int index)
     const QString importPath = m_strImportPath;
     const QString exportPath = m_strExportPath;
 
-    discardWorkLocked();
+    newProject();
 
     m_strSourcePath = sourcePath;
     m_strImportApplication = importApplication;

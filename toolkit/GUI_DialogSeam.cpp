@@ -20,8 +20,8 @@ UrlOpener& urlOpener()
     return o;
 }
 
-QString answerFileDialog(EDialogKind kind, const QString& caption, const QString& startPath, const QString& filter,
-                         QString* selectedFilter)
+SDialogAnswer askFileDialog(EDialogKind kind, const QString& caption, const QString& startPath, const QString& filter,
+                            QString* selectedFilter)
 {
     SDialogRequest request;
     request.kind = kind;
@@ -31,7 +31,13 @@ QString answerFileDialog(EDialogKind kind, const QString& caption, const QString
     const SDialogAnswer answer = responder()(request);
     if (selectedFilter && !answer.selectedFilter.isEmpty())
         *selectedFilter = answer.selectedFilter;
-    return answer.path;
+    return answer;
+}
+
+QString answerFileDialog(EDialogKind kind, const QString& caption, const QString& startPath, const QString& filter,
+                         QString* selectedFilter)
+{
+    return askFileDialog(kind, caption, startPath, filter, selectedFilter).path;
 }
 } // namespace
 
@@ -108,6 +114,19 @@ QString ExecOpenFileDialog(QWidget* parent, const QString& caption, const QStrin
     if (responder())
         return answerFileDialog(EDialogKind::OpenFile, caption, startPath, filter, selectedFilter);
     return QFileDialog::getOpenFileName(parent, caption, startPath, filter, selectedFilter, options);
+}
+
+QStringList ExecOpenFileDialogs(QWidget* parent, const QString& caption, const QString& startPath,
+                                const QString& filter, QString* selectedFilter, QFileDialog::Options options)
+{
+    if (responder()) {
+        const SDialogAnswer answer =
+            askFileDialog(EDialogKind::OpenFiles, caption, startPath, filter, selectedFilter);
+        if (!answer.paths.isEmpty())
+            return answer.paths;
+        return answer.path.isEmpty() ? QStringList() : QStringList{answer.path};
+    }
+    return QFileDialog::getOpenFileNames(parent, caption, startPath, filter, selectedFilter, options);
 }
 
 QString ExecDirectoryDialog(QWidget* parent, const QString& caption, const QString& startPath,

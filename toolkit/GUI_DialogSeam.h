@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -20,7 +21,7 @@ class HDRInputDialog;
 class HDRMessageBox;
 
 namespace GUI {
-enum class EDialogKind { MessageBox, SaveFile, OpenFile, Directory, TextInput };
+enum class EDialogKind { MessageBox, SaveFile, OpenFile, Directory, TextInput, OpenFiles };
 
 struct SDialogRequest
 {
@@ -48,6 +49,7 @@ struct SDialogAnswer
     QString path;           // file dialog: the chosen path, empty for cancel
     QString selectedFilter; // file dialog: kept as selected when not empty
     QString text;           // text question: the entered text when accepted
+    QStringList paths;      // multi-file open dialog: the chosen files (else path, when set)
 };
 
 using DialogResponder = std::function<SDialogAnswer(const SDialogRequest&)>;
@@ -71,6 +73,9 @@ QString ExecSaveFileDialog(QWidget* parent, const QString& caption, const QStrin
                            QString* selectedFilter, QFileDialog::Options options);
 QString ExecOpenFileDialog(QWidget* parent, const QString& caption, const QString& startPath, const QString& filter,
                            QString* selectedFilter, QFileDialog::Options options);
+// The open dialog of several files; an empty list is a cancel.
+QStringList ExecOpenFileDialogs(QWidget* parent, const QString& caption, const QString& startPath,
+                                const QString& filter, QString* selectedFilter, QFileDialog::Options options);
 QString ExecDirectoryDialog(QWidget* parent, const QString& caption, const QString& startPath,
                             QFileDialog::Options options);
 

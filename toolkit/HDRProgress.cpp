@@ -75,6 +75,23 @@ void ProgressReleaseCurrent(HDRProgressThread* p)
     ProgressSetCurrent(nullptr);
 }
 
+bool ProgressObjectExists()
+{
+    QMutexLocker lock(&g_lock);
+    return g_current != nullptr;
+}
+
+void ProgressEndErrorWait()
+{
+    HDRProgressThread* current = nullptr;
+    {
+        QMutexLocker lock(&g_lock);
+        current = g_current;
+    }
+    if (current)
+        current->endErrorWait();
+}
+
 bool ProgressDisplayOff()
 {
     const GUI::IToolkitOptions* options = GUI::ToolkitOptions();

@@ -50,6 +50,12 @@ float ProgressStepWeight(int stepId);
 // engine's video filter lets the step through.
 bool ProgressPassesStepFilter(int stepId);
 
+// True while a progress object is current (whatever the display setting).
+bool ProgressObjectExists();
+// Ends the error wait of the current object as its continue button would:
+// a program that is being closed never waits for a click.
+void ProgressEndErrorWait();
+
 // Display setting: 0 off, 1 after 500 ms, 2 after 1000 ms, 3 the caller's delay.
 bool ProgressDisplayOff();
 // The window delay the display setting makes of the caller's delay.

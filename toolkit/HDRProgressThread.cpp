@@ -159,6 +159,13 @@ void HDRProgressThread::continueClicked()
     m_waitCondition.wakeAll();
 }
 
+void HDRProgressThread::endErrorWait()
+{
+    QMutexLocker lock(&m_mutex);
+    m_bWaitingForContinue = false;
+    m_waitCondition.wakeAll();
+}
+
 void HDRProgressThread::setWindowHidden(bool hide)
 {
     if (m_pProgressWindow && m_pProgressWindow->isVisible() == hide)

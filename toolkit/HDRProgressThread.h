@@ -36,6 +36,8 @@ public:
     bool overallLocked(const SMessage& message, float* overall);
     // The finish: error wait when the window showed an error, then the end of the thread.
     void finish();
+    // Leaves the error wait without the click (the program is closing).
+    void endErrorWait();
 
 signals:
     void showWindow();

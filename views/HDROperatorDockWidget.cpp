@@ -4,6 +4,7 @@
 #include "toolkit/GUI_StyleTheme.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <QVBoxLayout>
 
 HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
@@ -43,6 +44,18 @@ void HDROperatorDockWidget::setButtonStyles()
     for (QPushButton* button : m_aGreenButtons)
         g_pMainWindow->setGreenButtonStyle(button);
     g_pMainWindow->setRedButtonStyle(m_pCancelButton);
+}
+
+void HDROperatorDockWidget::currentOperatorParameters(float* pParameters) const
+{
+    std::copy(m_aParameters.begin(), m_aParameters.end(), pParameters);
+}
+
+void HDROperatorDockWidget::setCurrentOperator(const QString& kernel, const float* pParameters)
+{
+    m_strKernel = kernel;
+    if (pParameters)
+        std::copy(pParameters, pParameters + m_aParameters.size(), m_aParameters.begin());
 }
 
 void HDROperatorDockWidget::SaveProject(QSettings&, const QString&)

@@ -5,6 +5,8 @@
 #include "model/IProject.h"
 #include "toolkit/HDRDockWidget.h"
 
+#include <QString>
+
 #include <array>
 
 class QPushButton;
@@ -24,6 +26,17 @@ public:
     // nothing without a main window.
     void setButtonStyles();
 
+    // The selected HDR method: its kernel name and its 11 x 256 parameter
+    // block (parameter i at floats i * 256 onward). Until the method list
+    // arrives the dock holds one method, set by setCurrentOperator.
+    QString currentOperatorKernel() const { return m_strKernel; }
+    void currentOperatorParameters(float* pParameters) const;
+    void setCurrentOperator(const QString& kernel, const float* pParameters);
+    // The de-ghost settings come from the RAW development window; the dock
+    // keeps no controls of its own for them yet.
+    void syncDeghostControls() {}
+    void updateDynamicRangeLabel() {}
+
     void SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
 
@@ -35,4 +48,6 @@ private:
     QWidget* m_pPanelWidget = nullptr;
     std::array<QPushButton*, 3> m_aGreenButtons{};
     QPushButton* m_pCancelButton = nullptr;
+    QString m_strKernel = "MP_calcPixelHDRaverage";
+    std::array<float, 11 * 256> m_aParameters{};
 };

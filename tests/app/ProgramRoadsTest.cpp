@@ -136,3 +136,45 @@ TEST(ProgramRoads, OneUserHasOneInstanceWhateverItsTemporaryFolder)
     EXPECT_TRUE(first.ReadUserFile("startup.log").contains("Application already running: terminating\n"));
     EXPECT_EQ(running.state(), QProcess::Running);
 }
+
+TEST(ProgramRoads, StartedOnTheExamplePhotographItOpensItRunsTheStackAndEndsWithZero)
+{
+    // As scripts/run starts it without arguments.
+    const QString example = QFileInfo(ZR_PROGRAM).absolutePath() + "/images/zavaverudiz_example.jpg";
+    ASSERT_TRUE(QFileInfo::exists(example)) << example.toStdString();
+    ProgramRunner runner;
+    runner.SetEnvironment("ZR_TEST_CLOSE_AFTER_MS", "100");
+    QProcess& program = runner.Start({example});
+    QByteArray output;
+    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", startUpMs)) << output.data();
+    ASSERT_TRUE(program.waitForFinished(60000));
+    output += program.readAllStandardOutput();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(output.contains("Command Line Load:" + QFile::encodeName(example))) << output.data();
+    EXPECT_TRUE(output.contains("LoadAllTextures()")) << output.data();
+    // The stack ran on the full image: its time reached the statistics.
+    const QSettings statistic(runner.UserFolder() + "statistic.ini", QSettings::IniFormat);
+    bool found = false;
+    for (const QString& key : statistic.allKeys()) {
+        if (key.endsWith("m_iHighestPPCalcTime")) {
+            found = true;
+            EXPECT_GT(statistic.value(key).toInt(), 0);
+        }
+        if (key.endsWith("m_iSingleImagesLoaded"))
+            EXPECT_EQ(statistic.value(key).toInt(), 1);
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(ProgramRoads, AMissingImageOnTheCommandLineNeverKeepsTheProgramFromClosing)
+{
+    ProgramRunner runner;
+    runner.SetEnvironment("ZR_TEST_CLOSE_AFTER_MS", "100");
+    QProcess& program = runner.Start({runner.Home() + "/missing.jpg"});
+    QByteArray output;
+    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", startUpMs)) << output.data();
+    ASSERT_TRUE(program.waitForFinished(60000)) << "the program still waits";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}

@@ -27,6 +27,12 @@ public:
 
     void QueueAccept(bool accept) { answers.push_back(GUI::SDialogAnswer{accept, {}, {}}); }
     void QueuePath(const QString& path) { answers.push_back(GUI::SDialogAnswer{true, path, {}}); }
+    void QueuePaths(const QStringList& paths)
+    {
+        GUI::SDialogAnswer answer(true);
+        answer.paths = paths;
+        answers.push_back(answer);
+    }
 
     std::vector<GUI::SDialogRequest> requests;
     std::deque<GUI::SDialogAnswer> answers;

@@ -1,0 +1,206 @@
+// The interpreter of the path text that reaches the running window from the
+// command line or from a second instance: a project, one image or several
+// images of one suffix, with the engine flags saved on entry and restored on
+// exit. Plug-in exchange files arrive with their own issue.
+#include "HDRMainWindow.h"
+
+#include "app/HDRLastSettings.h"
+#include "app/HDROptionsWindow.h"
+#include "app/HDRStatistic.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
+#include "toolkit/GUI_DialogSeam.h"
+#include "toolkit/HDRMessageBox.h"
+#include "toolkit/HDRProgress.h"
+#include "views/CCompareDockWidget.h"
+
+#include "engine/core/MP_State.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
+#include <iostream>
+
+namespace {
+// The image suffixes of the command line, in the order that decides the
+// plug-in counter (the first two) and the match; none is the end of another.
+constexpr const char* kCommandLineSuffixes[] = {
+    ".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif", ".tiff", ".tif", ".tif32", ".bmp", ".png", ".psd",
+    ".pcx", ".tga", ".exr", ".hdr", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".dng", ".kdc", ".dcr",
+    ".mrw", ".nef", ".nrw", ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".srw", ".sr2", ".srf",
+    ".arw", ".pcd", ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic", ".sgi"};
+
+const QString kRawDevelopmentSwitch = QStringLiteral("-rawdevelopment ");
+const QString kProjectSuffix = QStringLiteral(".zavaveRudizProject");
+
+void RaiseCommandLineCounter(HDRStatistic* statistic, const char* key)
+{
+    if (statistic)
+        statistic->Update(QString::fromLatin1(key), 1);
+}
+} // namespace
+
+void HDRMainWindow::InterpretReceivedMessage(const QString& text, bool atStart)
+{
+    (void)atStart; // decides only the take-over of a filter exchange file
+    QString message = text;
+    const double stamp = MP_GetTimeStamp();
+    if (ProgressObjectExists()) {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Ladevorgang abgelehnt"),
+                          tr("Während einer Berechnung können keine neue Bilddaten geladen werden."), QString(),
+                          tr("Ok"));
+        box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? "QPushButton{min-width:50px; min-height: 20px}"
+                                                        : "QPushButton{min-width:80px; min-height: 30px}");
+        box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+        GUI::ExecMessageBox(box);
+        return;
+    }
+    if (isFilterPlugin()) {
+        showFilterPluginModeInfo(1);
+        return;
+    }
+    const int rawDevelopmentMode = MP_UI_GetRAWDevelopmentMode();
+    const int askSaveProject = MP_UI_GetAskSaveProject();
+    MP_UI_SetAskSaveProject(0);
+
+    if (!message.isEmpty()) {
+        const int commandLineLoading = MP_UI_GetCommandLineLoading();
+        MP_UI_SetCommandLineLoading(1);
+        const bool preparationShown =
+            g_pHDROptionsWindow && g_pHDROptionsWindow->m_pAutoRawDevOnImportCheckBox &&
+            g_pHDROptionsWindow->m_pAutoRawDevOnImportCheckBox->isChecked();
+        HDRRAWDevelopmentWindow* raw = m_pRawDevelopmentWindow;
+        if (!preparationShown && raw)
+            raw->storeGroupStates();
+        const bool rawSwitch = message.contains(kRawDevelopmentSwitch);
+        if (rawSwitch) {
+            MP_UI_SetRAWDevelopmentMode(1);
+            message.remove(kRawDevelopmentSwitch);
+        } else if (preparationShown) {
+            MP_UI_SetRAWDevelopmentMode(1);
+        } else {
+            MP_UI_SetRAWDevelopmentMode(0);
+            if (raw)
+                raw->clearGroupStates();
+        }
+        std::cout << message.toStdString() << std::endl;
+
+        if (message.endsWith(kProjectSuffix)) {
+            MP_UI_SetAskSaveProject(1);
+            message.replace('\\', '/');
+            std::cout << "OpenProject: " << message.toStdString() << std::endl;
+            activateWindow();
+            raise();
+            m_bWelcomeShown = 1;
+            openProject(message);
+            message.clear();
+        }
+
+        std::cout << "Command Line Load:" << message.toStdString() << std::endl;
+        QString lower = message.toLower();
+        std::cout << "Command Line Lower:" << lower.toStdString() << std::endl;
+        // Plug-in exchange files (".lif") are taken over by their own issue;
+        // the lower-case copy keeps the ending, so no image suffix matches.
+
+        for (size_t index = 0; index < std::size(kCommandLineSuffixes); ++index) {
+            const QString suffix = QString::fromLatin1(kCommandLineSuffixes[index]);
+            const qsizetype occurrences = lower.count(suffix);
+            if (lower.endsWith(suffix) && occurrences == 1) {
+                message.replace('\\', '/');
+                activateWindow();
+                raise();
+                m_bWelcomeShown = 1;
+                bool refused = false;
+                if (m_pExposureSeries) {
+                    if (m_pCompareDock)
+                        m_pCompareDock->SetUpdateLocked(true, false);
+                    refused = !resetProject();
+                    if (m_pCompareDock)
+                        m_pCompareDock->SetUpdateLocked(false, false);
+                }
+                if (!refused) {
+                    if (message.isEmpty()) {
+                        const QString optionFolder =
+                            g_pHDROptionsWindow ? g_pHDROptionsWindow->singlePath() : QString();
+                        QString filter = HDRLastSettings::getLastFileFilter();
+                        message = GUI::ExecOpenFileDialog(this, tr("zavaverudiz pelion Einzelbild laden"),
+                                                          openDialogStartFolder(optionFolder),
+                                                          m_strImageFileFilter, &filter, {});
+                        HDRLastSettings::setLastFileFilter(filter);
+                        if (!message.isEmpty() && optionFolder.isEmpty())
+                            HDRLastSettings::setLastSetting(message, "lastDialogPath", true);
+                    }
+                    if (!message.isEmpty()) {
+                        RaiseCommandLineCounter(m_pHDRStatistic, "m_iSingleImagesLoaded");
+                        trackEvent("0101_LoadSingleImage");
+                        loadExposureLatitude(QStringList{message}, true);
+                    }
+                }
+                message.clear();
+                if (index < 2)
+                    RaiseCommandLineCounter(m_pHDRStatistic, "m_iImagesFromPlugin");
+            } else if (occurrences > 1) {
+                message.replace('\\', '/');
+                if (!preparationShown && raw)
+                    raw->restoreGroupStates();
+                QStringList paths;
+                const qsizetype count = lower.count(suffix);
+                for (qsizetype i = 0; i < count; ++i) {
+                    const qsizetype at = lower.indexOf(suffix);
+                    if (at < 0)
+                        break;
+                    const qsizetype end = at + suffix.size();
+                    paths << message.left(end);
+                    if (end < lower.size()) {
+                        message.remove(0, end + 1);
+                        lower.remove(0, end + 1);
+                    }
+                }
+                activateWindow();
+                raise();
+                m_bWelcomeShown = 1;
+                loadExposureLatitude(paths, true);
+                message.clear();
+            }
+        }
+
+        MP_UI_SetCommandLineLoading(commandLineLoading);
+        if (!preparationShown && !rawSwitch && raw)
+            raw->restoreGroupStates();
+    }
+
+    MP_UI_SetAskSaveProject(askSaveProject);
+    MP_UI_SetRAWDevelopmentMode(rawDevelopmentMode);
+    std::cout << "InterpretReceivedMessage: " << MP_GetElapsedMs(stamp) << " ms" << std::endl;
+}
+
+void HDRMainWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    if (!ProgressObjectExists()) {
+        // The undo points live only as long as the window.
+        clearUndo();
+        return;
+    }
+    // An operation is running, perhaps waiting for its continue click (also
+    // one started from the command line before the event loop runs): it goes
+    // on without the click, and the program ends once it has returned and
+    // the event loop runs.
+    ProgressEndErrorWait();
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll] {
+        if (ProgressObjectExists()) {
+            ProgressEndErrorWait();
+            return;
+        }
+        if (QThread::currentThread()->loopLevel() == 0)
+            return;
+        poll->stop();
+        QCoreApplication::quit();
+    });
+    poll->start(50);
+}
