@@ -270,7 +270,8 @@ void HDRMainWindow::createLateDocks()
         connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
     });
     RunTimedMainWindowStep(" ms - createTimelineDock", [this] {
-        m_pTimelineDock = MakeHiddenMainWindowDock(new HDRTimelineDockWidget(this), "timeline_window");
+        m_pTimelineDock =
+            MakeHiddenMainWindowDock(new HDRTimelineDockWidget(this, tr("Timeline Window")), "timeline_window");
         connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
     });
     RunTimedMainWindowStep(" ms - createRAWModule", [this] {
@@ -410,9 +411,12 @@ void HDRMainWindow::restoreDefaultWindowState()
     for (QDockWidget* dock :
          {static_cast<QDockWidget*>(m_pInfoDockWidgetStart), static_cast<QDockWidget*>(m_pInfoDockWidget),
           static_cast<QDockWidget*>(m_pExifDock), static_cast<QDockWidget*>(m_pHistogramDock),
-          static_cast<QDockWidget*>(m_pCompareDock), static_cast<QDockWidget*>(m_pTimelineDock)})
+          static_cast<QDockWidget*>(m_pCompareDock)})
         addDockWidget(Qt::RightDockWidgetArea, dock);
     addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
+    m_pTimelineDock->setFloating(false);
+    m_pTimelineDock->adjustSizeIfFloating(true);
     // Both tool bars in the top area, the main one first.
     if (toolBar)
         addToolBar(Qt::TopToolBarArea, toolBar);
@@ -480,7 +484,6 @@ void HDRMainWindow::histogramDockClosed() {}
 void HDRMainWindow::presetCombineClicked() {}
 void HDRMainWindow::infoDockClosed() {}
 void HDRMainWindow::OnCompareWindowClosed() {}
-void HDRMainWindow::OnTimelineWindowClosed() {}
 void HDRMainWindow::saveVideo() {}
 void HDRMainWindow::alignScrollClicked() {}
 void HDRMainWindow::alignRotateClicked() {}

@@ -9,6 +9,7 @@
 #include "mainwindow/SImageFileOptions.h"
 #include "tools/SAddonInfo.h"
 #include "toolkit/GUI_AppLinks.h"
+#include "toolkit/HDRProgress.h"
 
 #include <QMainWindow>
 #include <QMutex>
@@ -330,8 +331,8 @@ public slots:
     void deleteExposure(CExposure* pExposure);
     void displayExposureColour(CExposure* pExposure);
     void displayExposureWeightmap(CExposure* pExposure);
-    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
-    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
+    void globalWeightChanged(CExposure* pExposure, f32 fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, f32 fExposureValue);
     // The HDR method dock's slots.
     void operatorUpdated();
     void operatorUpdatedForced();
@@ -429,10 +430,26 @@ public slots:
     void saveProjectUndo();
     // Opens the given project, or asks for one when the path is empty.
     void openProject(const QString& FilePath = QString());
-    // The current undo point (-1: none) and the undo action that follows it.
+    // The current undo point (-1: none); the undo action follows it with its
+    // enabled state and its icon.
     void setUndoLevel(int level);
-    // Applies the storage limits of the undo points; ask: ask before pruning.
+    // Applies the count and free-space limits of the undo points; ask: ask
+    // before pruning (when the options want questions).
     void checkUndoSpace(bool ask);
+    // Stores the work as undo point m_iUndoLevel + 1 with its pictures and
+    // dock entry; nothing without a series.
+    void storeUndoPoint();
+    // Replaces the work by undo point index; the points and the dock stay.
+    void loadUndoPoint(int index);
+    // Deletes every undo folder and empties the timeline dock.
+    void clearUndo();
+    // Checks the Timeline action exactly while the dock has entries.
+    void syncTimelineAction();
+    // The series analysis and clean-up the exposure dock offers; their work
+    // arrives with the analysis functions.
+    void analyseExposureSeries();
+    void resetAnalyseExposureSeries();
+    void removeUnusedImages();
 
 protected:
     void showEvent(QShowEvent* event) override;

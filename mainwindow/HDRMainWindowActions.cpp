@@ -164,9 +164,6 @@ void HDRMainWindow::loadVideo() {}
 void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::clipboardResultImage() {}
-void HDRMainWindow::setUndo() {}
-void HDRMainWindow::getUndo() {}
-void HDRMainWindow::OnTimelineWindowAct() {}
 void HDRMainWindow::sequencePlayer() {}
 void HDRMainWindow::panoramaView() {}
 void HDRMainWindow::OnCompareWindowAct() {}

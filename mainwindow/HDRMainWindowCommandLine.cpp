@@ -179,8 +179,13 @@ void HDRMainWindow::InterpretReceivedMessage(const QString& text, bool atStart)
 void HDRMainWindow::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
-    if (!event->isAccepted() || !ProgressObjectExists())
+    if (!event->isAccepted())
         return;
+    if (!ProgressObjectExists()) {
+        // The undo points live only as long as the window.
+        clearUndo();
+        return;
+    }
     // An operation is running, perhaps waiting for its continue click (also
     // one started from the command line before the event loop runs): it goes
     // on without the click, and the program ends once it has returned and

@@ -35,7 +35,6 @@
 namespace {
 constexpr int kLoadStep = 10;
 constexpr int kUndoRecoveryStep = 16;
-constexpr int kUndoThumbnailBytes = 160 * 120 * 6;
 
 QString readerButtonStyle()
 {
@@ -138,19 +137,10 @@ void HDRMainWindow::takeOverProjectUndoPoints(const QString& dataFolder)
     }
     if (m_pTimelineDock) {
         m_pTimelineDock->clear();
-        std::vector<char> thumbnail(kUndoThumbnailBytes);
+        // The entries come from the copies just made; a short or missing
+        // thumbnail gives a cleared picture.
         for (int i = 0; i <= m_iUndoLevel; ++i) {
-            // A short or missing thumbnail file gives a cleared picture.
-            std::fill(thumbnail.begin(), thumbnail.end(), 0);
-            QFile file(dataFolder + "/" + UndoFolderName(i) + "/undo.dat");
-            if (file.open(QIODevice::ReadOnly) && file.size() >= kUndoThumbnailBytes)
-                file.read(thumbnail.data(), kUndoThumbnailBytes);
-            const QString title =
-                QSettings(dataFolder + "/" + UndoFolderName(i) + "/datetime.ini", QSettings::IniFormat)
-                    .value("datetime")
-                    .toString();
-            m_pTimelineDock->addEntry(reinterpret_cast<const uint16_t*>(thumbnail.data()), i, title,
-                                      i == m_iUndoLevel);
+            m_pTimelineDock->addEntryFromFolder(i, i == m_iUndoLevel);
             ProgressStepFraction(kUndoRecoveryStep, float(i + 1) / float(m_iUndoLevel + 1) * 0.2f + 0.8f);
         }
     }
@@ -178,6 +168,7 @@ bool HDRMainWindow::discardWork()
     m_pShownExposure = nullptr;
     if (m_pTimelineDock)
         m_pTimelineDock->clear();
+    syncTimelineAction();
     for (QAction* action : {saveProjectAct, saveProjectAsAct, setUndoAct, getUndoAct, timelineWindowAct})
         action->setEnabled(false);
     m_strProjectPath.clear();

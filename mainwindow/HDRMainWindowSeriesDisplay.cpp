@@ -228,7 +228,7 @@ void HDRMainWindow::deleteExposure(CExposure* pExposure)
     updateDockWidgets(eEXPOSURESERIES);
 }
 
-void HDRMainWindow::globalWeightChanged(CExposure* pExposure, float fGlobalWeight)
+void HDRMainWindow::globalWeightChanged(CExposure* pExposure, f32 fGlobalWeight)
 {
     if (pExposure && m_pExposureSeries) {
         if (pExposure->m_fGlobalWeight != -1.0f && m_pExposureSeriesDock)
@@ -252,7 +252,7 @@ void HDRMainWindow::globalWeightChanged(CExposure* pExposure, float fGlobalWeigh
     updateDockWidgets(eEXPOSURESERIES);
 }
 
-void HDRMainWindow::synExposureValueChanged(CExposure* pExposure, float fExposureValue)
+void HDRMainWindow::synExposureValueChanged(CExposure* pExposure, f32 fExposureValue)
 {
     if (!pExposure || !m_pExposureSeries || fExposureValue == pExposure->m_fExposureValue) {
         updateDockWidgets(eEXPOSURESERIES);

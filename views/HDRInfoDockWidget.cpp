@@ -1,6 +1,9 @@
 #include "HDRInfoDockWidget.h"
 
+#include <QCloseEvent>
 #include <QMainWindow>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -9,14 +12,20 @@ HDRInfoDockWidget* g_pInfoDock = nullptr;
 namespace {
 constexpr int kInfoDockSide = 282;
 constexpr int kInfoDockHeight = 188;
+constexpr int kInfoDockMinimumHeight = 200;
 constexpr int kInfoDockNoLimit = QWIDGETSIZE_MAX;
 } // namespace
 
 HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
     m_pTextBrowser = new QTextBrowser(m_pContentWidget);
+    m_pTextBrowser->setReadOnly(true);
     m_pTextBrowser->setOpenExternalLinks(true);
+    m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
     m_pContentLayout->addWidget(m_pTextBrowser);
 }
 
@@ -46,52 +55,83 @@ void HDRInfoDockWidget::infoText(QString&)
 void HDRInfoDockWidget::setStartPageMode(bool on)
 {
     m_bStartPageMode = on;
-    if (!on)
-        return;
-    // The browser becomes the dock's widget, so it fills the whole dock.
-    m_pTextBrowser->setParent(nullptr);
-    setWidget(m_pTextBrowser);
-    m_pTextBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pTextBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pTextBrowser->setAlignment(Qt::AlignCenter);
+    // Hidden for good: the scroll area would show them again on the next layout.
+    const Qt::ScrollBarPolicy policy = on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    m_pTextBrowser->setHorizontalScrollBarPolicy(policy);
+    m_pTextBrowser->setVerticalScrollBarPolicy(policy);
 }
 
 void HDRInfoDockWidget::setSizeLocked(bool on)
 {
     m_bSizeLocked = on;
     if (on) {
-        applySizeLock();
+        applyShowRules();
         return;
     }
-    setMinimumSize(0, 0);
-    setMaximumSize(kInfoDockNoLimit, kInfoDockNoLimit);
+    setMinimumWidth(1);
+    setMinimumHeight(1);
+    setMaximumWidth(kInfoDockNoLimit);
+    setMaximumHeight(kInfoDockNoLimit);
+}
+
+void HDRInfoDockWidget::centreAndHideScrollBars()
+{
+    for (QScrollBar* bar : {m_pTextBrowser->horizontalScrollBar(), m_pTextBrowser->verticalScrollBar()}) {
+        bar->setValue(int(bar->maximum() * 0.5));
+        bar->hide();
+    }
+}
+
+void HDRInfoDockWidget::resizeEvent(QResizeEvent* event)
+{
+    const int width = event->size().width();
+    const int height = event->size().height();
+    if (m_bStartPageMode) {
+        m_pContentWidget->setFixedSize(width - 10, height - 10);
+        // Two pixels more than the view, so the page scrolls only a little.
+        m_pTextBrowser->setFixedSize(m_pContentWidget->width(), m_pContentWidget->height() + 2);
+        centreAndHideScrollBars();
+    } else {
+        m_pContentWidget->setFixedSize(width - 10, height - 30);
+        m_pTextBrowser->setFixedSize(m_pContentWidget->width() - 10, m_pContentWidget->height());
+    }
+    HDRDockWidget::resizeEvent(event);
 }
 
 void HDRInfoDockWidget::showEvent(QShowEvent* event)
 {
+    applyShowRules();
     HDRDockWidget::showEvent(event);
-    if (m_bSizeLocked)
-        applySizeLock();
 }
 
-void HDRInfoDockWidget::applySizeLock()
+void HDRInfoDockWidget::applyShowRules()
 {
-    if (!isVisible())
+    if (m_bStartPageMode)
+        centreAndHideScrollBars();
+    if (!m_bSizeLocked || !isVisible())
         return;
     if (isFloating()) {
-        setMaximumSize(kInfoDockNoLimit, kInfoDockNoLimit);
         setMinimumWidth(kInfoDockSide);
+        setMaximumWidth(kInfoDockNoLimit);
+        setMinimumHeight(kInfoDockMinimumHeight);
+        setMaximumHeight(kInfoDockNoLimit);
         return;
     }
     auto* window = qobject_cast<QMainWindow*>(parentWidget());
-    const Qt::DockWidgetArea area = window ? window->dockWidgetArea(this) : Qt::RightDockWidgetArea;
+    const Qt::DockWidgetArea area = window ? window->dockWidgetArea(this) : Qt::LeftDockWidgetArea;
     if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) {
-        setMinimumSize(0, 0);
-        setMaximumSize(kInfoDockNoLimit, kInfoDockNoLimit);
+        setMinimumWidth(1);
+        setMaximumWidth(kInfoDockNoLimit);
         setFixedHeight(kInfoDockHeight);
-    } else {
-        setMinimumSize(0, 0);
-        setMaximumSize(kInfoDockNoLimit, kInfoDockNoLimit);
-        setFixedWidth(kInfoDockSide);
+        return;
     }
+    setFixedWidth(kInfoDockSide);
+    setMinimumHeight(kInfoDockMinimumHeight);
+    setMaximumHeight(kInfoDockNoLimit);
+}
+
+void HDRInfoDockWidget::closeEvent(QCloseEvent* event)
+{
+    emit closeClicked();
+    QDockWidget::closeEvent(event);
 }

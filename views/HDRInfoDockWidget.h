@@ -22,13 +22,16 @@ public:
     QString savedText() const override { return m_strSavedText; }
     void infoText(QString& text) override;
 
-    // The text view fills the whole dock, its scroll bars hidden.
+    // Start-page mode: the text view fills the dock, its scroll bars
+    // centred and hidden (the page carries its own layout).
     void setStartPageMode(bool on);
     bool startPageMode() const { return m_bStartPageMode; }
-    // On: the dock sizes itself by where it is when shown; off: no size limits.
+    // On: the dock sizes itself by its dock area whenever it is shown, and at
+    // once; off: all four size limits are freed at once.
     void setSizeLocked(bool on);
     bool sizeLocked() const { return m_bSizeLocked; }
     QTextBrowser* textBrowser() const { return m_pTextBrowser; }
+    QSize sizeHint() const override { return QSize(1, 1); }
 
     QString m_strCurrentText; // the last text given to setInfoText
     QString m_strSavedText;   // kept for the options dialog while it is open
@@ -38,9 +41,14 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void applySizeLock();
+    // The show handling: centred hidden scroll bars in start-page mode, and
+    // the limits of the dock area while the lock is on.
+    void applyShowRules();
+    void centreAndHideScrollBars();
 
     QTextBrowser* m_pTextBrowser = nullptr;
     bool m_bStartPageMode = false;

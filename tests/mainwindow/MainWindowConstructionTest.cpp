@@ -415,14 +415,13 @@ TEST_F(MainWindowConstruction, DestructionDeletesTheSeriesFirstAndClearsTheGloba
     EXPECT_TRUE(IProject::s_vParticipants.empty());
 }
 
-TEST_F(MainWindowConstruction, TheTimelineDockCountsSelectionClears)
+TEST_F(MainWindowConstruction, TheTimelineDockStartsEmptyAtTheBottom)
 {
     auto window = Construct();
     EXPECT_EQ(window->m_pTimelineDock->windowTitle(), "Timeline Window");
     EXPECT_EQ(window->m_pTimelineDock->count(), 0);
-    window->m_pTimelineDock->clearSelection();
-    window->m_pTimelineDock->clearSelection();
-    EXPECT_EQ(window->m_pTimelineDock->clearSelectionCalls(), 2);
+    EXPECT_EQ(window->dockWidgetArea(window->m_pTimelineDock), Qt::BottomDockWidgetArea);
+    EXPECT_FALSE(window->m_pTimelineDock->isVisible());
 }
 
 TEST_F(MainWindowConstruction, AReceivedMessageIsLoggedAndOpensItsImage)

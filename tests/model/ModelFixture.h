@@ -5,6 +5,7 @@
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_State.h"
 #include "model/postprocessing/SPPOperator.h"
+#include "tests/common/ExifFixtures.h"
 
 #include <FreeImage.h>
 #include <QGuiApplication>
@@ -105,18 +106,8 @@ std::vector<uint8_t> saveToBytes(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, int
 bool writeBytes(const QString& path, const std::vector<uint8_t>& bytes);
 bool saveBitmap(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, const QString& path, int flags = 0);
 
-// A TIFF byte stream holding only IFD0 with the Orientation tag, as EXIF carries it.
-std::vector<uint8_t> exifOrientationBlock(uint16_t orientation);
 // A JPEG of the bitmap with an EXIF segment giving the orientation.
 std::vector<uint8_t> jpegWithOrientation(FIBITMAP* bitmap, uint16_t orientation);
-// A JPEG of the bitmap with an APP1 EXIF segment holding the TIFF stream.
-std::vector<uint8_t> jpegWithExif(FIBITMAP* bitmap, const std::vector<uint8_t>& tiff);
-// The EXIF of a camera as a TIFF stream: IFD0 with Make "NIKON CORPORATION"
-// (when asked), Model "NIKON D800", 240 dpi and DateTime "2016:03:01 12:00:00";
-// the Exif IFD with ExposureTime 1/250, FNumber 2.8, ISOSpeedRatings 100,
-// DateTimeOriginal "2016:03:01 11:59:58", FocalLength 50 and a one-tag
-// makernote; the GPS IFD at N 48:8:3.50, E 11:34:30.00.
-std::vector<uint8_t> exifCameraBlock(bool withMake = true);
 // An uncompressed 8-bit RGB TIFF with the Orientation tag; pixels by f(x, y).
 std::vector<uint8_t> tiffWithOrientation(int w, int h, uint16_t orientation,
                                          const std::function<uint32_t(int, int)>& f);

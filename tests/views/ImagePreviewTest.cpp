@@ -3,6 +3,7 @@
 #include "app/HDRStatistic.h"
 #include "engine/core/MP_State.h"
 #include "mainwindow/HDRTimelineDockWidget.h"
+#include "views/HDRExposureLabel.h"
 #include "model/exposure/CExposure.h"
 #include "model/series/CExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -306,19 +307,23 @@ TEST_F(PreviewTest, MarkProjectChangedCountsAndClearsTheTimeline)
     HDRImagePreview* preview = InWindow();
     m_window->saveProjectAct->setEnabled(false);
     m_window->m_iChangesSinceUndo = 0;
-    const int cleared = m_window->m_pTimelineDock->clearSelectionCalls();
+    // An undo point whose entry is selected, as a new point leaves it.
+    m_window->m_pTimelineDock->addEntry(nullptr, 0, "Punkt", true);
+    HDRExposureLabel* thumbnail = m_window->m_pTimelineDock->entryLabel(0);
+    ASSERT_TRUE(thumbnail->m_bSelected);
     preview->setRunAbortedFlag(true);
     preview->markProjectChanged(false);
     EXPECT_FALSE(m_window->saveProjectAct->isEnabled());
     EXPECT_EQ(m_window->m_iChangesSinceUndo, 0);
     EXPECT_FALSE(preview->runAborted());
-    for (const int expectedCleared : {0, 0, 1, 2})
+    for (const bool stillSelected : {true, true, false})
     {
         preview->markProjectChanged(true);
         EXPECT_TRUE(m_window->saveProjectAct->isEnabled());
-        EXPECT_EQ(m_window->m_pTimelineDock->clearSelectionCalls() - cleared, expectedCleared);
+        EXPECT_EQ(thumbnail->m_bSelected, stillSelected) << m_window->m_iChangesSinceUndo;
     }
-    EXPECT_EQ(m_window->m_iChangesSinceUndo, 4);
+    EXPECT_EQ(m_window->m_iChangesSinceUndo, 3);
+    m_window->m_pTimelineDock->clear();
 }
 
 TEST_F(PreviewTest, ClearImageLeavesAnEmptyLabelAtHundredPercent)

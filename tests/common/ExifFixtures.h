@@ -1,0 +1,171 @@
+#pragma once
+// Images with EXIF data, assembled byte by byte: a small TIFF stream writer
+// (little-endian IFDs with their out-of-line values), the EXIF blocks of a
+// camera and of an orientation, and a JPEG carrying such a block in its APP1
+// segment. Shared by the model's metadata tests and the EXIF dock's tests.
+#include "tests/common/DamagedImages.h"
+
+#include <FreeImage.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ExifFixtures {
+inline void put16(std::vector<uint8_t>& b, uint16_t v)
+{
+    b.push_back(uint8_t(v & 0xFF));
+    b.push_back(uint8_t(v >> 8));
+}
+inline void put32(std::vector<uint8_t>& b, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.push_back(uint8_t(v >> (8 * i)));
+}
+inline void set32(std::vector<uint8_t>& b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + size_t(i)] = uint8_t(v >> (8 * i));
+}
+
+// One IFD entry; a value that fits in four bytes is stored inline.
+struct Entry
+{
+    uint16_t tag;
+    uint16_t type; // 2 ASCII, 3 SHORT, 4 LONG, 1 BYTE, 7 UNDEFINED
+    uint32_t count;
+    std::vector<uint8_t> data;
+};
+
+inline Entry shortEntry(uint16_t tag, std::vector<uint16_t> values)
+{
+    Entry e{tag, 3, uint32_t(values.size()), {}};
+    for (uint16_t v : values)
+        put16(e.data, v);
+    return e;
+}
+inline Entry longEntry(uint16_t tag, std::vector<uint32_t> values)
+{
+    Entry e{tag, 4, uint32_t(values.size()), {}};
+    for (uint32_t v : values)
+        put32(e.data, v);
+    return e;
+}
+inline Entry srationalEntry(uint16_t tag, std::vector<int32_t> numerators)
+{
+    Entry e{tag, 10, uint32_t(numerators.size()), {}};
+    for (int32_t v : numerators) {
+        put32(e.data, uint32_t(v));
+        put32(e.data, 1);
+    }
+    return e;
+}
+inline Entry byteEntry(uint16_t tag, uint16_t type, std::vector<uint8_t> bytes)
+{
+    return Entry{tag, type, uint32_t(bytes.size()), std::move(bytes)};
+}
+inline Entry asciiEntry(uint16_t tag, const std::string& text)
+{
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    return byteEntry(tag, 2, std::move(bytes));
+}
+inline Entry rationalEntry(uint16_t tag, std::vector<std::pair<uint32_t, uint32_t>> fractions)
+{
+    Entry e{tag, 5, uint32_t(fractions.size()), {}};
+    for (const auto& [numerator, denominator] : fractions) {
+        put32(e.data, numerator);
+        put32(e.data, denominator);
+    }
+    return e;
+}
+
+// Writes an IFD at the end of `b` (entries sorted by tag), its out-of-line
+// values after it; returns the offset of the IFD. `next` is the next-IFD offset.
+inline size_t writeIfd(std::vector<uint8_t>& b, std::vector<Entry> entries, uint32_t next = 0)
+{
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& c) { return a.tag < c.tag; });
+    const size_t at = b.size();
+    put16(b, uint16_t(entries.size()));
+    size_t extra = at + 2 + entries.size() * 12 + 4;
+    std::vector<uint8_t> tail;
+    for (const Entry& e : entries) {
+        put16(b, e.tag);
+        put16(b, e.type);
+        put32(b, e.count);
+        if (e.data.size() <= 4) {
+            std::vector<uint8_t> v = e.data;
+            v.resize(4, 0);
+            b.insert(b.end(), v.begin(), v.end());
+        } else {
+            put32(b, uint32_t(extra + tail.size()));
+            tail.insert(tail.end(), e.data.begin(), e.data.end());
+            if (tail.size() % 2)
+                tail.push_back(0);
+        }
+    }
+    put32(b, next);
+    b.insert(b.end(), tail.begin(), tail.end());
+    (void)extra;
+    return at;
+}
+} // namespace ExifFixtures
+
+// A TIFF byte stream holding only IFD0 with the Orientation tag, as EXIF carries it.
+inline std::vector<uint8_t> exifOrientationBlock(uint16_t orientation)
+{
+    using namespace ExifFixtures;
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    put32(t, 8);
+    writeIfd(t, {shortEntry(0x0112, {orientation})});
+    return t;
+}
+
+// The EXIF of a camera as a TIFF stream: IFD0 with Make "NIKON CORPORATION"
+// (when asked), Model "NIKON D800", 240 dpi and DateTime "2016:03:01 12:00:00";
+// the Exif IFD with ExposureTime 1/250, FNumber 2.8, ISOSpeedRatings 100,
+// DateTimeOriginal "2016:03:01 11:59:58", FocalLength 50 and a one-tag
+// makernote; the GPS IFD at N 48:8:3.50, E 11:34:30.00.
+inline std::vector<uint8_t> exifCameraBlock(bool withMake = true)
+{
+    using namespace ExifFixtures;
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    put32(t, 0); // IFD0 offset, set below
+    // A makernote of a bare IFD with one inline value, as the maker writes it.
+    std::vector<uint8_t> makernote;
+    writeIfd(makernote, {shortEntry(0x0002, {0, 100})});
+    const size_t exif = writeIfd(
+        t, {rationalEntry(0x829A, {{1, 250}}), rationalEntry(0x829D, {{28, 10}}), shortEntry(0x8827, {100}),
+            asciiEntry(0x9003, "2016:03:01 11:59:58"), rationalEntry(0x920A, {{50, 1}}),
+            byteEntry(0x927C, 7, makernote)});
+    const size_t gps = writeIfd(t, {byteEntry(0x0000, 1, {2, 2, 0, 0}), asciiEntry(0x0001, "N"),
+                                    rationalEntry(0x0002, {{48, 1}, {8, 1}, {350, 100}}), asciiEntry(0x0003, "E"),
+                                    rationalEntry(0x0004, {{11, 1}, {34, 1}, {3000, 100}})});
+    std::vector<Entry> ifd0 = {asciiEntry(0x0110, "NIKON D800"), rationalEntry(0x011A, {{240, 1}}),
+                               rationalEntry(0x011B, {{240, 1}}), shortEntry(0x0128, {2}),
+                               asciiEntry(0x0132, "2016:03:01 12:00:00"), longEntry(0x8769, {uint32_t(exif)}),
+                               longEntry(0x8825, {uint32_t(gps)})};
+    if (withMake)
+        ifd0.push_back(asciiEntry(0x010F, "NIKON CORPORATION"));
+    set32(t, 4, uint32_t(writeIfd(t, ifd0)));
+    return t;
+}
+
+// A JPEG of the bitmap with an APP1 EXIF segment holding the TIFF stream.
+inline std::vector<uint8_t> jpegWithExif(FIBITMAP* bitmap, const std::vector<uint8_t>& tiff)
+{
+    const std::vector<uint8_t> jpeg = DamagedImages::savedBytes(bitmap, FIF_JPEG, JPEG_QUALITYSUPERB);
+    std::vector<uint8_t> app1 = {'E', 'x', 'i', 'f', 0, 0};
+    app1.insert(app1.end(), tiff.begin(), tiff.end());
+    std::vector<uint8_t> out(jpeg.begin(), jpeg.begin() + 2); // SOI
+    out.push_back(0xFF);
+    out.push_back(0xE1);
+    const size_t len = app1.size() + 2;
+    out.push_back(uint8_t(len >> 8));
+    out.push_back(uint8_t(len & 0xFF));
+    out.insert(out.end(), app1.begin(), app1.end());
+    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    return out;
+}
