@@ -1,5 +1,5 @@
 // The time of day kernel at the 1 MP preview and at 6000 x 4000, the water
-// reflection and the rainbow at 1920 x 1080 and 6000 x 4000, on one and on
+// reflection, the rainbow and the lens flare and glow at 1920 x 1080 and 6000 x 4000, on one and on
 // all threads, and the effect-blend pass the scene kernels end with at
 // 24 MP without and with four area masks, beside a memcpy of the 144 MB image
 // in the same run. Counters give megapixels per second.
@@ -136,6 +136,33 @@ void Rainbow(benchmark::State& state)
     });
 }
 
+void lensDefaults(MP_Params& p, float rays, float strength, float x, float y, float r, float g, float b)
+{
+    p.p[0][0] = 0.6f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = rays;
+    p.p[4][0] = strength;
+    p.p[5][0] = x;
+    p.p[5][1] = y;
+    p.p[6][2] = r;
+    p.p[6][3] = g;
+    p.p[6][4] = b;
+    p.p[7][1] = 100.0f;
+}
+
+void LensFlare(benchmark::State& state)
+{
+    runSceneKernel(state, MP_calcPixelLensFlare,
+                   [](MP_Params& p) { lensDefaults(p, 0.15f, 0.2f, 0.75f, 0.35f, 1.0f, 1.0f, 1.0f); });
+}
+
+void LensGlow(benchmark::State& state)
+{
+    runSceneKernel(state, MP_calcPixelLensGlow,
+                   [](MP_Params& p) { lensDefaults(p, 0.2f, 0.3f, 0.5f, 0.5f, 0.9f, 0.9f, 0.7f); });
+}
+
 // Argument: area-mask sets (0 or 4); mode 0 at 70 %, all threads.
 void EffectBlend24MP(benchmark::State& state)
 {
@@ -184,6 +211,20 @@ BENCHMARK(Reflection)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(Rainbow)
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(LensFlare)
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(LensGlow)
     ->Args({0, 1})
     ->Args({0, 0})
     ->Args({1, 1})

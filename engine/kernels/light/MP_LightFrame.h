@@ -47,6 +47,15 @@ struct MP_KernelJobContext
     float bandShare = 0.0f;
     float innerRadius2 = 0.0f, outerRadius2 = 0.0f;
     float leftCut = 0.0f, rightCut = 0.0f;
+
+    // Lens flare and glow: light source as fractions of the image, shape
+    // slider, element size, ray count and ray strength (intensity and the
+    // light colour above).
+    float lensX = 0.0f, lensY = 0.0f;
+    float shape = 0.5f;
+    float lensSize = 0.0f;
+    float rayCount = 3.0f;
+    float rayStrength = 0.0f;
 };
 
 // A kernel source file's context and band template: the driver fills both

@@ -31,6 +31,18 @@ void MP_calcPixelRegenbogen_LUTSlice(TaskFuncParams task);
 void MP_calcPixelRegenbogen_Slice(TaskFuncParams task);
 void MP_calcPixelRegenbogen_BlendSlice(TaskFuncParams task);
 
+// Lens flare (twenty discs, rings and halos on the line from the light source
+// through the image centre) and lens glow (one glow around the source).
+// Sliders p[0] (intensity), p[1] (size), p[2] (shape), p[3] (rays), p[4]
+// (ray strength), position p[5] (light source), colour p[6], layer p[7], area
+// masks p[8].
+int MP_calcPixelLensFlare(int width, int height, const uint16_t* source, uint16_t* destination,
+                          int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+int MP_calcPixelLensGlow(int width, int height, const uint16_t* source, uint16_t* destination,
+                         int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelLensFlare_Slice(TaskFuncParams task);
+void MP_calcPixelLensGlow_Slice(TaskFuncParams task);
+
 namespace mp_light {
 
 // The rainbow's colour at spectral position k (0 violet edge .. 22 red edge),
