@@ -1,8 +1,8 @@
 // The time of day kernel at the 1 MP preview and at 6000 x 4000, the water
-// reflection, the rainbow and the lens flare and glow at 1920 x 1080 and 6000 x 4000, on one and on
-// all threads, and the effect-blend pass the scene kernels end with at
-// 24 MP without and with four area masks, beside a memcpy of the 144 MB image
-// in the same run. Counters give megapixels per second.
+// reflection, the rainbow and the lens flare and glow at 1920 x 1080 and
+// 6000 x 4000, on one and on all threads, and the effect-blend pass the scene
+// kernels end with at 24 MP without and with four area masks, beside a memcpy
+// of the 144 MB image in the same run. Counters give megapixels per second.
 #include "BenchEngine.h"
 
 #include "engine/core/MP_Kernel.h"
