@@ -1,9 +1,11 @@
-// The time of day kernel at the 1 MP preview and at 6000 x 4000, on one and
-// on all threads, and the effect-blend pass the scene kernels end with at
-// 24 MP without and with four area masks, beside a memcpy of the 144 MB image
-// in the same run. Counters give megapixels per second.
+// The time of day kernel at the 1 MP preview and at 6000 x 4000, the water
+// reflection, the rainbow and the lens flare and glow at 1920 x 1080 and
+// 6000 x 4000, on one and on all threads, and the effect-blend pass the scene
+// kernels end with at 24 MP without and with four area masks, beside a memcpy
+// of the 144 MB image in the same run. Counters give megapixels per second.
 #include "BenchEngine.h"
 
+#include "engine/core/MP_Kernel.h"
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_State.h"
@@ -86,6 +88,81 @@ void Daytime(benchmark::State& state)
     perPixel(state, s);
 }
 
+// The video-sized scene kernels: 1920 x 1080 and 6000 x 4000.
+const Size videoSizes[] = {{1920, 1080}, {6000, 4000}};
+
+// Arguments: size, threads (0 = all); the kernel at its catalogue defaults.
+void runSceneKernel(benchmark::State& state, MP_KernelDriver driver, void (*defaults)(MP_Params&))
+{
+    const Size s = videoSizes[state.range(0)];
+    benchStartEngine(state.range(1) == 0 ? benchAllThreads() : int(state.range(1)));
+    MP_UI_SetVerbose(0);
+    const std::vector<uint16_t>& src = photo(0, s.w, s.h);
+    std::vector<uint16_t> out(src.size(), 1);
+    auto p = std::make_unique<MP_Params>();
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    defaults(*p);
+    for (auto _ : state) {
+        if (driver(s.w, s.h, src.data(), out.data(), 6, 6, p.get()) != MP_SUCCESS)
+            state.SkipWithError("kernel failed");
+        benchmark::ClobberMemory();
+    }
+    perPixel(state, s);
+}
+
+void Reflection(benchmark::State& state)
+{
+    runSceneKernel(state, MP_calcPixelReflection, [](MP_Params& p) {
+        p.p[0][0] = 0.5f;
+        p.p[1][0] = 0.25f;
+        p.p[2][0] = 0.25f;
+        p.p[3][0] = 0.5f;
+        p.p[3][1] = 0.5f;
+        p.p[4][1] = 100.0f;
+    });
+}
+
+void Rainbow(benchmark::State& state)
+{
+    runSceneKernel(state, MP_calcPixelRegenbogen, [](MP_Params& p) {
+        p.p[0][0] = 0.5f;
+        p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.4f;
+        p.p[3][0] = 0.1f;
+        p.p[4][0] = 0.9f;
+        p.p[5][0] = 0.5f;
+        p.p[5][1] = 0.5f;
+        p.p[6][1] = 100.0f;
+    });
+}
+
+void lensDefaults(MP_Params& p, float rays, float strength, float x, float y, float r, float g, float b)
+{
+    p.p[0][0] = 0.6f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = rays;
+    p.p[4][0] = strength;
+    p.p[5][0] = x;
+    p.p[5][1] = y;
+    p.p[6][2] = r;
+    p.p[6][3] = g;
+    p.p[6][4] = b;
+    p.p[7][1] = 100.0f;
+}
+
+void LensFlare(benchmark::State& state)
+{
+    runSceneKernel(state, MP_calcPixelLensFlare,
+                   [](MP_Params& p) { lensDefaults(p, 0.15f, 0.2f, 0.75f, 0.35f, 1.0f, 1.0f, 1.0f); });
+}
+
+void LensGlow(benchmark::State& state)
+{
+    runSceneKernel(state, MP_calcPixelLensGlow,
+                   [](MP_Params& p) { lensDefaults(p, 0.2f, 0.3f, 0.5f, 0.5f, 0.9f, 0.9f, 0.7f); });
+}
+
 // Argument: area-mask sets (0 or 4); mode 0 at 70 %, all threads.
 void EffectBlend24MP(benchmark::State& state)
 {
@@ -120,6 +197,34 @@ void EffectBlend24MP(benchmark::State& state)
 
 BENCHMARK(Memcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Daytime)
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(Reflection)
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(Rainbow)
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(LensFlare)
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(LensGlow)
     ->Args({0, 1})
     ->Args({0, 0})
     ->Args({1, 1})

@@ -9,6 +9,7 @@
 #include "model/postprocessing/SPPOperator.h"
 #include "model/series/CExposureSeries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -50,6 +51,17 @@ SPPOperator yeartime()
     e.Kernel = QStringLiteral("MP_calcPixelYeartime");
     e.Name = QStringLiteral("Jahreszeit");
     e.Params = {slot(eSLIDER, {0.5f}), slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
+// The water reflection at its catalogue defaults.
+SPPOperator reflection()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelReflection");
+    e.Name = QStringLiteral("Spiegelung");
+    e.Params = {slot(eSLIDER, {0.5f}), slot(eSLIDER, {0.25f}),     slot(eSLIDER, {0.25f}),
+                slot(ePOS, {0.5f, 0.5f}), slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
     return e;
 }
 
@@ -113,4 +125,17 @@ TEST_F(LightRoad, SeasonAtItsDefaultRuns)
 {
     const std::vector<uint16_t> out = run(yeartime());
     ASSERT_FALSE(out.empty());
+}
+
+TEST_F(LightRoad, ReflectionChangesOnlyTheLowerHalf)
+{
+    const std::vector<uint16_t> out = run(reflection());
+    ASSERT_FALSE(out.empty());
+    const size_t half = size_t(w) * size_t(h / 2) * 3;
+    // Above the horizon only the float round trip can move a sample.
+    int upper = 0;
+    for (size_t i = 0; i < half; ++i)
+        upper = std::max(upper, std::abs(int(out[i]) - int(input[i])));
+    EXPECT_LE(upper, 1);
+    EXPECT_FALSE(std::equal(out.begin() + std::ptrdiff_t(half), out.end(), input.begin() + std::ptrdiff_t(half)));
 }

@@ -1,6 +1,9 @@
 #include "MP_LightFrame.h"
 
+#include "engine/core/MP_Progress.h"
 #include "engine/core/MP_State.h"
+
+#include <algorithm>
 
 namespace mp_light {
 
@@ -27,6 +30,35 @@ void beginJob(KernelFile& file, const MP_Params* params, int width, int height)
 int runRowPasses(KernelFile& file, MP_TaskFunc worker, MP_ProgressCadence cadence)
 {
     return MP_MT_RunPasses(worker, &file.task, file.context.height, MP_UI_GetThreadCount(), cadence);
+}
+
+int runStripPasses(KernelFile& file, MP_TaskFunc worker)
+{
+    const int width = file.context.width;
+    const int threads = MP_UI_GetThreadCount();
+    const int strips = MP_MT_BandCount(threads);
+    const int passes = MP_MT_PassCount(file.context.height, threads);
+    TaskFuncParams& task = file.task;
+    task.ystart = 0;
+    task.yend = file.context.height;
+    task.xstart = 0;
+    task.xend = 0;
+    for (int k = 0; k < passes; ++k) {
+        for (int l = 1; l <= strips; ++l) {
+            const int end = std::min(width, MP_MT_BandEnd(k, l, strips, passes, width));
+            if (end > task.xstart) {
+                task.xend = end;
+                MP_MT_RunTask(worker, &task);
+                task.xstart = end;
+            }
+        }
+        MP_MT_WaitAll();
+        if (MP_UI_GetAbort())
+            return MP_ABORTED;
+        if ((k & 7) == 0)
+            MP_ReportKernelProgress(float(task.xend) / float(width));
+    }
+    return MP_SUCCESS;
 }
 
 int runTablePass(KernelFile& file, MP_TaskFunc worker, int entries)

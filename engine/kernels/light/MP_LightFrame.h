@@ -32,6 +32,30 @@ struct MP_KernelJobContext
     float contrastExponent = 1.0f;
     float brightnessExponent = 1.0f;
     float lightR = 1.0f, lightG = 1.0f, lightB = 1.0f;
+
+    // Water reflection: share of the mirror image, stretch S - 1, ripple
+    // setting, horizon row and the video time of the moving ripple.
+    float intensity = 0.0f;
+    float stretchMinusOne = 0.0f;
+    float ripple = 0.0f;
+    float horizonY = 0.0f;
+    float videoTime = 0.0f;
+
+    // Rainbow: centre, width share b, the squared inner and outer radii and
+    // the two cuts of the arc (intensity above).
+    float centreX = 0.0f, centreY = 0.0f;
+    float bandShare = 0.0f;
+    float innerRadius2 = 0.0f, outerRadius2 = 0.0f;
+    float leftCut = 0.0f, rightCut = 0.0f;
+
+    // Lens flare and glow: light source as fractions of the image, shape
+    // slider, element size, ray count and ray strength (intensity and the
+    // light colour above).
+    float lensX = 0.0f, lensY = 0.0f;
+    float shape = 0.5f;
+    float lensSize = 0.0f;
+    float rayCount = 3.0f;
+    float rayStrength = 0.0f;
 };
 
 // A kernel source file's context and band template: the driver fills both
@@ -60,6 +84,11 @@ void beginJob(KernelFile& file, const MP_Params* params, int width, int height);
 // The row passes of a driver on the engine's band plan, reporting progress at
 // the given cadence. MP_ABORTED when the abort flag stopped them.
 int runRowPasses(KernelFile& file, MP_TaskFunc worker, MP_ProgressCadence cadence);
+// The passes of a driver whose bands are vertical strips (xstart..xend, all
+// rows), for kernels where every output row reads other rows: the row plan's
+// pass count with the strips cut from the width. Progress after passes 0, 8,
+// 16, ... at end column / width. MP_ABORTED when the abort flag stopped them.
+int runStripPasses(KernelFile& file, MP_TaskFunc worker);
 // One table pass over `entries` entries in as many bands as the engine has
 // threads. MP_ABORTED when the abort flag kept bands from running.
 int runTablePass(KernelFile& file, MP_TaskFunc worker, int entries = 65536);

@@ -21,7 +21,34 @@ void MP_calcPixelDaytime_BlendSlice(TaskFuncParams task);
 int MP_calcPixelYeartime(int width, int height, const uint16_t* source, uint16_t* destination,
                          int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
 
+// Rainbow: a circular band of spectral colours added above a centre 0.3
+// image heights below the chosen point. Sliders p[0] (intensity), p[1]
+// (radius), p[2] (width), p[3] (left cut), p[4] (right end), position p[5],
+// layer p[6], area masks p[7]. The table pass fills MP_CurveLUT.
+int MP_calcPixelRegenbogen(int width, int height, const uint16_t* source, uint16_t* destination,
+                           int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelRegenbogen_LUTSlice(TaskFuncParams task);
+void MP_calcPixelRegenbogen_Slice(TaskFuncParams task);
+void MP_calcPixelRegenbogen_BlendSlice(TaskFuncParams task);
+
+// Lens flare (twenty discs, rings and halos on the line from the light source
+// through the image centre) and lens glow (one glow around the source).
+// Sliders p[0] (intensity), p[1] (size), p[2] (shape), p[3] (rays), p[4]
+// (ray strength), position p[5] (light source), colour p[6], layer p[7], area
+// masks p[8].
+int MP_calcPixelLensFlare(int width, int height, const uint16_t* source, uint16_t* destination,
+                          int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+int MP_calcPixelLensGlow(int width, int height, const uint16_t* source, uint16_t* destination,
+                         int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelLensFlare_Slice(TaskFuncParams task);
+void MP_calcPixelLensGlow_Slice(TaskFuncParams task);
+
 namespace mp_light {
+
+// The rainbow's colour at spectral position k (0 violet edge .. 22 red edge),
+// channels 0..1. A k outside 0..22 (float rounding at the band's edges) is
+// held to the table's ends.
+void rainbowSpectrum(float k, float rgb[3]);
 
 // The hour of a slider value and what the hour tables give for it.
 struct DaytimeSettings
@@ -60,3 +87,13 @@ YeartimeSteps& yeartimeSteps();
 YeartimeSteps defaultYeartimeSteps();
 
 } // namespace mp_light
+
+// Water reflection: the rows below a horizon show a rippled, stretched mirror
+// image of the rows above it, fading with depth. Sliders p[0] (intensity),
+// p[1] (angle: vertical scale), p[2] (ripple), position p[3] (horizon y in
+// p[3][1]), layer p[4], area masks p[5]. The workers take vertical strips
+// (xstart..xend, all rows), since every output row reads another row.
+int MP_calcPixelReflection(int width, int height, const uint16_t* source, uint16_t* destination,
+                           int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelReflection_Slice(TaskFuncParams task);
+void MP_calcPixelReflection_BlendSlice(TaskFuncParams task);
