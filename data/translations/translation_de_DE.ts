@@ -235,6 +235,170 @@
     </message>
 </context>
 <context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>HDR WeightPreset custom</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>HDR WeightPreset equal</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>HDR WeightPreset Luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>HDR WeightPreset Congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>HDR WeightPreset LuminanceCongruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>HDR WeightPresets</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Wählt, wie die globalen Gewichte der Belichtungen berechnet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Schaltet dieses Bild der Belichtungsreihe ein oder aus.</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget lumvexvideo</source>
+        <translation>HDRExposureDockWidget lumvexvideo</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Belichtungsreihe mit %n Bild</numerusform>
+            <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Das Bild. Ein Klick zeigt es in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Das Gewichtungsbild des Bildes. Ein Klick zeigt es in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetisch</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Macht daraus eine synthetische Belichtung, die aus dem Masterbild berechnet wird.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Globales Gewicht</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Wie stark dieses Bild im Ergebnis zählt.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Belichtungswert</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Macht eine synthetische Belichtung dunkler oder heller.</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>kumulativ</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Zeigt die Luminanzkurve.</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Zeigt den Rotanteil.</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Zeigt den Grünanteil.</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Zeigt den Blauanteil.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Zeigt die Kurven von dunkel nach hell aufsummiert.</translation>
+    </message>
+</context>
+<context>
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
@@ -423,8 +587,8 @@
         <translation>Ergebnisbild in die Zwischenablage...</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'pelion'-Produktfamilie.</source>
-        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'pelion'-Produktfamilie.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;pelion&apos;-Produktfamilie.</source>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;pelion&apos;-Produktfamilie.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -531,8 +695,8 @@
         <translation>Addon Informationen</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der 'pelion'-Produktfamilie für die Übertragung.</source>
-        <translation>Wählen Sie eine Anwendung der 'pelion'-Produktfamilie für die Übertragung.</translation>
+        <source>Wählen Sie eine Anwendung der &apos;pelion&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Wählen Sie eine Anwendung der &apos;pelion&apos;-Produktfamilie für die Übertragung.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -568,7 +732,7 @@
     </message>
     <message>
         <source>ZavaveRudiz Pelion Start</source>
-        <translation>&lt;center&gt;&lt;p&gt;&lt;img src="startup.png"&gt;&lt;/p&gt;&lt;p&gt;Willkommen bei ZavaveRudiz Pelion.&lt;/p&gt;&lt;/center&gt;</translation>
+        <translation>&lt;center&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Willkommen bei ZavaveRudiz Pelion.&lt;/p&gt;&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
@@ -706,7 +870,7 @@
         <source>Kurvendatei speichern</source>
         <translation>Kurvendatei speichern</translation>
     </message>
-<message>
+    <message>
         <source>Ladevorgang abgelehnt</source>
         <translation>Ladevorgang abgelehnt</translation>
     </message>
@@ -822,7 +986,7 @@
         <source>Maske wird gespeichert</source>
         <translation>Maske wird gespeichert</translation>
     </message>
-<message>
+    <message>
         <source>Timeline Window</source>
         <translation>Zeitleiste</translation>
     </message>
@@ -2402,16 +2566,16 @@
         <translation>Voreinstellung löschen</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
-        <translation>Soll die Voreinstellung "%1" wirklich gelöscht werden?</translation>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
         <translation>Voreinstellung zurücksetzen</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
-        <translation>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</translation>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</translation>
     </message>
 </context>
 <context>
@@ -2561,6 +2725,61 @@
     <message>
         <source>wird ermittelt</source>
         <translation>wird ermittelt</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>Farbraum</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>RAW-Optionen</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimierung der Belichtung</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Verschiebung korrigieren</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Bewegung/ Scherung/ Drehung korrigieren</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Mikrodetails korrigieren</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Fenster immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -2862,7 +3081,7 @@
         <source>Timeline Window</source>
         <translation>Zeitleiste</translation>
     </message>
-<message>
+    <message>
         <source>tooltip Timeline-Punkt einladen</source>
         <translation>Lädt diesen Undo-Punkt.</translation>
     </message>
@@ -10071,11 +10290,7 @@
         <source>tooltip AR TiltFog Farbton</source>
         <translation>Wählt die Farbe „Farbton“ für „Nebel“.</translation>
     </message>
-<message>
-        <source>idx18</source>
-        <translation>idx18</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PPPreset</name>
     <message>
@@ -10239,7 +10454,7 @@
         <source>Projekt laden</source>
         <translation>Projekt laden</translation>
     </message>
-<message>
+    <message>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
     </message>
@@ -10255,7 +10470,7 @@
         <source>Maske speichern</source>
         <translation>Maske speichern</translation>
     </message>
-<message>
+    <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Undo-Daten bereinigen</translation>
     </message>
@@ -10358,237 +10573,6 @@
     <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>verbleibende Berechnungszeit</translation>
-    </message>
-</context>
-<context>
-    <name>HDRHistogramDockWidget</name>
-    <message>
-        <source>Luminanz</source>
-        <translation>Luminanz</translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <source>Grün</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Blau</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>kumulativ</source>
-        <translation>kumulativ</translation>
-    </message>
-<message>
-        <source>tooltip Histogramm Luminanz</source>
-        <translation>Zeigt die Luminanzkurve.</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Rotanteil</source>
-        <translation>Zeigt den Rotanteil.</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Grünanteil</source>
-        <translation>Zeigt den Grünanteil.</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Blauanteil</source>
-        <translation>Zeigt den Blauanteil.</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm kumulativ</source>
-        <translation>Zeigt die Kurven von dunkel nach hell aufsummiert.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRRAWDevelopmentWindow</name>
-    <message>
-        <source>Farbraum</source>
-        <translation>Farbraum</translation>
-    </message>
-    <message>
-        <source>Weißabgleich</source>
-        <translation>Weißabgleich</translation>
-    </message>
-    <message>
-        <source>RAW-Optionen</source>
-        <translation>RAW-Optionen</translation>
-    </message>
-    <message>
-        <source>Entrauschen</source>
-        <translation>Entrauschen</translation>
-    </message>
-    <message>
-        <source>Optimierung der Belichtung</source>
-        <translation>Optimierung der Belichtung</translation>
-    </message>
-    <message>
-        <source>Ausrichtung</source>
-        <translation>Ausrichtung</translation>
-    </message>
-    <message>
-        <source>Geisterbildkorrektur</source>
-        <translation>Geisterbildkorrektur</translation>
-    </message>
-    <message>
-        <source>Verschiebung korrigieren</source>
-        <translation>Verschiebung korrigieren</translation>
-    </message>
-    <message>
-        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-        <translation>Bewegung/ Scherung/ Drehung korrigieren</translation>
-    </message>
-    <message>
-        <source>Mikrodetails korrigieren</source>
-        <translation>Mikrodetails korrigieren</translation>
-    </message>
-    <message>
-        <source>Schärfe</source>
-        <translation>Schärfe</translation>
-    </message>
-    <message>
-        <source>Fenster immer anzeigen</source>
-        <translation>Fenster immer anzeigen</translation>
-    </message>
-    <message>
-        <source>Weiter</source>
-        <translation>Weiter</translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureDockWidget</name>
-    <message>
-        <source>HDR WeightPreset custom</source>
-        <translation>HDR WeightPreset custom</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset equal</source>
-        <translation>HDR WeightPreset equal</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Luminance</source>
-        <translation>HDR WeightPreset Luminance</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Congruence</source>
-        <translation>HDR WeightPreset Congruence</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation>HDR WeightPreset LuminanceCongruence</translation>
-    </message>
-    <message>
-        <source>HDR WeightPresets</source>
-        <translation>HDR WeightPresets</translation>
-    </message>
-    <message>
-        <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation>Wählt, wie die globalen Gewichte der Belichtungen berechnet werden.</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation>Schaltet dieses Bild der Belichtungsreihe ein oder aus.</translation>
-    </message>
-    <message>
-        <source>HDRExposureDockWidget lumvexvideo</source>
-        <translation>HDRExposureDockWidget lumvexvideo</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe</source>
-        <translation>Belichtungsreihe</translation>
-    </message>
-    <message numerus="yes">
-        <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation>
-            <numerusform>Belichtungsreihe mit %n Bild</numerusform>
-            <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureGroupBox</name>
-    <message>
-        <source>tooltip Belichtungsreihenbild</source>
-        <translation>Das Bild. Ein Klick zeigt es in der Vorschau.</translation>
-    </message>
-    <message>
-        <source>tooltip Gewichtungsbild</source>
-        <translation>Das Gewichtungsbild des Bildes. Ein Klick zeigt es in der Vorschau.</translation>
-    </message>
-    <message>
-        <source>Master</source>
-        <translation>Master</translation>
-    </message>
-    <message>
-        <source>Synthetisch</source>
-        <translation>Synthetisch</translation>
-    </message>
-    <message>
-        <source>tooltip Synthetisch checkbox</source>
-        <translation>Macht daraus eine synthetische Belichtung, die aus dem Masterbild berechnet wird.</translation>
-    </message>
-    <message>
-        <source>Bild entfernen</source>
-        <translation>Bild entfernen</translation>
-    </message>
-    <message>
-        <source>Globales Gewicht</source>
-        <translation>Globales Gewicht</translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation>schwach</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>stark</translation>
-    </message>
-    <message>
-        <source>tooltip Global weight slider</source>
-        <translation>Wie stark dieses Bild im Ergebnis zählt.</translation>
-    </message>
-    <message>
-        <source>Belichtungswert</source>
-        <translation>Belichtungswert</translation>
-    </message>
-    <message>
-        <source>dunkel</source>
-        <translation>dunkel</translation>
-    </message>
-    <message>
-        <source>hell</source>
-        <translation>hell</translation>
-    </message>
-    <message>
-        <source>tooltip EV slider</source>
-        <translation>Macht eine synthetische Belichtung dunkler oder heller.</translation>
-    </message>
-    <message>
-        <source>Löschen nicht möglich</source>
-        <translation>Löschen nicht möglich</translation>
-    </message>
-    <message>
-        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-        <translation>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
     </message>
 </context>
 </TS>

@@ -235,6 +235,170 @@
     </message>
 </context>
 <context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Luminance and congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Weight presets</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Chooses how the global weights of the exposures are computed.</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Switches this image of the series on or off.</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget lumvexvideo</source>
+        <translation>&lt;b&gt;Exposure series&lt;/b&gt;&lt;br&gt;Shows the loaded image with its weight map. Click a thumbnail to see it in the preview; click it again to see the result. The sliders change the image&apos;s global weight and exposure value.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure Series</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Exposure series with %n image</numerusform>
+            <numerusform>Exposure series with %n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>The image. Click to show it in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>The weight map of the image. Click to show it in the preview.</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetic</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Makes this a synthetic exposure computed from the master image.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Global weight</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>How strongly this image counts in the result.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Exposure value</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Makes a synthetic exposure darker or brighter.</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Cannot delete</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>This image cannot be deleted because it is the only active image at the moment.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulative</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Shows the luminance curve.</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Shows the red channel.</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Shows the green channel.</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Shows the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Shows the curves summed up from dark to bright.</translation>
+    </message>
+</context>
+<context>
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
@@ -423,8 +587,8 @@
         <translation>Copy Result Image to Clipboard...</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'pelion'-Produktfamilie.</source>
-        <translation>Sends the current image to the selected application of the 'pelion' product family.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;pelion&apos;-Produktfamilie.</source>
+        <translation>Sends the current image to the selected application of the &apos;pelion&apos; product family.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -531,8 +695,8 @@
         <translation>Add-on Information</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der 'pelion'-Produktfamilie für die Übertragung.</source>
-        <translation>Choose an application of the 'pelion' product family to send to.</translation>
+        <source>Wählen Sie eine Anwendung der &apos;pelion&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the &apos;pelion&apos; product family to send to.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -568,7 +732,7 @@
     </message>
     <message>
         <source>ZavaveRudiz Pelion Start</source>
-        <translation>&lt;center&gt;&lt;p&gt;&lt;img src="startup.png"&gt;&lt;/p&gt;&lt;p&gt;Welcome to ZavaveRudiz Pelion.&lt;/p&gt;&lt;/center&gt;</translation>
+        <translation>&lt;center&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Welcome to ZavaveRudiz Pelion.&lt;/p&gt;&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
@@ -706,7 +870,7 @@
         <source>Kurvendatei speichern</source>
         <translation>Save curve file</translation>
     </message>
-<message>
+    <message>
         <source>Ladevorgang abgelehnt</source>
         <translation>Loading refused</translation>
     </message>
@@ -822,7 +986,7 @@
         <source>Maske wird gespeichert</source>
         <translation>Saving mask</translation>
     </message>
-<message>
+    <message>
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
@@ -1980,7 +2144,7 @@
     </message>
     <message>
         <source>Tooltip PP Effekt Suchfilter</source>
-        <translation>Type part of an operator's name to list only the operators that contain it.</translation>
+        <translation>Type part of an operator&apos;s name to list only the operators that contain it.</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
@@ -2036,7 +2200,7 @@
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation>Opacity of the operator's result over its input</translation>
+        <translation>Opacity of the operator&apos;s result over its input</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
@@ -2402,16 +2566,16 @@
         <translation>Delete preset</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
-        <translation>Do you really want to delete the preset "%1"?</translation>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
         <translation>Reset preset</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
-        <translation>Do you really want to reset the preset "%1"?</translation>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -2561,6 +2725,61 @@
     <message>
         <source>wird ermittelt</source>
         <translation>being estimated</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>Farbraum</source>
+        <translation>Colour space</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>RAW options</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghosting correction</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Correct shift</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Correct movement/ shear/ rotation</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Correct micro details</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show window</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
     </message>
 </context>
 <context>
@@ -2862,7 +3081,7 @@
         <source>Timeline Window</source>
         <translation>Timeline Window</translation>
     </message>
-<message>
+    <message>
         <source>tooltip Timeline-Punkt einladen</source>
         <translation>Loads this undo point.</translation>
     </message>
@@ -10071,11 +10290,7 @@
         <source>tooltip AR TiltFog Farbton</source>
         <translation>Picks the colour “Hue” for “Fog”.</translation>
     </message>
-<message>
-        <source>idx18</source>
-        <translation>idx18</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PPPreset</name>
     <message>
@@ -10239,7 +10454,7 @@
         <source>Projekt laden</source>
         <translation>Load project</translation>
     </message>
-<message>
+    <message>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
     </message>
@@ -10255,7 +10470,7 @@
         <source>Maske speichern</source>
         <translation>Save mask</translation>
     </message>
-<message>
+    <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Cleaning up undo data</translation>
     </message>
@@ -10358,237 +10573,6 @@
     <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>remaining time</translation>
-    </message>
-</context>
-<context>
-    <name>HDRHistogramDockWidget</name>
-    <message>
-        <source>Luminanz</source>
-        <translation>Luminance</translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>Grün</source>
-        <translation>Green</translation>
-    </message>
-    <message>
-        <source>Blau</source>
-        <translation>Blue</translation>
-    </message>
-    <message>
-        <source>kumulativ</source>
-        <translation>cumulative</translation>
-    </message>
-<message>
-        <source>tooltip Histogramm Luminanz</source>
-        <translation>Shows the luminance curve.</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Rotanteil</source>
-        <translation>Shows the red channel.</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Grünanteil</source>
-        <translation>Shows the green channel.</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Blauanteil</source>
-        <translation>Shows the blue channel.</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm kumulativ</source>
-        <translation>Shows the curves summed up from dark to bright.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRRAWDevelopmentWindow</name>
-    <message>
-        <source>Farbraum</source>
-        <translation>Colour space</translation>
-    </message>
-    <message>
-        <source>Weißabgleich</source>
-        <translation>White balance</translation>
-    </message>
-    <message>
-        <source>RAW-Optionen</source>
-        <translation>RAW options</translation>
-    </message>
-    <message>
-        <source>Entrauschen</source>
-        <translation>Denoise</translation>
-    </message>
-    <message>
-        <source>Optimierung der Belichtung</source>
-        <translation>Exposure optimisation</translation>
-    </message>
-    <message>
-        <source>Ausrichtung</source>
-        <translation>Alignment</translation>
-    </message>
-    <message>
-        <source>Geisterbildkorrektur</source>
-        <translation>Ghosting correction</translation>
-    </message>
-    <message>
-        <source>Verschiebung korrigieren</source>
-        <translation>Correct shift</translation>
-    </message>
-    <message>
-        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-        <translation>Correct movement/ shear/ rotation</translation>
-    </message>
-    <message>
-        <source>Mikrodetails korrigieren</source>
-        <translation>Correct micro details</translation>
-    </message>
-    <message>
-        <source>Schärfe</source>
-        <translation>Sharpness</translation>
-    </message>
-    <message>
-        <source>Fenster immer anzeigen</source>
-        <translation>Always show window</translation>
-    </message>
-    <message>
-        <source>Weiter</source>
-        <translation>Continue</translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureDockWidget</name>
-    <message>
-        <source>HDR WeightPreset custom</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset equal</source>
-        <translation>Equal</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Luminance</source>
-        <translation>Luminance</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Congruence</source>
-        <translation>Congruence</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation>Luminance and congruence</translation>
-    </message>
-    <message>
-        <source>HDR WeightPresets</source>
-        <translation>Weight presets</translation>
-    </message>
-    <message>
-        <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation>Chooses how the global weights of the exposures are computed.</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation>Switches this image of the series on or off.</translation>
-    </message>
-    <message>
-        <source>HDRExposureDockWidget lumvexvideo</source>
-        <translation>&lt;b&gt;Exposure series&lt;/b&gt;&lt;br&gt;Shows the loaded image with its weight map. Click a thumbnail to see it in the preview; click it again to see the result. The sliders change the image's global weight and exposure value.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe</source>
-        <translation>Exposure Series</translation>
-    </message>
-    <message numerus="yes">
-        <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation>
-            <numerusform>Exposure series with %n image</numerusform>
-            <numerusform>Exposure series with %n images</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureGroupBox</name>
-    <message>
-        <source>tooltip Belichtungsreihenbild</source>
-        <translation>The image. Click to show it in the preview.</translation>
-    </message>
-    <message>
-        <source>tooltip Gewichtungsbild</source>
-        <translation>The weight map of the image. Click to show it in the preview.</translation>
-    </message>
-    <message>
-        <source>Master</source>
-        <translation>Master</translation>
-    </message>
-    <message>
-        <source>Synthetisch</source>
-        <translation>Synthetic</translation>
-    </message>
-    <message>
-        <source>tooltip Synthetisch checkbox</source>
-        <translation>Makes this a synthetic exposure computed from the master image.</translation>
-    </message>
-    <message>
-        <source>Bild entfernen</source>
-        <translation>Remove image</translation>
-    </message>
-    <message>
-        <source>Globales Gewicht</source>
-        <translation>Global weight</translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation>weak</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>strong</translation>
-    </message>
-    <message>
-        <source>tooltip Global weight slider</source>
-        <translation>How strongly this image counts in the result.</translation>
-    </message>
-    <message>
-        <source>Belichtungswert</source>
-        <translation>Exposure value</translation>
-    </message>
-    <message>
-        <source>dunkel</source>
-        <translation>dark</translation>
-    </message>
-    <message>
-        <source>hell</source>
-        <translation>bright</translation>
-    </message>
-    <message>
-        <source>tooltip EV slider</source>
-        <translation>Makes a synthetic exposure darker or brighter.</translation>
-    </message>
-    <message>
-        <source>Löschen nicht möglich</source>
-        <translation>Cannot delete</translation>
-    </message>
-    <message>
-        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-        <translation>This image cannot be deleted because it is the only active image at the moment.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>
