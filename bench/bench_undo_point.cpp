@@ -1,14 +1,13 @@
 // The pictures of an undo point for a 24 MP result: the image fitted into the
-// 640 x 480 preview canvas, the 160 x 120 thumbnail from the canvas, and the
-// canvas written as an 8-bit PNG. Beside it the memcpy of the same image, and
-// bench_project_save gives the project write that comes with every point.
+// 640 x 480 preview canvas and the 160 x 120 thumbnail from the canvas (the
+// canvas is then written by the result writer, bench_result_writer). Beside it
+// the memcpy of the same image, and bench_project_save gives the project write
+// that comes with every point.
 #include "BenchEngine.h"
 
 #include "mainwindow/UndoPreview.h"
 
 #include <benchmark/benchmark.h>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <cstring>
 #include <vector>
@@ -32,19 +31,6 @@ void BM_UndoPictures24MP(benchmark::State& state)
     }
 }
 BENCHMARK(BM_UndoPictures24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_UndoPicturesAndPng24MP(benchmark::State& state)
-{
-    benchStartEngine(benchAllThreads());
-    const std::vector<uint16_t> image = Bench24MP();
-    QTemporaryDir folder;
-    for (auto _ : state) {
-        SUndoPictures pictures;
-        BuildUndoPictures(image.data(), 6000, 4000, UndoCanvasSize(1920), 0x2E2E2E, pictures);
-        benchmark::DoNotOptimize(WriteUndoPreviewPng(folder.path() + "/undo.png", pictures));
-    }
-}
-BENCHMARK(BM_UndoPicturesAndPng24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Memcpy24MP(benchmark::State& state)
 {

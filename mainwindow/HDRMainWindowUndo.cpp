@@ -135,7 +135,9 @@ void HDRMainWindow::storeUndoPoint()
     SUndoPictures pictures;
     if (BuildUndoPictures(source, width, height, UndoCanvasSize(MP_UI_GetScreenWidth()), MP_UI_GetBackgroundColor(),
                           pictures)) {
-        WriteUndoPreviewPng(folder + "/undo.png", pictures);
+        // "undo.pn8" is the writer's name for an 8-bit PNG stored as "undo.png".
+        writeImageFile(folder + "/undo.pn8", pictures.canvas.data(), 98, false, nullptr, pictures.canvasSize.width(),
+                       pictures.canvasSize.height(), nullptr);
         QFile thumbnail(folder + "/undo.dat");
         if (thumbnail.open(QIODevice::WriteOnly | QIODevice::Truncate))
             thumbnail.write(UndoThumbnailBytes(pictures.thumbnail));

@@ -2,9 +2,7 @@
 
 #include "engine/pixels/MP_Resample.h"
 
-#include <FreeImage.h>
 #include <QByteArray>
-#include <QFile>
 #include <QPoint>
 
 #include <algorithm>
@@ -67,27 +65,6 @@ bool BuildUndoPictures(const uint16_t* image, int width, int height, QSize canva
     pictures.imageSize = fitted;
     pictures.imageAt = at;
     return true;
-}
-
-bool WriteUndoPreviewPng(const QString& path, const SUndoPictures& pictures)
-{
-    const int width = pictures.canvasSize.width();
-    const int height = pictures.canvasSize.height();
-    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
-    if (!bitmap)
-        return false;
-    for (int y = 0; y < height; ++y) {
-        BYTE* line = FreeImage_GetScanLine(bitmap, height - 1 - y);
-        const uint16_t* source = pictures.canvas.data() + size_t(y) * size_t(width) * 3;
-        for (int x = 0; x < width; ++x) {
-            line[x * 3 + FI_RGBA_RED] = BYTE(source[x * 3] >> 8);
-            line[x * 3 + FI_RGBA_GREEN] = BYTE(source[x * 3 + 1] >> 8);
-            line[x * 3 + FI_RGBA_BLUE] = BYTE(source[x * 3 + 2] >> 8);
-        }
-    }
-    const bool saved = FreeImage_Save(FIF_PNG, bitmap, QFile::encodeName(path).constData(), PNG_DEFAULT);
-    FreeImage_Unload(bitmap);
-    return saved;
 }
 
 QByteArray UndoThumbnailBytes(const std::vector<uint16_t>& thumbnail)

@@ -29,7 +29,5 @@ struct SUndoPictures
 // a buffer cannot be had. background is 0xRRGGBB.
 bool BuildUndoPictures(const uint16_t* image, int width, int height, QSize canvas, int background,
                        SUndoPictures& pictures);
-// The preview canvas as an 8-bit RGB PNG; false when it was not written.
-bool WriteUndoPreviewPng(const QString& path, const SUndoPictures& pictures);
 // The thumbnail as "undo.dat" holds it: 115,200 little-endian bytes.
 QByteArray UndoThumbnailBytes(const std::vector<uint16_t>& thumbnail);
