@@ -127,19 +127,9 @@ void PlasticsPocl(benchmark::State& state)
     auto p = record(1);
     benchOnPocl(state, kernels[1], 6000, 4000, img, output(img.size()), p.get(), "Plastics 24MP PoCL");
 }
-
-void Memcpy144MB(benchmark::State& state)
-{
-    std::vector<uint16_t>& img = benchImage(6000, 4000);
-    std::vector<uint16_t>& out = output(img.size());
-    for (auto _ : state) {
-        std::memcpy(out.data(), img.data(), img.size() * sizeof(uint16_t));
-        benchmark::DoNotOptimize(out.data());
-    }
-}
 } // namespace
 
-BENCHMARK(Memcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(benchMemcpy144MB)->Name("Memcpy144MB")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Kernel)
     ->ArgsProduct({{0, 1}, {24, 1}, {1, 0}})
     ->Args({2, 24, 0})

@@ -121,22 +121,12 @@ void CompoundKernels(benchmark::State& state)
         benchmark::Counter(double(k.width) * k.height * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["samples/px"] = compoundSamples(*p);
 }
-
-void Memcpy144MB(benchmark::State& state)
-{
-    std::vector<uint16_t>& img = benchImage(6000, 4000);
-    std::vector<uint16_t>& out = compoundOutput(img.size());
-    for (auto _ : state) {
-        std::memcpy(out.data(), img.data(), img.size() * sizeof(uint16_t));
-        benchmark::DoNotOptimize(out.data());
-    }
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("Memcpy144MB", Memcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Memcpy144MB", benchMemcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (int threads : {0, 1})
         for (int k = 0; k < int(std::size(compoundCases)); ++k)
             benchmark::RegisterBenchmark("CompoundDenoise", CompoundKernels)
@@ -144,7 +134,7 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(threads == 1 ? 1 : 3)
                 ->UseRealTime();
-    benchmark::RegisterBenchmark("Memcpy144MB", Memcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Memcpy144MB", benchMemcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     MP_UI_Release();

@@ -105,22 +105,12 @@ void HueKernels(benchmark::State& state)
         benchmark::Counter(double(kHueW) * kHueH * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["samples/px"] = hueSamples(k, *p);
 }
-
-void Memcpy144MB(benchmark::State& state)
-{
-    std::vector<uint16_t>& img = benchImage(kHueW, kHueH);
-    std::vector<uint16_t>& out = hueOutput(img.size());
-    for (auto _ : state) {
-        std::memcpy(out.data(), img.data(), img.size() * sizeof(uint16_t));
-        benchmark::DoNotOptimize(out.data());
-    }
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("Memcpy144MB", Memcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Memcpy144MB", benchMemcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (int threads : {0, 1})
         for (int k = 0; k < int(std::size(hueCases)); ++k)
             benchmark::RegisterBenchmark("HueDenoise", HueKernels)
@@ -128,7 +118,7 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(threads == 1 ? 1 : 3)
                 ->UseRealTime();
-    benchmark::RegisterBenchmark("Memcpy144MB", Memcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Memcpy144MB", benchMemcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     MP_UI_Release();

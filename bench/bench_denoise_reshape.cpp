@@ -100,22 +100,12 @@ void ReshapeKernels(benchmark::State& state)
     }
     state.counters["samples/px"] = samples;
 }
-
-void Memcpy144MB(benchmark::State& state)
-{
-    std::vector<uint16_t>& img = benchImage(kReshapeW, kReshapeH);
-    std::vector<uint16_t>& out = reshapeOutput(img.size());
-    for (auto _ : state) {
-        std::memcpy(out.data(), img.data(), img.size() * sizeof(uint16_t));
-        benchmark::DoNotOptimize(out.data());
-    }
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("Memcpy144MB", Memcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Memcpy144MB", benchMemcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (int threads : {0, 1})
         for (int k = 0; k < int(std::size(reshapeCases)); ++k)
             benchmark::RegisterBenchmark("ReshapeDenoise", ReshapeKernels)
@@ -123,7 +113,7 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(threads == 1 ? 1 : 3)
                 ->UseRealTime();
-    benchmark::RegisterBenchmark("Memcpy144MB", Memcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Memcpy144MB", benchMemcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     MP_UI_Release();

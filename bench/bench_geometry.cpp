@@ -67,16 +67,6 @@ std::unique_ptr<MP_Params> record(const Kernel& k)
     return p;
 }
 
-void Memcpy(benchmark::State& state)
-{
-    std::vector<uint16_t>& img = benchImage(6000, 4000);
-    std::vector<uint16_t> out(img.size());
-    for (auto _ : state) {
-        std::memcpy(out.data(), img.data(), img.size() * sizeof(uint16_t));
-        benchmark::DoNotOptimize(out.data());
-    }
-}
-
 // Arguments: kernel, size, threads (0 = all).
 void Geometry(benchmark::State& state)
 {
@@ -112,7 +102,7 @@ void RotateZoom(benchmark::State& state)
 
 void registerAll()
 {
-    benchmark::RegisterBenchmark("Memcpy144MB", Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Memcpy144MB", benchMemcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (int threads : {1, 0}) {
         for (int k = 0; k < int(std::size(kernels)); ++k)
             benchmark::RegisterBenchmark("Geometry", Geometry)
