@@ -88,12 +88,9 @@ MP_STAND_IN(MP_calcPixelTMitercontrast)
 MP_STAND_IN(MP_calcPixelTMiterbrillance)
 
 // Colour and tone
-MP_STAND_IN(MP_calcPixelLocalWhitebalance)
 MP_STAND_IN(MP_calcPixelColorHarmonic)
-MP_STAND_IN(MP_calcPixelChromaticAberration)
 MP_STAND_IN(MP_calcPixelLightTuner)
 MP_STAND_IN(MP_calcPixelAddReflector)
-MP_STAND_IN(MP_calcPixelColorSpaceConversion)
 MP_STAND_IN(MP_calcPixelLuminanceContrast)
 
 // Denoise and sharpen

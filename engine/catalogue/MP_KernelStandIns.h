@@ -53,12 +53,9 @@ MP_KERNEL_DRIVER(MP_calcPixelTMitercontrast);
 MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
 
 // Colour and tone
-MP_KERNEL_DRIVER(MP_calcPixelLocalWhitebalance);
 MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
-MP_KERNEL_DRIVER(MP_calcPixelChromaticAberration);
 MP_KERNEL_DRIVER(MP_calcPixelLightTuner);
 MP_KERNEL_DRIVER(MP_calcPixelAddReflector);
-MP_KERNEL_DRIVER(MP_calcPixelColorSpaceConversion);
 MP_KERNEL_DRIVER(MP_calcPixelLuminanceContrast);
 
 // Denoise and sharpen
