@@ -97,10 +97,6 @@ MP_STAND_IN(MP_calcPixelLuminanceContrast)
 MP_STAND_IN(MP_calcPixelMaskDeNoiseLumHD)
 MP_STAND_IN(MP_calcPixelMaskDeNoiseArtifactsLumHD)
 MP_STAND_IN(MP_calcPixelMaskHDLumSharpen)
-MP_STAND_IN(MP_calcPixelGradientSharpen)
-MP_STAND_IN(MP_calcPixelKernelSharpen)
-MP_STAND_IN(MP_calcPixelKernelRGBSharpen)
-MP_STAND_IN(MP_calcPixelLocalKernelSharpen)
 
 // Blur, local contrast, grain and enhance
 MP_STAND_IN(MP_calcPixelVeilingGlare)

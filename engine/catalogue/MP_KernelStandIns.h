@@ -62,10 +62,6 @@ MP_KERNEL_DRIVER(MP_calcPixelLuminanceContrast);
 MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseLumHD);
 MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseArtifactsLumHD);
 MP_KERNEL_DRIVER(MP_calcPixelMaskHDLumSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelGradientSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelKernelSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelKernelRGBSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelLocalKernelSharpen);
 
 // Blur, local contrast, grain and enhance
 MP_KERNEL_DRIVER(MP_calcPixelVeilingGlare);
