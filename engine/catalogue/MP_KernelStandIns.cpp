@@ -104,9 +104,6 @@ MP_STAND_IN(MP_calcPixelLocalContour)
 MP_STAND_IN(MP_calcPixelColorContrast)
 MP_STAND_IN(MP_calcPixelImageBloom)
 MP_STAND_IN(MP_calcPixelNeonLight)
-MP_STAND_IN(MP_calcPixelBokehBlur)
-MP_STAND_IN(MP_calcPixelBokehLight)
-MP_STAND_IN(MP_calcPixelTiltShift)
 
 // Geometry
 MP_STAND_IN(MP_calcPixelDissolve)

@@ -69,9 +69,6 @@ MP_KERNEL_DRIVER(MP_calcPixelLocalContour);
 MP_KERNEL_DRIVER(MP_calcPixelColorContrast);
 MP_KERNEL_DRIVER(MP_calcPixelImageBloom);
 MP_KERNEL_DRIVER(MP_calcPixelNeonLight);
-MP_KERNEL_DRIVER(MP_calcPixelBokehBlur);
-MP_KERNEL_DRIVER(MP_calcPixelBokehLight);
-MP_KERNEL_DRIVER(MP_calcPixelTiltShift);
 
 // Geometry
 MP_KERNEL_DRIVER(MP_calcPixelDissolve);

@@ -6,6 +6,22 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
+
+// Puts an RGB48 texture whose three channels hold value(x, y) into a slot (a
+// shape for the kernels that read a mask from the green channel). The slot
+// keeps it until it is freed or the engine restarts.
+inline void fillTextureSlot(int slot, int width, int height, const std::function<int(int x, int y)>& value)
+{
+    MP_UI_AllocTexture(slot, width, height, 6, 0);
+    auto* data = static_cast<uint16_t*>(MP_UI_GetTextureData(slot));
+    if (!data)
+        return;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                data[(size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c)] = uint16_t(value(x, y));
+}
 
 class TestTextureSlot
 {
@@ -27,6 +43,11 @@ public:
                     else
                         static_cast<uint8_t*>(data)[i] = uint8_t(v);
                 }
+    }
+    // An RGB48 texture whose three channels hold value(x, y).
+    TestTextureSlot(int slot, int width, int height, const std::function<int(int x, int y)>& value) : slot_(slot)
+    {
+        fillTextureSlot(slot, width, height, value);
     }
     ~TestTextureSlot() { MP_UI_FreeTexture(slot_); }
     TestTextureSlot(const TestTextureSlot&) = delete;
