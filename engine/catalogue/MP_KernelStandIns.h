@@ -76,16 +76,10 @@ MP_KERNEL_DRIVER(MP_calcPixelWaveDistort);
 MP_KERNEL_DRIVER(MP_calcPixelGlasStruct);
 
 // Artistic effects
-MP_KERNEL_DRIVER(MP_calcPixelOilpaint);
-MP_KERNEL_DRIVER(MP_calcPixelLightPaint);
-MP_KERNEL_DRIVER(MP_calcPixelComicPaint);
-MP_KERNEL_DRIVER(MP_calcPixelPencilPaint);
-MP_KERNEL_DRIVER(MP_calcPixelColorPencilPaint);
 MP_KERNEL_DRIVER(MP_calcPixelChalkPaint);
 MP_KERNEL_DRIVER(MP_calcPixelMandelbrot);
 MP_KERNEL_DRIVER(MP_calcPixelBubble);
 MP_KERNEL_DRIVER(MP_calcPixelKaleidoskop);
-MP_KERNEL_DRIVER(MP_calcPixelPointilize);
 MP_KERNEL_DRIVER(MP_calcPixelOrnament);
 MP_KERNEL_DRIVER(MP_calcPixelCubify);
 MP_KERNEL_DRIVER(MP_calcPixelAging);
