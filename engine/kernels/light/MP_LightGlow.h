@@ -128,12 +128,13 @@ public:
 
     // count values, all 0. False when they cannot be had.
     bool allocate(size_t count);
-    void add(size_t i, float v)
+    // One deposit as the integer it adds.
+    static int64_t fixed(float v) { return v > 0.0f || v < 0.0f ? int64_t(double(v) * scale) : 0; }
+    void add(size_t i, float v) { addFixed(i, fixed(v)); }
+    void addFixed(size_t i, int64_t q)
     {
-        if (!(v > 0.0f || v < 0.0f))
-            return;
-        const int64_t q = int64_t(double(v) * scale);
-        std::atomic_ref<int64_t>(values_[i]).fetch_add(q, std::memory_order_relaxed);
+        if (q != 0)
+            std::atomic_ref<int64_t>(values_[i]).fetch_add(q, std::memory_order_relaxed);
     }
     float value(size_t i) const { return float(double(values_[i]) * (1.0 / scale)); }
     // The largest value, at least 0.
@@ -143,6 +144,44 @@ public:
 private:
     std::unique_ptr<int64_t[]> values_;
     size_t count_ = 0;
+};
+
+// The deposits of one stroke: consecutive deposits on the same pixel are
+// summed as integers first and added once when the stroke moves on, which
+// gives the same sums with far fewer atomic adds.
+template <int Channels>
+class GlowDepositRun
+{
+public:
+    explicit GlowDepositRun(GlowDeposits& deposits) : deposits_(deposits) {}
+    ~GlowDepositRun() { flush(); }
+    GlowDepositRun(const GlowDepositRun&) = delete;
+    GlowDepositRun& operator=(const GlowDepositRun&) = delete;
+
+    void add(size_t pixel, const float v[Channels])
+    {
+        if (pixel != pixel_) {
+            flush();
+            pixel_ = pixel;
+        }
+        for (int c = 0; c < Channels; ++c)
+            pending_[c] += GlowDeposits::fixed(v[c]);
+    }
+    void flush()
+    {
+        if (pixel_ == SIZE_MAX)
+            return;
+        for (int c = 0; c < Channels; ++c) {
+            deposits_.addFixed(pixel_ * Channels + size_t(c), pending_[c]);
+            pending_[c] = 0;
+        }
+        pixel_ = SIZE_MAX;
+    }
+
+private:
+    GlowDeposits& deposits_;
+    size_t pixel_ = SIZE_MAX;
+    int64_t pending_[Channels] = {};
 };
 
 } // namespace mp_light

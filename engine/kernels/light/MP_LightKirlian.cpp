@@ -73,18 +73,17 @@ struct KirlianStroke
 };
 
 // Deposits c x P at pixel i and moves the colour and weight on by one step.
-inline void kirlianDeposit(GlowDeposits& acc, size_t i, KirlianStroke& s, float decay)
+inline void kirlianDeposit(GlowDepositRun<3>& run, size_t i, KirlianStroke& s, float decay)
 {
-    acc.add(i * 3, s.c[0] * s.P);
-    acc.add(i * 3 + 1, s.c[1] * s.P);
-    acc.add(i * 3 + 2, s.c[2] * s.P);
+    const float v[3] = {s.c[0] * s.P, s.c[1] * s.P, s.c[2] * s.P};
+    run.add(i, v);
     s.c[0] += s.dc[0];
     s.c[1] += s.dc[1];
     s.c[2] += s.dc[2];
     s.P *= decay;
 }
 
-void traceKirlianFixed(const MP_KernelJobContext& c, GlowDeposits& acc, int x, int y, float vx, float vy,
+void traceKirlianFixed(const MP_KernelJobContext& c, GlowDepositRun<3>& acc, int x, int y, float vx, float vy,
                        KirlianStroke& s)
 {
     const int w = c.width, h = c.height;
@@ -130,7 +129,7 @@ void traceKirlianFixed(const MP_KernelJobContext& c, GlowDeposits& acc, int x, i
 // Frames of 32767 pixels or more a side. Every position is checked, straight
 // strokes included: summed float steps drift from the end point a straight
 // stroke was checked against.
-void traceKirlianFloat(const MP_KernelJobContext& c, GlowDeposits& acc, int x0, int y0, float vx, float vy,
+void traceKirlianFloat(const MP_KernelJobContext& c, GlowDepositRun<3>& acc, int x0, int y0, float vx, float vy,
                        KirlianStroke& s)
 {
     const int w = c.width, h = c.height;
@@ -174,7 +173,7 @@ inline void kirlianEffect(const MP_KernelJobContext& c, size_t i, float e[3])
 void MP_calcPixelKirlian_StrokeSlice(TaskFuncParams t)
 {
     const MP_KernelJobContext& c = *static_cast<const MP_KernelJobContext*>(t.context);
-    GlowDeposits& acc = *static_cast<GlowDeposits*>(c.accum);
+    GlowDepositRun<3> acc(*static_cast<GlowDeposits*>(c.accum));
     const int w = c.width, h = c.height;
     const int n = glowStepBudget(c.strokeweight, c.decay, 5000);
     const float f = std::sqrt(std::sqrt(float(h) * float(w))) * 0.5f;
