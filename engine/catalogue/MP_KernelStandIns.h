@@ -107,11 +107,8 @@ MP_KERNEL_DRIVER(MP_calcPixelStyleCross);
 // Light, scene and structure
 MP_KERNEL_DRIVER(MP_calcPixelTiltFog);
 MP_KERNEL_DRIVER(MP_calcPixelFlash);
-MP_KERNEL_DRIVER(MP_calcPixelKirlian);
 MP_KERNEL_DRIVER(MP_calcPixelFire);
 MP_KERNEL_DRIVER(MP_calcPixelSmoke);
-MP_KERNEL_DRIVER(MP_calcPixelSoftKirlian);
-MP_KERNEL_DRIVER(MP_calcPixelFluidKirlian);
 MP_KERNEL_DRIVER(MP_calcPixelStars);
 MP_KERNEL_DRIVER(MP_calcPixelMoon);
 MP_KERNEL_DRIVER(MP_calcPixelLightBorder);

@@ -65,6 +65,29 @@ SPPOperator reflection()
     return e;
 }
 
+// The three offered glow operators at their catalogue defaults.
+SPPOperator kirlian()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelKirlian");
+    e.Name = QStringLiteral("Kirlian Leuchten");
+    e.Params = {slot(eSLIDER, {0.40f}), slot(eSLIDER, {0.50f}),   slot(eSLIDER, {0.35f}),
+                slot(eSLIDER, {1.00f}), slot(eSLIDER, {1.00f}),   slot(eSLIDER, {0.50f}),
+                slot(eSLIDER, {0.00f}), slot(eCOLOR, {0.0f, 0.0f, 1.0f, 1.0f, 1.0f}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
+SPPOperator smear(const char* kernel, const char* name, float smoothing, float length, float cohesion)
+{
+    SPPOperator e;
+    e.Kernel = QString::fromLatin1(kernel);
+    e.Name = QString::fromUtf8(name);
+    e.Params = {slot(eSLIDER, {smoothing}), slot(eSLIDER, {length}), slot(eSLIDER, {cohesion}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
 class LightRoad : public ModelTest
 {
 protected:
@@ -106,6 +129,22 @@ protected:
         return std::vector<uint16_t>(out, out + size_t(w) * h * 3);
     }
 
+    // The preview run of the stack and the preview input it started from.
+    std::pair<std::vector<uint16_t>, std::vector<uint16_t>> runPreview(const SPPOperator& op)
+    {
+        CPostProcessing::prepareResultBuffer(input.data(), w, h, w / 2, h / 2, true);
+        int pw = 0, ph = 0;
+        CPostProcessing::previewResultSize(&pw, &ph);
+        const uint16_t* before = CPostProcessing::previewResultBuffer();
+        std::vector<uint16_t> in(before, before + size_t(pw) * ph * 3);
+        CPostProcessing pp;
+        pp.operators() = {op};
+        pp.setChanged(true);
+        pp.Process(w, h, true);
+        const uint16_t* out = CPostProcessing::previewResultBuffer();
+        return {in, std::vector<uint16_t>(out, out + in.size())};
+    }
+
     CExposureSeries series;
     int w = 0, h = 0;
     std::vector<uint16_t> input;
@@ -138,4 +177,21 @@ TEST_F(LightRoad, ReflectionChangesOnlyTheLowerHalf)
         upper = std::max(upper, std::abs(int(out[i]) - int(input[i])));
     EXPECT_LE(upper, 1);
     EXPECT_FALSE(std::equal(out.begin() + std::ptrdiff_t(half), out.end(), input.begin() + std::ptrdiff_t(half)));
+}
+
+TEST_F(LightRoad, GlowOperatorsChangeThePhotographAtPreviewAndFullSize)
+{
+    const SPPOperator ops[] = {kirlian(),
+                               smear("MP_calcPixelSoftKirlian", "Kirlian Weichzeichnung", 0.40f, 0.495f, 0.25f),
+                               smear("MP_calcPixelFluidKirlian", "Verflüssigen", 0.35f, 0.748f, 0.95f)};
+    for (const SPPOperator& op : ops) {
+        SCOPED_TRACE(op.Kernel.toStdString());
+        const std::vector<uint16_t> out = run(op);
+        ASSERT_FALSE(out.empty());
+        EXPECT_NE(out, input);
+        const auto [in, preview] = runPreview(op);
+        ASSERT_FALSE(in.empty());
+        EXPECT_NE(preview, in);
+        EXPECT_EQ(MP_UI_GetAbort(), 0);
+    }
 }

@@ -56,6 +56,24 @@ struct MP_KernelJobContext
     float lensSize = 0.0f;
     float rayCount = 3.0f;
     float rayStrength = 0.0f;
+
+    // Glow kernels: footprint radius, stroke colour, weight and motion, the
+    // streamline length and the planes the tracers read and write (intensity
+    // and the blend fields above).
+    int32_t radius = 1;
+    float colr = 1.0f, colg = 1.0f, colb = 1.0f;
+    float decay = 0.0f;
+    float strokeweight = 0.0f;
+    float steering = 0.0f;
+    float wind = 0.0f;
+    float unrest = 0.0f;
+    int32_t steps = 1;
+    const uint16_t* dirfield = nullptr;
+    const int16_t* noisefield = nullptr;
+    const uint16_t* smoothed = nullptr;
+    float* lumplane = nullptr;
+    void* accum = nullptr;
+    float* floatbuf = nullptr;
 };
 
 // A kernel source file's context and band template: the driver fills both
