@@ -5,6 +5,7 @@
 
 #include "engine/core/MP_BandRunner.h"
 #include "engine/core/MP_Kernel.h"
+#include "MP_LightStructureKernels.h"
 
 // Time of day: recolours the image for an hour of the day through three
 // 65536-entry tables. Slider p[0] (hour), mask spline p[1], layer p[2],
