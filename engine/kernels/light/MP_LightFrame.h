@@ -48,6 +48,17 @@ struct MP_KernelJobContext
     float innerRadius2 = 0.0f, outerRadius2 = 0.0f;
     float leftCut = 0.0f, rightCut = 0.0f;
 
+    // Texture structures: the placed texture, its rectangle (unclipped, and
+    // the clipped columns), the table exponents and the colour shifts of the
+    // overlay colour step (intensity above).
+    int32_t texwidth = 0, texheight = 0;
+    int32_t samplewidth = 0, sampleheight = 0;
+    const uint16_t* texture = nullptr;
+    int32_t rectx0 = 0, rectx1 = 0, recty0 = 0, recty1 = 0;
+    int32_t colfirst = 0, colend = 0;
+    float power = 1.0f, power2 = 1.0f;
+    float hue = 0.0f, saturation = 0.0f;
+
     // Lens flare and glow: light source as fractions of the image, shape
     // slider, element size, ray count and ray strength (intensity and the
     // light colour above).

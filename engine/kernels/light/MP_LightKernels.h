@@ -5,6 +5,7 @@
 
 #include "engine/core/MP_BandRunner.h"
 #include "engine/core/MP_Kernel.h"
+#include "MP_LightStructureKernels.h"
 
 #include <memory>
 
