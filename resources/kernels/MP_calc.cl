@@ -1570,6 +1570,11 @@ __kernel void MP_calcPixelChromaticAberration(MP_KERNEL_ARGS)
     dp[0] = MP_store16(e.x);
     dp[1] = MP_store16(e.y);
     dp[2] = MP_store16(e.z);
+}
+#endif
+
+#pragma OPENCL FP_CONTRACT ON
+
 // ---- pencil drawing -------------------------------------------------------------
 // The CPU driver's arithmetic per work item: the 14-bit integer luminance of
 // every footprint sample, the difference weight and hardness the CPU's tables
