@@ -50,7 +50,8 @@ struct AberrationWindow
         const int ky0 = std::max(-radius, -y);
         const int ky1 = y + radius >= height - 1 ? height - 1 - y : radius;
         float sumw = 0.0f, sumd = 0.0f;
-        walk(x, y, ky0, ky1, [&](size_t n, float spatial) {
+        walk(x, y, ky0, ky1, [&](size_t n, int dx, int dy) {
+            const float spatial = radialRow(dy)[dx];
             const uint16_t* q = source + n * 3;
             const float w = range[plane[n]] * spatial;
             sumw += w;

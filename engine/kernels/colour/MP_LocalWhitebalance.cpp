@@ -50,7 +50,8 @@ struct WhitebalanceWindow
         const int dy0 = walk.panorama ? (y - ks < 0 ? -y : -ks) : firstOnGrid(ks, y, walk.step);
         const int dy1 = y + ks >= height - 1 ? height - 1 - y : ks;
         float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-        walk(x, y, dy0, dy1, [&](size_t n, float radial) {
+        walk(x, y, dy0, dy1, [&](size_t n, int dx, int dy) {
+            const float radial = radialRow(dy)[dx];
             const float w = range[plane[n]] * radial;
             const uint16_t* q = source + n * 3;
             sw += w;
