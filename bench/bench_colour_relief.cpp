@@ -4,6 +4,7 @@
 // given in its three parts: the plane pass, the box blur (three passes of
 // its "Details" box) and the per-pixel result pass. The relief runs report
 // the footprint samples a pixel visits. No peer library is linked here.
+#include "BenchColourRecord.h"
 #include "BenchKernelImage.h"
 
 #include "engine/core/MP_Maths.h"
@@ -21,23 +22,11 @@
 
 namespace {
 
-std::unique_ptr<MP_Params> record()
-{
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = MP_UI_GetLoopstep();
-    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 0.5f;
-    p->kernel_exponent = MP_UI_GetKernelExponent();
-    return p;
-}
-
 // The contrast at its defaults: strength, details and brightness 0.5, a
 // mask curve of 1, layer at 100 %.
 std::unique_ptr<MP_Params> contrastRecord()
 {
-    auto p = record();
+    auto p = colourBenchRecord();
     p->p[0][0] = p->p[1][0] = p->p[2][0] = 0.5f;
     for (int i = 0; i < 6; ++i) {
         p->p[3][2 * i] = 0.2f * float(i);
@@ -93,7 +82,7 @@ void Relief(benchmark::State& state)
     benchStartEngine(state.range(2) == 0 ? benchAllThreads() : int(state.range(2)));
     const std::vector<uint16_t>& img = benchEdgeImage(w, h);
     std::vector<uint16_t> out(img.size(), 1);
-    auto p = record();
+    auto p = colourBenchRecord();
     const bool tuner = state.range(4) == 0;
     if (tuner) {
         p->unit_kernel_multiplier = 1.0f;
