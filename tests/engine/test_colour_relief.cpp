@@ -113,6 +113,23 @@ TEST_F(ColourRelief, ContrastFollowsItsStepsOnTheUnblurredPlane)
             }
 }
 
+TEST_F(ColourRelief, ContrastVectorWalkGivesTheScalarSamples)
+{
+    // 61 columns: groups of eight and a scalar tail in every band.
+    const int w = 61, h = 43;
+    Image src = seededImage(w, h, 33);
+    std::fill_n(src.begin(), 30, uint16_t(0));
+    std::fill_n(src.end() - 30, 30, uint16_t(65535));
+    for (float strength : {0.0f, 0.3f, 0.75f, 1.3f})
+        for (float brightness : {0.0f, 0.5f, 1.0f}) {
+            const ColourRecord r = contrastRecord(strength, 0.1f, brightness, 0.6f);
+            MP_ColourSetVectorWalk(false);
+            const Image scalar = runKernel(MP_calcPixelLuminanceContrast, r, src, w, h);
+            MP_ColourSetVectorWalk(true);
+            EXPECT_EQ(runKernel(MP_calcPixelLuminanceContrast, r, src, w, h), scalar) << strength << ", " << brightness;
+        }
+}
+
 TEST_F(ColourRelief, ContrastRightStripeReachesTheLeftEdgeOnlyInPanorama)
 {
     const int w = 64, h = 20;

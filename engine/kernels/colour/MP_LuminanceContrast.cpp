@@ -2,6 +2,7 @@
 // inverted luminance plane rescales the pixel, a gamma curve restricted by
 // a mask curve brightens or darkens it, and the outcome is screened over the
 // pixel's own colour by the strength.
+#include "MP_ColourAvx2.h"
 #include "MP_ColourFrame.h"
 #include "MP_ColourKernels.h"
 
@@ -48,6 +49,60 @@ MP_COLOUR_INLINE void contrastPixel(const MP_KernelJobContext& c, const MP_Param
     }
 }
 
+#ifdef MP_COLOUR_AVX2_WALK
+// contrastPixel and the stores for groups of eight pixels, in the scalar
+// order of operations; returns how many it did.
+__attribute__((target("avx2"))) size_t contrastPixels8(const MP_KernelJobContext& c, const MP_Params* p,
+                                                        const int16_t* plane, const uint16_t* src, uint16_t* dst,
+                                                        size_t pixels)
+{
+    const float strength = c.values.lumContrast.strength;
+    const float sign = (1.0f - strength) * 2.0f - 2.0f;
+    const __m256 d = _mm256_set1_ps(c.values.lumContrast.screen);
+    const __m256 oneMinusD = _mm256_set1_ps(1.0f - c.values.lumContrast.screen);
+    const __m256 base = _mm256_set1_ps(1.0f + sign), weight = _mm256_set1_ps(std::fabs(sign));
+    const __m256 wr = _mm256_set1_ps(p->lumr), wg = _mm256_set1_ps(p->lumg), wb = _mm256_set1_ps(p->lumb);
+    const __m256 one = _mm256_set1_ps(1.0f), two = _mm256_set1_ps(2.0f), half = _mm256_set1_ps(0.5f);
+    const __m256 zero = _mm256_setzero_ps(), scale = _mm256_set1_ps(65535.0f), unit = _mm256_set1_ps(MP_INV65535);
+    const __m256i top = _mm256_set1_epi32(65535);
+    size_t i = 0;
+    for (; i + 8 <= pixels; i += 8) {
+        const Pixels8 in = loadPixels8(src + 3 * i);
+        const __m256i ch[3] = {in.r, in.g, in.b};
+        __m256 s[3];
+        for (int k = 0; k < 3; ++k)
+            s[k] = _mm256_mul_ps(_mm256_cvtepi32_ps(ch[k]), unit);
+        const __m256 m = _mm256_mul_ps(
+            _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + i)))),
+            _mm256_set1_ps(planeScale));
+        const __m256 lum =
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wr, s[0]), _mm256_mul_ps(wg, s[1])), _mm256_mul_ps(wb, s[2]));
+        const __m256 low = _mm256_mul_ps(_mm256_mul_ps(two, lum), m);
+        const __m256 high = _mm256_sub_ps(
+            one, _mm256_mul_ps(_mm256_mul_ps(two, _mm256_sub_ps(one, lum)), _mm256_sub_ps(one, m)));
+        const __m256 v = _mm256_blendv_ps(high, low, _mm256_cmp_ps(lum, half, _CMP_LT_OQ));
+        __m256 f = _mm256_add_ps(base, _mm256_div_ps(_mm256_mul_ps(weight, v),
+                                                      _mm256_add_ps(lum, _mm256_set1_ps(0.001f))));
+        f = _mm256_blendv_ps(f, zero, _mm256_cmp_ps(f, zero, _CMP_LT_OQ));
+        const __m256 k = _mm256_i32gather_ps(maskCurve, lowBitsIndex8(_mm256_mul_ps(lum, scale)), 4);
+        const __m256 oneMinusK = _mm256_sub_ps(one, k);
+        __m256i out[3];
+        for (int j = 0; j < 3; ++j) {
+            // Not a number falls to entry 0, as clampedIndex gives it.
+            const __m256 c1 = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(f, s[j]), zero), one);
+            const __m256i index = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(c1, scale)), top);
+            const __m256 g = _mm256_i32gather_ps(gammaTable, index, 4);
+            const __m256 t = _mm256_add_ps(_mm256_mul_ps(oneMinusK, s[j]), _mm256_mul_ps(k, g));
+            const __m256 screen =
+                _mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(one, t), _mm256_sub_ps(one, s[j])));
+            out[j] = storeUnit8(_mm256_add_ps(_mm256_mul_ps(d, screen), _mm256_mul_ps(oneMinusD, s[j])), ch[j]);
+        }
+        storePixels8(dst + 3 * i, {out[0], out[1], out[2]});
+    }
+    return i;
+}
+#endif
+
 MP_COLOUR_INLINE float planeAt(const MP_KernelJobContext& c, int x, int y)
 {
     return float(static_cast<const int16_t*>(c.work)[size_t(y) * size_t(c.width) + size_t(x)]) * planeScale;
@@ -82,13 +137,23 @@ void MP_calcLuminanceContrastPlaneSlice(TaskFuncParams t)
 void MP_calcLuminanceContrastSlice(TaskFuncParams t)
 {
     const MP_KernelJobContext& c = contextOf(t);
-    plainRowsAt(t, [&](int x, int y, const uint16_t* src, uint16_t* dst) {
+    const size_t first = size_t(t.ystart) * size_t(c.width);
+    const size_t pixels = size_t(t.yend - t.ystart) * size_t(c.width);
+    const int16_t* plane = static_cast<const int16_t*>(c.work) + first;
+    const uint16_t* src = c.source + first * 3;
+    uint16_t* dst = c.destination + first * 3;
+    size_t i = 0;
+#ifdef MP_COLOUR_AVX2_WALK
+    if (useAvx2Walk())
+        i = contrastPixels8(c, t.params, plane, src, dst, pixels);
+#endif
+    for (; i < pixels; ++i) {
         float s[3], o[3];
-        unitPixel(src, s);
-        contrastPixel(c, t.params, s, planeAt(c, x, y), o);
-        for (int i = 0; i < 3; ++i)
-            dst[i] = storeUnit(o[i], src[i]);
-    });
+        unitPixel(src + 3 * i, s);
+        contrastPixel(c, t.params, s, float(plane[i]) * planeScale, o);
+        for (int k = 0; k < 3; ++k)
+            dst[3 * i + k] = storeUnit(o[k], src[3 * i + k]);
+    }
 }
 
 void MP_calcLuminanceContrastBlendSlice(TaskFuncParams t)
