@@ -460,6 +460,26 @@ TEST_F(ColourNeighbourhood, ConversionClampsOutOfGamutColours)
     EXPECT_EQ(MP_colorSpaceCoefficient(-.4906146f), -502);
 }
 
+TEST_F(ColourNeighbourhood, ConversionVectorWalkGivesTheScalarSamples)
+{
+    const Image src = everyValueImage();
+    const float diagonal40[9] = {40, 0, 0, 0, 40, 0, 0, 0, 40};
+    const float identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const float negative[9] = {-2.5f, 1.25f, 0.5f, 3.0f, -1.0f, 0.0f, 0.1f, 0.2f, -0.3f};
+    struct Case
+    {
+        const float *m1, *m2;
+    };
+    for (const Case k : {Case{adobeToXyz, xyzToSrgb}, Case{prophotoToXyz, xyzToSrgb}, Case{srgbToXyz, xyzToSrgb},
+                         Case{negative, xyzToSrgb}, Case{diagonal40, identity}, Case{xyzToSrgb, negative}}) {
+        const ColourRecord r = conversionRecord(k.m1, k.m2);
+        MP_ColourSetVectorWalk(false);
+        const Image scalar = runKernel(MP_calcPixelColorSpaceConversion, r, src, everyValueSide, everyValueSide);
+        MP_ColourSetVectorWalk(true);
+        EXPECT_EQ(runKernel(MP_calcPixelColorSpaceConversion, r, src, everyValueSide, everyValueSide), scalar);
+    }
+}
+
 TEST_F(ColourNeighbourhood, ConversionContract)
 {
     const ColourRecord r = conversionRecord(adobeToXyz, xyzToSrgb);

@@ -14,7 +14,7 @@ using namespace mp_colour;
 namespace {
 
 // The light table lives in the shared float table.
-const float* const lightTable = MP_SharedLUT;
+const float* const tunerLightTable = MP_SharedLUT;
 
 // The factor of pixel (x, y) from the light table at its cosine.
 MP_COLOUR_INLINE float lightFactor(const MP_KernelJobContext& c, const ReliefWalk& relief, int x, int y)
@@ -23,7 +23,7 @@ MP_COLOUR_INLINE float lightFactor(const MP_KernelJobContext& c, const ReliefWal
     float gx, gy;
     relief.gradient(x, y, relief.luminance(x, y), gx, gy);
     const float a = (gx * r.Lx + gy * r.Ly + r.Lz) / (std::sqrt(gx * gx + gy * gy + 1.0f) * r.length);
-    return lightTable[clampedIndex(std::fabs(a) * 65535.0f)];
+    return tunerLightTable[clampedIndex(std::fabs(a) * 65535.0f)];
 }
 
 } // namespace

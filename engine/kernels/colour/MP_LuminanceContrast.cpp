@@ -23,10 +23,10 @@ namespace {
 
 // The gamma curve lives in the shared float table, the mask curve in the
 // shared curve table.
-const float* const gammaTable = MP_SharedLUT;
-const float* const maskCurve = MP_CurveLUT;
+const float* const contrastGammaTable = MP_SharedLUT;
+const float* const contrastMaskCurve = MP_CurveLUT;
 
-constexpr float planeScale = 1.0f / 32767.0f;
+constexpr float contrastPlaneScale = 1.0f / 32767.0f;
 
 // The result of a pixel c (0..1) whose neighbourhood's blurred plane value
 // is m (0..1).
@@ -41,10 +41,10 @@ MP_COLOUR_INLINE void contrastPixel(const MP_KernelJobContext& c, const MP_Param
     float f = (1.0f + sign) + std::fabs(sign) * v / (lum + 0.001f);
     if (f < 0.0f)
         f = 0.0f;
-    const float k = maskCurve[lowBitsIndex(lum * 65535.0f)];
+    const float k = contrastMaskCurve[lowBitsIndex(lum * 65535.0f)];
     for (int i = 0; i < 3; ++i) {
         const float c1 = std::clamp(f * s[i], 0.0f, 1.0f);
-        const float t = (1.0f - k) * s[i] + k * gammaTable[clampedIndex(c1 * 65535.0f)];
+        const float t = (1.0f - k) * s[i] + k * contrastGammaTable[clampedIndex(c1 * 65535.0f)];
         out[i] = d * (1.0f - (1.0f - t) * (1.0f - s[i])) + (1.0f - d) * s[i];
     }
 }
@@ -74,7 +74,7 @@ __attribute__((target("avx2"))) size_t contrastPixels8(const MP_KernelJobContext
             s[k] = _mm256_mul_ps(_mm256_cvtepi32_ps(ch[k]), unit);
         const __m256 m = _mm256_mul_ps(
             _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + i)))),
-            _mm256_set1_ps(planeScale));
+            _mm256_set1_ps(contrastPlaneScale));
         const __m256 lum =
             _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wr, s[0]), _mm256_mul_ps(wg, s[1])), _mm256_mul_ps(wb, s[2]));
         const __m256 low = _mm256_mul_ps(_mm256_mul_ps(two, lum), m);
@@ -84,14 +84,14 @@ __attribute__((target("avx2"))) size_t contrastPixels8(const MP_KernelJobContext
         __m256 f = _mm256_add_ps(base, _mm256_div_ps(_mm256_mul_ps(weight, v),
                                                       _mm256_add_ps(lum, _mm256_set1_ps(0.001f))));
         f = _mm256_blendv_ps(f, zero, _mm256_cmp_ps(f, zero, _CMP_LT_OQ));
-        const __m256 k = _mm256_i32gather_ps(maskCurve, lowBitsIndex8(_mm256_mul_ps(lum, scale)), 4);
+        const __m256 k = _mm256_i32gather_ps(contrastMaskCurve, lowBitsIndex8(_mm256_mul_ps(lum, scale)), 4);
         const __m256 oneMinusK = _mm256_sub_ps(one, k);
         __m256i out[3];
         for (int j = 0; j < 3; ++j) {
             // Not a number falls to entry 0, as clampedIndex gives it.
             const __m256 c1 = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(f, s[j]), zero), one);
             const __m256i index = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(c1, scale)), top);
-            const __m256 g = _mm256_i32gather_ps(gammaTable, index, 4);
+            const __m256 g = _mm256_i32gather_ps(contrastGammaTable, index, 4);
             const __m256 t = _mm256_add_ps(_mm256_mul_ps(oneMinusK, s[j]), _mm256_mul_ps(k, g));
             const __m256 screen =
                 _mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(one, t), _mm256_sub_ps(one, s[j])));
@@ -103,13 +103,13 @@ __attribute__((target("avx2"))) size_t contrastPixels8(const MP_KernelJobContext
 }
 #endif
 
-MP_COLOUR_INLINE float planeAt(const MP_KernelJobContext& c, int x, int y)
+MP_COLOUR_INLINE float contrastPlaneAt(const MP_KernelJobContext& c, int x, int y)
 {
-    return float(static_cast<const int16_t*>(c.work)[size_t(y) * size_t(c.width) + size_t(x)]) * planeScale;
+    return float(static_cast<const int16_t*>(c.work)[size_t(y) * size_t(c.width) + size_t(x)]) * contrastPlaneScale;
 }
 
 // Kb = 2 (int)(max(W, H) (p[1][0] + 0.001) 0.125), held to the int range.
-int blurSize(int width, int height, float details)
+int contrastBlurSize(int width, int height, float details)
 {
     const float k = float(std::max(width, height)) * (details + 0.001f) * 0.125f;
     return k >= 1.0f ? 2 * int(std::min(k, 1.0e9f)) : 0;
@@ -150,7 +150,7 @@ void MP_calcLuminanceContrastSlice(TaskFuncParams t)
     for (; i < pixels; ++i) {
         float s[3], o[3];
         unitPixel(src + 3 * i, s);
-        contrastPixel(c, t.params, s, float(plane[i]) * planeScale, o);
+        contrastPixel(c, t.params, s, float(plane[i]) * contrastPlaneScale, o);
         for (int k = 0; k < 3; ++k)
             dst[3 * i + k] = storeUnit(o[k], src[3 * i + k]);
     }
@@ -160,7 +160,7 @@ void MP_calcLuminanceContrastBlendSlice(TaskFuncParams t)
 {
     const MP_KernelJobContext& c = contextOf(t);
     blendRowsAt(t, [&](int x, int y, const float s[3], float e[3]) {
-        contrastPixel(c, t.params, s, planeAt(c, x, y), e);
+        contrastPixel(c, t.params, s, contrastPlaneAt(c, x, y), e);
     });
 }
 
@@ -193,7 +193,7 @@ int MP_calcPixelLuminanceContrast(int width, int height, const uint16_t* source,
     if (const int r = runRowPasses(MP_calcLuminanceContrastPlaneSlice, MP_ProgressCadence::Never); r != MP_SUCCESS)
         return r;
 
-    const int kb = blurSize(width, height, params->p[1][0]);
+    const int kb = contrastBlurSize(width, height, params->p[1][0]);
     if (MP_UI_GetPanoramaMode()) {
         auto blur = std::make_unique<MP_Params>();
         std::memset(blur.get(), 0, sizeof(MP_Params));
