@@ -90,27 +90,25 @@ void MP_calcColorSpaceConversionSlice(TaskFuncParams t)
         a[i] = MP_colorSpaceCoefficient(t.params->p[3][i]);
         b[i] = MP_colorSpaceCoefficient(t.params->p[4][i]);
     }
-    const MP_KernelJobContext& c = contextOf(t);
-    const size_t first = size_t(t.ystart) * size_t(c.width);
-    const size_t pixels = size_t(t.yend - t.ystart) * size_t(c.width);
-    const uint16_t* src = c.source + first * 3;
-    uint16_t* dst = c.destination + first * 3;
-    size_t i = 0;
+    plainRowsWalked(
+        t,
+        [&](const uint16_t* src, uint16_t* dst, size_t pixels) -> size_t {
 #ifdef MP_COLOUR_AVX2_WALK
-    if (useAvx2Walk() && sumsFit32(a, b))
-        i = convertPixels8(a, b, src, dst, pixels);
+            if (useAvx2Walk() && sumsFit32(a, b))
+                return convertPixels8(a, b, src, dst, pixels);
 #endif
-    for (; i < pixels; ++i) {
-        const uint16_t* p = src + 3 * i;
-        const int64_t R = p[0], G = p[1], B = p[2];
-        const int64_t X = (a[0] * R + a[1] * G + a[2] * B) >> 8;
-        const int64_t Y = (a[3] * R + a[4] * G + a[5] * B) >> 8;
-        const int64_t Z = (a[6] * R + a[7] * G + a[8] * B) >> 8;
-        uint16_t* q = dst + 3 * i;
-        q[0] = storeFixed((b[0] * X + b[1] * Y + b[2] * Z) >> 12);
-        q[1] = storeFixed((b[3] * X + b[4] * Y + b[5] * Z) >> 12);
-        q[2] = storeFixed((b[6] * X + b[7] * Y + b[8] * Z) >> 12);
-    }
+            (void)src, (void)dst, (void)pixels;
+            return 0;
+        },
+        [&](size_t, const uint16_t* p, uint16_t* q) {
+            const int64_t R = p[0], G = p[1], B = p[2];
+            const int64_t X = (a[0] * R + a[1] * G + a[2] * B) >> 8;
+            const int64_t Y = (a[3] * R + a[4] * G + a[5] * B) >> 8;
+            const int64_t Z = (a[6] * R + a[7] * G + a[8] * B) >> 8;
+            q[0] = storeFixed((b[0] * X + b[1] * Y + b[2] * Z) >> 12);
+            q[1] = storeFixed((b[3] * X + b[4] * Y + b[5] * Z) >> 12);
+            q[2] = storeFixed((b[6] * X + b[7] * Y + b[8] * Z) >> 12);
+        });
 }
 
 int MP_calcPixelColorSpaceConversion(int width, int height, const uint16_t* source, uint16_t* destination, int,

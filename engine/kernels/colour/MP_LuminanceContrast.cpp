@@ -137,23 +137,24 @@ void MP_calcLuminanceContrastPlaneSlice(TaskFuncParams t)
 void MP_calcLuminanceContrastSlice(TaskFuncParams t)
 {
     const MP_KernelJobContext& c = contextOf(t);
-    const size_t first = size_t(t.ystart) * size_t(c.width);
-    const size_t pixels = size_t(t.yend - t.ystart) * size_t(c.width);
-    const int16_t* plane = static_cast<const int16_t*>(c.work) + first;
-    const uint16_t* src = c.source + first * 3;
-    uint16_t* dst = c.destination + first * 3;
-    size_t i = 0;
+    const int16_t* plane = static_cast<const int16_t*>(c.work) + size_t(t.ystart) * size_t(c.width);
+    plainRowsWalked(
+        t,
+        [&](const uint16_t* src, uint16_t* dst, size_t pixels) -> size_t {
 #ifdef MP_COLOUR_AVX2_WALK
-    if (useAvx2Walk())
-        i = contrastPixels8(c, t.params, plane, src, dst, pixels);
+            if (useAvx2Walk())
+                return contrastPixels8(c, t.params, plane, src, dst, pixels);
 #endif
-    for (; i < pixels; ++i) {
-        float s[3], o[3];
-        unitPixel(src + 3 * i, s);
-        contrastPixel(c, t.params, s, float(plane[i]) * contrastPlaneScale, o);
-        for (int k = 0; k < 3; ++k)
-            dst[3 * i + k] = storeUnit(o[k], src[3 * i + k]);
-    }
+            (void)src, (void)dst, (void)pixels;
+            return 0;
+        },
+        [&](size_t i, const uint16_t* src, uint16_t* dst) {
+            float s[3], o[3];
+            unitPixel(src, s);
+            contrastPixel(c, t.params, s, float(plane[i]) * contrastPlaneScale, o);
+            for (int k = 0; k < 3; ++k)
+                dst[k] = storeUnit(o[k], src[k]);
+        });
 }
 
 void MP_calcLuminanceContrastBlendSlice(TaskFuncParams t)
