@@ -1574,3 +1574,83 @@ __kernel void MP_calcPixelChromaticAberration(MP_KERNEL_ARGS)
 #endif
 
 #pragma OPENCL FP_CONTRACT ON
+
+// ---- pencil drawing -------------------------------------------------------------
+// The CPU driver's arithmetic per work item: the 14-bit integer luminance of
+// every footprint sample, the difference weight and hardness the CPU's tables
+// hold at the same integer indices, the masking curve at the centre's integer
+// luminance. Rows never wrap; columns wrap in panorama mode. Rows outside the
+// uploaded block are read at its edge.
+
+#pragma OPENCL FP_CONTRACT OFF
+
+inline int MP_PENlum(__global const ushort* p, uint kr, uint kg, uint kb)
+{
+    return ((int)((uint)p[0] * kr + (uint)p[1] * kg + (uint)p[2] * kb)) >> 14;
+}
+
+inline float MP_PENslider(float v) { return v > 0.0f ? fmin(v, 1.0f) : 0.0f; }
+
+#ifndef CL_DISABLE_PixelPencilPaint
+__kernel void MP_calcPixelPencilPaint(MP_KERNEL_ARGS)
+{
+    const int x = (int)get_global_id(0);
+    const int yb = (int)get_global_id(1);
+    const int W = (int)width, B = (int)rows;
+    if (x >= W || yb >= B)
+        return;
+    const int H = params->height;
+    const int y = yb + params->y_offset;
+    const float kf = params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier;
+    const int K = !(kf >= 2.0f) ? 2 : (kf >= (float)MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : (int)kf);
+    const float power = 1.0f - (MP_PENslider(params->p[0][0]) * 0.16f + 0.74f) + 0.001f;
+    const float strength = (1.0f - MP_PENslider(params->p[1][0])) * 0.5f + 0.4f;
+    const uint kr = (uint)(int)(params->lumr * 16384.0f), kg = (uint)(int)(params->lumg * 16384.0f),
+               kb = (uint)(int)(params->lumb * 16384.0f);
+    const int pano = params->panoramamode;
+
+    __global const ushort* sp = src + ((size_t)yb * W + x) * 3;
+    const int lum0 = MP_PENlum(sp, kr, kg, kb);
+    float sum = 0.0f;
+    int n = 0;
+    const int k0 = max(-K, -y), k1 = min(K, H - 1 - y);
+    for (int ky = k0; ky <= k1; ++ky) {
+        const int h = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
+        __global const ushort* line = src + (size_t)clamp(yb + ky, 0, B - 1) * W * 3;
+        const int x0 = pano ? -h : max(-h, -x), x1 = pano ? h : min(h, W - 1 - x);
+        for (int kx = x0; kx <= x1; ++kx) {
+            int col = x + kx;
+            if (col < 0 || col >= W) {
+                col %= W;
+                if (col < 0)
+                    col += W;
+            }
+            const int d = abs(MP_PENlum(line + (size_t)col * 3, kr, kg, kb) - lum0);
+            sum += pow((float)d * MP_INV65535, power);
+            ++n;
+        }
+    }
+    const float e = sum / (float)n;
+    const float F = (e - 0.4f) * 1.66666f;
+    const float Fs = F * 65535.0f;
+    const int fi = Fs >= 65535.0f ? 65535 : (Fs > 0.0f ? (int)Fs : 0);
+    const float f = F < 0.0f ? 0.0f : pow((float)fi * MP_INV65535, strength);
+    const float v = MP_cubicSplineFromCoefficients((float)lum0 * MP_INV65535, params);
+
+    const float modeValue = params->p[3][0];
+    const int blend = modeValue >= 1.0f || params->p[3][1] * 0.01f < 1.0f || params->geometry_needed > 0;
+    if (!blend) {
+        __global ushort* dp = dst + ((size_t)yb * W + x) * 3;
+        const float white = (1.0f - f) * 65535.0f * v;
+        dp[0] = (ushort)min(65535, (int)((float)sp[0] * (1.0f - v) + white));
+        dp[1] = (ushort)min(65535, (int)((float)sp[1] * (1.0f - v) + white));
+        dp[2] = (ushort)min(65535, (int)((float)sp[2] * (1.0f - v) + white));
+        return;
+    }
+    const float3 S = (float3)((float)sp[0] * MP_INV65535, (float)sp[1] * MP_INV65535, (float)sp[2] * MP_INV65535);
+    const float3 eff = S * (1.0f - v) + (1.0f - f) * v;
+    MP_ARTstore(dst, S, eff, x, yb, W, H, 3, 4, params);
+}
+#endif
+
+#pragma OPENCL FP_CONTRACT ON

@@ -7,6 +7,7 @@
 #include "MP_ColourWindow.h"
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_State.h"
 #include "engine/steps/MP_LUT.h"
 #include "engine/steps/MP_LuminancePlanes.h"
 
