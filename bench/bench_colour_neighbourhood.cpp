@@ -6,6 +6,7 @@
 // strips of 500 rows. Everything beside the 144 MB memcpy of the same run.
 // Each window run reports its samples per pixel. No peer library is linked
 // here: the figures are given for themselves.
+#include "BenchColourRecord.h"
 #include "BenchKernelImage.h"
 #include "BenchPocl.h"
 
@@ -27,15 +28,7 @@ using Driver = int (*)(int, int, const uint16_t*, uint16_t*, int, int, const MP_
 
 std::unique_ptr<MP_Params> record(float radius, float strength)
 {
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = MP_UI_GetLoopstep();
-    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 0.5f;
-    p->kernel_exponent = MP_UI_GetKernelExponent();
-    p->cpu_loopstep_mulitplier = MP_UI_GetLoopstepMultiplier() * 17.5f;
-    p->gpu_loopstep_mulitplier = p->cpu_loopstep_mulitplier;
+    auto p = colourBenchRecord();
     p->p[0][0] = radius;
     p->p[1][0] = strength;
     p->p[2][1] = 100.0f;

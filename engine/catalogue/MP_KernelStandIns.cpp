@@ -89,9 +89,6 @@ MP_STAND_IN(MP_calcPixelTMiterbrillance)
 
 // Colour and tone
 MP_STAND_IN(MP_calcPixelColorHarmonic)
-MP_STAND_IN(MP_calcPixelLightTuner)
-MP_STAND_IN(MP_calcPixelAddReflector)
-MP_STAND_IN(MP_calcPixelLuminanceContrast)
 
 // Denoise and sharpen
 MP_STAND_IN(MP_calcPixelMaskDeNoiseLumHD)

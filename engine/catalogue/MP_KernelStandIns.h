@@ -54,9 +54,6 @@ MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
 
 // Colour and tone
 MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
-MP_KERNEL_DRIVER(MP_calcPixelLightTuner);
-MP_KERNEL_DRIVER(MP_calcPixelAddReflector);
-MP_KERNEL_DRIVER(MP_calcPixelLuminanceContrast);
 
 // Denoise and sharpen
 MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseLumHD);

@@ -79,6 +79,13 @@ public:
         p_->p[slot][4] = b;
         return *this;
     }
+    // A position or light direction (x, y) as fractions of the picture.
+    ColourRecord& position(int slot, float x, float y)
+    {
+        p_->p[slot][0] = x;
+        p_->p[slot][1] = y;
+        return *this;
+    }
     ColourRecord& layer(int slot, float mode, float opacityPercent)
     {
         p_->p[slot][0] = mode;

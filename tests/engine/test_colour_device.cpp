@@ -2,6 +2,7 @@
 // aberration against their CPU drivers on the OpenCL CPU device (PoCL where
 // no GPU is present): the conversion bit for bit, the aberration within one
 // unit per sample, whole and in strips.
+#include "KernelRunKit.h"
 #include "OpenCLDeviceFixture.h"
 #include "PixelTestSupport.h"
 
@@ -18,13 +19,6 @@ namespace {
 constexpr const char* conversion = "MP_calcPixelColorSpaceConversion";
 constexpr const char* aberration = "MP_calcPixelChromaticAberration";
 
-int maxDifference(const Image& a, const Image& b)
-{
-    int m = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        m = std::max(m, std::abs(int(a[i]) - int(b[i])));
-    return m;
-}
 
 Image randomImage(int w, int h, uint32_t seed)
 {
@@ -160,7 +154,7 @@ TEST_F(ColourDevice, AberrationTwinAgreesWithTheCpuWithinOne)
         const Image cpu = onCpu(aberration, in, w, h, cpuRecord);
         EXPECT_NE(cpu, in) << c.what;
         MP_Params deviceRecord = p;
-        EXPECT_LE(maxDifference(onDevice(aberration, in, w, h, deviceRecord), cpu), 1) << c.what;
+        EXPECT_LE(kit::maxDiff(onDevice(aberration, in, w, h, deviceRecord), cpu), 1) << c.what;
         // Forced strips of 500 rows with the footprint's margin, in place.
         Image strips = in;
         MP_Params stripRecord = deviceRecord;
@@ -168,7 +162,7 @@ TEST_F(ColourDevice, AberrationTwinAgreesWithTheCpuWithinOne)
         ASSERT_EQ(manager->runStripsOnDevice(MP_CALCMODE_OPENCL_CPU, aberration, w, h, strips.data(), strips.data(), 6,
                                              6, &stripRecord, R, -1, 0.0f, 1.0f),
                   MP_SUCCESS);
-        EXPECT_LE(maxDifference(strips, cpu), 1) << c.what << " in strips";
+        EXPECT_LE(kit::maxDiff(strips, cpu), 1) << c.what << " in strips";
     }
     MP_UI_SetPanoramaMode(0);
 }

@@ -2,6 +2,7 @@
 // over the record's footprint) against scalar references of their grids,
 // bounds and weights, and the fixed-point colour space conversion.
 #include "ColourTestFixture.h"
+#include "KernelRunKit.h"
 
 #include "engine/catalogue/MP_KernelStandIns.h"
 #include "engine/core/MP_Tables.h"
@@ -17,13 +18,6 @@ class ColourNeighbourhood : public ColourKernelTest
 {
 };
 
-int maxDifference(const Image& a, const Image& b)
-{
-    int m = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        m = std::max(m, std::abs(int(a[i]) - int(b[i])));
-    return m;
-}
 
 // The 14-bit plane luminance of a pixel.
 int planeLuminance(const uint16_t* p, const MP_Params& r)
@@ -178,7 +172,7 @@ TEST_F(ColourNeighbourhood, WhitebalanceAgreesWithTheScalarWindow)
             MP_UI_SetPanoramaMode(panorama);
             const ColourRecord r = whitebalanceRecord(k.ks, 0.8f, k.loopstep);
             const Image out = runKernel(MP_calcPixelLocalWhitebalance, r, src, w, h);
-            EXPECT_LE(maxDifference(out, whitebalanceReference(src, w, h, *r, panorama)), 1)
+            EXPECT_LE(kit::maxDiff(out, whitebalanceReference(src, w, h, *r, panorama)), 1)
                 << "ks " << k.ks << ", step " << k.loopstep << (panorama ? ", panorama" : "");
             EXPECT_NE(out, src);
         }
@@ -329,7 +323,7 @@ TEST_F(ColourNeighbourhood, AberrationAgreesWithTheScalarWindow)
             MP_UI_SetPanoramaMode(panorama);
             const ColourRecord r = aberrationRecord(radius, 0.3f);
             const Image out = runKernel(MP_calcPixelChromaticAberration, r, src, w, h);
-            EXPECT_LE(maxDifference(out, aberrationReference(src, w, h, *r, panorama)), 1)
+            EXPECT_LE(kit::maxDiff(out, aberrationReference(src, w, h, *r, panorama)), 1)
                 << "r " << radius << (panorama ? ", panorama" : "");
             EXPECT_NE(out, src);
         }
@@ -338,7 +332,7 @@ TEST_F(ColourNeighbourhood, AberrationAgreesWithTheScalarWindow)
     ColourRecord none = aberrationRecord(1, 0.3f);
     none.slider(0, 0.0f);
     EXPECT_EQ(MP_chromaticAberrationRadius(none.get()), 1);
-    EXPECT_LE(maxDifference(runKernel(MP_calcPixelChromaticAberration, none, src, w, h),
+    EXPECT_LE(kit::maxDiff(runKernel(MP_calcPixelChromaticAberration, none, src, w, h),
                             aberrationReference(src, w, h, *none, false)),
               1);
 }
@@ -385,7 +379,7 @@ TEST_F(ColourNeighbourhood, AberrationNarrowPanoramaAndStaleTables)
     const int w = 3, h = 9;
     const Image src = seededImage(w, h, 21);
     const ColourRecord r = aberrationRecord(5, 0.6f);
-    EXPECT_LE(maxDifference(runKernel(MP_calcPixelChromaticAberration, r, src, w, h),
+    EXPECT_LE(kit::maxDiff(runKernel(MP_calcPixelChromaticAberration, r, src, w, h),
                             aberrationReference(src, w, h, *r, true)),
               1);
     MP_UI_SetPanoramaMode(0);
@@ -464,6 +458,26 @@ TEST_F(ColourNeighbourhood, ConversionClampsOutOfGamutColours)
     EXPECT_EQ(MP_colorSpaceCoefficient(-1e20f), -MP_COLOR_SPACE_COEFFICIENT_LIMIT);
     EXPECT_EQ(MP_colorSpaceCoefficient(.4360747f), 446);
     EXPECT_EQ(MP_colorSpaceCoefficient(-.4906146f), -502);
+}
+
+TEST_F(ColourNeighbourhood, ConversionVectorWalkGivesTheScalarSamples)
+{
+    const Image src = everyValueImage();
+    const float diagonal40[9] = {40, 0, 0, 0, 40, 0, 0, 0, 40};
+    const float identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const float negative[9] = {-2.5f, 1.25f, 0.5f, 3.0f, -1.0f, 0.0f, 0.1f, 0.2f, -0.3f};
+    struct Case
+    {
+        const float *m1, *m2;
+    };
+    for (const Case k : {Case{adobeToXyz, xyzToSrgb}, Case{prophotoToXyz, xyzToSrgb}, Case{srgbToXyz, xyzToSrgb},
+                         Case{negative, xyzToSrgb}, Case{diagonal40, identity}, Case{xyzToSrgb, negative}}) {
+        const ColourRecord r = conversionRecord(k.m1, k.m2);
+        MP_ColourSetVectorWalk(false);
+        const Image scalar = runKernel(MP_calcPixelColorSpaceConversion, r, src, everyValueSide, everyValueSide);
+        MP_ColourSetVectorWalk(true);
+        EXPECT_EQ(runKernel(MP_calcPixelColorSpaceConversion, r, src, everyValueSide, everyValueSide), scalar);
+    }
 }
 
 TEST_F(ColourNeighbourhood, ConversionContract)

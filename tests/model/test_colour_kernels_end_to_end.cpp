@@ -124,3 +124,16 @@ TEST_F(ColourKernelRoad, VignetteAtItsDefaultsDarkensTheCornersOnly)
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(px(run.output, w, w / 2, h / 2)[c], px(run.input, w, w / 2, h / 2)[c], 1) << c;
 }
+
+TEST_F(ColourKernelRoad, LightTunerAtItsDefaultsBrightensAndKeepsGreyGrey)
+{
+    const SPPOperator tuner = catalogueEntryAtDefaults("MP_calcPixelLightTuner");
+    ASSERT_EQ(tuner.Name, QStringLiteral("Lichttuner"));
+    const StackRun run = runPictureThroughStack(path("street.jpg"), {tuner});
+    ASSERT_FALSE(run.output.empty());
+    const float before = MP_GetAverageLuminanceFull(float(run.width), float(run.height), run.input.data());
+    const float after = MP_GetAverageLuminanceFull(float(run.width), float(run.height), run.output.data());
+    EXPECT_GT(after, before * 1.05f);
+    ASSERT_LE(greyPatchSpread(run.input, run.width), 1) << "the patch is grey in the loaded picture";
+    EXPECT_LE(greyPatchSpread(run.output, run.width), 1);
+}

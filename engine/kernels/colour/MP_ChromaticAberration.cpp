@@ -20,10 +20,10 @@ using namespace mp_colour;
 namespace {
 
 // The range weights of a luminance difference d at entry 65536 + d.
-float* const rangeTable = MP_SharedLUT;
+float* const aberrationRangeTable = MP_SharedLUT;
 
 // 0.3333 / 65535 as one float.
-constexpr float differenceScale = float(0.3333 / 65535.0);
+constexpr float aberrationDifferenceScale = float(0.3333 / 65535.0);
 
 struct AberrationWindow
 {
@@ -45,12 +45,13 @@ struct AberrationWindow
     {
         const uint16_t* c = source + (size_t(y) * size_t(walk.width) + size_t(x)) * 3;
         const int r0 = c[0], g0 = c[1], b0 = c[2];
-        const float* range = rangeTable + MP_LUT_SIZE - lum0;
+        const float* range = aberrationRangeTable + MP_LUT_SIZE - lum0;
         // Rows are clipped to the image, also in panorama mode.
         const int ky0 = std::max(-radius, -y);
         const int ky1 = y + radius >= height - 1 ? height - 1 - y : radius;
         float sumw = 0.0f, sumd = 0.0f;
-        walk(x, y, ky0, ky1, [&](size_t n, float spatial) {
+        walk(x, y, ky0, ky1, [&](size_t n, int dx, int dy) {
+            const float spatial = radialRow(dy)[dx];
             const uint16_t* q = source + n * 3;
             const float w = range[plane[n]] * spatial;
             sumw += w;
@@ -58,7 +59,7 @@ struct AberrationWindow
         });
         if (!(sumw > 0.0f))
             return 0.0f;
-        const float s = ((sumd * differenceScale) / sumw - 0.02f) * power;
+        const float s = ((sumd * aberrationDifferenceScale) / sumw - 0.02f) * power;
         return s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f;
     }
 
@@ -78,8 +79,8 @@ void MP_calcChromaticAberrationTableSlice(TaskFuncParams t)
     const int end = std::min(t.yend, MP_LUT_SIZE);
     for (int i = t.ystart; i < end; ++i) {
         const float r = 1.0f / (float(i) * MP_INV65535 + 0.05f);
-        rangeTable[MP_LUT_SIZE + i] = r;
-        rangeTable[MP_LUT_SIZE - 1 - i] = r;
+        aberrationRangeTable[MP_LUT_SIZE + i] = r;
+        aberrationRangeTable[MP_LUT_SIZE - 1 - i] = r;
     }
 }
 

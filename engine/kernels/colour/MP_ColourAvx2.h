@@ -91,6 +91,16 @@ MP_COLOUR_AVX2 __m256i storeRaw8(__m256 v, __m256i source)
     return _mm256_blendv_epi8(source, _mm256_cvttps_epi32(clamped), _mm256_castps_si256(ordered));
 }
 
+// storeUnit of eight values on 0..1: clamp, (int)(v x 65535); a value that
+// is not a number keeps the source sample.
+MP_COLOUR_AVX2 __m256i storeUnit8(__m256 v, __m256i source)
+{
+    const __m256 ordered = _mm256_cmp_ps(v, v, _CMP_ORD_Q);
+    const __m256 clamped = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+    const __m256i stored = _mm256_cvttps_epi32(_mm256_mul_ps(clamped, _mm256_set1_ps(65535.0f)));
+    return _mm256_blendv_epi8(source, stored, _mm256_castps_si256(ordered));
+}
+
 // lowBitsIndex of eight values: the truncation gives 0x80000000 where the
 // value is not a number or out of the int range, whose low bits are 0.
 MP_COLOUR_AVX2 __m256i lowBitsIndex8(__m256 v)

@@ -499,6 +499,21 @@ inline void plainRows(const TaskFuncParams& t, Pixel&& pixel)
         pixel(src, dst);
 }
 
+// The rows [ystart, yend) of a plain worker whose leading pixels a vector
+// walk may take: walk(src, dst, pixels) returns how many it did, and
+// pixel(i, src, dst) does the rest (i counts from the band's first pixel).
+template <class Walk, class Pixel>
+inline void plainRowsWalked(const TaskFuncParams& t, Walk&& walk, Pixel&& pixel)
+{
+    const MP_KernelJobContext& c = contextOf(t);
+    const size_t first = size_t(t.ystart) * size_t(c.width);
+    const size_t pixels = size_t(t.yend - t.ystart) * size_t(c.width);
+    const uint16_t* src = c.source + first * 3;
+    uint16_t* dst = c.destination + first * 3;
+    for (size_t i = walk(src, dst, pixels); i < pixels; ++i)
+        pixel(i, src + 3 * i, dst + 3 * i);
+}
+
 // The rows [ystart, yend) of a plain worker for kernels whose effect depends
 // on where a pixel lies: pixel(x, y, src, dst) per pixel.
 template <class Pixel>

@@ -413,4 +413,32 @@ void MP_calcChromaticAberrationSlice(TaskFuncParams task);
 void MP_calcChromaticAberrationBlendSlice(TaskFuncParams task);
 void MP_calcColorSpaceConversionSlice(TaskFuncParams task);
 
+// ---- luminance contrast and the relief kernels -----------------------------------
+
+// Luminance contrast: strength p[0], details p[1], brightness p[2], mask
+// curve p[3]; layer p[4], area masks p[5]. Works on the destination, which
+// gets the source first when the two differ; without its plane on the heap
+// MP_OUTOFMEMORY with nothing written.
+MP_COLOUR_DRIVER(MP_calcPixelLuminanceContrast);
+// Light tuner: radius p[0], light sharpness p[1], light direction p[2];
+// layer p[3], area masks p[4]. Reads the record's lx for its footprint; the
+// luminance plane takes the scratch buffer (none: MP_OUTOFMEMORY).
+MP_COLOUR_DRIVER(MP_calcPixelLightTuner);
+// Photo reflector: direction p[0], colour p[1]; layer p[2], area masks p[3].
+// Footprint and plane as the light tuner's.
+MP_COLOUR_DRIVER(MP_calcPixelAddReflector);
+
+// The relief kernels' footprint rows K as their drivers compute them (1..499).
+int MP_lightTunerRows(const MP_Params* params);
+int MP_addReflectorRows(const MP_Params* params);
+
+void MP_calcLuminanceContrastPlaneSlice(TaskFuncParams task);
+void MP_calcLuminanceContrastSlice(TaskFuncParams task);
+void MP_calcLuminanceContrastBlendSlice(TaskFuncParams task);
+void MP_calcLightTunerLumSlice(TaskFuncParams task);
+void MP_calcLightTunerSlice(TaskFuncParams task);
+void MP_calcLightTunerBlendSlice(TaskFuncParams task);
+void MP_calcAddReflectorSlice(TaskFuncParams task);
+void MP_calcAddReflectorBlendSlice(TaskFuncParams task);
+
 #undef MP_COLOUR_DRIVER

@@ -47,11 +47,17 @@ inline int firstOnGrid(int size, int pos, int step)
     return -size + ((size - pos + step - 1) / step) * step;
 }
 
-// The walk over a bilateral window on a grid of `step`: the rows dy0..dy1
-// (the caller clips them), in row dy the columns -lx[dy]..lx[dy] on the
-// grid, clipped to the image (the first grid column inside it, none beyond
-// the last) or wrapped around the width in panorama mode. visit(n, radial)
-// gets each neighbour's pixel index and its radial weight W(dx, dy).
+// Row dy of the radial weight table, indexed by dx.
+inline const float* radialRow(int dy)
+{
+    return MP_RadialWeightTable + size_t(dy + MP_MAX_KERNEL_HEIGHT) * MP_RADIAL_TABLE_SIZE + MP_MAX_KERNEL_HEIGHT;
+}
+
+// The walk over a neighbourhood window on a grid of `step`: the rows
+// dy0..dy1 (the caller clips them), in row dy the columns -lx[dy]..lx[dy] on
+// the grid, clipped to the image (the first grid column inside it, none
+// beyond the last) or wrapped around the width in panorama mode.
+// visit(n, dx, dy) gets each neighbour's pixel index and its offset.
 struct WindowWalk
 {
     int width;
@@ -63,17 +69,15 @@ struct WindowWalk
     __attribute__((always_inline)) inline void operator()(int x, int y, int dy0, int dy1, Visit&& visit) const
     {
         for (int dy = dy0; dy <= dy1; dy += step) {
-            const float* radial =
-                MP_RadialWeightTable + size_t(dy + MP_MAX_KERNEL_HEIGHT) * MP_RADIAL_TABLE_SIZE + MP_MAX_KERNEL_HEIGHT;
             const size_t row = size_t(y + dy) * size_t(width);
             const int lx = rowHalfWidth(params, dy);
             if (panorama) {
                 for (int dx = -lx; dx <= lx; dx += step)
-                    visit(row + size_t(wrapColumn(x + dx, width)), radial[dx]);
+                    visit(row + size_t(wrapColumn(x + dx, width)), dx, dy);
             } else {
                 const int dx1 = x + lx >= width - 1 ? width - 1 - x : lx;
                 for (int dx = firstOnGrid(lx, x, step); dx <= dx1; dx += step)
-                    visit(row + size_t(x + dx), radial[dx]);
+                    visit(row + size_t(x + dx), dx, dy);
             }
         }
     }

@@ -49,19 +49,18 @@ __attribute__((target("avx2"))) size_t gradationPixels8(const float* gain, const
 
 void gradationRows(const TaskFuncParams& t)
 {
-    const MP_KernelJobContext& c = contextOf(t);
-    const float* gain = static_cast<const float*>(c.work);
-    const size_t first = size_t(t.ystart) * size_t(c.width);
-    const size_t pixels = size_t(t.yend - t.ystart) * size_t(c.width);
-    const uint16_t* src = c.source + first * 3;
-    uint16_t* dst = c.destination + first * 3;
-    size_t i = 0;
+    const float* gain = static_cast<const float*>(contextOf(t).work);
+    plainRowsWalked(
+        t,
+        [&](const uint16_t* src, uint16_t* dst, size_t pixels) -> size_t {
 #ifdef MP_COLOUR_AVX2_WALK
-    if (useAvx2Walk())
-        i = gradationPixels8(gain, t.params, src, dst, pixels);
+            if (useAvx2Walk())
+                return gradationPixels8(gain, t.params, src, dst, pixels);
 #endif
-    for (; i < pixels; ++i)
-        gradationPixel(gain, t.params, src + 3 * i, dst + 3 * i);
+            (void)src, (void)dst, (void)pixels;
+            return 0;
+        },
+        [&](size_t, const uint16_t* src, uint16_t* dst) { gradationPixel(gain, t.params, src, dst); });
 }
 } // namespace
 

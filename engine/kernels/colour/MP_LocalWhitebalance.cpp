@@ -23,8 +23,8 @@ namespace {
 
 // The square table Q lives in the shared float table, the range weights of a
 // luminance difference d at entry 65536 + d of the second one.
-float* const squareTable = MP_SharedLUT;
-float* const rangeTable = MP_SharedFloatTable2;
+float* const whitebalanceSquareTable = MP_SharedLUT;
+float* const whitebalanceRangeTable = MP_SharedFloatTable2;
 
 // The bilateral sums of one pixel's neighbourhood on the grid of step.
 struct WhitebalanceWindow
@@ -45,12 +45,13 @@ struct WhitebalanceWindow
     // visits no neighbour.
     MP_COLOUR_INLINE bool sums(int x, int y, float s[4]) const
     {
-        const float* range = rangeTable + MP_LUT_SIZE - plane[size_t(y) * size_t(walk.width) + size_t(x)];
+        const float* range = whitebalanceRangeTable + MP_LUT_SIZE - plane[size_t(y) * size_t(walk.width) + size_t(x)];
         // In panorama mode the rows start at the first image row, off the grid.
         const int dy0 = walk.panorama ? (y - ks < 0 ? -y : -ks) : firstOnGrid(ks, y, walk.step);
         const int dy1 = y + ks >= height - 1 ? height - 1 - y : ks;
         float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-        walk(x, y, dy0, dy1, [&](size_t n, float radial) {
+        walk(x, y, dy0, dy1, [&](size_t n, int dx, int dy) {
+            const float radial = radialRow(dy)[dx];
             const float w = range[plane[n]] * radial;
             const uint16_t* q = source + n * 3;
             sw += w;
@@ -67,7 +68,7 @@ struct WhitebalanceWindow
 };
 
 // The corrected pixel e from c0 (0..1) and the squared local colour a.
-MP_COLOUR_INLINE void balanced(const float a[3], const float c0[3], float strength, float e[3])
+MP_COLOUR_INLINE void whitebalanced(const float a[3], const float c0[3], float strength, float e[3])
 {
     const float v = std::max(a[0], std::max(a[1], a[2]));
     const float inv = v > 0.0f ? 1.0f / v : 0.0f;
@@ -95,10 +96,10 @@ void MP_calcLocalWhitebalanceTableSlice(TaskFuncParams t)
     const int end = std::min(t.yend, MP_LUT_SIZE);
     for (int i = t.ystart; i < end; ++i) {
         const float x = float(i) * MP_INV65535;
-        squareTable[i] = std::pow(x, 2.0f);
+        whitebalanceSquareTable[i] = std::pow(x, 2.0f);
         const float r = 1.0f / (x + 0.001f);
-        rangeTable[MP_LUT_SIZE + i] = r;
-        rangeTable[MP_LUT_SIZE - 1 - i] = r;
+        whitebalanceRangeTable[MP_LUT_SIZE + i] = r;
+        whitebalanceRangeTable[MP_LUT_SIZE - 1 - i] = r;
     }
 }
 
@@ -114,11 +115,11 @@ void MP_calcLocalWhitebalanceSlice(TaskFuncParams t)
             return;
         }
         const float inv = 1.0f / s[0];
-        const float a[3] = {squareTable[clampedIndex(s[1] * inv)], squareTable[clampedIndex(s[2] * inv)],
-                            squareTable[clampedIndex(s[3] * inv)]};
+        const float a[3] = {whitebalanceSquareTable[clampedIndex(s[1] * inv)], whitebalanceSquareTable[clampedIndex(s[2] * inv)],
+                            whitebalanceSquareTable[clampedIndex(s[3] * inv)]};
         float c0[3], e[3];
         unitPixel(src, c0);
-        balanced(a, c0, strength, e);
+        whitebalanced(a, c0, strength, e);
         for (int i = 0; i < 3; ++i)
             dst[i] = storeUnit(e[i], src[i]);
     });
@@ -136,10 +137,10 @@ void MP_calcLocalWhitebalanceBlendSlice(TaskFuncParams t)
             return;
         }
         const float scale = MP_INV65535 / s[0];
-        const float a[3] = {squareTable[clampedIndex(s[1] * scale * 65535.0f)],
-                            squareTable[clampedIndex(s[2] * scale * 65535.0f)],
-                            squareTable[clampedIndex(s[3] * scale * 65535.0f)]};
-        balanced(a, c0, strength, e);
+        const float a[3] = {whitebalanceSquareTable[clampedIndex(s[1] * scale * 65535.0f)],
+                            whitebalanceSquareTable[clampedIndex(s[2] * scale * 65535.0f)],
+                            whitebalanceSquareTable[clampedIndex(s[3] * scale * 65535.0f)]};
+        whitebalanced(a, c0, strength, e);
     });
 }
 
