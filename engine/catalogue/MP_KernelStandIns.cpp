@@ -102,11 +102,6 @@ MP_STAND_IN(MP_calcPixelMaskDeNoiseArtifactsLumHD)
 MP_STAND_IN(MP_calcPixelMaskHDLumSharpen)
 
 // Blur, local contrast, grain and enhance
-MP_STAND_IN(MP_calcPixelVeilingGlare)
-MP_STAND_IN(MP_calcPixelLocalContour)
-MP_STAND_IN(MP_calcPixelColorContrast)
-MP_STAND_IN(MP_calcPixelImageBloom)
-MP_STAND_IN(MP_calcPixelNeonLight)
 MP_STAND_IN(MP_calcPixelBokehBlur)
 MP_STAND_IN(MP_calcPixelBokehLight)
 MP_STAND_IN(MP_calcPixelTiltShift)

@@ -67,11 +67,6 @@ MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseArtifactsLumHD);
 MP_KERNEL_DRIVER(MP_calcPixelMaskHDLumSharpen);
 
 // Blur, local contrast, grain and enhance
-MP_KERNEL_DRIVER(MP_calcPixelVeilingGlare);
-MP_KERNEL_DRIVER(MP_calcPixelLocalContour);
-MP_KERNEL_DRIVER(MP_calcPixelColorContrast);
-MP_KERNEL_DRIVER(MP_calcPixelImageBloom);
-MP_KERNEL_DRIVER(MP_calcPixelNeonLight);
 MP_KERNEL_DRIVER(MP_calcPixelBokehBlur);
 MP_KERNEL_DRIVER(MP_calcPixelBokehLight);
 MP_KERNEL_DRIVER(MP_calcPixelTiltShift);
