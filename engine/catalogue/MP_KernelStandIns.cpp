@@ -97,9 +97,6 @@ MP_STAND_IN(MP_calcPixelColorSpaceConversion)
 MP_STAND_IN(MP_calcPixelLuminanceContrast)
 
 // Denoise and sharpen
-MP_STAND_IN(MP_calcPixelMaskDeNoiseLumHD)
-MP_STAND_IN(MP_calcPixelMaskDeNoiseArtifactsLumHD)
-MP_STAND_IN(MP_calcPixelMaskHDLumSharpen)
 
 // Blur, local contrast, grain and enhance
 MP_STAND_IN(MP_calcPixelBokehBlur)

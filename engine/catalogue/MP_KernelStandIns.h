@@ -62,9 +62,6 @@ MP_KERNEL_DRIVER(MP_calcPixelColorSpaceConversion);
 MP_KERNEL_DRIVER(MP_calcPixelLuminanceContrast);
 
 // Denoise and sharpen
-MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseLumHD);
-MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseArtifactsLumHD);
-MP_KERNEL_DRIVER(MP_calcPixelMaskHDLumSharpen);
 
 // Blur, local contrast, grain and enhance
 MP_KERNEL_DRIVER(MP_calcPixelBokehBlur);
