@@ -299,3 +299,31 @@ TEST_F(MaskHD, AbortAndMissingMemoryLeaveTheDestination)
         EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; }));
     }
 }
+
+TEST_F(MaskHD, AColourMapThatCannotBeHadLeavesThePlainPlane)
+{
+    constexpr int W = 1000, H = 1000;
+    const kit::Image src = halves(W, H, 13, 500.0, 6000.0);
+    MP_Params p = maskRecord(kMaskDenoise);
+    p.p[3][0] = 0.0f; // no blur: its work plane would need memory of its own
+    const kit::Image plain = kit::run(kMaskDenoise, src, W, H, p);
+    MP_UI_SetOptionBits(0x100);
+    const kit::Image weighted = kit::run(kMaskDenoise, src, W, H, p);
+    // The scratch block grown first; then only the 6 MB colour map is missing.
+    ASSERT_NE(MP_GetBuffer(size_t(W) * H * 22 + 4096), nullptr);
+    kit::Image limitedOut(src.size(), 7);
+    int r = MP_SUCCESS;
+    bool limited = false;
+    {
+        AddressSpaceLimit limit(3u << 20);
+        limited = limit.active();
+        if (limited)
+            r = MP_CalcKernelByName(kMaskDenoise, W, H, src.data(), limitedOut.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+    }
+    MP_UI_SetOptionBits(0);
+    EXPECT_NE(weighted, plain);
+    if (!limited)
+        GTEST_SKIP() << "the address-space limit cannot be lowered here";
+    EXPECT_EQ(r, MP_SUCCESS);
+    EXPECT_EQ(limitedOut, plain);
+}
