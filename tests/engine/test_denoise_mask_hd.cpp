@@ -79,6 +79,8 @@ TEST_F(MaskHD, MixMovesTheSourceByMaskTimesGainInIntegers)
     const Case cases[] = {
         {1000, 2000, 65535, 1.0f, 1999}, {1000, 2000, 65535, 1.75f, 2749}, {2000, 1000, 65535, 1.75f, 250},
         {100, 0, 65535, 1.75f, 0},       {1234, 60000, 0, 1.75f, 1234},    {65000, 100, 0, 1.0f, 65000},
+        // A gain beyond the slider's range: products past 32 bits.
+        {1000, 2000, 65535, 3.0f, 3999}, {0, 65535, 65535, 3.0f, 65535},
     };
     for (const Case& c : cases) {
         const uint16_t src[3] = {c.src, c.src, c.src}, res[3] = {c.result, c.result, c.result};

@@ -18,18 +18,35 @@
 #include <cstdlib>
 #include <memory>
 
-void MP_calcHDMaskMixRows(TaskFuncParams t)
+namespace {
+// One row of the mix with the gain's 8-bit factor kk. Below kk = 512 every
+// product fits in 32 bits (|result - src| x g < 65536 x 32768), which lets
+// the compiler take the row in vector lanes; larger gains (beyond the
+// slider's range) take 64-bit products.
+template <class Int>
+void mixRow(const MP_HDMaskMixJob& j, size_t first, size_t end, Int kk)
 {
-    const auto& j = *static_cast<const MP_HDMaskMixJob*>(t.context);
-    const int64_t kk = int64_t(j.gain * 256.0f);
-    for (size_t i = size_t(t.ystart) * size_t(j.width); i < size_t(t.yend) * size_t(j.width); ++i) {
-        const int64_t g = (kk * j.mask[i]) >> 10;
+    for (size_t i = first; i < end; ++i) {
+        const Int g = (kk * Int(j.mask[i])) >> 10;
         for (size_t c = 0; c < 3; ++c) {
-            const int64_t src = j.source[i * 3 + c];
-            const int64_t v = src + (((int64_t(j.result[i * 3 + c]) - src) * g) >> 14);
+            const Int src = Int(j.source[i * 3 + c]);
+            const Int v = src + (((Int(j.result[i * 3 + c]) - src) * g) >> 14);
             j.destination[i * 3 + c] = uint16_t(v < 0 ? 0 : (v > 65535 ? 65535 : v));
         }
     }
+}
+} // namespace
+
+void MP_calcHDMaskMixRows(TaskFuncParams t)
+{
+    const auto& j = *static_cast<const MP_HDMaskMixJob*>(t.context);
+    const float k = j.gain * 256.0f;
+    const int64_t kk = k > 0.0f ? (k < 1.0e9f ? int64_t(k) : int64_t(1000000000)) : int64_t(k > -1.0e9f ? k : -1.0e9f);
+    const size_t first = size_t(t.ystart) * size_t(j.width), end = size_t(t.yend) * size_t(j.width);
+    if (kk >= 0 && kk < 512)
+        mixRow<int32_t>(j, first, end, int32_t(kk));
+    else
+        mixRow<int64_t>(j, first, end, kk);
 }
 
 MP_HDMaskSettings MP_HDMaskSettingsOf(const MP_Params* params)
