@@ -412,3 +412,20 @@ TEST_F(GlareBloom, AbortAndMissingMemoryLeaveTheDestination)
     EXPECT_EQ(r, MP_OUTOFMEMORY);
     EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; }));
 }
+
+TEST_F(GlareBloom, AnEmptyFootprintKeepsTheSourcePixel)
+{
+    // One row, k = 1 on a loop step of 2: the only row offset on the grid that
+    // starts at -1 is +1, outside the image, so no sample carries weight.
+    const int w = 9, h = 1;
+    const Image16 src = randomImage(w, h, 15, 1000, 64000);
+    for (auto [name, combo, spline] : {std::tuple{kGlare, 3, 2}, std::tuple{kContour, 3, 2},
+                                       std::tuple{kContrast, 3, 2}, std::tuple{kBloom, 4, 3}}) {
+        auto p = footprintRecord(1, 0.9f, spline, combo);
+        p->loopstep = 2;
+        for (int blend : {0, 1}) {
+            p->p[combo][1] = blend ? 60.0f : 100.0f;
+            EXPECT_EQ(runKernel(name, src, w, h, *p), src) << name << " blend " << blend;
+        }
+    }
+}
