@@ -130,10 +130,17 @@ MP_ImageBloomSettings MP_imageBloomSettings(const MP_Params* params)
     return s;
 }
 
-int MP_neonColourMatch(const float tone[3], const uint16_t* pixel)
+namespace {
+// The tone as the colour match compares it: (tone + 0.001) normalised.
+MP_Float3 matchTone(const float tone[3])
 {
     MP_Float3 t{tone[0] + 0.001f, tone[1] + 0.001f, tone[2] + 0.001f};
     MP_normalize3(&t, &t);
+    return t;
+}
+
+MP_BLUR_INLINE int colourMatch(const MP_Float3& t, const uint16_t* pixel)
+{
     const float r = float(pixel[0]) * MP_INV65535 + 0.001f;
     const float g = float(pixel[1]) * MP_INV65535 + 0.001f;
     const float b = float(pixel[2]) * MP_INV65535 + 0.001f;
@@ -143,6 +150,9 @@ int MP_neonColourMatch(const float tone[3], const uint16_t* pixel)
     const float m4 = m * m * m * m;
     return int(std::min(m4, 1.0f) * 32767.0f);
 }
+} // namespace
+
+int MP_neonColourMatch(const float tone[3], const uint16_t* pixel) { return colourMatch(matchTone(tone), pixel); }
 
 void MP_calcPixelImageBloom_Plain(TaskFuncParams t) { bloomRows<false>(bloomContextOf(t), t.ystart, t.yend); }
 void MP_calcPixelImageBloom_Blend(TaskFuncParams t) { bloomRows<true>(bloomContextOf(t), t.ystart, t.yend); }
@@ -157,8 +167,9 @@ void MP_calcPixelNeonLight_PowerSlice(TaskFuncParams t)
 void MP_calcPixelNeonLight_ColourMatch(TaskFuncParams t)
 {
     const NeonContext& c = neonContextOf(t);
+    const MP_Float3 tone = matchTone(c.tone);
     for (size_t i = size_t(t.ystart) * size_t(c.width); i < size_t(t.yend) * size_t(c.width); ++i)
-        c.match[i] = int16_t(MP_neonColourMatch(c.tone, c.source + i * 3));
+        c.match[i] = int16_t(colourMatch(tone, c.source + i * 3));
 }
 
 void MP_calcPixelNeonLight_Plain(TaskFuncParams t) { neonRows<false>(neonContextOf(t), t.ystart, t.yend); }
