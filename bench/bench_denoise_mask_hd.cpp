@@ -25,7 +25,8 @@
 namespace {
 constexpr int kW = 6000, kH = 4000;
 
-// kind 0 detail denoise, 1 artefacts, 2 detail sharpen; level 1..4 for the video's artefact records.
+// kind 0 detail denoise, 1 artefacts, 2 detail sharpen, 3 detail denoise at
+// K 2, L 10 (quality 1); level 1..4 for the video's artefact records.
 std::unique_ptr<MP_Params> maskBenchRecord(int kind, int level = 0)
 {
     auto p = std::make_unique<MP_Params>();
@@ -33,11 +34,11 @@ std::unique_ptr<MP_Params> maskBenchRecord(int kind, int level = 0)
     MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
     p->previewscalingfactor = 1.0f;
     p->p[0][0] = kind == 2 ? 0.5f : 0.3f;
-    p->p[1][0] = kind == 1 ? 0.112f : 0.223f;
+    p->p[1][0] = kind == 1 ? 0.112f : (kind == 3 ? 1.0f : 0.223f);
     p->p[2][0] = kind == 1 ? 0.8f : 0.5f;
     p->p[3][0] = kind == 1 ? 0.0f : 0.1f;
     p->p[4][0] = 0.5f;
-    p->p[5][0] = kind == 0 ? 1.0f : 0.0f;
+    p->p[5][0] = kind == 0 || kind == 3 ? 1.0f : 0.0f;
     if (level > 0) {
         const float s[4] = {0.15f, 0.25f, 0.35f, 0.45f}, q[4] = {0.001f, 0.112f, 0.223f, 0.334f},
                     d[4] = {0.8f, 0.85f, 0.9f, 0.95f};
@@ -54,9 +55,9 @@ std::unique_ptr<MP_Params> maskBenchRecord(int kind, int level = 0)
 }
 
 const MP_KernelDriver maskDrivers[] = {MP_calcPixelMaskDeNoiseLumHD, MP_calcPixelMaskDeNoiseArtifactsLumHD,
-                                       MP_calcPixelMaskHDLumSharpen};
+                                       MP_calcPixelMaskHDLumSharpen, MP_calcPixelMaskDeNoiseLumHD};
 const char* const maskLabels[] = {"MaskDeNoiseLumHD defaults", "MaskDeNoiseArtifactsLumHD defaults",
-                                  "MaskHDLumSharpen defaults"};
+                                  "MaskHDLumSharpen defaults", "MaskDeNoiseLumHD K 2, L 10"};
 
 std::vector<uint16_t>& maskOutput(size_t n)
 {
@@ -156,7 +157,7 @@ void registerAll()
 {
     benchmark::RegisterBenchmark("Memcpy144MB", benchMemcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (int threads : {0, 1}) {
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 4; ++k)
             benchmark::RegisterBenchmark("MaskHD", MaskKernels)
                 ->Args({k, threads})
                 ->Unit(benchmark::kMillisecond)
