@@ -381,6 +381,9 @@ TEST_F(GlareBloom, AbortAndMissingMemoryLeaveTheDestination)
     // Four million pixels: the planes need 8 MB, the scratch images 24 MB or more.
     constexpr int W = 4, H = 1000000;
     const Image16 big(size_t(W) * H * 3, 30000);
+    // The pool's threads are started before the limit: a thread cannot be had under it.
+    for (const auto& [name, record] : calls)
+        runKernel(name, src, w, h, *record);
     for (int withMap : {0, 1})
         for (const auto& [name, record] : calls) {
             SCOPED_TRACE(name);
