@@ -90,18 +90,6 @@ MP_STAND_IN(MP_calcPixelTMiterbrillance)
 // Colour and tone
 MP_STAND_IN(MP_calcPixelColorHarmonic)
 
-// Denoise and sharpen
-MP_STAND_IN(MP_calcPixelMaskDeNoiseLumHD)
-MP_STAND_IN(MP_calcPixelMaskDeNoiseArtifactsLumHD)
-MP_STAND_IN(MP_calcPixelMaskHDLumSharpen)
-
-// Blur, local contrast, grain and enhance
-MP_STAND_IN(MP_calcPixelVeilingGlare)
-MP_STAND_IN(MP_calcPixelLocalContour)
-MP_STAND_IN(MP_calcPixelColorContrast)
-MP_STAND_IN(MP_calcPixelImageBloom)
-MP_STAND_IN(MP_calcPixelNeonLight)
-
 // Geometry
 MP_STAND_IN(MP_calcPixelDissolve)
 MP_STAND_IN(MP_calcPixelWaveDistort)

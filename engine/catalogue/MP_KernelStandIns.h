@@ -55,18 +55,6 @@ MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
 // Colour and tone
 MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
 
-// Denoise and sharpen
-MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseLumHD);
-MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseArtifactsLumHD);
-MP_KERNEL_DRIVER(MP_calcPixelMaskHDLumSharpen);
-
-// Blur, local contrast, grain and enhance
-MP_KERNEL_DRIVER(MP_calcPixelVeilingGlare);
-MP_KERNEL_DRIVER(MP_calcPixelLocalContour);
-MP_KERNEL_DRIVER(MP_calcPixelColorContrast);
-MP_KERNEL_DRIVER(MP_calcPixelImageBloom);
-MP_KERNEL_DRIVER(MP_calcPixelNeonLight);
-
 // Geometry
 MP_KERNEL_DRIVER(MP_calcPixelDissolve);
 MP_KERNEL_DRIVER(MP_calcPixelWaveDistort);

@@ -300,6 +300,30 @@ MP_BLUR_INLINE void effectBlendRows(const MP_KernelContext& c, int ystart, int y
     }
 }
 
+// Rows [ystart, yend) pixel by pixel: visit(i, src, out, o) with the area-mask
+// opacity o of the pixel (1 for a plain walk or without area masks). A
+// blending walk copies the pixels outside every mask and visits the others.
+template <bool Blend, class Visit>
+MP_BLUR_INLINE void maskedPixelRows(const MP_KernelContext& c, int ystart, int yend, Visit&& visit)
+{
+    for (int y = ystart; y < yend; ++y) {
+        MP_GeometryRow areas;
+        if (Blend && c.geometry)
+            areas = MP_geometryRow(y);
+        for (int x = 0; x < c.width; ++x) {
+            const size_t i = size_t(y) * size_t(c.width) + size_t(x);
+            const uint16_t* src = c.source + i * 3;
+            uint16_t* out = c.destination + i * 3;
+            const float o = Blend && c.geometry ? MP_geometryOpacity(x, areas) : 1.0f;
+            if (!(o > 0.0f)) {
+                copyPixel(src, out);
+                continue;
+            }
+            visit(i, src, out, o);
+        }
+    }
+}
+
 // Rows [ystart, yend) of a plain worker whose effect is per pixel: effect(i,
 // c0, e) as for effectBlendRows, then e clamped to 0..1 and stored truncated.
 template <class Effect>

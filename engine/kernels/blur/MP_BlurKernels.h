@@ -42,6 +42,13 @@ MP_BLUR_DRIVER(MP_calcPixelHorBlur);
 MP_BLUR_DRIVER(MP_calcPixelVerBlur);
 MP_BLUR_DRIVER(MP_calcPixelRadialBlur);
 MP_BLUR_DRIVER(MP_calcPixelFocus);
+MP_BLUR_DRIVER(MP_calcPixelVeilingGlare);
+MP_BLUR_DRIVER(MP_calcPixelLocalContour);
+MP_BLUR_DRIVER(MP_calcPixelColorContrast);
+MP_BLUR_DRIVER(MP_calcPixelImageBloom);
+// Returns MP_OUTOFMEMORY (destination untouched) when its plane or the plane's
+// blur cannot be had.
+MP_BLUR_DRIVER(MP_calcPixelNeonLight);
 MP_BLUR_DRIVER(MP_calcPixelTiltShift);
 // The bokeh kernels take their shape from texture slot 68..99 (blur) or
 // 660..677 (light); an empty slot, or one that is not RGB48, gives
@@ -217,3 +224,45 @@ MP_BlurMainPass MP_BlurLastMainPass();
 // Whether the main passes may take the AVX2 walk on machines that have it (on
 // by default). Both walks give the same images; off serves comparisons.
 void MP_BlurSetVectorWalk(bool on);
+
+// The values image bloom derives from its record: the kernel size k (at
+// least 1), the radial weight scale 1 / k^2, the temperature p2 x 15500 +
+// 1000 kelvin with its tint, the glow level u = 1 + (Tr + Tg + Tb) x 0.33333
+// and the strength b = p1 x 0.5.
+struct MP_ImageBloomSettings
+{
+    int kernelSize = 1;
+    float weightScale = 1.0f;
+    float kelvin = 0.0f;
+    float tint[3] = {};
+    float glow = 1.0f;
+    float strength = 0.0f;
+};
+MP_ImageBloomSettings MP_imageBloomSettings(const MP_Params* params);
+
+// The local contour's step for one unit channel c of a pixel whose
+// luminance lies D from its bilateral mean, at strength S:
+// c + D x 20 x S x c^2, clamped to 0..1.
+float MP_localContourChannel(float c, float D, float S);
+
+// The neon light's colour match of one RGB48 pixel against a tone (0..1 per
+// channel, normalised here): 0..32767, 0 for a normalised colour 0.6 or more
+// from the tone's in any channel.
+int MP_neonColourMatch(const float tone[3], const uint16_t* pixel);
+
+// Workers of the glare, contour, contrast, bloom and neon kernels.
+void MP_calcPixelVeilingGlare_Plain(TaskFuncParams t);
+void MP_calcPixelVeilingGlare_Blend(TaskFuncParams t);
+void MP_calcPixelVeilingGlare_LUTSlice(TaskFuncParams t);
+void MP_calcPixelLocalContour_Plain(TaskFuncParams t);
+void MP_calcPixelLocalContour_Blend(TaskFuncParams t);
+void MP_calcPixelLocalContour_LUTSlice(TaskFuncParams t);
+void MP_calcPixelColorContrast_Plain(TaskFuncParams t);
+void MP_calcPixelColorContrast_Blend(TaskFuncParams t);
+void MP_calcPixelColorContrast_LUTSlice(TaskFuncParams t);
+void MP_calcPixelImageBloom_Plain(TaskFuncParams t);
+void MP_calcPixelImageBloom_Blend(TaskFuncParams t);
+void MP_calcPixelNeonLight_Plain(TaskFuncParams t);
+void MP_calcPixelNeonLight_Blend(TaskFuncParams t);
+void MP_calcPixelNeonLight_ColourMatch(TaskFuncParams t);
+void MP_calcPixelNeonLight_PowerSlice(TaskFuncParams t);

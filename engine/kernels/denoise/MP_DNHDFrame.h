@@ -47,6 +47,7 @@ struct HDJobContext
     size_t distanceStride = 0;
     const HDVectorJob* vectorJobs = nullptr; // the window in runs of eight (luminance kernels)
     int vectorJobCount = 0;
+    uint16_t* extra = nullptr;        // the scratch block's part after the float copy (HDCallSetup::extraBytes)
 };
 
 inline const HDJobContext& hdContextOf(const TaskFuncParams& t) { return *static_cast<const HDJobContext*>(t.context); }
@@ -209,6 +210,9 @@ struct HDCallSetup
     float h = 0.0f;
     MP_TaskFunc tableWorker = nullptr;
     MP_TaskFunc copyWorker = nullptr;
+    // Bytes per pixel of the scratch block after the float copy (an RGB48
+    // image of the driver's own: 6), reached through HDJobContext::extra.
+    int extraBytes = 0;
 };
 
 // Room after a row of distances or the luminance plane for the last vector's lanes.

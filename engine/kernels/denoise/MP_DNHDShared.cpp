@@ -189,7 +189,11 @@ int beginHDCall(HDJobContext& c, bool* blend, const HDCallSetup& setup, int widt
         copyBytes > SIZE_MAX - kHDVectorSlack * sizeof(float))
         return MP_OUTOFMEMORY;
     copyBytes += kHDVectorSlack * sizeof(float);
-    auto* copy = static_cast<float*>(MP_GetBuffer(copyBytes));
+    size_t extraBytes = 0;
+    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), uint64_t(std::max(0, setup.extraBytes)), &extraBytes) ||
+        extraBytes > SIZE_MAX - copyBytes)
+        return MP_OUTOFMEMORY;
+    auto* copy = static_cast<float*>(MP_GetBuffer(copyBytes + extraBytes));
     if (!copy)
         return MP_OUTOFMEMORY;
 
@@ -252,6 +256,7 @@ int beginHDCall(HDJobContext& c, bool* blend, const HDCallSetup& setup, int widt
     c.distanceStride = stride;
     c.vectorJobs = vectorJobs;
     c.vectorJobCount = jobCount;
+    c.extra = extraBytes > 0 ? reinterpret_cast<uint16_t*>(reinterpret_cast<char*>(copy) + copyBytes) : nullptr;
     *blend = blendCondition(layer, c.masks);
 
     TaskFuncParams t = hdTemplate(&c, params);

@@ -26,6 +26,12 @@ MP_DENOISE_HD_DRIVER(MP_calcPixelHDLumSharpen);
 MP_DENOISE_HD_DRIVER(MP_calcPixelUHDLumSharpen);
 MP_DENOISE_HD_DRIVER(MP_calcPixelU2HDLumSharpen);
 MP_DENOISE_HD_DRIVER(MP_calcPixelHDSharpen);
+// The luminance denoise (or sharpen) limited by a detail mask or the 8 x 8
+// block mask, with the mask display; an abort returns MP_ABORTED before the
+// destination is touched.
+MP_DENOISE_HD_DRIVER(MP_calcPixelMaskDeNoiseLumHD);
+MP_DENOISE_HD_DRIVER(MP_calcPixelMaskDeNoiseArtifactsLumHD);
+MP_DENOISE_HD_DRIVER(MP_calcPixelMaskHDLumSharpen);
 
 #undef MP_DENOISE_HD_DRIVER
 
@@ -74,3 +80,31 @@ void MP_HDSetInteriorRoad(bool on);
 // Whether the interior road's distance sweep may take AVX2 lanes on machines
 // that have them (on by default). Both give the same images.
 void MP_HDSetVectorLanes(bool on);
+
+// The mask values of the masked kernels: strength s, mask strength d, blur
+// radius rho = p3 x 50 x scale, luminance amount c = sign(p4 - 0.5) (2 |p4 -
+// 0.5|)^2, invert flag (int)(p5 + 0.4) and overlay strength (int)(p6 x 16384).
+struct MP_HDMaskSettings
+{
+    float strength = 0.0f;
+    float detail = 0.0f;
+    float radius = 0.0f;
+    float luminance = 0.0f;
+    int invert = 0;
+    int overlay = 0;
+};
+MP_HDMaskSettings MP_HDMaskSettingsOf(const MP_Params* params);
+
+// The mix of the masked kernels: per channel, in integers, g = ((int)(gain x
+// 256) x mask) >> 10 and out = src + (((result - src) x g) >> 14), clamped to
+// 0..65535. A mask of 0 keeps the source.
+struct MP_HDMaskMixJob
+{
+    int width = 0;
+    const uint16_t* source = nullptr;
+    uint16_t* destination = nullptr;
+    const uint16_t* result = nullptr;
+    const uint16_t* mask = nullptr;
+    float gain = 1.0f;
+};
+void MP_calcHDMaskMixRows(TaskFuncParams t);
