@@ -112,11 +112,6 @@ MP_STAND_IN(MP_calcPixelColorContrast)
 MP_STAND_IN(MP_calcPixelImageBloom)
 MP_STAND_IN(MP_calcPixelNeonLight)
 
-// Geometry
-MP_STAND_IN(MP_calcPixelDissolve)
-MP_STAND_IN(MP_calcPixelWaveDistort)
-MP_STAND_IN(MP_calcPixelGlasStruct)
-
 // Artistic effects
 MP_STAND_IN(MP_calcPixelOilpaint)
 MP_STAND_IN(MP_calcPixelLightPaint)

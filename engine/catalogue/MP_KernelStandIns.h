@@ -77,11 +77,6 @@ MP_KERNEL_DRIVER(MP_calcPixelColorContrast);
 MP_KERNEL_DRIVER(MP_calcPixelImageBloom);
 MP_KERNEL_DRIVER(MP_calcPixelNeonLight);
 
-// Geometry
-MP_KERNEL_DRIVER(MP_calcPixelDissolve);
-MP_KERNEL_DRIVER(MP_calcPixelWaveDistort);
-MP_KERNEL_DRIVER(MP_calcPixelGlasStruct);
-
 // Artistic effects
 MP_KERNEL_DRIVER(MP_calcPixelOilpaint);
 MP_KERNEL_DRIVER(MP_calcPixelLightPaint);
