@@ -2,7 +2,8 @@
 // 144 MB RGB48 image in the same run, one thread and all threads: the waves
 // and the glass at 1920 x 1080 (they run on every video frame) and at
 // 6000 x 4000, the dissolve at its default radius (25 passes) at 1 MP and at
-// 6000 x 4000 with the time per pass.
+// 6000 x 4000 with the time per pass. The rotation by 30 degrees (one
+// bilinear sample per pixel) runs beside them for scale.
 #include "BenchKernelImage.h"
 
 #include "engine/core/MP_Maths.h"
@@ -41,7 +42,7 @@ void putGlass()
         }
 }
 
-// Catalogue defaults: 0 waves, 1 glass, 2 dissolve.
+// Catalogue defaults: 0 waves, 1 glass, 2 dissolve; 3 the rotation by 30 degrees.
 std::unique_ptr<MP_Params> record(int kernel)
 {
     auto p = std::make_unique<MP_Params>();
@@ -62,6 +63,11 @@ std::unique_ptr<MP_Params> record(int kernel)
         p->p[2][0] = 0.9f;
         p->p[2][1] = 0.1f;
         p->p[3][1] = 100.0f;
+    } else if (kernel == 3) {
+        p->p[0][0] = 0.5f - 1.0f / 12.0f;
+        p->p[1][0] = 0.5f;
+        p->p[3][0] = p->p[3][1] = 0.5f;
+        p->p[4][1] = 100.0f;
     } else {
         p->p[0][0] = 0.505f;
         p->p[1][0] = 0.5f;
@@ -71,8 +77,9 @@ std::unique_ptr<MP_Params> record(int kernel)
     return p;
 }
 
-const MP_KernelDriver drivers[] = {MP_calcPixelWaveDistort, MP_calcPixelGlasStruct, MP_calcPixelDissolve};
-const char* const names[] = {"WaveDistort", "GlasStruct", "Dissolve"};
+const MP_KernelDriver drivers[] = {MP_calcPixelWaveDistort, MP_calcPixelGlasStruct, MP_calcPixelDissolve,
+                                   MP_calcPixelRotate};
+const char* const names[] = {"WaveDistort", "GlasStruct", "Dissolve", "Rotate"};
 
 // Arguments: kernel, size, threads (0 = all).
 void Waves(benchmark::State& state)
@@ -105,7 +112,7 @@ void registerAll()
 {
     benchmark::RegisterBenchmark("Memcpy144MB", benchMemcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (int threads : {0, 1}) {
-        for (int kernel : {0, 1})
+        for (int kernel : {0, 1, 3})
             for (int size : {0, 1})
                 benchmark::RegisterBenchmark("Waves", Waves)
                     ->Args({kernel, size, threads})

@@ -230,6 +230,9 @@ struct DissolveJob
 };
 
 constexpr int DISSOLVE_BANDS = 16;
+// Two steps of s = s x 214013 + 2531011 at once (modulo 2^32).
+constexpr uint32_t TWO_STEPS_A = 214013u * 214013u;
+constexpr uint32_t TWO_STEPS_C = 2531011u * 214013u + 2531011u;
 
 void dissolveBand(TaskFuncParams t)
 {
@@ -242,9 +245,11 @@ void dissolveBand(TaskFuncParams t)
         const uint16_t* own = job.from + size_t(y) * size_t(W) * 3;
         uint16_t* out = job.to + size_t(y) * size_t(W) * 3;
         for (int x = 0; x < W; ++x, own += 3, out += 3) {
-            seed = seed * 214013u + 2531011u;
-            const int ox = O[(seed >> 16) & 7];
-            seed = seed * 214013u + 2531011u;
+            // Two steps of the generator; the second is taken from the old
+            // state directly, so the steps do not wait for each other.
+            const uint32_t first = seed * 214013u + 2531011u;
+            seed = seed * TWO_STEPS_A + TWO_STEPS_C;
+            const int ox = O[(first >> 16) & 7];
             const int oy = O[(seed >> 16) & 7];
             const int sx = std::clamp(x + ox, 0, W - 1), sy = std::clamp(y + oy, 0, H - 1);
             const uint16_t* S = job.from + (size_t(sy) * size_t(W) + size_t(sx)) * 3;
