@@ -19,6 +19,10 @@
 #include <cstdlib>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace mp_blur {
 namespace {
 
@@ -37,6 +41,48 @@ struct ShapeSums
 {
     float r = 0.0f, g = 0.0f, b = 0.0f, w = 0.0f;
 };
+
+// The weighted sums of one shape row: the cells b..e-1 of row `rowBase` of
+// the weight image at texel columns (a16 + (col - b) x M) >> 16 of the mask
+// row. Two sums take alternate cells so the additions do not wait for each
+// other; their total is the same for every thread count.
+MP_BLUR_INLINE void addShapeRow(const float* weights, ptrdiff_t rowBase, const uint8_t* maskRow, int tw, int b,
+                                int e, int64_t a16, int64_t M, float acc[2][4])
+{
+#if defined(__SSE2__)
+    const __m128 keepRGB = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    const __m128 unitWeight = _mm_set_ps(1.0f, 0.0f, 0.0f, 0.0f);
+    __m128 s0 = _mm_loadu_ps(acc[0]), s1 = _mm_loadu_ps(acc[1]);
+    const auto cell = [&](int col, __m128& sum) {
+        const int tc = std::min(int((a16 + int64_t(col - b) * M) >> 16), tw - 1);
+        const float* px = weights + size_t(rowBase + col) * 4;
+        const float wt = float(maskRow[tc]) * px[3];
+        // (R, G, B, 1) x wt: the colour sums and the weight sum in one step.
+        const __m128 rgb1 = _mm_or_ps(_mm_and_ps(_mm_loadu_ps(px), keepRGB), unitWeight);
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(wt), rgb1));
+    };
+    int col = b;
+    for (; col + 1 < e; col += 2) {
+        cell(col, s0);
+        cell(col + 1, s1);
+    }
+    if (col < e)
+        cell(col, s0);
+    _mm_storeu_ps(acc[0], s0);
+    _mm_storeu_ps(acc[1], s1);
+#else
+    for (int col = b; col < e; ++col) {
+        const int tc = std::min(int((a16 + int64_t(col - b) * M) >> 16), tw - 1);
+        const float* px = weights + size_t(rowBase + col) * 4;
+        const float wt = float(maskRow[tc]) * px[3];
+        float* sum = acc[(col - b) & 1];
+        sum[0] += wt * px[0];
+        sum[1] += wt * px[1];
+        sum[2] += wt * px[2];
+        sum[3] += wt;
+    }
+#endif
+}
 
 // Gathers the weight-image pixels under the shape of diameter D (> 0) whose
 // cell (G, G) lies on reduced pixel (x, y): each covered pixel weighted by the
@@ -57,7 +103,7 @@ MP_BLUR_INLINE ShapeSums shapeSums(const MP_KernelContext& c, int x, int y, int 
     const int K = std::min(D, W - (x - G));
     const int E = std::min(D, H - (y - G));
     const int O = int(float(J) * hx), S = int(float(K) * hx);
-    ShapeSums m;
+    float acc[2][4] = {};
     for (int k = std::max(0, G - y); k < E; ++k) {
         const int v = std::min(int(float(k) * hy), th - 1);
         const int first = c.shapeFirst[v], last = c.shapeLast[v];
@@ -69,20 +115,16 @@ MP_BLUR_INLINE ShapeSums shapeSums(const MP_KernelContext& c, int x, int y, int 
             a = int(float(b) * hx);
         }
         const int e = last < S ? K - int((Q * int64_t(S - last)) >> 15) : K;
-        const uint8_t* maskRow = c.shapeMask + size_t(v) * size_t(tw);
         // Pixel (x - G + col, y - G + k) of the weight image; col >= J keeps it inside.
         const ptrdiff_t rowBase = ptrdiff_t(y - G + k) * W + (x - G);
-        const int64_t a16 = int64_t(a) << 16;
-        for (int col = b; col < e; ++col) {
-            const int tc = std::min(int((a16 + int64_t(col - b) * M) >> 16), tw - 1);
-            const float* px = c.weightImage + size_t(rowBase + col) * 4;
-            const float wt = float(maskRow[tc]) * px[3];
-            m.r += wt * px[0];
-            m.g += wt * px[1];
-            m.b += wt * px[2];
-            m.w += wt;
-        }
+        addShapeRow(c.weightImage, rowBase, c.shapeMask + size_t(v) * size_t(tw), tw, b, e, int64_t(a) << 16, M,
+                    acc);
     }
+    ShapeSums m;
+    m.r = acc[0][0] + acc[1][0];
+    m.g = acc[0][1] + acc[1][1];
+    m.b = acc[0][2] + acc[1][2];
+    m.w = acc[0][3] + acc[1][3];
     return m;
 }
 
