@@ -24,7 +24,7 @@
 #endif
 
 namespace mp_blur {
-namespace {
+namespace bokeh_kernel {
 
 MP_KernelContext bokehContext;
 
@@ -182,7 +182,7 @@ MP_BLUR_INLINE void storeUnit(const float e[3], const float c0[3], const uint16_
         out[k] = e[k] == c0[k] ? src[k] : uint16_t(std::min(int(e[k] * 65535.0f), 65535));
 }
 
-} // namespace
+} // namespace bokeh_kernel
 } // namespace mp_blur
 
 void MP_prepareBokehShape(const uint16_t* rotated, uint8_t* mask, uint16_t* first, uint16_t* last, int tw, int th)
@@ -195,7 +195,7 @@ void MP_prepareBokehShape(const uint16_t* rotated, uint8_t* mask, uint16_t* firs
         const uint8_t* row = mask + size_t(i) * size_t(tw);
         int lo = tw, hi = 0;
         for (int j = 0; j < tw; ++j)
-            if (row[j] >= mp_blur::MP_BOKEH_MASK_FLOOR) {
+            if (row[j] >= mp_blur::bokeh_kernel::MP_BOKEH_MASK_FLOOR) {
                 lo = std::min(lo, j);
                 hi = j;
             }
@@ -206,14 +206,14 @@ void MP_prepareBokehShape(const uint16_t* rotated, uint8_t* mask, uint16_t* firs
 
 void MP_calcPixelBokehBlur_PowerSlice(TaskFuncParams t)
 {
-    const float L = mp_blur::bokehContextOf(t).glow;
+    const float L = mp_blur::bokeh_kernel::bokehContextOf(t).glow;
     for (int i = t.ystart; i < t.yend; ++i)
         MP_SharedLUT[i] = std::pow(float(i) / 65535.0f, 2.0f * L);
 }
 
 void MP_calcPixelBokehLight_PowerSlice(TaskFuncParams t)
 {
-    const float L = mp_blur::bokehContextOf(t).glow;
+    const float L = mp_blur::bokeh_kernel::bokehContextOf(t).glow;
     for (int i = t.ystart; i < t.yend; ++i) {
         const float x = float(i) / 65535.0f;
         MP_SharedLUT[i] = std::pow(x, 8.0f * L);
@@ -224,7 +224,7 @@ void MP_calcPixelBokehLight_PowerSlice(TaskFuncParams t)
 
 void MP_calcBokehWeightPlane(TaskFuncParams t)
 {
-    const auto& c = mp_blur::bokehContextOf(t);
+    const auto& c = mp_blur::bokeh_kernel::bokehContextOf(t);
     const int64_t lr = int64_t(t.params->lumr * 16384.0f), lg = int64_t(t.params->lumg * 16384.0f),
                   lb = int64_t(t.params->lumb * 16384.0f);
     float* weights = c.weightImage;
@@ -244,6 +244,7 @@ void MP_calcBokehWeightPlane(TaskFuncParams t)
 void MP_calcPixelBokeh_Convolve(TaskFuncParams t)
 {
     using namespace mp_blur;
+    using namespace mp_blur::bokeh_kernel;
     const auto& c = bokehContextOf(t);
     maskedPixels(c, t, c.reducedWidth, c.reducedSource, c.reducedResult,
                  [&c](int x, int y, const uint16_t* src, uint16_t* out, float o) {
@@ -271,6 +272,7 @@ void MP_calcPixelBokeh_Convolve(TaskFuncParams t)
 void MP_calcPixelBokehLight_ConvolvePlain(TaskFuncParams t)
 {
     using namespace mp_blur;
+    using namespace mp_blur::bokeh_kernel;
     const auto& c = bokehContextOf(t);
     const int D = int(float(c.textureWidth) * c.shapeScale);
     maskedPixels(c, t, c.reducedWidth, c.reducedSource, c.reducedResult,
@@ -291,6 +293,7 @@ void MP_calcPixelBokehLight_ConvolvePlain(TaskFuncParams t)
 void MP_calcPixelBokehBlur_Blend(TaskFuncParams t)
 {
     using namespace mp_blur;
+    using namespace mp_blur::bokeh_kernel;
     const auto& c = bokehContextOf(t);
     maskedPixels(c, t, c.width, c.source, c.destination,
                  [&c](int x, int y, const uint16_t* src, uint16_t* out, float o) {
@@ -306,6 +309,7 @@ void MP_calcPixelBokehBlur_Blend(TaskFuncParams t)
 void MP_calcPixelBokehLight_Plain(TaskFuncParams t)
 {
     using namespace mp_blur;
+    using namespace mp_blur::bokeh_kernel;
     const auto& c = bokehContextOf(t);
     maskedPixels(c, t, c.width, c.source, c.destination,
                  [&c](int x, int y, const uint16_t* src, uint16_t* out, float) {
@@ -321,6 +325,7 @@ void MP_calcPixelBokehLight_Plain(TaskFuncParams t)
 void MP_calcPixelBokehLight_Blend(TaskFuncParams t)
 {
     using namespace mp_blur;
+    using namespace mp_blur::bokeh_kernel;
     const auto& c = bokehContextOf(t);
     maskedPixels(c, t, c.width, c.source, c.destination,
                  [&c](int x, int y, const uint16_t* src, uint16_t* out, float o) {
@@ -335,7 +340,7 @@ void MP_calcPixelBokehLight_Blend(TaskFuncParams t)
                  });
 }
 
-namespace {
+namespace mp_blur::bokeh_kernel {
 
 using FreedBlock = std::unique_ptr<void, decltype(&std::free)>;
 
@@ -347,6 +352,7 @@ int bokehDriver(bool light, int width, int height, const uint16_t* source, uint1
                 const MP_Params* params)
 {
     using namespace mp_blur;
+    using namespace mp_blur::bokeh_kernel;
     if (!source || !destination || !params)
         return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0)
@@ -430,16 +436,16 @@ int bokehDriver(bool light, int width, int height, const uint16_t* source, uint1
     return runInterleavedRounds(finalPass, jobFor(c, params), height);
 }
 
-} // namespace
+} // namespace mp_blur::bokeh_kernel
 
 int MP_calcPixelBokehBlur(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                           const MP_Params* params)
 {
-    return bokehDriver(false, width, height, source, destination, params);
+    return mp_blur::bokeh_kernel::bokehDriver(false, width, height, source, destination, params);
 }
 
 int MP_calcPixelBokehLight(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                            const MP_Params* params)
 {
-    return bokehDriver(true, width, height, source, destination, params);
+    return mp_blur::bokeh_kernel::bokehDriver(true, width, height, source, destination, params);
 }

@@ -14,7 +14,7 @@
 #include <cstring>
 
 namespace mp_blur {
-namespace {
+namespace tilt_shift_kernel {
 
 MP_KernelContext tiltShiftContext;
 
@@ -178,12 +178,12 @@ MP_BLUR_INLINE bool plain8(const MP_KernelContext& c, int x, int y, uint32_t cou
 #endif
 }
 
-} // namespace
+} // namespace tilt_shift_kernel
 } // namespace mp_blur
 
 void MP_calcPixelTiltShift_LUTSlice(TaskFuncParams t)
 {
-    const auto& job = *static_cast<const mp_blur::TiltShiftTables*>(t.context);
+    const auto& job = *static_cast<const mp_blur::tilt_shift_kernel::TiltShiftTables*>(t.context);
     const float norm = std::pow(std::log(2.0f), job.colour);
     for (int i = t.ystart; i < t.yend; ++i) {
         const float x = float(i) / 65535.0f;
@@ -197,6 +197,7 @@ void MP_calcPixelTiltShift_LUTSlice(TaskFuncParams t)
 void MP_calcPixelTiltShift_Plain(TaskFuncParams t)
 {
     using namespace mp_blur;
+    using namespace mp_blur::tilt_shift_kernel;
     const auto& c = tiltShiftContextOf(t);
     for (int y = t.ystart; y < t.yend; ++y) {
         const uint32_t count = interiorCount(c, y);
@@ -217,9 +218,9 @@ void MP_calcPixelTiltShift_Plain(TaskFuncParams t)
 
 void MP_calcPixelTiltShift_Blend(TaskFuncParams t)
 {
-    const auto& c = mp_blur::tiltShiftContextOf(t);
+    const auto& c = mp_blur::tilt_shift_kernel::tiltShiftContextOf(t);
     mp_blur::effectBlendRows(c, t.ystart, t.yend, [&c](size_t i, const float c0[3], float e[3]) {
-        mp_blur::tiltShiftEffect(c, int(i % size_t(c.width)), int(i / size_t(c.width)), c0, e);
+        mp_blur::tilt_shift_kernel::tiltShiftEffect(c, int(i % size_t(c.width)), int(i / size_t(c.width)), c0, e);
     });
 }
 
@@ -227,12 +228,13 @@ int MP_calcPixelTiltShift(int width, int height, const uint16_t* source, uint16_
                           const MP_Params* params)
 {
     using namespace mp_blur;
+    using namespace mp_blur::tilt_shift_kernel;
     if (!source || !destination || !params)
         return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     const KernelSize ks = kernelSize(params, params->p[0][0]);
-    TiltShiftTables tables;
+    tilt_shift_kernel::TiltShiftTables tables;
     tables.sharpness = params->p[1][0] * 3.99f + 0.001f;
     const float f = params->p[2][0];
     tables.colour = f < 0.5f ? f * 0.25f * 10.0f : (f - 0.375f) * 10.0f;
@@ -243,7 +245,7 @@ int MP_calcPixelTiltShift(int width, int height, const uint16_t* source, uint16_
     if (!scratch || MP_prepareGeometry(width, height, 5, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
 
-    MP_KernelContext& c = tiltShiftContext;
+    MP_KernelContext& c = tilt_shift_kernel::tiltShiftContext;
     beginContext(c, width, height, source, scratch, params, 4);
     c.panorama = false; // this kernel never wraps
     setFootprint(c, ks, params);
