@@ -128,7 +128,7 @@ void AddGrainPass(benchmark::State& state)
     c.source = img.data();
     c.destination = out.data();
     c.amplitude = mp_blur::addGrainAmplitude(W, H, 0.5f);
-    c.seed = mp_blur::MP_GRAIN_SEED;
+    c.seed = MP_RANDOM_KERNEL_SEED;
     c.noise = noise.data();
     mp_blur::grainWeights(p.get(), c.grainWeights);
     TaskFuncParams job = mp_blur::jobFor(c, p.get());

@@ -90,11 +90,6 @@ MP_STAND_IN(MP_calcPixelTMiterbrillance)
 // Colour and tone
 MP_STAND_IN(MP_calcPixelColorHarmonic)
 
-// Geometry
-MP_STAND_IN(MP_calcPixelDissolve)
-MP_STAND_IN(MP_calcPixelWaveDistort)
-MP_STAND_IN(MP_calcPixelGlasStruct)
-
 // Artistic effects
 MP_STAND_IN(MP_calcPixelChalkPaint)
 MP_STAND_IN(MP_calcPixelMandelbrot)

@@ -55,11 +55,6 @@ MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
 // Colour and tone
 MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
 
-// Geometry
-MP_KERNEL_DRIVER(MP_calcPixelDissolve);
-MP_KERNEL_DRIVER(MP_calcPixelWaveDistort);
-MP_KERNEL_DRIVER(MP_calcPixelGlasStruct);
-
 // Artistic effects
 MP_KERNEL_DRIVER(MP_calcPixelChalkPaint);
 MP_KERNEL_DRIVER(MP_calcPixelMandelbrot);

@@ -222,3 +222,17 @@ TEST_F(Bokeh, SaturationLeftEndTurnsGrey)
     const Image16 coloured = runKernel(LIGHT, src, w, h, *bokehRecord(0.5f, 1.0f, 0.5f, 0.5f));
     EXPECT_NE(light, coloured);
 }
+
+TEST_F(Bokeh, TinyImagesKeepOneReducedPixel)
+{
+    // 2 x 3 at the working scale 0.3 would reduce to 0 x 0; one reduced pixel
+    // is kept, so the final pass has something to sample.
+    const TestTextureSlot blurShape(68, 6, 6, fullSquare);
+    const TestTextureSlot lightShape(660, 6, 6, fullSquare);
+    for (const char* kernel : {BOKEH, LIGHT})
+        for (auto [w, h] : {std::pair{2, 3}, std::pair{1, 1}, std::pair{40, 2}}) {
+            const Image16 flat = kit::constant(w, h, 20000, 30000, 40000);
+            const Image16 out = runKernel(kernel, flat, w, h, *bokehRecord(0.5f, 0.0f, 0.0f));
+            EXPECT_LE(kit::maxDiff(out, flat), 1) << kernel << " " << w << "x" << h;
+        }
+}

@@ -134,3 +134,16 @@ TEST_F(Focus, SameForEveryRunMaskedFailingAndAborted)
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; })) << headroom;
     }
 }
+
+TEST_F(Focus, VectorWalkGivesTheScalarBytes)
+{
+    const int w = 77, h = 41;
+    const Image16 src = kit::random(w, h, 9, 500, 65000);
+    for (float smoothing : {0.0f, 0.008f, 0.03f}) {
+        const auto p = focusRecord(smoothing, 0.4f, 0.3f, 0.6f);
+        MP_BlurSetVectorWalk(false);
+        const Image16 scalar = runKernel(FOCUS, src, w, h, *p);
+        MP_BlurSetVectorWalk(true);
+        EXPECT_EQ(runKernel(FOCUS, src, w, h, *p), scalar) << smoothing;
+    }
+}

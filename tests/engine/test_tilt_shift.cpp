@@ -136,3 +136,16 @@ TEST_F(TiltShift, PointLineAndNarrowestBand)
                 ASSERT_TRUE(v > 16000 && v < 49000) << x << "," << y << ": " << v;
         }
 }
+
+TEST_F(TiltShift, VectorSumsGiveTheScalarBytes)
+{
+    const int w = 83, h = 47;
+    const Image16 src = kit::random(w, h, 10);
+    for (float radius : {0.002f, 0.01f, 0.03f}) {
+        const auto p = tiltRecord(radius, 0.3f, 0.8f);
+        MP_BlurSetVectorWalk(false);
+        const Image16 scalar = runKernel(TILT, src, w, h, *p);
+        MP_BlurSetVectorWalk(true);
+        EXPECT_EQ(runKernel(TILT, src, w, h, *p), scalar) << radius;
+    }
+}

@@ -166,9 +166,9 @@ int runAnalog(const AnalogSpec& spec, int width, int height, const uint16_t* sou
     for (size_t i = 0; i < size_t(tw) * size_t(th); ++i)
         grainTemplate.get()[i] = texels[i * 3 + 1];
 
-    seedGrainGenerator(0);
+    MP_seedForVideoFrame(0);
     uint32_t states[MP_ANALOG_LAYERS];
-    seedBandGenerators(MP_ANALOG_LAYERS, Z, states);
+    MP_seedIndexGenerators(MP_ANALOG_LAYERS, Z, states);
     c.bandStates = states;
     std::memset(layers, 127, layerBytes);
 

@@ -19,8 +19,12 @@
 #include <cstdlib>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace mp_blur {
-namespace {
+namespace bokeh_kernel {
 
 MP_KernelContext bokehContext;
 
@@ -37,6 +41,48 @@ struct ShapeSums
 {
     float r = 0.0f, g = 0.0f, b = 0.0f, w = 0.0f;
 };
+
+// The weighted sums of one shape row: the cells b..e-1 of row `rowBase` of
+// the weight image at texel columns (a16 + (col - b) x M) >> 16 of the mask
+// row. Two sums take alternate cells so the additions do not wait for each
+// other; their total is the same for every thread count.
+MP_BLUR_INLINE void addShapeRow(const float* weights, ptrdiff_t rowBase, const uint8_t* maskRow, int tw, int b,
+                                int e, int64_t a16, int64_t M, float acc[2][4])
+{
+#if defined(__SSE2__)
+    const __m128 keepRGB = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    const __m128 unitWeight = _mm_set_ps(1.0f, 0.0f, 0.0f, 0.0f);
+    __m128 s0 = _mm_loadu_ps(acc[0]), s1 = _mm_loadu_ps(acc[1]);
+    const auto cell = [&](int col, __m128& sum) {
+        const int tc = std::min(int((a16 + int64_t(col - b) * M) >> 16), tw - 1);
+        const float* px = weights + size_t(rowBase + col) * 4;
+        const float wt = float(maskRow[tc]) * px[3];
+        // (R, G, B, 1) x wt: the colour sums and the weight sum in one step.
+        const __m128 rgb1 = _mm_or_ps(_mm_and_ps(_mm_loadu_ps(px), keepRGB), unitWeight);
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(wt), rgb1));
+    };
+    int col = b;
+    for (; col + 1 < e; col += 2) {
+        cell(col, s0);
+        cell(col + 1, s1);
+    }
+    if (col < e)
+        cell(col, s0);
+    _mm_storeu_ps(acc[0], s0);
+    _mm_storeu_ps(acc[1], s1);
+#else
+    for (int col = b; col < e; ++col) {
+        const int tc = std::min(int((a16 + int64_t(col - b) * M) >> 16), tw - 1);
+        const float* px = weights + size_t(rowBase + col) * 4;
+        const float wt = float(maskRow[tc]) * px[3];
+        float* sum = acc[(col - b) & 1];
+        sum[0] += wt * px[0];
+        sum[1] += wt * px[1];
+        sum[2] += wt * px[2];
+        sum[3] += wt;
+    }
+#endif
+}
 
 // Gathers the weight-image pixels under the shape of diameter D (> 0) whose
 // cell (G, G) lies on reduced pixel (x, y): each covered pixel weighted by the
@@ -57,7 +103,7 @@ MP_BLUR_INLINE ShapeSums shapeSums(const MP_KernelContext& c, int x, int y, int 
     const int K = std::min(D, W - (x - G));
     const int E = std::min(D, H - (y - G));
     const int O = int(float(J) * hx), S = int(float(K) * hx);
-    ShapeSums m;
+    float acc[2][4] = {};
     for (int k = std::max(0, G - y); k < E; ++k) {
         const int v = std::min(int(float(k) * hy), th - 1);
         const int first = c.shapeFirst[v], last = c.shapeLast[v];
@@ -69,20 +115,16 @@ MP_BLUR_INLINE ShapeSums shapeSums(const MP_KernelContext& c, int x, int y, int 
             a = int(float(b) * hx);
         }
         const int e = last < S ? K - int((Q * int64_t(S - last)) >> 15) : K;
-        const uint8_t* maskRow = c.shapeMask + size_t(v) * size_t(tw);
         // Pixel (x - G + col, y - G + k) of the weight image; col >= J keeps it inside.
         const ptrdiff_t rowBase = ptrdiff_t(y - G + k) * W + (x - G);
-        const int64_t a16 = int64_t(a) << 16;
-        for (int col = b; col < e; ++col) {
-            const int tc = std::min(int((a16 + int64_t(col - b) * M) >> 16), tw - 1);
-            const float* px = c.weightImage + size_t(rowBase + col) * 4;
-            const float wt = float(maskRow[tc]) * px[3];
-            m.r += wt * px[0];
-            m.g += wt * px[1];
-            m.b += wt * px[2];
-            m.w += wt;
-        }
+        addShapeRow(c.weightImage, rowBase, c.shapeMask + size_t(v) * size_t(tw), tw, b, e, int64_t(a) << 16, M,
+                    acc);
     }
+    ShapeSums m;
+    m.r = acc[0][0] + acc[1][0];
+    m.g = acc[0][1] + acc[1][1];
+    m.b = acc[0][2] + acc[1][2];
+    m.w = acc[0][3] + acc[1][3];
     return m;
 }
 
@@ -140,7 +182,7 @@ MP_BLUR_INLINE void storeUnit(const float e[3], const float c0[3], const uint16_
         out[k] = e[k] == c0[k] ? src[k] : uint16_t(std::min(int(e[k] * 65535.0f), 65535));
 }
 
-} // namespace
+} // namespace bokeh_kernel
 } // namespace mp_blur
 
 void MP_prepareBokehShape(const uint16_t* rotated, uint8_t* mask, uint16_t* first, uint16_t* last, int tw, int th)
@@ -153,7 +195,7 @@ void MP_prepareBokehShape(const uint16_t* rotated, uint8_t* mask, uint16_t* firs
         const uint8_t* row = mask + size_t(i) * size_t(tw);
         int lo = tw, hi = 0;
         for (int j = 0; j < tw; ++j)
-            if (row[j] >= mp_blur::MP_BOKEH_MASK_FLOOR) {
+            if (row[j] >= mp_blur::bokeh_kernel::MP_BOKEH_MASK_FLOOR) {
                 lo = std::min(lo, j);
                 hi = j;
             }
@@ -164,14 +206,14 @@ void MP_prepareBokehShape(const uint16_t* rotated, uint8_t* mask, uint16_t* firs
 
 void MP_calcPixelBokehBlur_PowerSlice(TaskFuncParams t)
 {
-    const float L = mp_blur::bokehContextOf(t).glow;
+    const float L = mp_blur::bokeh_kernel::bokehContextOf(t).glow;
     for (int i = t.ystart; i < t.yend; ++i)
         MP_SharedLUT[i] = std::pow(float(i) / 65535.0f, 2.0f * L);
 }
 
 void MP_calcPixelBokehLight_PowerSlice(TaskFuncParams t)
 {
-    const float L = mp_blur::bokehContextOf(t).glow;
+    const float L = mp_blur::bokeh_kernel::bokehContextOf(t).glow;
     for (int i = t.ystart; i < t.yend; ++i) {
         const float x = float(i) / 65535.0f;
         MP_SharedLUT[i] = std::pow(x, 8.0f * L);
@@ -182,7 +224,7 @@ void MP_calcPixelBokehLight_PowerSlice(TaskFuncParams t)
 
 void MP_calcBokehWeightPlane(TaskFuncParams t)
 {
-    const auto& c = mp_blur::bokehContextOf(t);
+    const auto& c = mp_blur::bokeh_kernel::bokehContextOf(t);
     const int64_t lr = int64_t(t.params->lumr * 16384.0f), lg = int64_t(t.params->lumg * 16384.0f),
                   lb = int64_t(t.params->lumb * 16384.0f);
     float* weights = c.weightImage;
@@ -202,6 +244,7 @@ void MP_calcBokehWeightPlane(TaskFuncParams t)
 void MP_calcPixelBokeh_Convolve(TaskFuncParams t)
 {
     using namespace mp_blur;
+    using namespace mp_blur::bokeh_kernel;
     const auto& c = bokehContextOf(t);
     maskedPixels(c, t, c.reducedWidth, c.reducedSource, c.reducedResult,
                  [&c](int x, int y, const uint16_t* src, uint16_t* out, float o) {
@@ -229,6 +272,7 @@ void MP_calcPixelBokeh_Convolve(TaskFuncParams t)
 void MP_calcPixelBokehLight_ConvolvePlain(TaskFuncParams t)
 {
     using namespace mp_blur;
+    using namespace mp_blur::bokeh_kernel;
     const auto& c = bokehContextOf(t);
     const int D = int(float(c.textureWidth) * c.shapeScale);
     maskedPixels(c, t, c.reducedWidth, c.reducedSource, c.reducedResult,
@@ -249,6 +293,7 @@ void MP_calcPixelBokehLight_ConvolvePlain(TaskFuncParams t)
 void MP_calcPixelBokehBlur_Blend(TaskFuncParams t)
 {
     using namespace mp_blur;
+    using namespace mp_blur::bokeh_kernel;
     const auto& c = bokehContextOf(t);
     maskedPixels(c, t, c.width, c.source, c.destination,
                  [&c](int x, int y, const uint16_t* src, uint16_t* out, float o) {
@@ -264,6 +309,7 @@ void MP_calcPixelBokehBlur_Blend(TaskFuncParams t)
 void MP_calcPixelBokehLight_Plain(TaskFuncParams t)
 {
     using namespace mp_blur;
+    using namespace mp_blur::bokeh_kernel;
     const auto& c = bokehContextOf(t);
     maskedPixels(c, t, c.width, c.source, c.destination,
                  [&c](int x, int y, const uint16_t* src, uint16_t* out, float) {
@@ -279,6 +325,7 @@ void MP_calcPixelBokehLight_Plain(TaskFuncParams t)
 void MP_calcPixelBokehLight_Blend(TaskFuncParams t)
 {
     using namespace mp_blur;
+    using namespace mp_blur::bokeh_kernel;
     const auto& c = bokehContextOf(t);
     maskedPixels(c, t, c.width, c.source, c.destination,
                  [&c](int x, int y, const uint16_t* src, uint16_t* out, float o) {
@@ -293,7 +340,7 @@ void MP_calcPixelBokehLight_Blend(TaskFuncParams t)
                  });
 }
 
-namespace {
+namespace mp_blur::bokeh_kernel {
 
 using FreedBlock = std::unique_ptr<void, decltype(&std::free)>;
 
@@ -305,6 +352,7 @@ int bokehDriver(bool light, int width, int height, const uint16_t* source, uint1
                 const MP_Params* params)
 {
     using namespace mp_blur;
+    using namespace mp_blur::bokeh_kernel;
     if (!source || !destination || !params)
         return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0)
@@ -388,16 +436,16 @@ int bokehDriver(bool light, int width, int height, const uint16_t* source, uint1
     return runInterleavedRounds(finalPass, jobFor(c, params), height);
 }
 
-} // namespace
+} // namespace mp_blur::bokeh_kernel
 
 int MP_calcPixelBokehBlur(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                           const MP_Params* params)
 {
-    return bokehDriver(false, width, height, source, destination, params);
+    return mp_blur::bokeh_kernel::bokehDriver(false, width, height, source, destination, params);
 }
 
 int MP_calcPixelBokehLight(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                            const MP_Params* params)
 {
-    return bokehDriver(true, width, height, source, destination, params);
+    return mp_blur::bokeh_kernel::bokehDriver(true, width, height, source, destination, params);
 }

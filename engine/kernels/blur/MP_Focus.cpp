@@ -5,6 +5,7 @@
 #include "MP_BlurFrame.h"
 #include "MP_BlurKernels.h"
 #include "MP_EnhancePixel.h"
+#include "MP_LocalContrastWalkAvx2.h"
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_State.h"
@@ -34,24 +35,69 @@ void MP_calcPixelFocus_LUTSlice(TaskFuncParams t)
     mp_blur::fillDifferenceSlice(MP_DiffTableA, t.ystart, t.yend, R, R);
 }
 
-// The plain worker mixes in 16-bit units; an empty footprint keeps the pixel.
+namespace mp_blur {
+namespace {
+
+// Pixel i of the plain pass from its sums: the mix in 16-bit units; an empty
+// footprint keeps the pixel.
+MP_BLUR_INLINE void focusPlainPixel(const MP_KernelContext& c, size_t i, int x, int y, const SmoothSums& m)
+{
+    const uint16_t* src = c.source + i * 3;
+    uint16_t* out = c.destination + i * 3;
+    if (!(m.total > 0.0f)) {
+        copyPixel(src, out);
+        return;
+    }
+    const float a = focusSharpness(c, x, y);
+    const float sums[3] = {m.r, m.g, m.b};
+    for (int k = 0; k < 3; ++k)
+        out[k] = uint16_t(int(std::min(a * float(src[k]) + (1.0f - a) * sums[k] / m.total, 65535.0f)));
+}
+
+// Eight interior pixels from x on through the vector walk (the same sums as
+// the scalar walk); false where it cannot serve.
+MP_BLUR_INLINE bool focusPlain8(const MP_KernelContext& c, int x, int y)
+{
+#ifdef MP_BLUR_AVX2_WALK
+    if (x < c.widest || x + 7 + c.widest > c.width - 1 || !cpuHasAvx2())
+        return false;
+    const size_t i = size_t(y) * size_t(c.width) + size_t(x);
+    int P0[8];
+    for (int k = 0; k < 8; ++k)
+        P0[k] = c.plane[i + size_t(k)];
+    float r[8], g[8], b[8], total[8];
+    colourSums8(c, x, y, P0, r, g, b, total);
+    for (int k = 0; k < 8; ++k) {
+        SmoothSums m;
+        m.r = r[k];
+        m.g = g[k];
+        m.b = b[k];
+        m.total = total[k];
+        focusPlainPixel(c, i + size_t(k), x + k, y, m);
+    }
+    return true;
+#else
+    (void)c, (void)x, (void)y;
+    return false;
+#endif
+}
+
+} // namespace
+} // namespace mp_blur
+
 void MP_calcPixelFocus_Plain(TaskFuncParams t)
 {
     const auto& c = mp_blur::focusContextOf(t);
-    const size_t end = size_t(t.yend) * size_t(c.width);
-    for (size_t i = size_t(t.ystart) * size_t(c.width); i < end; ++i) {
-        const uint16_t* src = c.source + i * 3;
-        uint16_t* out = c.destination + i * 3;
-        const mp_blur::SmoothSums m = mp_blur::smoothSums<false>(c, i);
-        if (!(m.total > 0.0f)) {
-            mp_blur::copyPixel(src, out);
-            continue;
+    for (int y = t.ystart; y < t.yend; ++y)
+        for (int x = 0; x < c.width;) {
+            if (mp_blur::focusPlain8(c, x, y)) {
+                x += 8;
+                continue;
+            }
+            const size_t i = size_t(y) * size_t(c.width) + size_t(x);
+            mp_blur::focusPlainPixel(c, i, x, y, mp_blur::smoothSums<false>(c, i));
+            ++x;
         }
-        const float a = mp_blur::focusSharpness(c, int(i % size_t(c.width)), int(i / size_t(c.width)));
-        const float sums[3] = {m.r, m.g, m.b};
-        for (int k = 0; k < 3; ++k)
-            out[k] = uint16_t(int(std::min(a * float(src[k]) + (1.0f - a) * sums[k] / m.total, 65535.0f)));
-    }
 }
 
 void MP_calcPixelFocus_Blend(TaskFuncParams t)

@@ -109,10 +109,10 @@ int runFractal(const FractalSpec& spec, int width, int height, const uint16_t* s
     if (!source || !destination || !params)
         return MP_ZEROPOINTER;
     // Seeding comes first: a failure below leaves the generators reseeded.
-    seedGrainGenerator(17351);
+    MP_seedForVideoFrame(17351);
     const int Z = int(params->p[1][0] * 1000.0f);
     uint32_t states[8];
-    seedBandGenerators(8, Z, states);
+    MP_seedIndexGenerators(8, Z, states);
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
 
@@ -222,7 +222,7 @@ int MP_calcPixelAddGrain(int width, int height, const uint16_t* source, uint16_t
     using namespace mp_blur;
     if (!source || !destination || !params)
         return MP_ZEROPOINTER;
-    const uint32_t S = seedGrainGenerator(0);
+    const uint32_t S = MP_seedForVideoFrame(0);
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     const int a = addGrainAmplitude(width, height, params->p[0][0]);

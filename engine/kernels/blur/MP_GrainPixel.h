@@ -1,11 +1,12 @@
 #pragma once
-// What the grain kernels share (private to this folder): the seeding of the
-// engine's generators, the noise hash of the added grain, and the final
+// What the grain kernels share (private to this folder): a step of a copied
+// generator state, the noise hash of the added grain, and the final
 // per-pixel steps that add a signed grain value n to a pixel, weighted by the
 // grain tables at the pixel's luminance (or value, or lightness).
 #include "MP_BlurFrame.h"
 
 #include "engine/core/MP_Maths.h"
+#include "engine/core/MP_RandomSeeds.h"
 #include "engine/core/MP_State.h"
 #include "engine/steps/MP_LUT.h"
 #include "engine/steps/MP_Spline.h"
@@ -14,50 +15,6 @@
 #include <cstdint>
 
 namespace mp_blur {
-
-constexpr uint32_t MP_GRAIN_SEED = 305419896u; // 0x12345678
-
-// Two draws of a generator as one seed (r1 << 16) + r2; r1 is drawn first.
-template <class Draw>
-inline uint32_t seedFromDraws(Draw&& draw)
-{
-    const uint32_t r1 = uint32_t(draw());
-    const uint32_t r2 = uint32_t(draw());
-    return (r1 << 16) + r2;
-}
-
-// Seeds the global generator with the grain seed, discards `discard` draws and
-// advances it by the frames of the video time; returns its state.
-inline uint32_t seedGrainGenerator(int discard)
-{
-    MP_SetRandomSeed(MP_GRAIN_SEED);
-    uint32_t state = MP_GRAIN_SEED;
-    for (int i = 0; i < discard; ++i) {
-        MP_Random();
-        state = state * 214013u + 2531011u;
-    }
-    const int frames = int(MP_UI_GetVideoFPS() * MP_UI_GetVideoTime());
-    for (int i = 0; i < frames; ++i) {
-        state = seedFromDraws(MP_Random);
-        MP_SetRandomSeed(state);
-    }
-    return state;
-}
-
-// Seeds generators 0 .. count-1 from the global generator, each then reseeded
-// `z` times from two of its own draws; the states are written to `states`.
-inline void seedBandGenerators(int count, int z, uint32_t* states)
-{
-    for (int i = 0; i < count; ++i) {
-        uint32_t s = seedFromDraws(MP_Random);
-        MP_SetRandomSeedAt(i, s);
-        for (int k = 0; k < z; ++k) {
-            s = seedFromDraws([i] { return MP_RandomAt(i); });
-            MP_SetRandomSeedAt(i, s);
-        }
-        states[i] = s;
-    }
-}
 
 // One step of the engine's generator on a copied state: the draw 0..32767.
 MP_BLUR_INLINE int drawFrom(uint32_t& state)

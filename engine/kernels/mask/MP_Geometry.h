@@ -33,4 +33,13 @@ MP_GEOMETRY_DRIVER(MP_calcPixelChromaticMove);
 MP_GEOMETRY_DRIVER(MP_calcPixelAirbag);
 MP_GEOMETRY_DRIVER(MP_calcPixelTwirl);
 
+// Waves that move with the animation counter and the video time, a pane of
+// structured glass (the RGB48 texture of slot 2; without one MP_OUTOFMEMORY
+// before anything else) and a random scattering whose pattern depends only on
+// the parameters and the video frame. Dissolve works in two images of its own
+// (MP_OUTOFMEMORY when either cannot be had) and no scratch buffer.
+MP_GEOMETRY_DRIVER(MP_calcPixelWaveDistort);
+MP_GEOMETRY_DRIVER(MP_calcPixelGlasStruct);
+MP_GEOMETRY_DRIVER(MP_calcPixelDissolve);
+
 #undef MP_GEOMETRY_DRIVER

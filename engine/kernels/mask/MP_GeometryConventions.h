@@ -34,16 +34,16 @@ inline float toPixels(float fraction, float size) { return size * fraction; }
 // The sine table holds sin(2 pi i / 65535); an angle is looked up at
 // int(theta x 10430.378), sine at the low 16 bits of the index and cosine
 // 16384 entries on (two's complement for negative indices).
-// The index is taken as its low 16 bits of a 64-bit conversion, which equals
-// the low bits of int(...) wherever that is defined; a position that is not a
-// number looks up entry 0.
-inline int angleIndex(float theta)
+// A table index is taken as the low 16 bits of a 64-bit conversion, which
+// equals the low bits of int(...) wherever that is defined (also far outside
+// the int range); a value that is not a number looks up entry 0.
+inline int tableIndex16(float v)
 {
-    const float v = theta * 10430.378f;
     if (!(std::fabs(v) < 9.0e18f))
         return 0;
     return int(int64_t(v) & 0xFFFF);
 }
+inline int angleIndex(float theta) { return tableIndex16(theta * 10430.378f); }
 inline float sineAt(const float* table, int index) { return table[index & 0xFFFF]; }
 inline float cosineAt(const float* table, int index) { return table[(index + 16384) & 0xFFFF]; }
 
@@ -111,5 +111,21 @@ void mappedBlend(TaskFuncParams t)
 
 // Fills MP_SharedLUT with the sine table in `bands` bands of the table range.
 void fillSineTable(MP_TaskFunc slice, int bands);
+
+// The driver description of a geometry kernel whose area masks sit in the
+// slot after its combo slot.
+inline mp_artistic::DriverSpec geometrySpec(int combo, int (*prepare)(KernelJobContext&, TaskFuncParams&),
+                                            MP_TaskFunc plain, MP_TaskFunc blend,
+                                            MP_ProgressCadence cadence = MP_ProgressCadence::Every8th)
+{
+    mp_artistic::DriverSpec spec;
+    spec.comboSlot = combo;
+    spec.geometrySlot = combo + 1;
+    spec.plain = plain;
+    spec.blend = blend;
+    spec.prepare = prepare;
+    spec.cadence = cadence;
+    return spec;
+}
 
 } // namespace mp_geometry

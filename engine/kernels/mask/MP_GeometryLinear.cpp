@@ -316,24 +316,13 @@ int prepareStretch(KernelJobContext& c, TaskFuncParams&)
 template <class Map, Outside O = Outside::Black>
 DriverSpec mapped(int combo, int prepare(KernelJobContext&, TaskFuncParams&))
 {
-    DriverSpec spec;
-    spec.comboSlot = combo;
-    spec.geometrySlot = combo + 1;
-    spec.plain = mappedPlain<Map, O>;
-    spec.blend = mappedBlend<Map, O>;
-    spec.prepare = prepare;
-    return spec;
+    return geometrySpec(combo, prepare, mappedPlain<Map, O>, mappedBlend<Map, O>);
 }
 
 DriverSpec mirror(bool horizontal)
 {
-    DriverSpec spec;
-    spec.comboSlot = 2;
-    spec.geometrySlot = 3;
-    spec.plain = horizontal ? mirrorPlain<true> : mirrorPlain<false>;
-    spec.blend = horizontal ? mirrorBlend<true> : mirrorBlend<false>;
-    spec.prepare = prepareMirror;
-    return spec;
+    return geometrySpec(2, prepareMirror, horizontal ? mirrorPlain<true> : mirrorPlain<false>,
+                        horizontal ? mirrorBlend<true> : mirrorBlend<false>);
 }
 
 const DriverSpec offsetSpec = mapped<OffsetMap, Outside::Wrap>(2, prepareOffset);

@@ -275,23 +275,11 @@ int prepareTwirl(KernelJobContext& c, TaskFuncParams&)
     return MP_SUCCESS;
 }
 
-template <class Plain, class Blend>
-DriverSpec radialSpec(int combo, int prepare(KernelJobContext&, TaskFuncParams&), Plain plain, Blend blend)
-{
-    DriverSpec spec;
-    spec.comboSlot = combo;
-    spec.geometrySlot = combo + 1;
-    spec.plain = plain;
-    spec.blend = blend;
-    spec.prepare = prepare;
-    return spec;
-}
-
-const DriverSpec magnetSpec = radialSpec(4, prepareMagnet, mappedPlain<MagnetMap>, mappedBlend<MagnetMap>);
-const DriverSpec lensSpec = radialSpec(2, prepareLens, mappedPlain<LensMap<true>>, mappedBlend<LensMap<false>>);
-const DriverSpec chromaticSpec = radialSpec(5, prepareChromatic, chromaticPlain, chromaticBlend);
-const DriverSpec airbagSpec = radialSpec(3, prepareAirbag, mappedPlain<AirbagMap>, mappedBlend<AirbagMap>);
-const DriverSpec twirlSpec = radialSpec(4, prepareTwirl, mappedPlain<TwirlMap>, mappedBlend<TwirlMap>);
+const DriverSpec magnetSpec = geometrySpec(4, prepareMagnet, mappedPlain<MagnetMap>, mappedBlend<MagnetMap>);
+const DriverSpec lensSpec = geometrySpec(2, prepareLens, mappedPlain<LensMap<true>>, mappedBlend<LensMap<false>>);
+const DriverSpec chromaticSpec = geometrySpec(5, prepareChromatic, chromaticPlain, chromaticBlend);
+const DriverSpec airbagSpec = geometrySpec(3, prepareAirbag, mappedPlain<AirbagMap>, mappedBlend<AirbagMap>);
+const DriverSpec twirlSpec = geometrySpec(4, prepareTwirl, mappedPlain<TwirlMap>, mappedBlend<TwirlMap>);
 } // namespace mp_geometry_radial
 
 #define RADIAL_DRIVER(name, spec) MP_ART_DRIVER(name, mp_geometry_radial::spec, mp_geometry_radial::radialContext, mp_geometry_radial::radialTask)
