@@ -41,3 +41,8 @@ MP_ARTISTIC_DRIVER(MP_calcPixelSinCity);
 MP_ARTISTIC_DRIVER(MP_calcPixelInvSinCity);
 // A frame of one colour with rounded inner corners.
 MP_ARTISTIC_DRIVER(MP_calcPixelBorder);
+// Chalk strokes grown from the edges on a tinted board; slanted hatching
+// strokes; rays of discs mirrored into the four corners.
+MP_ARTISTIC_DRIVER(MP_calcPixelChalkPaint);
+MP_ARTISTIC_DRIVER(MP_calcPixelHatching);
+MP_ARTISTIC_DRIVER(MP_calcPixelOrnament);
