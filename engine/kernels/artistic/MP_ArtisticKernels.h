@@ -46,3 +46,17 @@ MP_ARTISTIC_DRIVER(MP_calcPixelBorder);
 MP_ARTISTIC_DRIVER(MP_calcPixelChalkPaint);
 MP_ARTISTIC_DRIVER(MP_calcPixelHatching);
 MP_ARTISTIC_DRIVER(MP_calcPixelOrnament);
+// Ageing and the photo styles: chains of other families' kernels on a working
+// image, laid over the source (MP_PhotoStyles.h names the chained kernels).
+MP_ARTISTIC_DRIVER(MP_calcPixelAging);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleButtercream);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleHolga);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleOrton);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleLomo);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleVirivo);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleLithPrint);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleInfrared);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleHighKey);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleLowKey);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleCross);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleIndianSummer);
