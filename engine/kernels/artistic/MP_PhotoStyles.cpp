@@ -359,9 +359,7 @@ int runStep(const Step& step, const float vars[VarCount], const MP_Params& calle
     if (step.radius > 0)
         MP_calcKernelWidths(int(work.previewscalingfactor * float(step.radius) * work.unit_kernel_multiplier), &work);
     const int r = styleDrivers[int(step.kernel)](width, height, source, W, 6, 6, &work);
-    if (r == MP_SUCCESS && MP_UI_GetAbort())
-        return MP_ABORTED;
-    return r == MP_ABORTED ? MP_ABORTED : (r == MP_SUCCESS ? MP_SUCCESS : MP_OUTOFMEMORY);
+    return r == MP_SUCCESS && MP_UI_GetAbort() ? MP_ABORTED : r;
 }
 
 std::unique_ptr<uint16_t[]> workingImage(int width, int height)
