@@ -53,22 +53,15 @@ MP_KERNEL_DRIVER(MP_calcPixelTMitercontrast);
 MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
 
 // Colour and tone
-MP_KERNEL_DRIVER(MP_calcPixelLocalWhitebalance);
 MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
-MP_KERNEL_DRIVER(MP_calcPixelChromaticAberration);
 MP_KERNEL_DRIVER(MP_calcPixelLightTuner);
 MP_KERNEL_DRIVER(MP_calcPixelAddReflector);
-MP_KERNEL_DRIVER(MP_calcPixelColorSpaceConversion);
 MP_KERNEL_DRIVER(MP_calcPixelLuminanceContrast);
 
 // Denoise and sharpen
 MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseLumHD);
 MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseArtifactsLumHD);
 MP_KERNEL_DRIVER(MP_calcPixelMaskHDLumSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelGradientSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelKernelSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelKernelRGBSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelLocalKernelSharpen);
 
 // Blur, local contrast, grain and enhance
 MP_KERNEL_DRIVER(MP_calcPixelVeilingGlare);
@@ -76,9 +69,6 @@ MP_KERNEL_DRIVER(MP_calcPixelLocalContour);
 MP_KERNEL_DRIVER(MP_calcPixelColorContrast);
 MP_KERNEL_DRIVER(MP_calcPixelImageBloom);
 MP_KERNEL_DRIVER(MP_calcPixelNeonLight);
-MP_KERNEL_DRIVER(MP_calcPixelBokehBlur);
-MP_KERNEL_DRIVER(MP_calcPixelBokehLight);
-MP_KERNEL_DRIVER(MP_calcPixelTiltShift);
 
 // Geometry
 MP_KERNEL_DRIVER(MP_calcPixelDissolve);
@@ -86,15 +76,9 @@ MP_KERNEL_DRIVER(MP_calcPixelWaveDistort);
 MP_KERNEL_DRIVER(MP_calcPixelGlasStruct);
 
 // Artistic effects
-MP_KERNEL_DRIVER(MP_calcPixelOilpaint);
-MP_KERNEL_DRIVER(MP_calcPixelLightPaint);
-MP_KERNEL_DRIVER(MP_calcPixelComicPaint);
-MP_KERNEL_DRIVER(MP_calcPixelPencilPaint);
-MP_KERNEL_DRIVER(MP_calcPixelColorPencilPaint);
 MP_KERNEL_DRIVER(MP_calcPixelMandelbrot);
 MP_KERNEL_DRIVER(MP_calcPixelBubble);
 MP_KERNEL_DRIVER(MP_calcPixelKaleidoskop);
-MP_KERNEL_DRIVER(MP_calcPixelPointilize);
 MP_KERNEL_DRIVER(MP_calcPixelCubify);
 MP_KERNEL_DRIVER(MP_calcPixelFlags);
 MP_KERNEL_DRIVER(MP_calcPixelMotiv);
@@ -108,21 +92,13 @@ MP_KERNEL_DRIVER(MP_calcPixelThemeMosaik);
 // Light, scene and structure
 MP_KERNEL_DRIVER(MP_calcPixelTiltFog);
 MP_KERNEL_DRIVER(MP_calcPixelFlash);
-MP_KERNEL_DRIVER(MP_calcPixelKirlian);
 MP_KERNEL_DRIVER(MP_calcPixelFire);
 MP_KERNEL_DRIVER(MP_calcPixelSmoke);
-MP_KERNEL_DRIVER(MP_calcPixelSoftKirlian);
-MP_KERNEL_DRIVER(MP_calcPixelFluidKirlian);
 MP_KERNEL_DRIVER(MP_calcPixelStars);
 MP_KERNEL_DRIVER(MP_calcPixelMoon);
-MP_KERNEL_DRIVER(MP_calcPixelLightBorder);
-MP_KERNEL_DRIVER(MP_calcPixelLightWindow);
-MP_KERNEL_DRIVER(MP_calcPixelFaultExposure);
 MP_KERNEL_DRIVER(MP_calcPixelStructureTone);
 MP_KERNEL_DRIVER(MP_calcPixelStructureDust);
 MP_KERNEL_DRIVER(MP_calcPixelStructureLight);
-MP_KERNEL_DRIVER(MP_calcPixelStructureGlow);
-MP_KERNEL_DRIVER(MP_calcPixelStructureLaser);
 MP_KERNEL_DRIVER(MP_calcPixelStructureSpot);
 MP_KERNEL_DRIVER(MP_calcPixelStructureFirework);
 MP_KERNEL_DRIVER(MP_calcPixelStructureDouble);

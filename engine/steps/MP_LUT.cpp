@@ -15,6 +15,7 @@ float MP_DistanceWeightsAbs[MP_DISTANCE_WEIGHTS_SIZE];
 float MP_SharedLUT[MP_SHARED_LUT_SIZE];
 float MP_SharedFloatTable2[MP_SHARED_LUT_SIZE];
 float MP_SharedFloatTable3[MP_LUT_SIZE];
+float MP_SharedFloatTable4[MP_LUT_SIZE];
 int32_t MP_ChannelTables[3][MP_LUT_SIZE];
 int32_t MP_SharedIntTable[MP_LUT_SIZE];
 int32_t MP_GrainWeightTable[MP_LUT_SIZE];

@@ -65,10 +65,11 @@ extern float MP_DistanceWeights[MP_DISTANCE_WEIGHTS_SIZE];
 extern float MP_DistanceWeightsAbs[MP_DISTANCE_WEIGHTS_SIZE];
 // Further scratch tables of the kernel families, filled and read within one
 // kernel call like MP_SharedLUT: a second two-sided float table, a third
-// one-sided float table, three channel tables (red, green, blue) and one
-// integer table.
+// one-sided float table, a fourth one-sided float table, three channel
+// tables (red, green, blue) and one integer table.
 extern float MP_SharedFloatTable2[MP_SHARED_LUT_SIZE];
 extern float MP_SharedFloatTable3[MP_LUT_SIZE];
+extern float MP_SharedFloatTable4[MP_LUT_SIZE];
 extern int32_t MP_ChannelTables[3][MP_LUT_SIZE];
 extern int32_t MP_SharedIntTable[MP_LUT_SIZE];
 // The grain kernels' weight table (65536 32-bit integers); the luminance

@@ -60,3 +60,13 @@ MP_ARTISTIC_DRIVER(MP_calcPixelStyleHighKey);
 MP_ARTISTIC_DRIVER(MP_calcPixelStyleLowKey);
 MP_ARTISTIC_DRIVER(MP_calcPixelStyleCross);
 MP_ARTISTIC_DRIVER(MP_calcPixelStyleIndianSummer);
+// Pencil lines through a masking curve, the same lines in the pixel's colour,
+// and comic outlines over a solarised, posterised fill.
+MP_ARTISTIC_DRIVER(MP_calcPixelPencilPaint);
+MP_ARTISTIC_DRIVER(MP_calcPixelColorPencilPaint);
+MP_ARTISTIC_DRIVER(MP_calcPixelComicPaint);
+// A neighbourhood vote for the mean colour, colour flowing to the brightest
+// neighbour, and edges drawn as glowing light.
+MP_ARTISTIC_DRIVER(MP_calcPixelOilpaint);
+MP_ARTISTIC_DRIVER(MP_calcPixelPointilize);
+MP_ARTISTIC_DRIVER(MP_calcPixelLightPaint);
