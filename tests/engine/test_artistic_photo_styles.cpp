@@ -502,6 +502,12 @@ TEST_F(PhotoStyles, FailuresAndAbortsStopTheChain)
     Image bigOut(big.size(), 4321);
     RecordBuilder b;
     b.slider(0, 0.5f).combo(4, 0.0f, 100.0f);
+    Image small(size_t(4) * 4 * 3, 1000);
+    imageBytes = small.size() * 2;
+    ASSERT_EQ(MP_CalcKernelByName("MP_calcPixelStyleLomo", 4, 4, small.data(), small.data(), 6, 6, &b.record(), -1,
+                                  0.0f, 1.0f),
+              0);
+    calls.clear();
     int r = 0;
     {
         AddressSpaceLimit limit(size_t(1) << 20);
@@ -582,13 +588,14 @@ TEST_F(PhotoStyles, IndianSummerColourWorker)
 
 TEST_F(PhotoStyles, IndianSummerWithoutBlendAllocatesNothingAndRunsItsSteps)
 {
-    const int w = 3000, h = 2000;
-    Image img = art_cells::pictureLike(w, h);
+    // Room for the pool's thread stacks (100 MB), not for a 144 MB image.
+    const int w = 6000, h = 4000;
+    Image img(size_t(w) * h * 3, 30000);
     RecordBuilder b = summerRecord();
     imageBytes = img.size() * 2;
     int r = 0;
     {
-        AddressSpaceLimit limit(size_t(1) << 20);
+        AddressSpaceLimit limit(size_t(100) << 20);
         if (!limit.active())
             GTEST_SKIP() << AddressSpaceLimit::skipReason();
         r = MP_CalcKernelByName("MP_calcPixelStyleIndianSummer", w, h, img.data(), img.data(), 6, 6, &b.record(), -1,
