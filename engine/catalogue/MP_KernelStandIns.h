@@ -56,33 +56,18 @@ MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
 MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
 
 // Artistic effects
-MP_KERNEL_DRIVER(MP_calcPixelChalkPaint);
 MP_KERNEL_DRIVER(MP_calcPixelMandelbrot);
 MP_KERNEL_DRIVER(MP_calcPixelBubble);
 MP_KERNEL_DRIVER(MP_calcPixelKaleidoskop);
-MP_KERNEL_DRIVER(MP_calcPixelOrnament);
 MP_KERNEL_DRIVER(MP_calcPixelCubify);
-MP_KERNEL_DRIVER(MP_calcPixelAging);
 MP_KERNEL_DRIVER(MP_calcPixelFlags);
 MP_KERNEL_DRIVER(MP_calcPixelMotiv);
 MP_KERNEL_DRIVER(MP_calcPixelHWMotiv);
-MP_KERNEL_DRIVER(MP_calcPixelHatching);
 MP_KERNEL_DRIVER(MP_calcPixelAirBubbles);
 MP_KERNEL_DRIVER(MP_calcPixelSoapBubbles);
 MP_KERNEL_DRIVER(MP_calcPixelPolygonize);
-MP_KERNEL_DRIVER(MP_calcPixelStyleIndianSummer);
-MP_KERNEL_DRIVER(MP_calcPixelStyleButtercream);
-MP_KERNEL_DRIVER(MP_calcPixelStyleHolga);
-MP_KERNEL_DRIVER(MP_calcPixelStyleOrton);
-MP_KERNEL_DRIVER(MP_calcPixelStyleLomo);
-MP_KERNEL_DRIVER(MP_calcPixelStyleVirivo);
-MP_KERNEL_DRIVER(MP_calcPixelStyleLithPrint);
-MP_KERNEL_DRIVER(MP_calcPixelStyleInfrared);
-MP_KERNEL_DRIVER(MP_calcPixelStyleHighKey);
-MP_KERNEL_DRIVER(MP_calcPixelStyleLowKey);
 MP_KERNEL_DRIVER(MP_calcPixelRiziMosaik);
 MP_KERNEL_DRIVER(MP_calcPixelThemeMosaik);
-MP_KERNEL_DRIVER(MP_calcPixelStyleCross);
 
 // Light, scene and structure
 MP_KERNEL_DRIVER(MP_calcPixelTiltFog);

@@ -4,6 +4,7 @@
 // keep the source words where their opacity is 0, a scratch buffer that
 // cannot be had leaving the target alone, and the abort flag.
 #include "AddressSpaceLimit.h"
+#include "ArtisticMaskCheck.h"
 #include "ArtisticToneRecords.h"
 #include "KernelRunCheck.h"
 #include "PixelTestFixture.h"
@@ -45,14 +46,7 @@ const std::vector<Kernel>& kernels()
     return all;
 }
 
-MaskSetValues smallMask()
-{
-    MaskSetValues m;
-    m.width = 0.3f;
-    m.height = 0.4f;
-    m.sharpness = 1.0f;
-    return m;
-}
+using art_masks::smallMask;
 
 TEST_F(ArtToneShared, SameBytesForEveryThreadCountAndInPlace)
 {
@@ -86,22 +80,9 @@ TEST_F(ArtToneShared, AreaMaskOpacityZeroKeepsTheSourceWords)
                                                 reinterpret_cast<const unsigned char*>(&b.record() + 1));
         const Image out = art_cells::run(k.name, src, w, h, b.record());
         EXPECT_EQ(std::memcmp(before.data(), &b.record(), sizeof(MP_Params)), 0);
-        int kept = 0, changed = 0;
-        for (int y = 0; y < h; ++y) {
-            const MP_GeometryRow row = MP_geometryRow(y);
-            for (int x = 0; x < w; ++x) {
-                const size_t i = (size_t(y) * w + x) * 3;
-                const bool same = std::equal(src.begin() + i, src.begin() + i + 3, out.begin() + i);
-                if (MP_geometryOpacity(x, row) <= 0.0f) {
-                    ++kept;
-                    EXPECT_TRUE(same) << x << "," << y;
-                } else {
-                    changed += !same;
-                }
-            }
-        }
-        EXPECT_GT(kept, 0);
-        EXPECT_GT(changed, 0);
+        const art_masks::MaskedCount n = art_masks::expectSourceWhereMasked(src, out, w, h);
+        EXPECT_GT(n.kept, 0);
+        EXPECT_GT(n.changed, 0);
     }
 }
 

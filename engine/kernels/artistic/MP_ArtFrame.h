@@ -12,6 +12,7 @@
 #include "engine/steps/MP_Blend.h"
 #include "engine/steps/MP_EffectBlend.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace mp_artistic {
@@ -167,6 +168,16 @@ inline void blendRowsWith(const TaskFuncParams& t, RowValue&& rowValue, Effect&&
         for (int x = 0; x < c.width; ++x, src += 3, dst += 3)
             blendStep(c, lists, x, src, dst, [&](float E[3]) { effect(c, value, x, src, E); });
     }
+}
+
+// cell = max(cell, v) where bands of one pass raise the same cells: no band
+// loses a larger value to a concurrent smaller one.
+MP_ART_INLINE void raiseAtomic(uint16_t& cell, uint16_t v)
+{
+    std::atomic_ref<uint16_t> a(cell);
+    uint16_t old = a.load(std::memory_order_relaxed);
+    while (old < v && !a.compare_exchange_weak(old, v, std::memory_order_relaxed))
+        ;
 }
 
 // ---- band passes -------------------------------------------------------------------

@@ -41,6 +41,25 @@ MP_ARTISTIC_DRIVER(MP_calcPixelSinCity);
 MP_ARTISTIC_DRIVER(MP_calcPixelInvSinCity);
 // A frame of one colour with rounded inner corners.
 MP_ARTISTIC_DRIVER(MP_calcPixelBorder);
+// Chalk strokes grown from the edges on a tinted board; slanted hatching
+// strokes; rays of discs mirrored into the four corners.
+MP_ARTISTIC_DRIVER(MP_calcPixelChalkPaint);
+MP_ARTISTIC_DRIVER(MP_calcPixelHatching);
+MP_ARTISTIC_DRIVER(MP_calcPixelOrnament);
+// Ageing and the photo styles: chains of other families' kernels on a working
+// image, laid over the source (MP_PhotoStyles.h names the chained kernels).
+MP_ARTISTIC_DRIVER(MP_calcPixelAging);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleButtercream);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleHolga);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleOrton);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleLomo);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleVirivo);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleLithPrint);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleInfrared);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleHighKey);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleLowKey);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleCross);
+MP_ARTISTIC_DRIVER(MP_calcPixelStyleIndianSummer);
 // Pencil lines through a masking curve, the same lines in the pixel's colour,
 // and comic outlines over a solarised, posterised fill.
 MP_ARTISTIC_DRIVER(MP_calcPixelPencilPaint);

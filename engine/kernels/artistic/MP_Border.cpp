@@ -16,24 +16,24 @@ using mp_artistic::KernelJobContext;
 KernelJobContext borderContext;
 TaskFuncParams borderTask;
 
-enum BorderValue { Exponent, Width, FrameR, FrameG, FrameB };
+enum BorderValue { BorderExponent, BorderWidth, BorderR, BorderG, BorderB };
 
 // The corner curve (i / 65535)^e.
 void borderTableSlice(TaskFuncParams t)
 {
     const KernelJobContext& c = *static_cast<const KernelJobContext*>(t.context);
     for (int i = t.ystart; i < t.yend; ++i)
-        MP_SharedLUT[i] = powf(float(i) * MP_INV65535, c.values[Exponent]);
+        MP_SharedLUT[i] = powf(float(i) * MP_INV65535, c.values[BorderExponent]);
 }
 
 int borderPrepare(KernelJobContext& c, TaskFuncParams& task)
 {
     const MP_Params& p = *c.params;
-    c.values[Exponent] = p.p[0][0] * 0.25f + 0.1f;
-    c.values[Width] = p.p[1][0] * 0.32f + 0.001f;
-    c.values[FrameR] = p.p[2][2];
-    c.values[FrameG] = p.p[2][3];
-    c.values[FrameB] = p.p[2][4];
+    c.values[BorderExponent] = p.p[0][0] * 0.25f + 0.1f;
+    c.values[BorderWidth] = p.p[1][0] * 0.32f + 0.001f;
+    c.values[BorderR] = p.p[2][2];
+    c.values[BorderG] = p.p[2][3];
+    c.values[BorderB] = p.p[2][4];
     mp_artistic::runTablePass(borderTableSlice, task);
     return MP_SUCCESS;
 }
@@ -55,10 +55,10 @@ BorderRow borderRow(const KernelJobContext& c, int y)
 {
     const float w = float(c.width), h = float(c.height), m = std::min(w, h);
     BorderRow r;
-    r.ty = 0.5f - std::fabs(float(c.height - 1 - y) / h - 0.5f) - w * c.values[Width] / m;
+    r.ty = 0.5f - std::fabs(float(c.height - 1 - y) / h - 0.5f) - w * c.values[BorderWidth] / m;
     r.frame = outsideUnit(r.ty);
     if (!r.frame)
-        r.tyPower = powf(r.ty, c.values[Exponent]);
+        r.tyPower = powf(r.ty, c.values[BorderExponent]);
     return r;
 }
 
@@ -67,10 +67,10 @@ MP_ART_INLINE BorderPixel borderPixel(const KernelJobContext& c, const BorderRow
     if (row.frame)
         return BorderPixel::Frame;
     const float w = float(c.width), h = float(c.height), m = std::min(w, h);
-    const float tx = 0.5f - std::fabs(float(c.width - 1 - x) / w - 0.5f) - h * c.values[Width] / m;
+    const float tx = 0.5f - std::fabs(float(c.width - 1 - x) / w - 0.5f) - h * c.values[BorderWidth] / m;
     if (outsideUnit(tx))
         return BorderPixel::Frame;
-    if (c.values[Exponent] <= 0.1f)
+    if (c.values[BorderExponent] <= 0.1f)
         return BorderPixel::Source;
     const float s = std::clamp(row.tyPower + MP_SharedLUT[int(tx * 65535.0f)], 0.0f, 1.0f);
     const float s2 = s * s;
@@ -82,7 +82,7 @@ MP_ART_INLINE BorderPixel borderPixel(const KernelJobContext& c, const BorderRow
 void borderPlain(TaskFuncParams t)
 {
     const KernelJobContext& c = *static_cast<const KernelJobContext*>(t.context);
-    const float colour[3] = {c.values[FrameR], c.values[FrameG], c.values[FrameB]};
+    const float colour[3] = {c.values[BorderR], c.values[BorderG], c.values[BorderB]};
     const uint16_t frame[3] = {uint16_t(int(colour[0] * 65535.0f)), uint16_t(int(colour[1] * 65535.0f)),
                                uint16_t(int(colour[2] * 65535.0f))};
     for (int y = t.ystart; y < t.yend; ++y) {
@@ -116,7 +116,7 @@ void borderBlend(TaskFuncParams t)
                                    float L = 1.0f;
                                    const BorderPixel kind = borderPixel(c, row, x, &L);
                                    for (int k = 0; k < 3; ++k) {
-                                       const float colour = c.values[FrameR + k];
+                                       const float colour = c.values[BorderR + k];
                                        const float s = float(src[k]) * MP_INV65535;
                                        E[k] = kind == BorderPixel::Frame    ? colour
                                               : kind == BorderPixel::Source ? s

@@ -9,6 +9,7 @@
 #include "MP_ArtisticKernels.h"
 #include "MP_Footprint.h"
 
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_State.h"
 #include "engine/steps/MP_LUT.h"

@@ -19,15 +19,15 @@ using mp_artistic::KernelJobContext;
 KernelJobContext posterContext;
 TaskFuncParams posterTask;
 
-enum PosterValue { Step, HueOffset, Saturation, Distance };
-enum PosterInt { Cells };
+enum PosterValue { PosterStep, PosterHue, PosterSaturation, PosterDistance };
+enum PosterInt { PosterCells };
 
 // Entry i: the factor a pixel of luminance index i is scaled by, 0.99 x (the
 // multiple of the step at or below i / 65535) / (i / 65535) + 0.005.
 void staircaseSlice(TaskFuncParams t)
 {
     const KernelJobContext& c = *static_cast<const KernelJobContext*>(t.context);
-    const float s = c.values[Step];
+    const float s = c.values[PosterStep];
     for (int i = t.ystart; i < t.yend; ++i) {
         if (i == 0) {
             MP_SharedLUT[0] = 0.0f;
@@ -40,7 +40,7 @@ void staircaseSlice(TaskFuncParams t)
 
 int fillStaircase(KernelJobContext& c, TaskFuncParams& task, float step)
 {
-    c.values[Step] = step;
+    c.values[PosterStep] = step;
     mp_artistic::runTablePass(staircaseSlice, task);
     return MP_SUCCESS;
 }
@@ -148,10 +148,10 @@ int popartCells(float slider)
 int popartPrepare(KernelJobContext& c, TaskFuncParams& task)
 {
     const MP_Params& p = *c.params;
-    c.ints[Cells] = popartCells(p.p[0][0]);
-    c.values[HueOffset] = p.p[1][0] - 0.5f;
-    c.values[Saturation] = p.p[2][0] * 2.0f - 1.0f;
-    c.values[Distance] = p.p[3][0] * 10.0f + 1.0f;
+    c.ints[PosterCells] = popartCells(p.p[0][0]);
+    c.values[PosterHue] = p.p[1][0] - 0.5f;
+    c.values[PosterSaturation] = p.p[2][0] * 2.0f - 1.0f;
+    c.values[PosterDistance] = p.p[3][0] * 10.0f + 1.0f;
     return fillStaircase(c, task, (0.5f - 0.5f * p.p[4][0]) * 0.99f + 0.005f);
 }
 
@@ -169,21 +169,21 @@ MP_ART_INLINE int popartCell(int at, int n, int size)
 // The hue shift per cell number, formed once per band.
 float popartCellStep(const KernelJobContext& c)
 {
-    const int n = c.ints[Cells];
-    return (1.0f / float(n * n)) * c.values[Distance] * 0.8f;
+    const int n = c.ints[PosterCells];
+    return (1.0f / float(n * n)) * c.values[PosterDistance] * 0.8f;
 }
 
 MP_ART_INLINE void popartEffect(const KernelJobContext& c, float cellStep, int x, int y, float E[3])
 {
     const MP_Params& p = *c.params;
-    const int n = c.ints[Cells];
+    const int n = c.ints[PosterCells];
     const int a = popartCell(x, n, c.width) + n * popartCell(y, n, c.height);
-    const float phi = (float(a) * cellStep - 0.4f) * 360.0f + c.values[HueOffset] * 360.0f;
+    const float phi = (float(a) * cellStep - 0.4f) * 360.0f + c.values[PosterHue] * 360.0f;
     float s[3];
     MP_sampleBilinearRGB16SeamlessFloat(float(int((int64_t(x) * n) % c.width)), float(int((int64_t(y) * n) % c.height)),
                                         c.width, c.height, c.source, &s[0], &s[1], &s[2]);
     const float l = p.lumr * s[0] + p.lumg * s[1] + p.lumb * s[2];
-    rotateHue(s, c.values[Saturation], phi, E);
+    rotateHue(s, c.values[PosterSaturation], phi, E);
     const float f = MP_SharedLUT[int(l * 65535.0f) & 0xFFFF];
     for (int k = 0; k < 3; ++k)
         E[k] = std::min(f * E[k], 1.0f);
@@ -213,9 +213,9 @@ void popartBlend(TaskFuncParams t)
 int psychoPrepare(KernelJobContext& c, TaskFuncParams& task)
 {
     const MP_Params& p = *c.params;
-    c.values[HueOffset] = p.p[0][0] - 0.5f;
-    c.values[Saturation] = p.p[1][0] * 2.0f - 1.0f;
-    c.values[Distance] = p.p[2][0] * 10.0f;
+    c.values[PosterHue] = p.p[0][0] - 0.5f;
+    c.values[PosterSaturation] = p.p[1][0] * 2.0f - 1.0f;
+    c.values[PosterDistance] = p.p[2][0] * 10.0f;
     mp_artistic::runTablePass(MP_calcCurveLUTSliceP3, task);
     return MP_SUCCESS;
 }
@@ -225,9 +225,9 @@ MP_ART_INLINE void psychoEffect(const KernelJobContext& c, const uint16_t* src, 
     const MP_Params& p = *c.params;
     const float s[3] = {float(src[0]) * MP_INV65535, float(src[1]) * MP_INV65535, float(src[2]) * MP_INV65535};
     const float l = p.lumr * s[0] + p.lumg * s[1] + p.lumb * s[2];
-    const float phi = (l - 0.5f) * c.values[Distance] * 360.0f + c.values[HueOffset] * 360.0f;
+    const float phi = (l - 0.5f) * c.values[PosterDistance] * 360.0f + c.values[PosterHue] * 360.0f;
     float turned[3];
-    rotateHue(s, c.values[Saturation], phi, turned);
+    rotateHue(s, c.values[PosterSaturation], phi, turned);
     const float m = MP_CurveLUT[int(l * 65535.0f) & 0xFFFF];
     for (int k = 0; k < 3; ++k)
         E[k] = (1.0f - m) * s[k] + m * turned[k];

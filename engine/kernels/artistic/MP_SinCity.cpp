@@ -19,8 +19,8 @@ using mp_artistic::KernelJobContext;
 KernelJobContext sinCityContext;
 TaskFuncParams sinCityTask;
 
-enum SinCityValue { Power, Scale, KeyR, KeyG, KeyB };
-enum SinCityInt { Inverse };
+enum SinCityValue { SinPower, SinScale, SinKeyR, SinKeyG, SinKeyB };
+enum SinCityInt { SinInverse };
 
 // Both curves of a band of entries: the grey curve of parameter 0 into the
 // shared table, (log2(1 + i / 65535))^3 into the curve table.
@@ -29,25 +29,25 @@ void sinCityTableSlice(TaskFuncParams t)
     const KernelJobContext& c = *static_cast<const KernelJobContext*>(t.context);
     MP_calcSplineLUTFromSlot(t.ystart, t.yend, MP_SharedLUT, t.params->p[0]);
     for (int i = t.ystart; i < t.yend; ++i)
-        MP_CurveLUT[i] = powf(logf(float(i) * MP_INV65535 + 1.0f), c.values[Power]) * c.values[Scale];
+        MP_CurveLUT[i] = powf(logf(float(i) * MP_INV65535 + 1.0f), c.values[SinPower]) * c.values[SinScale];
 }
 
 int sinCityPrepare(KernelJobContext& c, TaskFuncParams& task)
 {
     const MP_Params& p = *c.params;
     const double ln2 = std::log(2.0);
-    c.values[Power] = 3.0f;
-    c.values[Scale] = 1.0f / float(ln2 * ln2 * ln2);
-    c.values[KeyR] = p.p[1][2];
-    c.values[KeyG] = p.p[1][3];
-    c.values[KeyB] = p.p[1][4];
+    c.values[SinPower] = 3.0f;
+    c.values[SinScale] = 1.0f / float(ln2 * ln2 * ln2);
+    c.values[SinKeyR] = p.p[1][2];
+    c.values[SinKeyG] = p.p[1][3];
+    c.values[SinKeyB] = p.p[1][4];
     mp_artistic::runTablePass(sinCityTableSlice, task);
     return MP_SUCCESS;
 }
 
 MP_Float3 keyDirection(const KernelJobContext& c)
 {
-    MP_Float3 v{c.values[KeyR] + 0.001f, c.values[KeyG] + 0.001f, c.values[KeyB] + 0.001f};
+    MP_Float3 v{c.values[SinKeyR] + 0.001f, c.values[SinKeyG] + 0.001f, c.values[SinKeyB] + 0.001f};
     MP_Float3 n;
     MP_normalize3(&n, &v);
     return n;
@@ -69,7 +69,7 @@ MP_ART_INLINE void sinCityEffect(const KernelJobContext& c, const MP_Float3& n, 
     const float k = sum > 0.0f ? (s[0] + s[1] + s[2]) / sum : 1.0f;
     const float kept[3] = {std::min(cc[0] * k, 1.0f), std::min(cc[1] * k, 1.0f), std::min(cc[2] * k, 1.0f)};
     const float g = MP_SharedLUT[curveIndex(p.lumr * s[0] + p.lumg * s[1] + p.lumb * s[2])];
-    if (!c.ints[Inverse]) {
+    if (!c.ints[SinInverse]) {
         float w = 1.0f - delta;
         w *= w;
         w *= w;
@@ -137,13 +137,13 @@ void sinCityBlend(TaskFuncParams t)
 
 int sinCityPrepareKey(KernelJobContext& c, TaskFuncParams& task)
 {
-    c.ints[Inverse] = 0;
+    c.ints[SinInverse] = 0;
     return sinCityPrepare(c, task);
 }
 
 int sinCityPrepareInverse(KernelJobContext& c, TaskFuncParams& task)
 {
-    c.ints[Inverse] = 1;
+    c.ints[SinInverse] = 1;
     return sinCityPrepare(c, task);
 }
 

@@ -65,9 +65,9 @@ void underWaterBlend(TaskFuncParams t)
 
 // ---- black and white ------------------------------------------------------------
 
-enum BlackWhiteInt { Radius, Step, Panorama };
-enum BlackWhiteValue { WhitePoint };
-enum BlackWhitePointer { Plane };
+enum BlackWhiteInt { BwRadius, BwStep, BwPanorama };
+enum BlackWhiteValue { BwWhitePoint };
+enum BlackWhitePointer { BwPlane };
 
 // The disc radius from the slider, held to the footprint table's reach.
 int blackWhiteRadius(const MP_Params& p)
@@ -84,7 +84,7 @@ void blackWhitePlaneRows(TaskFuncParams t)
     const KernelJobContext& c = *static_cast<const KernelJobContext*>(t.context);
     const MP_Params& p = *c.params;
     const int kr = int(p.lumr * 16384.0f), kg = int(p.lumg * 16384.0f), kb = int(p.lumb * 16384.0f);
-    uint16_t* plane = static_cast<uint16_t*>(c.pointers[Plane]);
+    uint16_t* plane = static_cast<uint16_t*>(c.pointers[BwPlane]);
     for (size_t i = size_t(t.ystart) * size_t(c.width); i < size_t(t.yend) * size_t(c.width); ++i) {
         const uint16_t* s = c.source + i * 3;
         const int l = (kr * int(s[0]) + kg * int(s[1]) + kb * int(s[2])) >> 14;
@@ -101,11 +101,11 @@ int blackWhitePrepare(KernelJobContext& c, TaskFuncParams& task)
     void* plane = MP_GetBuffer(uint64_t(c.width) * uint64_t(c.height) * 4);
     if (!plane)
         return MP_OUTOFMEMORY;
-    c.pointers[Plane] = plane;
-    c.ints[Radius] = r;
-    c.ints[Step] = q;
-    c.ints[Panorama] = MP_UI_GetPanoramaMode() ? 1 : 0;
-    c.values[WhitePoint] = p.p[1][0];
+    c.pointers[BwPlane] = plane;
+    c.ints[BwRadius] = r;
+    c.ints[BwStep] = q;
+    c.ints[BwPanorama] = MP_UI_GetPanoramaMode() ? 1 : 0;
+    c.values[BwWhitePoint] = p.p[1][0];
     mp_artistic::runSinglePass(blackWhitePlaneRows, task, c.height);
     mp_artistic::runTablePass(MP_calcCurveLUTSliceP2, task);
     return MP_SUCCESS;
@@ -125,14 +125,14 @@ MP_ART_INLINE int wrapColumn(int column, int width)
 MP_ART_INLINE float blackWhiteValue(const KernelJobContext& c, int x, int y, float l)
 {
     const MP_Params& p = *c.params;
-    const uint16_t* plane = static_cast<const uint16_t*>(c.pointers[Plane]);
-    const int r = c.ints[Radius], q = c.ints[Step];
+    const uint16_t* plane = static_cast<const uint16_t*>(c.pointers[BwPlane]);
+    const int r = c.ints[BwRadius], q = c.ints[BwStep];
     const int w = c.width, h = c.height;
     int counter[256];
     std::memset(counter, 0, sizeof counter);
     int n = 0;
     int dy = -r;
-    if (c.ints[Panorama])
+    if (c.ints[BwPanorama])
         dy = std::max(-r, -y);
     else
         while (y + dy < 0)
@@ -140,7 +140,7 @@ MP_ART_INLINE float blackWhiteValue(const KernelJobContext& c, int x, int y, flo
     for (const int dyEnd = std::min(r, h - 1 - y); dy <= dyEnd; dy += q) {
         const uint16_t* row = plane + size_t(y + dy) * size_t(w);
         const int L = p.lx[MP_MAX_KERNEL_HEIGHT + dy];
-        if (c.ints[Panorama]) {
+        if (c.ints[BwPanorama]) {
             for (int i = -L; i <= L; i += q) {
                 ++counter[row[wrapColumn(x + i, w)]];
                 ++n;
@@ -155,7 +155,7 @@ MP_ART_INLINE float blackWhiteValue(const KernelJobContext& c, int x, int y, flo
             }
         }
     }
-    const int t = int(float(n) * c.values[WhitePoint]);
+    const int t = int(float(n) * c.values[BwWhitePoint]);
     int J = 0, sum = 0;
     if (t >= 0)
         do {
