@@ -111,7 +111,7 @@ inline Slots slotsOf(const std::string& name)
 {
     if (name == pencil || name == colorPencil)
         return {3, 4};
-    if (name == comic || name == light)
+    if (name == comic || name == light || name == "MP_calcPixelMandelbrot" || name == "MP_calcPixelKaleidoskop")
         return {5, 6};
     if (name == oil)
         return {1, 2};

@@ -1,4 +1,4 @@
-// What the six drawing and painting kernels share: the same bytes for every
+// What the drawing, painting and generated-image kernels share: the same bytes for every
 // thread count and in place, the source kept verbatim where the area-mask
 // opacity is 0, nothing written after an abort, progress reported.
 #include "ArtisticCellRecords.h"
@@ -29,6 +29,18 @@ const std::vector<Kernel>& kernels()
         {drawing::oil, [] { return drawing::oilRecord(0.05f); }},
         {drawing::abstract, [] { return drawing::abstractRecord(0.3f, 0.4f); }},
         {drawing::light, [] { return drawing::lightRecord(0.8f, 0.2f, 0.7f, 0.4f, 0.3f, 0.5f); }},
+        {"MP_calcPixelMandelbrot",
+         [] {
+             RecordBuilder b = drawing::base();
+             b.slider(0, 0.0241f).slider(2, 0.25f).position(3, 0.4f, 0.5f).colour(4, 0.5f, 0.7f, 0.7f);
+             return std::move(b.combo(5, 0.0f, 100.0f));
+         }},
+        {"MP_calcPixelKaleidoskop",
+         [] {
+             RecordBuilder b = drawing::base();
+             b.slider(0, 0.25f).slider(1, 0.3f).slider(2, 0.4f).slider(3, 0.5f).position(4, 0.4f, 0.6f);
+             return std::move(b.combo(5, 0.0f, 100.0f));
+         }},
     };
     return all;
 }

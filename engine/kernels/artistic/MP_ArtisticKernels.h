@@ -37,3 +37,7 @@ MP_ARTISTIC_DRIVER(MP_calcPixelComicPaint);
 MP_ARTISTIC_DRIVER(MP_calcPixelOilpaint);
 MP_ARTISTIC_DRIVER(MP_calcPixelPointilize);
 MP_ARTISTIC_DRIVER(MP_calcPixelLightPaint);
+// The Mandelbrot set coloured by escape count, and the picture laid over
+// itself turned once per corner.
+MP_ARTISTIC_DRIVER(MP_calcPixelMandelbrot);
+MP_ARTISTIC_DRIVER(MP_calcPixelKaleidoskop);
