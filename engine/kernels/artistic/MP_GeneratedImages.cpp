@@ -3,6 +3,7 @@
 // photograph over itself turned once per corner about a centre, keeping the
 // lighter pixel, and then stretches its contrast.
 #include "MP_ArtFrame.h"
+#include "MP_ArtHelpers.h"
 #include "MP_ArtisticKernels.h"
 
 #include "engine/core/MP_Buffers.h"
@@ -155,10 +156,6 @@ void mirrorRows(TaskFuncParams t)
         }
 }
 
-float unitSlider(float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; }
-
-std::unique_ptr<uint16_t[]> mirrorImage(size_t samples) { return std::unique_ptr<uint16_t[]>(new (std::nothrow) uint16_t[samples]); }
-
 } // namespace
 
 MP_ARTISTIC_DRIVER(MP_calcPixelMandelbrot)
@@ -185,14 +182,14 @@ MP_ARTISTIC_DRIVER(MP_calcPixelKaleidoskop)
     if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), 3, &samples))
         return MP_OUTOFMEMORY;
     auto record = std::unique_ptr<MP_Params>(new (std::nothrow) MP_Params(*params));
-    auto A = mirrorImage(samples);
-    auto B = A ? mirrorImage(samples) : nullptr;
+    auto A = mp_artistic::ownSamples(samples);
+    auto B = A ? mp_artistic::ownSamples(samples) : nullptr;
     if (!record || !A || !B)
         return MP_OUTOFMEMORY;
 
     const MP_Params& p = *params;
-    const int n = std::clamp(int(unitSlider(p.p[0][0]) * 13.0f + 3.05f + 0.001f), 3, 16);
-    const float z = std::pow(unitSlider(p.p[2][0]), 1.8f) + 1.0f;
+    const int n = std::clamp(int(mp_artistic::unitSlider(p.p[0][0]) * 13.0f + 3.05f + 0.001f), 3, 16);
+    const float z = std::pow(mp_artistic::unitSlider(p.p[2][0]), 1.8f) + 1.0f;
     const float s = p.previewscalingfactor;
     const float pi = 3.1415927f;
     mp_artistic::KernelJobContext& c = mirrorContext;
@@ -204,7 +201,7 @@ MP_ARTISTIC_DRIVER(MP_calcPixelKaleidoskop)
     c.values[MirrorCentreX] = float(width) * p.p[4][0];
     c.values[MirrorCentreY] = float(height) * p.p[4][1];
     c.values[MirrorScale] = (1.0f / z) * 0.9995f;
-    c.values[MirrorTwist] = s > 0.0f ? ((1.0f - unitSlider(p.p[1][0])) - 0.5f) * 0.0007f / s : 0.0f;
+    c.values[MirrorTwist] = s > 0.0f ? ((1.0f - mp_artistic::unitSlider(p.p[1][0])) - 0.5f) * 0.0007f / s : 0.0f;
     c.values[MirrorTurn] = (1.0f - (0.5f / float(n) * 2.0f + 0.5f) - 0.75f) * 2.0f * pi + MP_UI_GetVideoTime() * 0.37f;
     TaskFuncParams task;
     task.xend = width;
@@ -226,7 +223,7 @@ MP_ARTISTIC_DRIVER(MP_calcPixelKaleidoskop)
 
     // The contrast stretch on a copy of the record; its failure ends the call
     // before anything reaches the target.
-    record->p[0][0] = unitSlider(p.p[3][0]) * 0.99f + 0.01f;
+    record->p[0][0] = mp_artistic::unitSlider(p.p[3][0]) * 0.99f + 0.01f;
     record->p[1][0] = 0.0f;
     record->p[1][1] = 100.0f;
     std::memset(record->p[2], 0, sizeof(record->p[2]));
