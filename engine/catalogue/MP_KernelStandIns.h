@@ -106,7 +106,6 @@ MP_KERNEL_DRIVER(MP_calcPixelAirBubbles);
 MP_KERNEL_DRIVER(MP_calcPixelSoapBubbles);
 MP_KERNEL_DRIVER(MP_calcPixelPopart);
 MP_KERNEL_DRIVER(MP_calcPixelPsycho);
-MP_KERNEL_DRIVER(MP_calcPixelPolygonize);
 MP_KERNEL_DRIVER(MP_calcPixelStyleIndianSummer);
 MP_KERNEL_DRIVER(MP_calcPixelStyleButtercream);
 MP_KERNEL_DRIVER(MP_calcPixelStyleHolga);

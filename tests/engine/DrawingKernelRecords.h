@@ -115,6 +115,8 @@ inline Slots slotsOf(const std::string& name)
         return {5, 6};
     if (name == oil)
         return {1, 2};
+    if (name == "MP_calcPixelPolygonize")
+        return {8, 9};
     return {2, 3};
 }
 

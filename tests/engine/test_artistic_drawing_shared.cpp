@@ -41,6 +41,14 @@ const std::vector<Kernel>& kernels()
              b.slider(0, 0.25f).slider(1, 0.3f).slider(2, 0.4f).slider(3, 0.5f).position(4, 0.4f, 0.6f);
              return std::move(b.combo(5, 0.0f, 100.0f));
          }},
+        {"MP_calcPixelPolygonize",
+         [] {
+             RecordBuilder b = drawing::base();
+             b.slider(1, 0.2f).slider(2, 0.5f).slider(3, 1.0f).slider(4, 0.5f).slider(5, 0.3f).slider(6, 0.1f);
+             b.colour(7, 0.1f, 0.1f, 0.1f).combo(8, 0.0f, 100.0f);
+             MP_calcKernelWidths(1, &b.record());
+             return b;
+         }},
     };
     return all;
 }

@@ -104,11 +104,9 @@ MP_ARTISTIC_DRIVER(MP_calcPixelPointilize)
     (void)bytesPerPixelIn;
     (void)bytesPerPixelOut;
     int started = MP_SUCCESS;
-    if (!mp_artistic::callStarts(width, height, source, destination, params, &started))
-        return started;
     size_t pixels = 0;
-    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), 3, &pixels))
-        return MP_OUTOFMEMORY;
+    if (!mp_artistic::callStartsWithSamples(width, height, source, destination, params, &pixels, &started))
+        return started;
     pixels /= 3;
     auto plane = mp_artistic::ownSamples(pixels);
     auto A = plane ? mp_artistic::ownSamples(pixels * 3) : nullptr;

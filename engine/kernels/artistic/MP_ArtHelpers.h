@@ -5,6 +5,8 @@
 
 #include "MP_ArtFrame.h"
 
+#include "engine/core/MP_Buffers.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <memory>
@@ -26,10 +28,43 @@ MP_ART_INLINE int wrapColumn(int col, int width)
     return col;
 }
 
+// The frame's opening checks for a driver with images of its own, and the
+// sample count of an RGB48 image of the call. False with the call's result in
+// *result when the call ends here.
+inline bool callStartsWithSamples(int width, int height, const void* source, const void* target,
+                                  const MP_Params* params, size_t* samples, int* result)
+{
+    if (!callStarts(width, height, source, target, params, result))
+        return false;
+    if (MP_SafeBufferSize(uint64_t(width), uint64_t(height), 3, samples))
+        return true;
+    *result = MP_OUTOFMEMORY;
+    return false;
+}
+
 // `samples` 16-bit samples, or null when they cannot be had.
 inline std::unique_ptr<uint16_t[]> ownSamples(size_t samples)
 {
     return std::unique_ptr<uint16_t[]>(new (std::nothrow) uint16_t[samples]);
+}
+
+} // namespace mp_artistic
+
+#include "engine/core/MP_Progress.h"
+
+namespace mp_artistic {
+
+// Runs a sub-kernel without its own progress reports, which would run back
+// over the calling kernel's span.
+template <class Call>
+int withoutProgress(Call&& call)
+{
+    const int step = MP_GetKernelProgressStep();
+    const float offset = MP_GetKernelProgressOffset(), span = MP_GetKernelProgressScale();
+    MP_SetKernelProgress(-1, offset, span);
+    const int r = call();
+    MP_SetKernelProgress(step, offset, span);
+    return r;
 }
 
 } // namespace mp_artistic

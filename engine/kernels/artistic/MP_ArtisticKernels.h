@@ -41,3 +41,5 @@ MP_ARTISTIC_DRIVER(MP_calcPixelLightPaint);
 // itself turned once per corner.
 MP_ARTISTIC_DRIVER(MP_calcPixelMandelbrot);
 MP_ARTISTIC_DRIVER(MP_calcPixelKaleidoskop);
+// A mosaic of flat-coloured triangles or quadrilaterals snapped to the edges.
+MP_ARTISTIC_DRIVER(MP_calcPixelPolygonize);

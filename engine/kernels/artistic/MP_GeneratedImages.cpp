@@ -176,11 +176,9 @@ MP_ARTISTIC_DRIVER(MP_calcPixelMandelbrot)
 MP_ARTISTIC_DRIVER(MP_calcPixelKaleidoskop)
 {
     int started = MP_SUCCESS;
-    if (!mp_artistic::callStarts(width, height, source, destination, params, &started))
-        return started;
     size_t samples = 0;
-    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), 3, &samples))
-        return MP_OUTOFMEMORY;
+    if (!mp_artistic::callStartsWithSamples(width, height, source, destination, params, &samples, &started))
+        return started;
     auto record = std::unique_ptr<MP_Params>(new (std::nothrow) MP_Params(*params));
     auto A = mp_artistic::ownSamples(samples);
     auto B = A ? mp_artistic::ownSamples(samples) : nullptr;
@@ -227,12 +225,8 @@ MP_ARTISTIC_DRIVER(MP_calcPixelKaleidoskop)
     record->p[1][0] = 0.0f;
     record->p[1][1] = 100.0f;
     std::memset(record->p[2], 0, sizeof(record->p[2]));
-    // Its own progress reports would run back over this kernel's span.
-    const int step = MP_GetKernelProgressStep();
-    const float offset = MP_GetKernelProgressOffset(), span = MP_GetKernelProgressScale();
-    MP_SetKernelProgress(-1, offset, span);
-    const int stretched = MP_calcPixelWeighedBW(width, height, last, A.get(), 6, 6, record.get());
-    MP_SetKernelProgress(step, offset, span);
+    const int stretched = mp_artistic::withoutProgress(
+        [&] { return MP_calcPixelWeighedBW(width, height, last, A.get(), 6, 6, record.get()); });
     if (stretched != MP_SUCCESS)
         return stretched;
     MP_ReportKernelProgress(0.9f);

@@ -137,11 +137,9 @@ MP_ARTISTIC_DRIVER(MP_calcPixelLightPaint)
     (void)bytesPerPixelIn;
     (void)bytesPerPixelOut;
     int started = MP_SUCCESS;
-    if (!mp_artistic::callStarts(width, height, source, destination, params, &started))
-        return started;
     size_t samples = 0;
-    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), 3, &samples))
-        return MP_OUTOFMEMORY;
+    if (!mp_artistic::callStartsWithSamples(width, height, source, destination, params, &samples, &started))
+        return started;
     auto layer = mp_artistic::ownSamples(samples);
     auto edges = layer ? mp_artistic::ownSamples(samples) : nullptr;
     if (!layer || !edges)
