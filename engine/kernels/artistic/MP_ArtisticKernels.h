@@ -43,3 +43,8 @@ MP_ARTISTIC_DRIVER(MP_calcPixelMandelbrot);
 MP_ARTISTIC_DRIVER(MP_calcPixelKaleidoskop);
 // A mosaic of flat-coloured triangles or quadrilaterals snapped to the edges.
 MP_ARTISTIC_DRIVER(MP_calcPixelPolygonize);
+// A flag stretched over the picture, and football or Halloween motifs
+// multiplying it.
+MP_ARTISTIC_DRIVER(MP_calcPixelFlags);
+MP_ARTISTIC_DRIVER(MP_calcPixelMotiv);
+MP_ARTISTIC_DRIVER(MP_calcPixelHWMotiv);
