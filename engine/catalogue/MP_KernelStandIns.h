@@ -99,8 +99,6 @@ MP_KERNEL_DRIVER(MP_calcPixelCubify);
 MP_KERNEL_DRIVER(MP_calcPixelAging);
 MP_KERNEL_DRIVER(MP_calcPixelBlackWhite);
 MP_KERNEL_DRIVER(MP_calcPixelHatching);
-MP_KERNEL_DRIVER(MP_calcPixelAirBubbles);
-MP_KERNEL_DRIVER(MP_calcPixelSoapBubbles);
 MP_KERNEL_DRIVER(MP_calcPixelPopart);
 MP_KERNEL_DRIVER(MP_calcPixelPsycho);
 MP_KERNEL_DRIVER(MP_calcPixelStyleIndianSummer);

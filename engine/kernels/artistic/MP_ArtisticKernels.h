@@ -48,3 +48,6 @@ MP_ARTISTIC_DRIVER(MP_calcPixelPolygonize);
 MP_ARTISTIC_DRIVER(MP_calcPixelFlags);
 MP_ARTISTIC_DRIVER(MP_calcPixelMotiv);
 MP_ARTISTIC_DRIVER(MP_calcPixelHWMotiv);
+// Air and soap bubbles scattered around an emitter from six bubble textures.
+MP_ARTISTIC_DRIVER(MP_calcPixelAirBubbles);
+MP_ARTISTIC_DRIVER(MP_calcPixelSoapBubbles);

@@ -1,0 +1,249 @@
+// Air and soap bubbles with synthetic 16 x 16 RGB48 textures in slots 40..45:
+// fixed seeds, intensity 0, where the stamps land (replaying the generator),
+// panorama wrapping, radii truncated to 0, empty slots, the caller's source
+// left alone, thread counts, in place and the scratch copy's failure.
+#include "ArtisticCellRecords.h"
+#include "DrawingKernelRecords.h"
+#include "TextureSlotFixture.h"
+
+#include "engine/core/MP_State.h"
+
+#include <QThreadPool>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using drawing::Image;
+using ArtBubbles = art_cells::KernelTest;
+
+const char* const air = "MP_calcPixelAirBubbles";
+const char* const soap = "MP_calcPixelSoapBubbles";
+
+struct BubbleSlots
+{
+    BubbleSlots()
+    {
+        for (int k = 0; k < 6; ++k)
+            filled.push_back(std::make_unique<TestTextureSlot>(40 + k, 16, 16, 6));
+    }
+    std::vector<std::unique_ptr<TestTextureSlot>> filled;
+};
+
+RecordBuilder bubbleRecord(float density, float size, float intensity, float emitter, float px = 0.5f,
+                           float py = 0.5f, float scale = 1.0f)
+{
+    RecordBuilder b = drawing::base(scale);
+    b.slider(0, density).slider(1, size).slider(2, intensity).slider(3, emitter).position(4, px, py);
+    b.combo(5, 0.0f, 100.0f);
+    return b;
+}
+
+struct Box
+{
+    int x0, y0, x1, y1; // inclusive; columns may lie outside the image
+};
+
+// The squares the stamps cover, replayed from the seeded generator.
+std::vector<Box> stampBoxes(bool soapy, int w, int h, const MP_Params& p)
+{
+    const int K = int((p.p[0][0] * 0.99f + 0.01f) * 1000.0f);
+    const float sigma = p.p[1][0] * 0.99f + 0.01f, e = p.p[3][0];
+    MP_SetRandomSeed(soapy ? 2251379321u : 305419896u);
+    const auto unit = [](int r) { return float(r & 2047) / 2047.0f; };
+    std::vector<Box> boxes;
+    for (int k = 0; k < K; ++k) {
+        float x, y;
+        int R;
+        if (soapy) {
+            const int r1 = MP_Random(), r2 = MP_Random(), r3 = MP_Random();
+            MP_Random();
+            x = (unit(r1) - 0.5f) * e + p.p[4][0];
+            y = (unit(r2) - 0.5f) * e + p.p[4][1];
+            R = int(float(r3 & 255) * 0.00390625f * sigma * p.previewscalingfactor * 16.0f * 2.0f);
+        } else {
+            const int r1 = MP_Random(), r2 = MP_Random(), r3 = MP_Random(), r4 = MP_Random(), r5 = MP_Random(),
+                      r6 = MP_Random();
+            MP_Random();
+            x = (unit(r1) - 0.5f) * (e * 0.5f) + p.p[4][0];
+            y = (unit(r2) - 0.5f) * (e * 0.5f) + p.p[4][1];
+            float vx = (unit(r3) - 0.5f) * 0.002f, vy = (unit(r4) + 0.1f) * 0.001f;
+            for (int s = 0; s < (r5 & 255); ++s) {
+                x += vx;
+                vx *= 0.99f;
+                y -= vy;
+                vy += 0.0001f;
+            }
+            R = int(float(r6 & 255) * 0.00390625f * sigma * p.previewscalingfactor * 16.0f);
+        }
+        const int bx = int(float(w) * x), by = int(float(h) * y);
+        if (R > 0)
+            boxes.push_back({bx - R, by - R, bx + R, by + R});
+    }
+    return boxes;
+}
+
+bool inside(const Box& b, int x, int y, int w, bool panorama)
+{
+    if (y < b.y0 || y > b.y1)
+        return false;
+    for (int shift : panorama ? std::vector<int>{0, -w, w} : std::vector<int>{0})
+        if (x + shift >= b.x0 && x + shift <= b.x1)
+            return true;
+    return false;
+}
+
+TEST_F(ArtBubbles, StampsLandWhereTheSeededGeneratorPutsThem)
+{
+    const BubbleSlots filled;
+    const int w = 90, h = 70;
+    const Image src = kit::random(w, h, 3, 0, 20000);
+    for (const char* name : {air, soap}) {
+        const bool soapy = name == soap;
+        RecordBuilder b = bubbleRecord(0.0f, 0.5f, 0.8f, 0.6f);
+        const Image out = kit::run(name, src, w, h, b.record());
+        EXPECT_EQ(kit::run(name, src, w, h, b.record()), out) << name; // same every run
+        const std::vector<Box> boxes = stampBoxes(soapy, w, h, b.record());
+        ASSERT_FALSE(boxes.empty());
+        // The first stamp that reaches into the image (air bubbles may rise out).
+        const auto first = std::find_if(boxes.begin(), boxes.end(), [&](const Box& q) {
+            return q.x1 >= 0 && q.x0 < w && q.y1 >= 0 && q.y0 < h;
+        });
+        ASSERT_NE(first, boxes.end());
+        int changed = 0, inFirst = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (std::equal(kit::at(out, w, x, y), kit::at(out, w, x, y) + 3, kit::at(src, w, x, y)))
+                    continue;
+                ++changed;
+                inFirst += inside(*first, x, y, w, false);
+                EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const Box& q) { return inside(q, x, y, w, false); }))
+                    << name << " " << x << "," << y;
+            }
+        EXPECT_GT(changed, 0) << name;
+        EXPECT_GT(inFirst, 0) << name;
+        // Intensity 0 draws nothing.
+        EXPECT_EQ(kit::run(name, src, w, h, bubbleRecord(0.0f, 0.5f, 0.0f, 0.6f).record()), src) << name;
+        // Radii that truncate to 0 draw nothing.
+        EXPECT_EQ(kit::run(name, src, w, h, bubbleRecord(0.5f, 0.5f, 1.0f, 0.6f, 0.5f, 0.5f, 0.001f).record()), src);
+    }
+}
+
+TEST_F(ArtBubbles, PanoramaWrapsColumnsButNotRows)
+{
+    const BubbleSlots filled;
+    const int w = 80, h = 60;
+    const Image src = kit::constant(w, h, 1000, 1000, 1000);
+    for (const char* name : {air, soap}) {
+        // Emitter at the left edge and the top: stamps reach past both.
+        RecordBuilder b = bubbleRecord(0.3f, 0.5f, 1.0f, 0.0f, 0.0f, 0.0f);
+        const auto rightAndBottom = [&](const Image& out) {
+            int right = 0, bottom = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const bool changed = kit::at(out, w, x, y)[0] != 1000;
+                    right += changed && x >= w - 10;
+                    bottom += changed && y >= h - 10;
+                }
+            return std::make_pair(right, bottom);
+        };
+        MP_UI_SetPanoramaMode(0);
+        const auto plain = rightAndBottom(kit::run(name, src, w, h, b.record()));
+        MP_UI_SetPanoramaMode(1);
+        const auto wrapped = rightAndBottom(kit::run(name, src, w, h, b.record()));
+        MP_UI_SetPanoramaMode(0);
+        EXPECT_EQ(plain.first, 0) << name;
+        EXPECT_GT(wrapped.first, 0) << name;
+        EXPECT_EQ(plain.second, 0) << name;
+        EXPECT_EQ(wrapped.second, 0) << name;
+    }
+}
+
+TEST_F(ArtBubbles, EmptySlotsDrawNothingAndTheSourceStaysAlone)
+{
+    const int w = 40, h = 30;
+    const Image src = kit::random(w, h, 8);
+    for (const char* name : {air, soap}) {
+        EXPECT_EQ(kit::run(name, src, w, h, bubbleRecord(0.5f, 0.5f, 1.0f, 0.5f).record()), src) << name;
+        // A slot of another size counts as missing.
+        const BubbleSlots filled;
+        const TestTextureSlot odd(43, 8, 8, 6);
+        EXPECT_EQ(kit::run(name, src, w, h, bubbleRecord(0.5f, 0.5f, 1.0f, 0.5f).record()), src) << name;
+    }
+    const BubbleSlots filled;
+    for (const char* name : {air, soap}) {
+        const Image before = src;
+        Image out(src.size(), 7);
+        RecordBuilder b = bubbleRecord(0.5f, 0.5f, 1.0f, 0.5f);
+        ASSERT_EQ(MP_CalcKernelByName(name, w, h, src.data(), out.data(), 6, 6, &b.record(), -1, 0.0f, 1.0f), 0);
+        EXPECT_EQ(src, before) << name;
+        EXPECT_NE(out, src) << name;
+    }
+}
+
+TEST_F(ArtBubbles, SameBytesForEveryThreadCountInPlaceAndUnderMasks)
+{
+    const int w = 61, h = 150;
+    const Image src = art_cells::pictureLike(w, h);
+    for (const char* name : {air, soap})
+        for (int blended : {0, 1}) {
+            RecordBuilder b = bubbleRecord(0.4f, 0.6f, 0.7f, 0.8f);
+            if (blended) {
+                MaskSetValues m;
+                m.width = 0.5f;
+                b.maskSet(6, 0, m).combo(5, 12.0f, 60.0f);
+            }
+            Image reference;
+            for (int threads : {1, 3, 16})
+                for (bool inPlace : {false, true}) {
+                    kit::restartEngine(threads);
+                    const BubbleSlots filled;
+                    const Image out = kit::run(name, src, w, h, b.record(), inPlace);
+                    if (reference.empty())
+                        reference = out;
+                    EXPECT_EQ(out, reference) << name << " " << threads << (inPlace ? " in place" : "");
+                }
+            kit::restartEngine(4);
+        }
+    const BubbleSlots filled;
+    for (const char* name : {air, soap}) {
+        RecordBuilder b = bubbleRecord(0.9f, 0.9f, 1.0f, 1.0f);
+        MaskSetValues m;
+        m.width = 0.3f;
+        m.height = 0.3f;
+        b.maskSet(6, 0, m);
+        const Image out = kit::run(name, src, w, h, b.record());
+        MP_prepareGeometry(w, h, 6, &b.record());
+        for (int y = 0; y < h; ++y) {
+            const MP_GeometryRow row = MP_geometryRow(y);
+            for (int x = 0; x < w; ++x)
+                if (MP_geometryOpacity(x, row) <= 0.0f) {
+                    ASSERT_TRUE(std::equal(kit::at(out, w, x, y), kit::at(out, w, x, y) + 3, kit::at(src, w, x, y)))
+                        << name << " " << x << "," << y;
+                }
+        }
+    }
+}
+
+TEST_F(ArtBubbles, InPlaceWithoutTheScratchCopyGivesMinusOne)
+{
+    const int w = 3000, h = 2000; // the copy takes 36 MB
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    const BubbleSlots filled;
+    const MP_Params p = bubbleRecord(0.5f, 0.5f, 1.0f, 0.5f).record();
+    kit::run(air, kit::random(16, 16, 1), 16, 16, p, true);
+    for (const char* name : {air, soap}) {
+        Image img(size_t(w) * h * 3, 7);
+        bool limited = false;
+        const int r = kit::withLimitedMemory(size_t(8) << 20, &limited, [&] {
+            return MP_CalcKernelByName(name, w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+        });
+        if (!limited)
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
+        EXPECT_EQ(r, MP_OUTOFMEMORY) << name;
+        EXPECT_TRUE(std::all_of(img.begin(), img.end(), [](uint16_t v) { return v == 7; })) << name;
+    }
+}
+
+} // namespace
