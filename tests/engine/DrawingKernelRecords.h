@@ -120,6 +120,33 @@ inline Slots slotsOf(const std::string& name)
     return {2, 3};
 }
 
+// Runs `name` with a small area-mask set added in `slot` and checks that the
+// source words stay wherever the set's opacity is 0 (and that such pixels exist).
+inline ::testing::AssertionResult sourceKeptOutsideTheMask(const char* name, const Image& src, int w, int h,
+                                                           RecordBuilder& b, int slot)
+{
+    MaskSetValues m;
+    m.width = 0.3f;
+    m.height = 0.3f;
+    b.maskSet(slot, 0, m);
+    const Image out = kit::run(name, src, w, h, b.record());
+    MP_prepareGeometry(w, h, slot, &b.record());
+    int outside = 0;
+    for (int y = 0; y < h; ++y) {
+        const MP_GeometryRow row = MP_geometryRow(y);
+        for (int x = 0; x < w; ++x) {
+            if (MP_geometryOpacity(x, row) > 0.0f)
+                continue;
+            ++outside;
+            if (!std::equal(kit::at(out, w, x, y), kit::at(out, w, x, y) + 3, kit::at(src, w, x, y)))
+                return ::testing::AssertionFailure() << name << " changed the source at " << x << "," << y;
+        }
+    }
+    if (outside == 0)
+        return ::testing::AssertionFailure() << "no pixel outside the mask";
+    return ::testing::AssertionSuccess();
+}
+
 // ---- scalar references -------------------------------------------------------------------
 
 // The blend step: effect E laid over the source by mode and opacity, mixed by

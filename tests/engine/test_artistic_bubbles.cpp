@@ -209,20 +209,7 @@ TEST_F(ArtBubbles, SameBytesForEveryThreadCountInPlaceAndUnderMasks)
     const BubbleSlots filled;
     for (const char* name : {air, soap}) {
         RecordBuilder b = bubbleRecord(0.9f, 0.9f, 1.0f, 1.0f);
-        MaskSetValues m;
-        m.width = 0.3f;
-        m.height = 0.3f;
-        b.maskSet(6, 0, m);
-        const Image out = kit::run(name, src, w, h, b.record());
-        MP_prepareGeometry(w, h, 6, &b.record());
-        for (int y = 0; y < h; ++y) {
-            const MP_GeometryRow row = MP_geometryRow(y);
-            for (int x = 0; x < w; ++x)
-                if (MP_geometryOpacity(x, row) <= 0.0f) {
-                    ASSERT_TRUE(std::equal(kit::at(out, w, x, y), kit::at(out, w, x, y) + 3, kit::at(src, w, x, y)))
-                        << name << " " << x << "," << y;
-                }
-        }
+        EXPECT_TRUE(drawing::sourceKeptOutsideTheMask(name, src, w, h, b, 6));
     }
 }
 

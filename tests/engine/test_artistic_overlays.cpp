@@ -155,20 +155,7 @@ TEST_F(ArtOverlays, SameBytesForEveryThreadCountInPlaceAndUnderMasks)
     const Texture flag(360, 16, 12, texel), motif(420, 16, 12, texel), halloween(480, 12, 12, texel);
     for (const char* name : {flags, motiv, hwMotiv}) {
         RecordBuilder b = overlayRecord(0.0f, 0.6f);
-        MaskSetValues m;
-        m.width = 0.3f;
-        m.height = 0.3f;
-        b.maskSet(3, 0, m);
-        const Image out = kit::run(name, src, w, h, b.record());
-        MP_prepareGeometry(w, h, 3, &b.record());
-        for (int y = 0; y < h; ++y) {
-            const MP_GeometryRow row = MP_geometryRow(y);
-            for (int x = 0; x < w; ++x)
-                if (MP_geometryOpacity(x, row) <= 0.0f) {
-                    ASSERT_TRUE(std::equal(kit::at(out, w, x, y), kit::at(out, w, x, y) + 3, kit::at(src, w, x, y)))
-                        << name << " " << x << "," << y;
-                }
-        }
+        EXPECT_TRUE(drawing::sourceKeptOutsideTheMask(name, src, w, h, b, 3));
     }
 }
 
