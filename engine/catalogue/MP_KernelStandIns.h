@@ -90,7 +90,6 @@ MP_KERNEL_DRIVER(MP_calcPixelPosterize);
 MP_KERNEL_DRIVER(MP_calcPixelChalkPaint);
 MP_KERNEL_DRIVER(MP_calcPixelUnderWater);
 MP_KERNEL_DRIVER(MP_calcPixelColorSolarize);
-MP_KERNEL_DRIVER(MP_calcPixelBubble);
 MP_KERNEL_DRIVER(MP_calcPixelBorder);
 MP_KERNEL_DRIVER(MP_calcPixelSinCity);
 MP_KERNEL_DRIVER(MP_calcPixelInvSinCity);

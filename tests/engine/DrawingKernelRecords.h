@@ -117,6 +117,8 @@ inline Slots slotsOf(const std::string& name)
         return {1, 2};
     if (name == "MP_calcPixelPolygonize")
         return {8, 9};
+    if (name == "MP_calcPixelBubble")
+        return {3, 4};
     return {2, 3};
 }
 

@@ -1,4 +1,4 @@
-// Air and soap bubbles with synthetic 16 x 16 RGB48 textures in slots 40..45:
+// Bubble tea against a reference of its sphere painter; air and soap bubbles with synthetic 16 x 16 RGB48 textures in slots 40..45:
 // fixed seeds, intensity 0, where the stamps land (replaying the generator),
 // panorama wrapping, radii truncated to 0, empty slots, the caller's source
 // left alone, thread counts, in place and the scratch copy's failure.
@@ -7,6 +7,7 @@
 #include "TextureSlotFixture.h"
 
 #include "engine/core/MP_State.h"
+#include "engine/steps/MP_Blend.h"
 
 #include <QThreadPool>
 
@@ -20,6 +21,121 @@ using ArtBubbles = art_cells::KernelTest;
 
 const char* const air = "MP_calcPixelAirBubbles";
 const char* const soap = "MP_calcPixelSoapBubbles";
+const char* const tea = "MP_calcPixelBubble";
+
+RecordBuilder teaRecord(float raster = 0.25f, float structure = 0.5f, float lx = 0.65f, float ly = 0.35f)
+{
+    RecordBuilder b = drawing::base();
+    b.slider(0, raster).slider(1, structure).position(2, lx, ly).combo(3, 0.0f, 100.0f);
+    return b;
+}
+
+// The plain sphere painter written from its rules.
+Image teaReference(const Image& src, int w, int h, const MP_Params& p)
+{
+    const float cf = std::min(float(w), float(h)) * p.p[0][0] * 0.05f + 3.0f;
+    const int c = int(cf + 0.05f), step = std::max(1, c);
+    const float a = p.p[1][0], L[3] = {p.p[2][0] - 0.5f, p.p[2][1] - 0.5f, 1.0f};
+    Image out(src.size(), 0);
+    std::vector<float> Z(size_t(w) * h, 0.0f);
+    for (int by = 0; by < h; by += step)
+        for (int bx = 0; bx < w; bx += step) {
+            const int x1 = std::min(bx + c, w), y1 = std::min(by + c, h);
+            long long sum[3] = {};
+            for (int y = by; y < y1; ++y)
+                for (int x = bx; x < x1; ++x)
+                    for (int k = 0; k < 3; ++k)
+                        sum[k] += kit::at(src, w, x, y)[k];
+            float m[3];
+            for (int k = 0; k < 3; ++k)
+                m[k] = float(sum[k]) * MP_INV65535 / float((x1 - bx) * (y1 - by));
+            const float rho = (m[1] + m[0] + m[2] + 0.5f) * 0.3333f * cf, kappa = (rho / cf) * 0.5f;
+            const int cx = (x1 + bx) >> 1, cy = (y1 + by) >> 1;
+            for (int y = std::max(0, by - int(float(c) * kappa)); y < std::min(h, int((kappa + 1.0f) * float(c)) + by); ++y)
+                for (int x = std::max(0, bx - int(float(c) * kappa)); x < std::min(w, int((kappa + 1.0f) * float(c)) + bx);
+                     ++x) {
+                    const float dx = float(x - cx), dy = float(y - cy);
+                    if (!(rho * rho - dy * dy > 0.0f) || !(dx * dx < rho * rho - dy * dy))
+                        continue;
+                    const float hgt = 1.0f - std::sqrt(dx * dx + dy * dy) * (1.0f / (rho + 0.001f));
+                    float& z = Z[size_t(y) * w + x];
+                    if (!(hgt > z))
+                        continue;
+                    z = hgt;
+                    const float hz = std::sqrt(hgt), nx = dx * (1.0f / float(c)), ny = dy * (1.0f / float(c));
+                    float s = (nx * L[0] + ny * L[1] + hz * L[2]) /
+                              (std::sqrt(nx * nx + ny * ny + hz * hz) * (L[0] * L[0] + L[1] * L[1] + L[2] * L[2]));
+                    s = std::pow(s, 16.0f);
+                    s += hz;
+                    for (int k = 0; k < 3; ++k) {
+                        const float e = ((1.0f - a) * m[k] + a * float(kit::at(src, w, x, y)[k]) * MP_INV65535) * s;
+                        out[(size_t(y) * w + x) * 3 + k] = uint16_t(int(std::min(1.0f, e) * 65535.0f));
+                    }
+                }
+        }
+    return out;
+}
+
+TEST_F(ArtBubbles, TeaSpheresFollowTheirRules)
+{
+    const int w = 47, h = 33;
+    const Image src = art_cells::pictureLike(w, h);
+    for (const auto& [raster, structure] : {std::pair{0.0f, 0.5f}, std::pair{0.25f, 0.0f}, std::pair{1.0f, 1.0f}}) {
+        RecordBuilder b = teaRecord(raster, structure);
+        const Image out = kit::run(tea, src, w, h, b.record());
+        EXPECT_LE(kit::maxDiff(out, teaReference(src, w, h, b.record())), 1) << raster;
+    }
+    // Raster 0: 3-pixel cells; a black picture's spheres are a sixth of a
+    // cell wide, so the gaps stay black, and the light in front makes a
+    // sphere brightest at its centre.
+    const Image grey = kit::constant(30, 30, 30000, 30000, 30000);
+    const Image lit = kit::run(tea, grey, 30, 30, teaRecord(0.0f, 0.0f, 0.5f, 0.5f).record());
+    EXPECT_GE(kit::at(lit, 30, 16, 16)[0], kit::at(lit, 30, 15, 16)[0]);
+    EXPECT_GE(kit::at(lit, 30, 16, 16)[0], kit::at(lit, 30, 16, 15)[0]);
+    const Image black = kit::run(tea, kit::constant(30, 30, 0, 0, 0), 30, 30, teaRecord(0.0f).record());
+    EXPECT_TRUE(std::all_of(black.begin(), black.end(), [](uint16_t v) { return v == 0; }));
+}
+
+TEST_F(ArtBubbles, TeaGapsAreBlackOrBlackBlendedOverTheSource)
+{
+    const int w = 40, h = 30;
+    const Image src = kit::constant(w, h, 2000, 2000, 2000); // dark: small spheres, wide gaps
+    const Image plain = kit::run(tea, src, w, h, teaRecord(0.5f).record());
+    RecordBuilder b = teaRecord(0.5f);
+    b.combo(3, 0.0f, 99.0f);
+    const Image blended = kit::run(tea, src, w, h, b.record());
+    int gaps = 0;
+    for (size_t i = 0; i < src.size(); i += 3) {
+        if (plain[i] != 0)
+            continue;
+        ++gaps;
+        float S[3] = {2000 * MP_INV65535, 2000 * MP_INV65535, 2000 * MP_INV65535}, E[3] = {0, 0, 0};
+        MP_calcLayerMethodOpacity(S, E, 0, 99.0f * 0.01f);
+        MP_calcGeometryMethodBlend(S, E, 1.0f); // the background mixes at D for every D > 0
+        EXPECT_EQ(blended[i], int(E[0] * 65535.0f));
+    }
+    EXPECT_GT(gaps, 0);
+}
+
+TEST_F(ArtBubbles, TeaWithoutItsHeightBufferGivesMinusOne)
+{
+    const int w = 4000, h = 3000; // E 72 MB, heights 48 MB
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    const MP_Params p = teaRecord().record();
+    kit::run(tea, kit::random(16, 16, 1), 16, 16, p);
+    const Image src(size_t(w) * h * 3, 9);
+    for (size_t headroomMB : {8, 100}) {
+        Image out(src.size(), 7);
+        bool limited = false;
+        const int r = kit::withLimitedMemory(headroomMB << 20, &limited, [&] {
+            return MP_CalcKernelByName(tea, w, h, src.data(), out.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+        });
+        if (!limited)
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
+        EXPECT_EQ(r, MP_OUTOFMEMORY) << headroomMB;
+        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; }));
+    }
+}
 
 struct BubbleSlots
 {

@@ -48,6 +48,8 @@ MP_ARTISTIC_DRIVER(MP_calcPixelPolygonize);
 MP_ARTISTIC_DRIVER(MP_calcPixelFlags);
 MP_ARTISTIC_DRIVER(MP_calcPixelMotiv);
 MP_ARTISTIC_DRIVER(MP_calcPixelHWMotiv);
-// Air and soap bubbles scattered around an emitter from six bubble textures.
+// Shaded spheres on a raster ("bubble tea"), and air and soap bubbles
+// scattered around an emitter from six bubble textures.
+MP_ARTISTIC_DRIVER(MP_calcPixelBubble);
 MP_ARTISTIC_DRIVER(MP_calcPixelAirBubbles);
 MP_ARTISTIC_DRIVER(MP_calcPixelSoapBubbles);

@@ -1,21 +1,200 @@
-// Bubbles scattered over the picture from six bubble textures around an
-// emitter with the engine's seeded generator: air bubbles rise a little and
-// add grey light where their texture is bright, soap bubbles add their own
-// colours. The bubbles are drawn into the target on a copy of the source;
-// the source stays untouched and serves as the picture under the blend.
+// Bubbles on the picture. Bubble tea: every raster cell becomes a shaded
+// sphere sized by the cell's brightness, the higher surface winning where
+// spheres overlap, all on the caller's thread. Air and soap bubbles: six
+// bubble textures scattered around an emitter by the engine's seeded
+// generator; air bubbles rise a little and add grey light where their texture
+// is bright, soap bubbles add their own colours. They are drawn into the
+// target on a copy of the source; the source stays untouched and serves as
+// the picture under the blend.
 #include "MP_ArtFrame.h"
 #include "MP_ArtHelpers.h"
 #include "MP_ArtisticKernels.h"
 
+#include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_Resample.h"
 #include "engine/pixels/MP_Textures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
+
+// ---- bubble tea ---------------------------------------------------------------------------------
+
+struct SphereJob
+{
+    int width = 0, height = 0;
+    float cf = 3.0f;  // cell size as a float
+    int c = 3;        // cell size
+    float a = 0.5f;   // structure: share of the picture in the sphere's colour
+    float light[3] = {};
+    const uint16_t* source = nullptr;
+    uint16_t* effect = nullptr;
+    float* heights = nullptr;
+    // Blending: layer mode, opacity, prepared area masks.
+    bool blend = false;
+    int mode = 0;
+    float opacity = 1.0f;
+    int masks = 0;
+};
+
+MP_ART_INLINE void sphereStore(const float S[3], float E[3], const uint16_t* src, uint16_t* out)
+{
+    for (int k = 0; k < 3; ++k)
+        out[k] = E[k] == S[k] ? src[k] : uint16_t(int(E[k] * 65535.0f));
+}
+
+// The spheres of all raster cells, row by row, left to right.
+void paintSpheres(const SphereJob& j)
+{
+    const int w = j.width, h = j.height, c = j.c, step = std::max(1, c);
+    const float fc = float(c);
+    const float lx = j.light[0], ly = j.light[1], lz = j.light[2];
+    const float lightLength = lx * lx + ly * ly + lz * lz;
+    for (int by = 0; by < h; by += step) {
+        const int y1 = std::min(by + c, h);
+        for (int bx = 0; bx < w; bx += step) {
+            const int x1 = std::min(bx + c, w);
+            int64_t sum[3] = {};
+            for (int y = by; y < y1; ++y)
+                for (int x = bx; x < x1; ++x)
+                    for (int k = 0; k < 3; ++k)
+                        sum[k] += j.source[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(k)];
+            const float count = float((x1 - bx) * (y1 - by));
+            float m[3];
+            for (int k = 0; k < 3; ++k)
+                m[k] = float(sum[k]) * MP_INV65535 / count;
+            const float rho = (m[1] + m[0] + m[2] + 0.5f) * 0.3333f * j.cf;
+            const float kappa = (rho / j.cf) * 0.5f;
+            const int cx = (x1 + bx) >> 1, cy = (y1 + by) >> 1;
+            const int sx0 = std::max(0, bx - int(fc * kappa)), sx1 = std::min(w, int((kappa + 1.0f) * fc) + bx);
+            const int sy0 = std::max(0, by - int(fc * kappa)), sy1 = std::min(h, int((kappa + 1.0f) * fc) + by);
+            const float inv = 1.0f / (rho + 0.001f);
+            for (int y = sy0; y < sy1; ++y) {
+                const float dy = float(y - cy);
+                const float rem = rho * rho - dy * dy;
+                if (!(rem > 0.0f))
+                    continue;
+                const MP_GeometryRow row = j.masks ? MP_geometryRow(y) : MP_GeometryRow{};
+                for (int x = sx0; x < sx1; ++x) {
+                    const float dx = float(x - cx);
+                    if (!(dx * dx < rem))
+                        continue;
+                    const size_t i = size_t(y) * size_t(w) + size_t(x);
+                    const float hgt = 1.0f - std::sqrt(dx * dx + dy * dy) * inv;
+                    if (!(hgt > j.heights[i]))
+                        continue;
+                    const uint16_t* src = j.source + i * 3;
+                    uint16_t* out = j.effect + i * 3;
+                    const float D = j.masks ? MP_geometryOpacity(x, row) : 1.0f;
+                    if (j.blend && !(D > 0.0f)) {
+                        mp_artistic::copyPixel(src, out);
+                        continue;
+                    }
+                    j.heights[i] = hgt;
+                    const float hz = std::sqrt(hgt);
+                    const float nx = dx * (1.0f / fc), ny = dy * (1.0f / fc);
+                    float s = (nx * lx + ny * ly + hz * lz) / (std::sqrt(nx * nx + ny * ny + hz * hz) * lightLength);
+                    s = s * s;
+                    s = s * s;
+                    s = s * s;
+                    s = s * s + hz;
+                    const float S[3] = {float(src[0]) * MP_INV65535, float(src[1]) * MP_INV65535,
+                                        float(src[2]) * MP_INV65535};
+                    float E[3];
+                    for (int k = 0; k < 3; ++k)
+                        E[k] = ((1.0f - j.a) * m[k] + j.a * S[k]) * s;
+                    if (!j.blend) {
+                        for (int k = 0; k < 3; ++k)
+                            out[k] = uint16_t(int(std::min(1.0f, E[k]) * 65535.0f));
+                        continue;
+                    }
+                    MP_calcLayerMethodOpacity(S, E, j.mode, j.opacity);
+                    if (D < 1.0f)
+                        MP_calcGeometryMethodBlend(S, E, D);
+                    sphereStore(S, E, src, out);
+                }
+            }
+        }
+        if (by % (8 * step) == 0)
+            MP_ReportKernelProgress(float(by) / float(h));
+    }
+}
+
+// Blending: black laid over the source wherever no sphere was painted.
+void paintBackground(const SphereJob& j)
+{
+    for (int y = 0; y < j.height; ++y) {
+        const MP_GeometryRow row = j.masks ? MP_geometryRow(y) : MP_GeometryRow{};
+        for (int x = 0; x < j.width; ++x) {
+            const size_t i = size_t(y) * size_t(j.width) + size_t(x);
+            if (j.heights[i] != 0.0f)
+                continue;
+            const uint16_t* src = j.source + i * 3;
+            uint16_t* out = j.effect + i * 3;
+            const float D = j.masks ? MP_geometryOpacity(x, row) : 1.0f;
+            if (!(D > 0.0f)) {
+                mp_artistic::copyPixel(src, out);
+                continue;
+            }
+            const float S[3] = {float(src[0]) * MP_INV65535, float(src[1]) * MP_INV65535, float(src[2]) * MP_INV65535};
+            float E[3] = {0.0f, 0.0f, 0.0f};
+            MP_calcLayerMethodOpacity(S, E, j.mode, j.opacity);
+            MP_calcGeometryMethodBlend(S, E, D);
+            sphereStore(S, E, src, out);
+        }
+    }
+}
+
+int sphereDriver(int width, int height, const uint16_t* source, uint16_t* destination, const MP_Params* params)
+{
+    int started = MP_SUCCESS;
+    size_t samples = 0;
+    if (!mp_artistic::callStartsWithSamples(width, height, source, destination, params, &samples, &started))
+        return started;
+    auto* effect = static_cast<uint16_t*>(MP_GetBuffer(samples * sizeof(uint16_t)));
+    if (!effect)
+        return MP_OUTOFMEMORY;
+    std::unique_ptr<float[]> heights(new (std::nothrow) float[samples / 3]());
+    if (!heights)
+        return MP_OUTOFMEMORY;
+    mp_artistic::BlendChoice choice;
+    const int r = mp_artistic::decideBlend(width, height, 3, 4, *params, choice);
+    if (r != MP_SUCCESS)
+        return r;
+    std::memset(effect, 0, samples * sizeof(uint16_t));
+    const MP_Params& p = *params;
+    SphereJob j;
+    j.width = width;
+    j.height = height;
+    j.cf = MP_minf(float(width), float(height)) * mp_artistic::unitSlider(p.p[0][0]) * 0.05f + 3.0f;
+    j.c = int(j.cf + 0.05f);
+    j.a = mp_artistic::unitSlider(p.p[1][0]);
+    j.light[0] = p.p[2][0] - 0.5f;
+    j.light[1] = p.p[2][1] - 0.5f;
+    j.light[2] = 1.0f;
+    j.source = source;
+    j.effect = effect;
+    j.heights = heights.get();
+    j.blend = choice.blend;
+    j.mode = choice.mode;
+    j.opacity = choice.opacity;
+    j.masks = choice.masks;
+    paintSpheres(j);
+    if (j.blend)
+        paintBackground(j);
+    if (MP_UI_GetAbort())
+        return MP_ABORTED;
+    MP_MT_CopyRGB48(effect, destination, width, height);
+    return MP_SUCCESS;
+}
+
+// ---- air and soap bubbles -------------------------------------------------------------------------
 
 constexpr int BUBBLE_FIRST_SLOT = 40;
 constexpr int BUBBLE_SLOTS = 6;
@@ -191,6 +370,13 @@ int bubbleDriver(BubbleDraw draw, int width, int height, const uint16_t* source,
 }
 
 } // namespace
+
+MP_ARTISTIC_DRIVER(MP_calcPixelBubble)
+{
+    (void)bytesPerPixelIn;
+    (void)bytesPerPixelOut;
+    return sphereDriver(width, height, source, destination, params);
+}
 
 MP_ARTISTIC_DRIVER(MP_calcPixelAirBubbles)
 {
