@@ -94,7 +94,6 @@ MP_KERNEL_DRIVER(MP_calcPixelBorder);
 MP_KERNEL_DRIVER(MP_calcPixelSinCity);
 MP_KERNEL_DRIVER(MP_calcPixelInvSinCity);
 MP_KERNEL_DRIVER(MP_calcPixelOrnament);
-MP_KERNEL_DRIVER(MP_calcPixelCubify);
 MP_KERNEL_DRIVER(MP_calcPixelAging);
 MP_KERNEL_DRIVER(MP_calcPixelBlackWhite);
 MP_KERNEL_DRIVER(MP_calcPixelHatching);

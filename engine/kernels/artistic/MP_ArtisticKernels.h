@@ -53,3 +53,5 @@ MP_ARTISTIC_DRIVER(MP_calcPixelHWMotiv);
 MP_ARTISTIC_DRIVER(MP_calcPixelBubble);
 MP_ARTISTIC_DRIVER(MP_calcPixelAirBubbles);
 MP_ARTISTIC_DRIVER(MP_calcPixelSoapBubbles);
+// Staggered rows of shaded cube sprites mixed in through a masking curve.
+MP_ARTISTIC_DRIVER(MP_calcPixelCubify);
