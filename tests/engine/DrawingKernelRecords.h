@@ -122,6 +122,32 @@ inline Slots slotsOf(const std::string& name)
     return {2, 3};
 }
 
+// The same bytes for threads {1, 3, 16}, separate and in place, for kernels
+// that read texture slots: an engine restart empties the slots, so
+// fill() puts them back before every run (its result lives for the run).
+template <class Fill>
+::testing::AssertionResult sameForEveryRunWithTextures(const char* name, const Image& src, int w, int h,
+                                                       const MP_Params& p, Fill&& fill)
+{
+    Image reference;
+    std::string failure;
+    for (int threads : {1, 3, 16})
+        for (bool inPlace : {false, true}) {
+            kit::restartEngine(threads);
+            const auto textures = fill();
+            const Image out = kit::run(name, src, w, h, p, inPlace);
+            if (reference.empty())
+                reference = out;
+            else if (out != reference && failure.empty())
+                failure = std::string(name) + " differs at " + std::to_string(threads) + " threads" +
+                          (inPlace ? ", in place" : "");
+        }
+    kit::restartEngine(4);
+    if (!failure.empty())
+        return ::testing::AssertionFailure() << failure;
+    return ::testing::AssertionSuccess();
+}
+
 // Runs `name` with a small area-mask set added in `slot` and checks that the
 // source words stay wherever the set's opacity is 0 (and that such pixels exist).
 inline ::testing::AssertionResult sourceKeptOutsideTheMask(const char* name, const Image& src, int w, int h,

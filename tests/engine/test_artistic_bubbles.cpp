@@ -310,17 +310,7 @@ TEST_F(ArtBubbles, SameBytesForEveryThreadCountInPlaceAndUnderMasks)
                 m.width = 0.5f;
                 b.maskSet(6, 0, m).combo(5, 12.0f, 60.0f);
             }
-            Image reference;
-            for (int threads : {1, 3, 16})
-                for (bool inPlace : {false, true}) {
-                    kit::restartEngine(threads);
-                    const BubbleSlots filled;
-                    const Image out = kit::run(name, src, w, h, b.record(), inPlace);
-                    if (reference.empty())
-                        reference = out;
-                    EXPECT_EQ(out, reference) << name << " " << threads << (inPlace ? " in place" : "");
-                }
-            kit::restartEngine(4);
+            EXPECT_TRUE(drawing::sameForEveryRunWithTextures(name, src, w, h, b.record(), [] { return std::make_unique<BubbleSlots>(); }));
         }
     const BubbleSlots filled;
     for (const char* name : {air, soap}) {

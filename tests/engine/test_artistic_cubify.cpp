@@ -6,6 +6,8 @@
 #include "DrawingKernelRecords.h"
 
 #include "engine/pixels/MP_Textures.h"
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -97,17 +99,7 @@ TEST_F(ArtCubify, SameBytesForEveryThreadCountInPlaceAndUnderMasks)
             m.width = 0.5f;
             b.maskSet(5, 0, m).combo(4, 12.0f, 60.0f);
         }
-        Image reference;
-        for (int threads : {1, 3, 16})
-            for (bool inPlace : {false, true}) {
-                kit::restartEngine(threads);
-                const Sprites sheet;
-                const Image out = kit::run(cubify, src, w, h, b.record(), inPlace);
-                if (reference.empty())
-                    reference = out;
-                EXPECT_EQ(out, reference) << threads << (inPlace ? " in place" : "");
-            }
-        kit::restartEngine(4);
+        EXPECT_TRUE(drawing::sameForEveryRunWithTextures(cubify, src, w, h, b.record(), [] { return std::make_unique<Sprites>(); }));
     }
     const Sprites sheet;
     RecordBuilder b = cubeRecord(0.43f, 0.3f, 0.125f, 0.8f);

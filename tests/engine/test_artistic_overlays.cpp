@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -139,17 +141,11 @@ TEST_F(ArtOverlays, SameBytesForEveryThreadCountInPlaceAndUnderMasks)
                 b.maskSet(3, 0, m).combo(2, 12.0f, 60.0f);
             }
             // A restart empties the slots: fill them again each time.
-            Image reference;
-            for (int threads : {1, 3, 16})
-                for (bool inPlace : {false, true}) {
-                    kit::restartEngine(threads);
-                    const Texture flag(360, 16, 12, texel), motif(420, 16, 12, texel), halloween(480, 12, 12, texel);
-                    const Image out = kit::run(name, src, w, h, b.record(), inPlace);
-                    if (reference.empty())
-                        reference = out;
-                    EXPECT_EQ(out, reference) << name << " " << threads << (inPlace ? " in place" : "");
-                }
-            kit::restartEngine(4);
+            EXPECT_TRUE(drawing::sameForEveryRunWithTextures(name, src, w, h, b.record(), [] {
+                return std::make_tuple(std::make_unique<Texture>(360, 16, 12, texel),
+                                       std::make_unique<Texture>(420, 16, 12, texel),
+                                       std::make_unique<Texture>(480, 12, 12, texel));
+            }));
         }
     // Where the mask's opacity is 0 the source words stay.
     const Texture flag(360, 16, 12, texel), motif(420, 16, 12, texel), halloween(480, 12, 12, texel);
