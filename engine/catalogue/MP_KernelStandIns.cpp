@@ -144,8 +144,6 @@ MP_STAND_IN(MP_calcPixelStyleLithPrint)
 MP_STAND_IN(MP_calcPixelStyleInfrared)
 MP_STAND_IN(MP_calcPixelStyleHighKey)
 MP_STAND_IN(MP_calcPixelStyleLowKey)
-MP_STAND_IN(MP_calcPixelRiziMosaik)
-MP_STAND_IN(MP_calcPixelThemeMosaik)
 MP_STAND_IN(MP_calcPixelStyleCross)
 
 // Light, scene and structure

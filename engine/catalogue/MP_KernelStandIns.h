@@ -109,8 +109,6 @@ MP_KERNEL_DRIVER(MP_calcPixelStyleLithPrint);
 MP_KERNEL_DRIVER(MP_calcPixelStyleInfrared);
 MP_KERNEL_DRIVER(MP_calcPixelStyleHighKey);
 MP_KERNEL_DRIVER(MP_calcPixelStyleLowKey);
-MP_KERNEL_DRIVER(MP_calcPixelRiziMosaik);
-MP_KERNEL_DRIVER(MP_calcPixelThemeMosaik);
 MP_KERNEL_DRIVER(MP_calcPixelStyleCross);
 
 // Light, scene and structure

@@ -55,3 +55,6 @@ MP_ARTISTIC_DRIVER(MP_calcPixelAirBubbles);
 MP_ARTISTIC_DRIVER(MP_calcPixelSoapBubbles);
 // Staggered rows of shaded cube sprites mixed in through a masking curve.
 MP_ARTISTIC_DRIVER(MP_calcPixelCubify);
+// Mosaics of tiles cut from the picture's own sections or from a theme sheet.
+MP_ARTISTIC_DRIVER(MP_calcPixelRiziMosaik);
+MP_ARTISTIC_DRIVER(MP_calcPixelThemeMosaik);
