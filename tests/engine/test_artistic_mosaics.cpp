@@ -4,6 +4,8 @@
 #include "ArtisticCellRecords.h"
 #include "DrawingKernelRecords.h"
 
+#include "engine/kernels/artistic/MP_Mosaics.h"
+#include "engine/pixels/MP_Resample.h"
 #include "engine/pixels/MP_Textures.h"
 
 #include <array>
@@ -49,6 +51,45 @@ struct Sheet
     }
     ~Sheet() { MP_UI_FreeTexture(540); }
 };
+
+TEST_F(ArtMosaics, TileTLayoutIsSectionPowerVariant)
+{
+    // Four quadrants (n = 2) of a ramp picture: tile t is section t / 20, at
+    // gamma number (t mod 20) / 4, in variant t mod 4.
+    const int w = 40, h = 30, tw = 6, th = 5, n = 2;
+    const Image src = kit::make(w, h, [](int x, int y, int c) { return 3000 + x * 1400 + y * 700 + c * 5000; });
+    const size_t tileSamples = size_t(tw) * th * 3;
+    std::vector<uint16_t> one(tileSamples), store(tileSamples * 20 * n * n);
+    int count = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            count = mp_artistic::mosaic::makeTiles(count, tw, th, src.data(), w, h, float(w) * (float(j) / n),
+                                                   float(h) * (float(i) / n), float(w) * (float(j + 1) / n),
+                                                   float(h) * (float(i + 1) / n), one.data(), store.data(), true);
+    ASSERT_EQ(count, 80);
+    const float gammas[5] = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
+    for (int t = 0; t < count; ++t) {
+        const int section = t / 20, power = (t % 20) / 4, variant = t % 4;
+        std::vector<uint16_t> scaled(tileSamples);
+        const int i = section / n, j = section % n;
+        MP_MT_CropAndScaleRGB48(float(tw), float(th), float(tw), float(w), float(h), float(w) * (float(j) / n),
+                                float(h) * (float(i) / n), float(w) * (float(j + 1) / n), float(h) * (float(i + 1) / n),
+                                src.data(), scaled.data());
+        for (int y = 0; y < th; ++y)
+            for (int x = 0; x < tw; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const int sy = variant & 1 ? th - 1 - y : y, sx = variant & 2 ? tw - 1 - x : x;
+                    const float v = float(scaled[(size_t(sy) * tw + sx) * 3 + c]) * MP_INV65535;
+                    ASSERT_EQ(store[size_t(t) * tileSamples + (size_t(y) * tw + x) * 3 + c],
+                              uint16_t(int(std::pow(v, gammas[power]) * 65535.0f)))
+                        << "tile " << t;
+                }
+    }
+    // Without the mirrored variants: five tiles per section.
+    EXPECT_EQ(mp_artistic::mosaic::makeTiles(0, tw, th, src.data(), w, h, 0, 0, float(w), float(h), one.data(),
+                                             store.data(), false),
+              5);
+}
 
 TEST_F(ArtMosaics, FlatPicturesComeBackThroughTheirOwnTiles)
 {

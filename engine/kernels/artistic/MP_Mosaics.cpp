@@ -3,6 +3,8 @@
 // each filled with the tile nearest to the picture under it, toned towards
 // the cell's mean colour. The tile search drops a tile as soon as its running
 // distance reaches the best so far.
+#include "MP_Mosaics.h"
+
 #include "MP_ArtFrame.h"
 #include "MP_ArtHelpers.h"
 #include "MP_ArtisticKernels.h"
@@ -19,13 +21,9 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace mp_artistic::mosaic {
+
 namespace {
-
-mp_artistic::KernelJobContext mosaicContext;
-
-enum MosaicInt { MosaicTileW, MosaicTileH, MosaicTiles };
-enum MosaicValue { MosaicTone };
-enum MosaicPointer { MosaicStore, MosaicEffect };
 
 constexpr float mosaicGammas[5] = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
 
@@ -43,9 +41,8 @@ void appendVariant(const uint16_t* tile, int tw, int th, float gamma, int varian
         }
 }
 
-// Scales the section (x0, y0)..(x1, y1) of an sw x sh image into the one-tile
-// buffer and appends its variants for the five gammas (four each when
-// mirrored, else one). Returns the new tile count.
+} // namespace
+
 int makeTiles(int count, int tw, int th, const uint16_t* image, int sw, int sh, float x0, float y0, float x1,
               float y1, uint16_t* one, uint16_t* store, bool mirrored)
 {
@@ -56,6 +53,16 @@ int makeTiles(int count, int tw, int th, const uint16_t* image, int sw, int sh, 
             appendVariant(one, tw, th, gamma, v, store + size_t(count++) * tileSamples);
     return count;
 }
+
+} // namespace mp_artistic::mosaic
+
+namespace {
+
+mp_artistic::KernelJobContext mosaicContext;
+
+enum MosaicInt { MosaicTileW, MosaicTileH, MosaicTiles };
+enum MosaicValue { MosaicTone };
+enum MosaicPointer { MosaicStore, MosaicEffect };
 
 // One row of cells starting at image row t.ystart.
 void mosaicCellRow(TaskFuncParams t)
@@ -193,7 +200,7 @@ MP_ARTISTIC_DRIVER(MP_calcPixelRiziMosaik)
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
             const float fn = float(n);
-            count = makeTiles(count, tw, th, source, width, height, float(width) * (float(j) / fn),
+            count = mp_artistic::mosaic::makeTiles(count, tw, th, source, width, height, float(width) * (float(j) / fn),
                               float(height) * (float(i) / fn), float(width) * (float(j + 1) / fn),
                               float(height) * (float(i + 1) / fn), b.one.get(), b.store.get(), true);
         }
@@ -234,7 +241,7 @@ MP_ARTISTIC_DRIVER(MP_calcPixelThemeMosaik)
                 std::memcpy(sub.get() + size_t(y) * size_t(sw) * 3,
                             pixels + ((size_t(row) * size_t(sh) + size_t(y)) * size_t(sheet.width) + size_t(col) * size_t(sw)) * 3,
                             size_t(sw) * 3 * sizeof(uint16_t));
-            count = makeTiles(count, tw, th, sub.get(), sw, sh, 0.0f, 0.0f, float(sw), float(sh), b.one.get(),
+            count = mp_artistic::mosaic::makeTiles(count, tw, th, sub.get(), sw, sh, 0.0f, 0.0f, float(sw), float(sh), b.one.get(),
                               b.store.get(), false);
         }
     c.ints[MosaicTiles] = count;
