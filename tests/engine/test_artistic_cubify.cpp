@@ -71,6 +71,37 @@ TEST_F(ArtCubify, UncoveredPixelsAreBlackThroughTheCurve)
     EXPECT_EQ(black, int(out.size())); // the discs lie outside every 6 x 6 window
 }
 
+TEST_F(ArtCubify, BorderSetsTheHalfCell)
+{
+    // A sprite with one opaque pixel at its window centre (Q, Q) marks every
+    // cell centre: rows of cells 2Q - S apart from y = -2Q, cells 2Q apart
+    // from x = -2Q, every other row shifted by Q. S = 1.
+    struct Case
+    {
+        float border;
+        int Q;
+    };
+    const int w = 50, h = 50;
+    const Image src = kit::constant(w, h, 40000, 40000, 40000);
+    for (const Case k : {Case{0.0f, 3}, Case{1.0f, 11}}) {
+        MP_UI_AllocTexture(3, 64, 64, 6, 0);
+        uint16_t* t = static_cast<uint16_t*>(MP_UI_GetTextureData(3));
+        std::fill(t, t + 64 * 64 * 3, uint16_t(0));
+        std::fill(t + (size_t(k.Q) * 64 + k.Q) * 3, t + (size_t(k.Q) * 64 + k.Q) * 3 + 3, uint16_t(43690));
+        const Image out = kit::run(cubify, src, w, h, cubeRecord(0.0f, 1.0f, k.border, 1.0f).record());
+        MP_UI_FreeTexture(3);
+        int parity = 0;
+        for (int y = -2 * k.Q; y < h; y += 2 * k.Q - 1, parity ^= 1) {
+            if (y < 0)
+                continue;
+            for (int x = 0; x < w; ++x) {
+                const bool centre = (x - (parity * k.Q - 2 * k.Q)) % (2 * k.Q) == 0;
+                EXPECT_EQ(kit::at(out, w, x, y)[0] != 0, centre) << k.Q << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(ArtCubify, SmallOrMissingSlots)
 {
     const int w = 30, h = 20;
