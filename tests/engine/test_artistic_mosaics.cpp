@@ -1,12 +1,15 @@
 // The photo and theme mosaics: flat pictures through the tile search, the
 // nearest of a synthetic theme sheet's tiles by the cell distance, narrow
-// images and cut cells, an empty slot, threads, in place and area masks.
+// images and cut cells, an empty slot, threads, in place, area masks, and
+// the missing-buffer result of every texture kernel.
 #include "ArtisticCellRecords.h"
 #include "DrawingKernelRecords.h"
 
 #include "engine/kernels/artistic/MP_Mosaics.h"
 #include "engine/pixels/MP_Resample.h"
 #include "engine/pixels/MP_Textures.h"
+
+#include <QThreadPool>
 
 #include <array>
 #include <climits>
@@ -178,6 +181,51 @@ TEST_F(ArtMosaics, SameBytesForEveryThreadCountInPlaceAndUnderMasks)
     const Sheet sheet;
     RecordBuilder t = themeRecord(0.5f);
     EXPECT_TRUE(drawing::sourceKeptOutsideTheMask(theme, src, w, h, t, 4));
+}
+
+TEST_F(ArtMosaics, AMissingBufferGivesMinusOneForEveryTextureKernel)
+{
+    // 3000 x 2000: 36 MB for the effect image or the scratch buffer.
+    const int w = 3000, h = 2000;
+    const Image src(size_t(w) * h * 3, 1000);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    const Sheet sheet;
+    MP_UI_AllocTexture(360, 8, 6, 3, 0);
+    MP_UI_AllocTexture(3, 64, 512, 6, 0);
+    struct Case
+    {
+        const char* name;
+        RecordBuilder (*record)();
+    };
+    const Case cases[] = {
+        {rizi, [] { return riziRecord(); }},
+        {theme, [] { return themeRecord(); }},
+        {"MP_calcPixelFlags",
+         [] {
+             RecordBuilder b = drawing::base();
+             return std::move(b.slider(1, 0.5f).combo(2, 0.0f, 100.0f));
+         }},
+        {"MP_calcPixelCubify",
+         [] {
+             RecordBuilder b = drawing::base();
+             return std::move(b.slider(0, 0.43f).combo(4, 0.0f, 100.0f));
+         }},
+    };
+    for (const Case& k : cases) {
+        const MP_Params p = k.record().record();
+        kit::run(k.name, kit::random(16, 16, 1), 16, 16, p);
+        Image dst(src.size(), 7);
+        bool limited = false;
+        const int r = kit::withLimitedMemory(size_t(1) << 20, &limited, [&] {
+            return MP_CalcKernelByName(k.name, w, h, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+        });
+        if (!limited)
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
+        EXPECT_EQ(r, MP_OUTOFMEMORY) << k.name;
+        EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; })) << k.name;
+    }
+    MP_UI_FreeTexture(360);
+    MP_UI_FreeTexture(3);
 }
 
 } // namespace
