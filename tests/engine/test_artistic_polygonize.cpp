@@ -3,6 +3,7 @@
 // relief and the buffer failures.
 #include "ArtisticCellRecords.h"
 #include "DrawingKernelRecords.h"
+#include "ProgressRecorder.h"
 
 #include "engine/kernels/artistic/MP_ArtisticKernels.h"
 #include "engine/kernels/artistic/MP_Polygonize.h"
@@ -192,6 +193,30 @@ TEST_F(ArtPolygonize, ReliefIsTheWaxPictureOfThePolygonImage)
     MP_calcKernelWidths(int(1.0f * 12.5f * 1.0f), &wax.record());
     ASSERT_EQ(MP_calcPixelWaxPaint(w, h, flat.data(), flat.data(), 6, 6, &wax.record()), MP_SUCCESS);
     EXPECT_EQ(relief, flat);
+}
+
+TEST_F(ArtPolygonize, AStoppedReliefEndsTheCallWithItsCode)
+{
+    // The abort raised at the outline's report (0.5): the relief returns
+    // MP_ABORTED, which ends the call before the target is written.
+    struct AbortAtHalf : ProgressRecorder
+    {
+        void ProgressSendMessage(int stepId, const QString& text, int value, float fraction) override
+        {
+            ProgressRecorder::ProgressSendMessage(stepId, text, value, fraction);
+            if (fraction >= 0.49f)
+                MP_UI_SetAbort(1);
+        }
+    } stopper;
+    const int w = 60, h = 40;
+    const Image src = art_cells::pictureLike(w, h);
+    Image out(src.size(), 7);
+    RecordBuilder b = polygonRecord(0.3f, 0.5f);
+    const int r = MP_CalcKernelByName(polygonize, w, h, src.data(), out.data(), 6, 6, &b.record(), 4, 0.0f, 1.0f);
+    MP_UI_SetAbort(0);
+    EXPECT_EQ(r, MP_ABORTED);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; }));
+    EXPECT_FLOAT_EQ(stopper.fractions().back(), 0.5f);
 }
 
 TEST_F(ArtPolygonize, EachBufferFailureReturnsMinusOne)
