@@ -1,8 +1,8 @@
 // The drawing and painting kernels against a 144 MB memcpy in the same run:
 // pencil, coloured pencil, comic, oil paint, abstract painting and light
 // drawing at their catalogue defaults on 1 MP and 24 MP (6000 x 4000 RGB48)
-// with 1 and all threads; the pencil also on the OpenCL CPU device (PoCL),
-// whole and in strips; the light drawing's blurs timed apart. Counters give
+// with 1 and all threads; the pencil also on the OpenCL CPU device (PoCL) at
+// 1 MP, whole and in strips; the light drawing's blurs timed apart. Counters give
 // the footprint: samples per pixel, and the oil paint's K and L.
 #include "BenchKernelImage.h"
 #include "BenchPocl.h"
@@ -11,6 +11,7 @@
 #include "engine/core/MP_Params.h"
 #include "engine/opencl/OpenCLManager.h"
 #include "engine/steps/MP_BoxBlur.h"
+#include "engine/steps/MP_Spline.h"
 
 #include <benchmark/benchmark.h>
 
@@ -140,15 +141,15 @@ void Kernel(benchmark::State& state)
 void PencilPocl(benchmark::State& state)
 {
     benchStartEngine(benchAllThreads());
-    std::vector<uint16_t>& img = benchImage(6000, 4000);
+    std::vector<uint16_t>& img = benchImage(1000, 1000);
     auto p = record(0);
-    benchOnPocl(state, kernels[0], 6000, 4000, img, output(img.size()), p.get(), "Pencil 24MP PoCL whole");
+    benchOnPocl(state, kernels[0], 1000, 1000, img, output(img.size()), p.get(), "Pencil 1MP PoCL whole");
 }
 
 void PencilPoclStrips(benchmark::State& state)
 {
     benchStartEngine(benchAllThreads());
-    std::vector<uint16_t>& img = benchImage(6000, 4000);
+    std::vector<uint16_t>& img = benchImage(1000, 1000);
     std::vector<uint16_t>& out = output(img.size());
     auto p = record(0);
     const double limit = benchPoclLimit();
@@ -158,16 +159,22 @@ void PencilPoclStrips(benchmark::State& state)
     }
     MP_UI_SetVerbose(0);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
+    // What the kernel runner fills before a whole-image call: the image size
+    // and the masking curve's coefficients for the device.
+    p->width = 1000;
+    p->height = 1000;
+    const float* q = p->p[2];
+    MP_calcSplineCoefficients(q[2], q[4], q[6], q[8], q[1], q[3], q[5], q[7], q[9], q[11], p.get());
     OpenCLManager* m = OpenCLManager::instance();
     for (auto _ : state) {
         std::copy(img.begin(), img.end(), out.begin());
-        if (m->runStripsOnDevice(MP_CALCMODE_OPENCL_CPU, kernels[0], 6000, 4000, out.data(), out.data(), 6, 6, p.get(),
+        if (m->runStripsOnDevice(MP_CALCMODE_OPENCL_CPU, kernels[0], 1000, 1000, out.data(), out.data(), 6, 6, p.get(),
                                  12, -1, 0.0f, 1.0f) != 0)
             state.SkipWithError("kernel failed");
         benchmark::DoNotOptimize(out.data());
     }
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
-    state.SetLabel("Pencil 24MP PoCL strips");
+    state.SetLabel("Pencil 1MP PoCL strips");
 }
 
 // The light drawing's blur between two accumulations: size 30 in 2 passes.

@@ -91,18 +91,6 @@ MP_STAND_IN(MP_calcPixelTMiterbrillance)
 MP_STAND_IN(MP_calcPixelColorHarmonic)
 
 // Artistic effects
-MP_STAND_IN(MP_calcPixelMandelbrot)
-MP_STAND_IN(MP_calcPixelBubble)
-MP_STAND_IN(MP_calcPixelKaleidoskop)
-MP_STAND_IN(MP_calcPixelCubify)
-MP_STAND_IN(MP_calcPixelFlags)
-MP_STAND_IN(MP_calcPixelMotiv)
-MP_STAND_IN(MP_calcPixelHWMotiv)
-MP_STAND_IN(MP_calcPixelAirBubbles)
-MP_STAND_IN(MP_calcPixelSoapBubbles)
-MP_STAND_IN(MP_calcPixelPolygonize)
-MP_STAND_IN(MP_calcPixelRiziMosaik)
-MP_STAND_IN(MP_calcPixelThemeMosaik)
 
 // Light, scene and structure
 MP_STAND_IN(MP_calcPixelTiltFog)

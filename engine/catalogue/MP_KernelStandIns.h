@@ -56,18 +56,6 @@ MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
 MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
 
 // Artistic effects
-MP_KERNEL_DRIVER(MP_calcPixelMandelbrot);
-MP_KERNEL_DRIVER(MP_calcPixelBubble);
-MP_KERNEL_DRIVER(MP_calcPixelKaleidoskop);
-MP_KERNEL_DRIVER(MP_calcPixelCubify);
-MP_KERNEL_DRIVER(MP_calcPixelFlags);
-MP_KERNEL_DRIVER(MP_calcPixelMotiv);
-MP_KERNEL_DRIVER(MP_calcPixelHWMotiv);
-MP_KERNEL_DRIVER(MP_calcPixelAirBubbles);
-MP_KERNEL_DRIVER(MP_calcPixelSoapBubbles);
-MP_KERNEL_DRIVER(MP_calcPixelPolygonize);
-MP_KERNEL_DRIVER(MP_calcPixelRiziMosaik);
-MP_KERNEL_DRIVER(MP_calcPixelThemeMosaik);
 
 // Light, scene and structure
 MP_KERNEL_DRIVER(MP_calcPixelTiltFog);

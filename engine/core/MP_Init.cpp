@@ -6,6 +6,7 @@
 #include "MP_Buffers.h"
 #include "engine/steps/MP_ColorModuleTables.h"
 #include "engine/catalogue/MP_KernelStandIns.h"
+#include "engine/kernels/artistic/MP_ArtisticKernels.h"
 #include "MP_Maths.h"
 #include "MP_SharedSettings.h"
 #include "MP_Tables.h"

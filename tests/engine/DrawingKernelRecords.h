@@ -111,11 +111,68 @@ inline Slots slotsOf(const std::string& name)
 {
     if (name == pencil || name == colorPencil)
         return {3, 4};
-    if (name == comic || name == light)
+    if (name == comic || name == light || name == "MP_calcPixelMandelbrot" || name == "MP_calcPixelKaleidoskop")
         return {5, 6};
     if (name == oil)
         return {1, 2};
+    if (name == "MP_calcPixelPolygonize")
+        return {8, 9};
+    if (name == "MP_calcPixelBubble")
+        return {3, 4};
     return {2, 3};
+}
+
+// The same bytes for threads {1, 3, 16}, separate and in place, for kernels
+// that read texture slots: an engine restart empties the slots, so
+// fill() puts them back before every run (its result lives for the run).
+template <class Fill>
+::testing::AssertionResult sameForEveryRunWithTextures(const char* name, const Image& src, int w, int h,
+                                                       const MP_Params& p, Fill&& fill)
+{
+    Image reference;
+    std::string failure;
+    for (int threads : {1, 3, 16})
+        for (bool inPlace : {false, true}) {
+            kit::restartEngine(threads);
+            const auto textures = fill();
+            const Image out = kit::run(name, src, w, h, p, inPlace);
+            if (reference.empty())
+                reference = out;
+            else if (out != reference && failure.empty())
+                failure = std::string(name) + " differs at " + std::to_string(threads) + " threads" +
+                          (inPlace ? ", in place" : "");
+        }
+    kit::restartEngine(4);
+    if (!failure.empty())
+        return ::testing::AssertionFailure() << failure;
+    return ::testing::AssertionSuccess();
+}
+
+// Runs `name` with a small area-mask set added in `slot` and checks that the
+// source words stay wherever the set's opacity is 0 (and that such pixels exist).
+inline ::testing::AssertionResult sourceKeptOutsideTheMask(const char* name, const Image& src, int w, int h,
+                                                           RecordBuilder& b, int slot)
+{
+    MaskSetValues m;
+    m.width = 0.3f;
+    m.height = 0.3f;
+    b.maskSet(slot, 0, m);
+    const Image out = kit::run(name, src, w, h, b.record());
+    MP_prepareGeometry(w, h, slot, &b.record());
+    int outside = 0;
+    for (int y = 0; y < h; ++y) {
+        const MP_GeometryRow row = MP_geometryRow(y);
+        for (int x = 0; x < w; ++x) {
+            if (MP_geometryOpacity(x, row) > 0.0f)
+                continue;
+            ++outside;
+            if (!std::equal(kit::at(out, w, x, y), kit::at(out, w, x, y) + 3, kit::at(src, w, x, y)))
+                return ::testing::AssertionFailure() << name << " changed the source at " << x << "," << y;
+        }
+    }
+    if (outside == 0)
+        return ::testing::AssertionFailure() << "no pixel outside the mask";
+    return ::testing::AssertionSuccess();
 }
 
 // ---- scalar references -------------------------------------------------------------------

@@ -206,7 +206,8 @@ TEST_F(ArtLineDrawing, PanoramaWrapsColumnsButNeverRows)
 TEST_F(ArtLineDrawing, HugeUnitMultiplierStaysInsideTheFootprintTable)
 {
     // The multiplier is stored unchecked: on an image taller than the
-    // footprint table every radius stays at 500 rows.
+    // footprint table every radius stays at 500 rows (the polygon mosaic's
+    // edge window too, whose weight tables end at 500).
     const int w = 3, h = 1200;
     const Image src = kit::random(w, h, 8);
     struct Case
@@ -220,6 +221,14 @@ TEST_F(ArtLineDrawing, HugeUnitMultiplierStaysInsideTheFootprintTable)
         {drawing::colorPencil, [] { return drawing::pencilRecord(); }, 20.0f},
         {drawing::comic, [] { return drawing::comicRecord(1.0f); }, 10.0f},
         {drawing::oil, [] { return drawing::oilRecord(1.0f); }, 1.0f},
+        // The polygon mosaic's edge window (hidden radius slider at 1).
+        {"MP_calcPixelPolygonize",
+         [] {
+             RecordBuilder b = drawing::base();
+             b.slider(0, 1.0f).slider(1, 0.5f).combo(8, 0.0f, 100.0f);
+             return b;
+         },
+         10.0f},
     };
     for (const Case& k : cases) {
         RecordBuilder huge = k.make(), limit = k.make();

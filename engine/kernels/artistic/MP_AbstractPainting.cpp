@@ -4,6 +4,7 @@
 // colour flows up the plane towards its local maxima and the picture breaks
 // into blobs of paint.
 #include "MP_ArtFrame.h"
+#include "MP_ArtHelpers.h"
 #include "MP_ArtisticKernels.h"
 
 #include "engine/core/MP_Buffers.h"
@@ -85,24 +86,15 @@ void abstractIterationRows(TaskFuncParams t)
 int abstractIterations(const MP_Params& p)
 {
     const float s = p.previewscalingfactor;
-    const float brush = p.p[0][0] > 0.0f ? std::min(p.p[0][0], 1.0f) : 0.0f;
+    const float brush = mp_artistic::unitSlider(p.p[0][0]);
     const float n = s * s * brush * 49.0f + 1.0f;
     return n >= 50.0f ? 50 : (n > 1.0f ? int(n) : 1);
 }
 
 int abstractKeepWeight(float smoothing)
 {
-    const float v = smoothing > 0.0f ? std::min(smoothing, 1.0f) : 0.0f;
+    const float v = mp_artistic::unitSlider(smoothing);
     return int(std::pow(v, 0.9f) * 0.98f * 256.0f);
-}
-
-template <class T>
-std::unique_ptr<T[]> abstractBuffer(int width, int height, int channels)
-{
-    size_t samples = 0;
-    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), uint64_t(channels), &samples))
-        return nullptr;
-    return std::unique_ptr<T[]>(new (std::nothrow) T[samples]);
 }
 
 } // namespace
@@ -112,15 +104,13 @@ MP_ARTISTIC_DRIVER(MP_calcPixelPointilize)
     (void)bytesPerPixelIn;
     (void)bytesPerPixelOut;
     int started = MP_SUCCESS;
-    if (!mp_artistic::callStarts(width, height, source, destination, params, &started))
+    size_t pixels = 0;
+    if (!mp_artistic::callStartsWithSamples(width, height, source, destination, params, &pixels, &started))
         return started;
-    auto plane = abstractBuffer<uint16_t>(width, height, 1);
-    if (!plane)
-        return MP_OUTOFMEMORY;
-    auto A = abstractBuffer<uint16_t>(width, height, 3);
-    if (!A)
-        return MP_OUTOFMEMORY;
-    auto B = abstractBuffer<uint16_t>(width, height, 3);
+    pixels /= 3;
+    auto plane = mp_artistic::ownSamples(pixels);
+    auto A = plane ? mp_artistic::ownSamples(pixels * 3) : nullptr;
+    auto B = A ? mp_artistic::ownSamples(pixels * 3) : nullptr;
     if (!B)
         return MP_OUTOFMEMORY;
 

@@ -70,3 +70,24 @@ MP_ARTISTIC_DRIVER(MP_calcPixelComicPaint);
 MP_ARTISTIC_DRIVER(MP_calcPixelOilpaint);
 MP_ARTISTIC_DRIVER(MP_calcPixelPointilize);
 MP_ARTISTIC_DRIVER(MP_calcPixelLightPaint);
+// The Mandelbrot set coloured by escape count, and the picture laid over
+// itself turned once per corner.
+MP_ARTISTIC_DRIVER(MP_calcPixelMandelbrot);
+MP_ARTISTIC_DRIVER(MP_calcPixelKaleidoskop);
+// A mosaic of flat-coloured triangles or quadrilaterals snapped to the edges.
+MP_ARTISTIC_DRIVER(MP_calcPixelPolygonize);
+// A flag stretched over the picture, and football or Halloween motifs
+// multiplying it.
+MP_ARTISTIC_DRIVER(MP_calcPixelFlags);
+MP_ARTISTIC_DRIVER(MP_calcPixelMotiv);
+MP_ARTISTIC_DRIVER(MP_calcPixelHWMotiv);
+// Shaded spheres on a raster ("bubble tea"), and air and soap bubbles
+// scattered around an emitter from six bubble textures.
+MP_ARTISTIC_DRIVER(MP_calcPixelBubble);
+MP_ARTISTIC_DRIVER(MP_calcPixelAirBubbles);
+MP_ARTISTIC_DRIVER(MP_calcPixelSoapBubbles);
+// Staggered rows of shaded cube sprites mixed in through a masking curve.
+MP_ARTISTIC_DRIVER(MP_calcPixelCubify);
+// Mosaics of tiles cut from the picture's own sections or from a theme sheet.
+MP_ARTISTIC_DRIVER(MP_calcPixelRiziMosaik);
+MP_ARTISTIC_DRIVER(MP_calcPixelThemeMosaik);

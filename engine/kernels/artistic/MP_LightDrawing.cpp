@@ -4,6 +4,7 @@
 // layer's saturation and intensity are adjusted and a share of the source
 // added. The last pass cuts every row into column-interleaved tasks.
 #include "MP_ArtFrame.h"
+#include "MP_ArtHelpers.h"
 #include "MP_ArtisticKernels.h"
 
 #include "engine/core/MP_Buffers.h"
@@ -129,10 +130,6 @@ int lightFinalPass(TaskFuncParams& task, int height)
     return MP_SUCCESS;
 }
 
-float lightSlider(float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; }
-
-std::unique_ptr<uint16_t[]> lightBuffer(size_t samples) { return std::unique_ptr<uint16_t[]>(new (std::nothrow) uint16_t[samples]); }
-
 } // namespace
 
 MP_ARTISTIC_DRIVER(MP_calcPixelLightPaint)
@@ -140,13 +137,11 @@ MP_ARTISTIC_DRIVER(MP_calcPixelLightPaint)
     (void)bytesPerPixelIn;
     (void)bytesPerPixelOut;
     int started = MP_SUCCESS;
-    if (!mp_artistic::callStarts(width, height, source, destination, params, &started))
-        return started;
     size_t samples = 0;
-    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), 3, &samples))
-        return MP_OUTOFMEMORY;
-    auto layer = lightBuffer(samples);
-    auto edges = layer ? lightBuffer(samples) : nullptr;
+    if (!mp_artistic::callStartsWithSamples(width, height, source, destination, params, &samples, &started))
+        return started;
+    auto layer = mp_artistic::ownSamples(samples);
+    auto edges = layer ? mp_artistic::ownSamples(samples) : nullptr;
     if (!layer || !edges)
         return MP_OUTOFMEMORY;
 
@@ -167,7 +162,7 @@ MP_ARTISTIC_DRIVER(MP_calcPixelLightPaint)
     c.source = source;
     c.pointers[LightEdges] = edges.get();
     c.pointers[LightLayer] = layer.get();
-    c.values[LightThreshold] = lightSlider(p.p[1][0]) * 0.95f;
+    c.values[LightThreshold] = mp_artistic::unitSlider(p.p[1][0]) * 0.95f;
     TaskFuncParams task;
     task.xend = width;
     task.params = params;
@@ -179,7 +174,7 @@ MP_ARTISTIC_DRIVER(MP_calcPixelLightPaint)
     MP_ReportKernelProgress(0.25f);
 
     std::memset(layer.get(), 0, samples * sizeof(uint16_t));
-    const int N = std::clamp(int(lightSlider(p.p[3][0]) * 9.0f + 1.0f), 1, 10);
+    const int N = std::clamp(int(mp_artistic::unitSlider(p.p[3][0]) * 9.0f + 1.0f), 1, 10);
     const float scale = std::pow(s, 0.85f);
     const int blur = s > 0.0f ? int(std::min(s, 1000.0f) * 30.0f) : 0;
     for (int j = 0; j < N; ++j) {
@@ -193,9 +188,9 @@ MP_ARTISTIC_DRIVER(MP_calcPixelLightPaint)
         MP_ReportKernelProgress(float(j + 1) * 0.5f / float(N) + 0.25f);
     }
 
-    c.values[LightDesaturation] = (1.0f - lightSlider(p.p[2][0])) * 2.0f - 1.0f;
-    c.values[LightIntensity] = (1.0f - s * 0.3f) * (lightSlider(p.p[0][0]) * 6.0f);
-    c.values[LightSourceShare] = lightSlider(p.p[4][0]);
+    c.values[LightDesaturation] = (1.0f - mp_artistic::unitSlider(p.p[2][0])) * 2.0f - 1.0f;
+    c.values[LightIntensity] = (1.0f - s * 0.3f) * (mp_artistic::unitSlider(p.p[0][0]) * 6.0f);
+    c.values[LightSourceShare] = mp_artistic::unitSlider(p.p[4][0]);
     r = lightFinalPass(task, height);
     if (r != MP_SUCCESS)
         return r;

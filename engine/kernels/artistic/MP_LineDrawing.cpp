@@ -6,8 +6,8 @@
 // Difference weights come from one table addressed by the centre luminance,
 // so a sample costs one look-up and one addition.
 #include "MP_ArtFrame.h"
+#include "MP_ArtHelpers.h"
 #include "MP_ArtisticKernels.h"
-#include "MP_Footprint.h"
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Maths.h"
@@ -201,8 +201,6 @@ int lineRadius(float value, int least)
     return value >= float(MP_MAX_KERNEL_HEIGHT) ? MP_MAX_KERNEL_HEIGHT : int(value);
 }
 
-float lineSlider(float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; }
-
 // The plane of the record's 14-bit luminance weights, one pass of bands.
 void linePlane(const mp_artistic::KernelJobContext& c, const TaskFuncParams& task, MP_TaskFunc worker,
                uint16_t* plane)
@@ -229,8 +227,8 @@ int pencilPrepare(mp_artistic::KernelJobContext& c, TaskFuncParams& task)
     c.pointers[LinePlane] = plane;
     c.ints[LineRadius] = lineRadius(p.previewscalingfactor * 25.0f * p.unit_kernel_multiplier, 2);
     c.ints[LinePanorama] = MP_UI_GetPanoramaMode() ? 1 : 0;
-    c.values[LinePower] = 1.0f - (lineSlider(p.p[0][0]) * 0.16f + 0.74f);
-    c.values[LineStrength] = (1.0f - lineSlider(p.p[1][0])) * 0.5f + 0.4f;
+    c.values[LinePower] = 1.0f - (mp_artistic::unitSlider(p.p[0][0]) * 0.16f + 0.74f);
+    c.values[LineStrength] = (1.0f - mp_artistic::unitSlider(p.p[1][0])) * 0.5f + 0.4f;
     mp_artistic::runTablePass(pencilTables, task);
     return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
 }
@@ -320,11 +318,11 @@ int comicPrepare(mp_artistic::KernelJobContext& c, TaskFuncParams& task)
     linePlane(c, task, MP_calcLumPlane16, comicPlane.get());
     c.pointers[LinePlane] = comicPlane.get();
     c.ints[LineRadius] =
-        lineRadius(lineSlider(p.p[0][0]) * 50.0f * p.previewscalingfactor * p.unit_kernel_multiplier, 1);
+        lineRadius(mp_artistic::unitSlider(p.p[0][0]) * 50.0f * p.previewscalingfactor * p.unit_kernel_multiplier, 1);
     c.ints[LinePanorama] = MP_UI_GetPanoramaMode() ? 1 : 0;
-    c.values[LinePower] = 1.0f - (lineSlider(p.p[1][0]) * 0.08f + 0.82f);
-    c.values[LineStrength] = lineSlider(p.p[2][0]) * 2.0f + 1.0f;
-    c.values[LineSteps] = (0.3f - lineSlider(p.p[3][0]) * 0.3f) * 0.99f + 0.005f;
+    c.values[LinePower] = 1.0f - (mp_artistic::unitSlider(p.p[1][0]) * 0.08f + 0.82f);
+    c.values[LineStrength] = mp_artistic::unitSlider(p.p[2][0]) * 2.0f + 1.0f;
+    c.values[LineSteps] = (0.3f - mp_artistic::unitSlider(p.p[3][0]) * 0.3f) * 0.99f + 0.005f;
     for (int k = 0; k < 3; ++k)
         c.values[LineOutlineR + k] = MP_clampf(p.p[4][2 + k], 0.0f, 1.0f);
     mp_artistic::runTablePass(comicTables, task);

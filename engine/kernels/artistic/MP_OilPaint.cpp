@@ -3,8 +3,8 @@
 // footprint's mean colour; a mixed neighbourhood keeps the pixel, so edges
 // survive while flat and noisy areas settle into patches.
 #include "MP_ArtFrame.h"
+#include "MP_ArtHelpers.h"
 #include "MP_ArtisticKernels.h"
-#include "MP_Footprint.h"
 
 #include "engine/core/MP_State.h"
 
