@@ -132,8 +132,6 @@ MP_KERNEL_DRIVER(MP_calcPixelStyleCross);
 // Light, scene and structure
 MP_KERNEL_DRIVER(MP_calcPixelTiltFog);
 MP_KERNEL_DRIVER(MP_calcPixelFlash);
-MP_KERNEL_DRIVER(MP_calcPixelFire);
-MP_KERNEL_DRIVER(MP_calcPixelSmoke);
 MP_KERNEL_DRIVER(MP_calcPixelStars);
 MP_KERNEL_DRIVER(MP_calcPixelMoon);
 MP_KERNEL_DRIVER(MP_calcPixelLightBorder);

@@ -88,6 +88,31 @@ SPPOperator smear(const char* kernel, const char* name, float smoothing, float l
     return e;
 }
 
+// Fire and smoke at their catalogue defaults (hidden sliders included).
+SPPOperator fire()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelFire");
+    e.Name = QStringLiteral("Feuer");
+    e.Params = {slot(eSLIDER, {0.25f}), slot(eSLIDER, {0.50f}), slot(eSLIDER, {0.40f}),
+                slot(eSLIDER, {0.50f}), slot(eSLIDER, {0.50f}), slot(eSLIDER, {0.50f}),
+                slot(eSLIDER, {0.00f}), slot(eCOLOR, {0.0f, 0.0f, 0.7f, 0.22f, 0.05f}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
+SPPOperator smoke()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelSmoke");
+    e.Name = QStringLiteral("Rauch");
+    e.Params = {slot(eSLIDER, {0.25f}), slot(eSLIDER, {0.50f}), slot(eSLIDER, {0.75f}),
+                slot(eSLIDER, {0.50f}), slot(eSLIDER, {0.40f}), slot(eSLIDER, {0.70f}),
+                slot(eSLIDER, {0.00f}), slot(eCOLOR, {0.0f, 0.0f, 0.1f, 0.1f, 0.1f}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
 class LightRoad : public ModelTest
 {
 protected:
@@ -193,5 +218,16 @@ TEST_F(LightRoad, GlowOperatorsChangeThePhotographAtPreviewAndFullSize)
         ASSERT_FALSE(in.empty());
         EXPECT_NE(preview, in);
         EXPECT_EQ(MP_UI_GetAbort(), 0);
+    }
+}
+
+TEST_F(LightRoad, FireAndSmokeChangeThePhotographTheSameWayTwice)
+{
+    for (const SPPOperator& op : {fire(), smoke()}) {
+        SCOPED_TRACE(op.Kernel.toStdString());
+        const std::vector<uint16_t> first = run(op);
+        ASSERT_FALSE(first.empty());
+        EXPECT_NE(first, input);
+        EXPECT_EQ(run(op), first);
     }
 }

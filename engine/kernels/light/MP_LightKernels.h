@@ -135,7 +135,59 @@ void MP_calcPixelFluidKirlian_TraceSlice(TaskFuncParams task);
 void MP_calcPixelSoftKirlian_BlendSlice(TaskFuncParams task);
 void MP_calcPixelFluidKirlian_BlendSlice(TaskFuncParams task);
 
+// Fire: flames rise from the structure of a contrast-enhanced copy. Sliders
+// p[0] (flames), p[1] (length, hidden), p[2] (heat), p[3] (aura), p[4]
+// (wind), p[5] (cohesion), p[6] (unused), colour p[7], layer p[8], area
+// masks p[9].
+int MP_calcPixelFire(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,
+                     int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelFire_StrokeSlice(TaskFuncParams task);
+void MP_calcPixelFire_Slice(TaskFuncParams task);
+void MP_calcPixelFire_BlendSlice(TaskFuncParams task);
+
+// Smoke: paths of density rise and swirl from the structure of a
+// contrast-enhanced copy. Sliders p[0] (smoothing), p[1] (unused), p[2]
+// (density), p[3] (wind), p[4] (cohesion), p[5] (swirl), p[6] (variation),
+// colour p[7], layer p[8], area masks p[9].
+int MP_calcPixelSmoke(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,
+                      int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelSmoke_StrokeSlice(TaskFuncParams task);
+void MP_calcPixelSmoke_BlendSlice(TaskFuncParams task);
+
 namespace mp_light {
+
+// What fire derives from its sliders.
+struct FireSettings
+{
+    float decay = 0.0f;
+    float strokeweight = 0.0f;
+    float target = 0.0f;         // G: the brightest flame value after normalisation
+    float flameIntensity = 0.0f; // weight of the flame pass
+    float auraIntensity = 0.0f;  // weight of the aura pass
+    float wind = 0.0f;
+    float steering = 0.0f; // k
+    float colr = 0.0f, colg = 0.0f, colb = 0.0f;
+};
+FireSettings fireSettings(const MP_Params* params);
+// The aura's blur radius a = trunc(sqrt(psf) x (height + width) x 0.2).
+int fireAuraRadius(int width, int height, float psf);
+
+// What smoke derives from its sliders.
+struct SmokeSettings
+{
+    float strokeweight = 0.0f;
+    float decay = 0.0f;
+    float wind = 0.0f;
+    float pull = 0.0f;  // k
+    float swirl = 0.0f; // s
+    int reseeds = 9;    // V
+};
+SmokeSettings smokeSettings(const MP_Params* params);
+// The six swirl frequencies G1..G6 after the reseedings.
+void smokeFrequencies(const SmokeSettings& s, int width, int height, float g[6]);
+// Set by tests: the wave table's allocation fails, the swirl is computed
+// directly.
+bool& smokeWaveTableFault();
 
 // What the Kirlian glow derives from its sliders.
 struct KirlianSettings
