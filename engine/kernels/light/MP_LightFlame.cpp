@@ -93,26 +93,25 @@ void fireFinalRows(TaskFuncParams t, bool blend)
     const MP_KernelJobContext& c = *static_cast<const MP_KernelJobContext*>(t.context);
     const size_t h = size_t(c.height);
     const float I = c.intensity;
-    for (int y = t.ystart; y < t.yend; ++y)
-        for (int x = 0; x < c.width; ++x) {
-            const size_t i = size_t(y) * size_t(c.width) + size_t(x);
-            const uint16_t* src = c.source + i * 3;
-            const float s[3] = {float(src[0]) * MP_INV65535, float(src[1]) * MP_INV65535,
-                                float(src[2]) * MP_INV65535};
-            const float* a = static_cast<const float*>(c.accum) + (size_t(x) * h + size_t(y)) * 3;
-            const float u = (I * a[0] + I * a[1] + I * a[2] + 1.0f) / (s[0] + s[1] + s[2] + 1.0f);
-            float e[3];
-            for (int ch = 0; ch < 3; ++ch)
-                e[ch] = s[ch] + I * a[ch] * u;
-            if (blend)
-                MP_calcLayerMethodOpacity(s, e, c.layertype, c.layeropa);
-            else
-                for (float& v : e)
-                    v = std::clamp(v, 0.0f, 1.0f);
-            uint16_t* d = c.dest + i * 3;
-            for (int ch = 0; ch < 3; ++ch)
-                d[ch] = uint16_t(int(e[ch] * 65535.0f));
-        }
+    const float* flames = static_cast<const float*>(c.accum);
+    glowTransposedTiles(t.ystart, t.yend, c.width, [&](int x, int y) {
+        const size_t i = size_t(y) * size_t(c.width) + size_t(x);
+        const uint16_t* src = c.source + i * 3;
+        const float s[3] = {float(src[0]) * MP_INV65535, float(src[1]) * MP_INV65535, float(src[2]) * MP_INV65535};
+        const float* a = flames + (size_t(x) * h + size_t(y)) * 3;
+        const float u = (I * a[0] + I * a[1] + I * a[2] + 1.0f) / (s[0] + s[1] + s[2] + 1.0f);
+        float e[3];
+        for (int ch = 0; ch < 3; ++ch)
+            e[ch] = s[ch] + I * a[ch] * u;
+        if (blend)
+            MP_calcLayerMethodOpacity(s, e, c.layertype, c.layeropa);
+        else
+            for (float& v : e)
+                v = std::clamp(v, 0.0f, 1.0f);
+        uint16_t* d = c.dest + i * 3;
+        for (int ch = 0; ch < 3; ++ch)
+            d[ch] = uint16_t(int(e[ch] * 65535.0f));
+    });
 }
 
 // ---- smoke --------------------------------------------------------------------------------
@@ -353,24 +352,22 @@ void MP_calcPixelSmoke_BlendSlice(TaskFuncParams t)
     const MP_KernelJobContext& c = *static_cast<const MP_KernelJobContext*>(t.context);
     const size_t h = size_t(c.height);
     const float col[3] = {c.colr, c.colg, c.colb};
-    for (int y = t.ystart; y < t.yend; ++y)
-        for (int x = 0; x < c.width; ++x) {
-            const size_t i = size_t(y) * size_t(c.width) + size_t(x);
-            const uint16_t* src = c.source + i * 3;
-            const float s[3] = {float(src[0]) * MP_INV65535, float(src[1]) * MP_INV65535,
-                                float(src[2]) * MP_INV65535};
-            const float d = static_cast<const float*>(c.accum)[size_t(x) * h + size_t(y)];
-            float o = 1.0f - std::sqrt(d * 3.0f);
-            if (!(o >= 0.0f))
-                o = 0.0f;
-            float e[3];
-            for (int ch = 0; ch < 3; ++ch)
-                e[ch] = (1.0f - o) * col[ch] + o * s[ch];
-            MP_calcLayerMethodOpacity(s, e, c.layertype, c.layeropa);
-            uint16_t* out = c.dest + i * 3;
-            for (int ch = 0; ch < 3; ++ch)
-                out[ch] = uint16_t(int(e[ch] * 65535.0f));
-        }
+    const float* density = static_cast<const float*>(c.accum);
+    glowTransposedTiles(t.ystart, t.yend, c.width, [&](int x, int y) {
+        const size_t i = size_t(y) * size_t(c.width) + size_t(x);
+        const uint16_t* src = c.source + i * 3;
+        const float s[3] = {float(src[0]) * MP_INV65535, float(src[1]) * MP_INV65535, float(src[2]) * MP_INV65535};
+        float o = 1.0f - std::sqrt(density[size_t(x) * h + size_t(y)] * 3.0f);
+        if (!(o >= 0.0f))
+            o = 0.0f;
+        float e[3];
+        for (int ch = 0; ch < 3; ++ch)
+            e[ch] = (1.0f - o) * col[ch] + o * s[ch];
+        MP_calcLayerMethodOpacity(s, e, c.layertype, c.layeropa);
+        uint16_t* out = c.dest + i * 3;
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = uint16_t(int(e[ch] * 65535.0f));
+    });
 }
 
 int MP_calcPixelSmoke(int width, int height, const uint16_t* source, uint16_t* destination, int, int,

@@ -81,6 +81,21 @@ inline bool glowFixedPoint(int width, int height) { return width < 32767 && heig
 int glowTranspose(KernelFile& file, int width, int height, const uint16_t* source, uint16_t* target);
 int glowTransposeBack(KernelFile& file, int width, int height, const uint16_t* source, uint16_t* target);
 
+// Visits pixel (x, y) of the rows [first, end) of a width-pixel image in
+// tiles of columns: a plane in the transposed layout (x x height + y) then
+// stays in the cache while the rows of the tile go by.
+template <class Visit>
+void glowTransposedTiles(int first, int end, int width, Visit visit)
+{
+    constexpr int tile = 32;
+    for (int x0 = 0; x0 < width; x0 += tile) {
+        const int x1 = std::min(width, x0 + tile);
+        for (int y = first; y < end; ++y)
+            for (int x = x0; x < x1; ++x)
+                visit(x, y);
+    }
+}
+
 // Steps of a stroke of start weight w0 whose weight shrinks by `decay` per
 // step until it falls below 1e-4, at most `cap`.
 int glowStepBudget(float w0, float decay, int cap);
