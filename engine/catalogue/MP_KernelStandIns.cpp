@@ -166,8 +166,6 @@ MP_STAND_IN(MP_calcPixelStyleCross)
 
 // Light, scene and structure
 MP_STAND_IN(MP_calcPixelTiltFog)
-MP_STAND_IN(MP_calcPixelFlash)
-MP_STAND_IN(MP_calcPixelStars)
 MP_STAND_IN(MP_calcPixelMoon)
 MP_STAND_IN(MP_calcPixelLightBorder)
 MP_STAND_IN(MP_calcPixelLightWindow)

@@ -100,6 +100,29 @@ int MP_calcPixelReflection(int width, int height, const uint16_t* source, uint16
 void MP_calcPixelReflection_Slice(TaskFuncParams task);
 void MP_calcPixelReflection_BlendSlice(TaskFuncParams task);
 
+// Lightning: a wandering, forking bolt along the line p[6], added as light
+// with an aura. Sliders p[0] (width), p[1] (energy), p[2] (forking), p[3]
+// (aura), p[4] (dynamics), p[5] (variation), colour p[7], layer p[8], area
+// masks p[9] (they thin the streaks).
+int MP_calcPixelFlash(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,
+                      int bytesPerPixelOut, const MP_Params* params);
+// One streak from (x, y) along (dx, dy) and, recursively, its forks, into the
+// light buffer (three floats per pixel).
+void MP_calcFlashStreak(float* light, int main, float D, float W, float E, float L, float c0, float g, float x,
+                        float y, float dx, float dy, float R, float G, float B, int width, int height,
+                        const MP_Params* params);
+void MP_calcPixelFlash_AddSlice(TaskFuncParams task);
+void MP_calcPixelFlash_BlendSlice(TaskFuncParams task);
+
+// Starry sky: stars replace the dark, sky-coloured photograph above the
+// horizon. Sliders p[0] (density), p[1] (size), p[2] (sky sharpness),
+// horizon position p[3], sky colour p[4], layer p[5], area masks p[6].
+int MP_calcPixelStars(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,
+                      int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelStars_LUTSlice(TaskFuncParams task);
+void MP_calcPixelStars_Slice(TaskFuncParams task);
+void MP_calcPixelStars_BlendSlice(TaskFuncParams task);
+
 // ---- glow kernels --------------------------------------------------------------
 
 // The direction pass of the glow kernels: rows [ystart, yend) of the field

@@ -180,7 +180,7 @@ void MP_calcPixelKirlian_BlendSlice(TaskFuncParams t)
             const size_t i = size_t(y) * size_t(c.width) + size_t(x);
             float r[3];
             kirlianEffect(c, i, r);
-            blendGlowPixel(c, c.geometry ? MP_geometryOpacity(x, row) : 1.0f, c.source + i * 3, r, c.dest + i * 3);
+            blendEffectPixel(c, c.geometry ? MP_geometryOpacity(x, row) : 1.0f, c.source + i * 3, r, c.dest + i * 3);
         }
     }
 }

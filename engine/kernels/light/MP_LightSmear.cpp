@@ -242,7 +242,7 @@ void MP_calcPixelFluidKirlian_BlendSlice(TaskFuncParams t)
         const float g = c.geometry ? MP_geometryOpacity(x, MP_geometryRow(y)) : 1.0f;
         const float* m = c.floatbuf + (size_t(x) * h + size_t(y)) * 3;
         float r[3] = {m[0] * MP_INV65535, m[1] * MP_INV65535, m[2] * MP_INV65535};
-        blendGlowPixel(c, g, c.source + i * 3, r, c.dest + i * 3);
+        blendEffectPixel(c, g, c.source + i * 3, r, c.dest + i * 3);
     });
 }
 
