@@ -123,6 +123,22 @@ void MP_calcPixelStars_LUTSlice(TaskFuncParams task);
 void MP_calcPixelStars_Slice(TaskFuncParams task);
 void MP_calcPixelStars_BlendSlice(TaskFuncParams task);
 
+// Fog band: textured fog along the line p[4], from the 8-bit fog texture in
+// slot 520 + trunc(p[0] x 7 + 0.05). Sliders p[0] (type), p[1] (width), p[2]
+// (density), p[3] (structure), colour p[5], layer p[6], area masks p[7].
+int MP_calcPixelTiltFog(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,
+                        int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelTiltFog_Slice(TaskFuncParams task);
+void MP_calcPixelTiltFog_BlendSlice(TaskFuncParams task);
+
+namespace mp_light {
+// The fog texture's slot, 520..527.
+int fogTextureSlot(const MP_Params* params);
+// The pixels of an 8-bit RGB texture slot of at least the given size, or
+// null when the slot is empty or of another form.
+const uint8_t* sceneTexture8(int slot, int minWidth, int minHeight);
+} // namespace mp_light
+
 // ---- glow kernels --------------------------------------------------------------
 
 // The direction pass of the glow kernels: rows [ystart, yend) of the field
