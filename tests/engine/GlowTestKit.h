@@ -4,6 +4,7 @@
 // (every allocation in turn, then the abort flag).
 #include "KernelRecordBuilder.h"
 #include "KernelRunKit.h"
+#include "LightTestKit.h"
 
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_State.h"
@@ -13,6 +14,8 @@
 #include <string>
 
 namespace glowkit {
+
+using lightkit::leftHalfMask;
 
 // Full size unless psf says otherwise, the engine's unit multiplier 0.5 and
 // the footprint of radius trunc(25 x psf) x 0.5.
@@ -25,15 +28,6 @@ inline void completeRecord(MP_Params& p, float psf = 1.0f)
     MP_calcKernelWidths(std::max(1, int(float(int(psf * 25.0f)) * 0.5f)), &p);
 }
 
-inline MaskSetValues leftHalfMask()
-{
-    MaskSetValues m;
-    m.width = 0.5f;
-    m.height = 1.0f;
-    m.sharpness = 0.6f;
-    m.centerX = 0.0f;
-    return m;
-}
 
 // With separate buffers the source stays; each allocation in turn fails
 // with -1 and the destination untouched (at least minFailures of them); the

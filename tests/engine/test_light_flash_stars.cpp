@@ -3,6 +3,7 @@
 // wrap around the edges, twinkling with the video time, independence of
 // threads and buffers, progress and failures.
 #include "KernelRecordBuilder.h"
+#include "LightTestKit.h"
 #include "KernelRunKit.h"
 #include "PixelTestFixture.h"
 
@@ -18,6 +19,7 @@
 namespace {
 
 using kit::Image;
+using lightkit::leftHalfMask;
 constexpr const char* kFlash = "MP_calcPixelFlash";
 constexpr const char* kStars = "MP_calcPixelStars";
 
@@ -56,15 +58,6 @@ Image dusk(int w, int h, uint32_t seed = 1)
     });
 }
 
-MaskSetValues leftHalfMask()
-{
-    MaskSetValues m;
-    m.width = 0.5f;
-    m.height = 1.0f;
-    m.sharpness = 0.6f;
-    m.centerX = 0.0f;
-    return m;
-}
 
 void setVideoSeconds(float seconds)
 {
@@ -319,22 +312,7 @@ TEST_F(LightFlashStars, ZeroMaskOpacityKeepsTheSourceVerbatim)
     RecordBuilder b = starsRecord(0.5f, 0.8f);
     b.slider(1, 0.8f).maskSet(6, 0, leftHalfMask());
     const MP_Params& p = b.record();
-    const Image out = kit::run(kStars, src, w, h, p);
-    ASSERT_EQ(MP_prepareGeometry(w, h, 6, &p), MP_SUCCESS);
-    int untouched = 0, changed = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint16_t* s = kit::at(src, w, x, y);
-            const bool same = std::equal(s, s + 3, kit::at(out, w, x, y));
-            if (MP_calcGeometryMethodOpacity(x, y, w, h, 6, &p) <= 0.0f) {
-                ASSERT_TRUE(same) << x << "," << y;
-                ++untouched;
-            } else {
-                changed += !same;
-            }
-        }
-    EXPECT_GT(untouched, 0);
-    EXPECT_GT(changed, 0);
+    lightkit::expectMaskedOutVerbatim(src, kit::run(kStars, src, w, h, p), w, h, p, 6);
 }
 
 TEST_F(LightFlashStars, SameBytesForEveryThreadCountAndInPlace)

@@ -3,6 +3,7 @@
 // rows against a scalar reference, an empty slot, blending by area masks,
 // independence of threads and buffers, progress and the abort flag.
 #include "KernelRecordBuilder.h"
+#include "LightTestKit.h"
 #include "KernelRunKit.h"
 #include "PixelTestFixture.h"
 
@@ -21,6 +22,7 @@
 namespace {
 
 using kit::Image;
+using lightkit::leftHalfMask;
 constexpr const char* kFog = "MP_calcPixelTiltFog";
 
 // An 8-bit fog texture in a slot, emptied again when the holder goes.
@@ -52,15 +54,6 @@ RecordBuilder fogRecord(float type = 0.0f, float width = 0.5f, float density = 0
     return b;
 }
 
-MaskSetValues leftHalfMask()
-{
-    MaskSetValues m;
-    m.width = 0.5f;
-    m.height = 1.0f;
-    m.sharpness = 0.6f;
-    m.centerX = 0.0f;
-    return m;
-}
 
 int gradient(int x, int y) { return (x + y) / 4; }
 
@@ -188,22 +181,7 @@ TEST_F(LightFog, ZeroMaskOpacityKeepsTheSourceVerbatim)
     RecordBuilder b = fogRecord(0.0f, 0.9f, 1.0f);
     b.maskSet(7, 0, leftHalfMask());
     const MP_Params& p = b.record();
-    const Image out = kit::run(kFog, src, w, h, p);
-    ASSERT_EQ(MP_prepareGeometry(w, h, 7, &p), MP_SUCCESS);
-    int untouched = 0, changed = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint16_t* s = kit::at(src, w, x, y);
-            const bool same = std::equal(s, s + 3, kit::at(out, w, x, y));
-            if (MP_calcGeometryMethodOpacity(x, y, w, h, 7, &p) <= 0.0f) {
-                ASSERT_TRUE(same) << x << "," << y;
-                ++untouched;
-            } else {
-                changed += !same;
-            }
-        }
-    EXPECT_GT(untouched, 0);
-    EXPECT_GT(changed, 0);
+    lightkit::expectMaskedOutVerbatim(src, kit::run(kFog, src, w, h, p), w, h, p, 7);
 }
 
 TEST_F(LightFog, SameBytesForEveryThreadCountAndInPlace)
