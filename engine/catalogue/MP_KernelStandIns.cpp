@@ -165,7 +165,6 @@ MP_STAND_IN(MP_calcPixelThemeMosaik)
 MP_STAND_IN(MP_calcPixelStyleCross)
 
 // Light, scene and structure
-MP_STAND_IN(MP_calcPixelMoon)
 MP_STAND_IN(MP_calcPixelLightBorder)
 MP_STAND_IN(MP_calcPixelLightWindow)
 MP_STAND_IN(MP_calcPixelFaultExposure)

@@ -130,7 +130,6 @@ MP_KERNEL_DRIVER(MP_calcPixelThemeMosaik);
 MP_KERNEL_DRIVER(MP_calcPixelStyleCross);
 
 // Light, scene and structure
-MP_KERNEL_DRIVER(MP_calcPixelMoon);
 MP_KERNEL_DRIVER(MP_calcPixelLightBorder);
 MP_KERNEL_DRIVER(MP_calcPixelLightWindow);
 MP_KERNEL_DRIVER(MP_calcPixelFaultExposure);

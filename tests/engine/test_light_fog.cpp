@@ -25,17 +25,24 @@ using kit::Image;
 using lightkit::leftHalfMask;
 constexpr const char* kFog = "MP_calcPixelTiltFog";
 
-// An 8-bit fog texture in a slot, emptied again when the holder goes.
+// An 8-bit fog texture in a slot (an engine restart empties the slots, so
+// runs across restarts put it in again).
+void putFogTexture(int slot, const std::function<int(int x, int y)>& green, int size = 512)
+{
+    MP_UI_AllocTexture(slot, size, size, 3, 0);
+    auto* p = static_cast<uint8_t*>(MP_UI_GetTextureData(slot));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            for (int c = 0; c < 3; ++c)
+                p[(size_t(y) * size + x) * 3 + c] = uint8_t(c == 1 ? green(x, y) : 7);
+}
+
+// The fog texture in a slot while alive.
 struct FogTexture
 {
     FogTexture(int slot, const std::function<int(int x, int y)>& green, int size = 512) : slot(slot)
     {
-        MP_UI_AllocTexture(slot, size, size, 3, 0);
-        auto* p = static_cast<uint8_t*>(MP_UI_GetTextureData(slot));
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
-                for (int c = 0; c < 3; ++c)
-                    p[(size_t(y) * size + x) * 3 + c] = uint8_t(c == 1 ? green(x, y) : 7);
+        putFogTexture(slot, green, size);
     }
     ~FogTexture() { MP_UI_FreeTexture(slot); }
     int slot;
@@ -186,11 +193,11 @@ TEST_F(LightFog, ZeroMaskOpacityKeepsTheSourceVerbatim)
 
 TEST_F(LightFog, SameBytesForEveryThreadCountAndInPlace)
 {
-    FogTexture t(520, gradient);
     constexpr int w = 45, h = 300;
     const Image src = kit::random(w, h, 5);
     for (bool blending : {false, true})
         EXPECT_TRUE(kit::sameForEveryRun(kFog, src, w, h, [blending] {
+            putFogTexture(520, gradient);
             RecordBuilder b = fogRecord(0.0f, 0.6f);
             if (blending)
                 b.combo(6, 3.0f, 70.0f).maskSet(7, 0, leftHalfMask());

@@ -139,6 +139,22 @@ int fogTextureSlot(const MP_Params* params);
 const uint8_t* sceneTexture8(int slot, int minWidth, int minHeight);
 } // namespace mp_light
 
+// Moon: a shaded, tinted disc of the moon texture in slot 1 with a glow,
+// added as light. Sliders p[0] (size), p[1] (phase), p[2] (intensity), p[3]
+// (colour), p[4] (glow), position p[5], layer p[6], area masks p[7].
+int MP_calcPixelMoon(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,
+                     int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelMoon_DiscSlice(TaskFuncParams task);
+void MP_calcPixelMoon_GlowSlice(TaskFuncParams task);
+void MP_calcPixelMoon_Slice(TaskFuncParams task);
+void MP_calcPixelMoon_BlendSlice(TaskFuncParams task);
+
+namespace mp_light {
+// The moon's tint for c = "Farbe" x 2: white, over (255, 240, 96) at 1, to
+// (255, 96, 32) at 2, as fractions of 255.
+void moonTint(float c, float tint[3]);
+} // namespace mp_light
+
 // ---- glow kernels --------------------------------------------------------------
 
 // The direction pass of the glow kernels: rows [ystart, yend) of the field
