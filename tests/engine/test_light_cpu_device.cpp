@@ -33,7 +33,7 @@ TEST_F(LightCpuDevice, DeviceModeRunsTheCpuDriver)
                           Case{"MP_calcPixelKirlian", 7, 8}, Case{"MP_calcPixelSoftKirlian", -1, 3},
                           Case{"MP_calcPixelFluidKirlian", -1, 3}, Case{"MP_calcPixelFlash", 7, 8},
                           Case{"MP_calcPixelStars", 4, 5}, Case{"MP_calcPixelTiltFog", 5, 6},
-                          Case{"MP_calcPixelMoon", -1, 6}}) {
+                          Case{"MP_calcPixelMoon", -1, 6}, Case{"MP_calcPixelRain", -1, 4}}) {
         RecordBuilder b;
         for (int i = 0; i < 7; ++i)
             b.slider(i, 0.3f + 0.05f * float(i));

@@ -113,6 +113,16 @@ SPPOperator smoke()
     return e;
 }
 
+SPPOperator rain()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelRain");
+    e.Name = QStringLiteral("Regen");
+    e.Params = {slot(eSLIDER, {0.495f}), slot(eSLIDER, {0.40f}), slot(eSLIDER, {0.39f}),
+                slot(eSLIDER, {0.50f}), slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
 class LightRoad : public ModelTest
 {
 protected:
@@ -221,9 +231,9 @@ TEST_F(LightRoad, GlowOperatorsChangeThePhotographAtPreviewAndFullSize)
     }
 }
 
-TEST_F(LightRoad, FireAndSmokeChangeThePhotographTheSameWayTwice)
+TEST_F(LightRoad, FireSmokeAndRainChangeThePhotographTheSameWayTwice)
 {
-    for (const SPPOperator& op : {fire(), smoke()}) {
+    for (const SPPOperator& op : {fire(), smoke(), rain()}) {
         SCOPED_TRACE(op.Kernel.toStdString());
         const std::vector<uint16_t> first = run(op);
         ASSERT_FALSE(first.empty());

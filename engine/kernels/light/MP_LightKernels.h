@@ -155,6 +155,26 @@ namespace mp_light {
 void moonTint(float c, float tint[3]);
 } // namespace mp_light
 
+// Rain: slanted grey streaks wrapping around the image. Sliders p[0]
+// (density), p[1] (length), p[2] (direction), p[3] (transparency), layer
+// p[4], area masks p[5]. The draw worker draws the drops of the group in the
+// band index field.
+int MP_calcPixelRain(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,
+                     int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelRain_DrawSlice(TaskFuncParams task);
+
+namespace mp_light {
+struct RainSettings
+{
+    int count = 0;       // N drops
+    float length = 1.0f; // L
+    float slant = 0.0f;  // s, columns per row
+};
+RainSettings rainSettings(int width, int height, const MP_Params* params);
+// The column group of a drop: 0..3 (quarters), 10, 11 (halves) or -1.
+int rainGroup(int width, float x, float length);
+} // namespace mp_light
+
 // ---- glow kernels --------------------------------------------------------------
 
 // The direction pass of the glow kernels: rows [ystart, yend) of the field
