@@ -4,6 +4,7 @@
 // threads and buffers, progress and failures.
 #include "KernelRecordBuilder.h"
 #include "LightTestKit.h"
+#include "GlowTestKit.h"
 #include "KernelRunKit.h"
 #include "PixelTestFixture.h"
 
@@ -175,19 +176,15 @@ TEST_F(LightFlashStars, MaskedOutStretchesOfTheBoltStayDark)
 
 TEST_F(LightFlashStars, FailedLightBufferEndsTheProgressRange)
 {
-    constexpr int w = 3000, h = 3000;
-    const Image src(size_t(w) * h * 3, 1000);
+    constexpr int w = 60, h = 50;
+    const Image src = dusk(w, h);
     RecordBuilder b = flashRecord();
     Image out(src.size(), 0x1234);
     kit::ProgressRecorder rec(4);
-    MP_SetKernelProgress(4, 0.0f, 1.0f);
-    bool limited = false;
-    const int r = kit::withLimitedMemory(64 << 20, &limited, [&] {
-        return MP_calcPixelFlash(w, h, src.data(), out.data(), 6, 6, &b.record());
-    });
-    if (!limited)
-        GTEST_SKIP() << AddressSpaceLimit::skipReason();
-    EXPECT_EQ(r, MP_OUTOFMEMORY);
+    mp_light::glowAllocationFault() = 1; // the light buffer
+    EXPECT_EQ(MP_CalcKernelByName(kFlash, w, h, src.data(), out.data(), 6, 6, &b.record(), 4, 0.0f, 1.0f),
+              MP_OUTOFMEMORY);
+    mp_light::glowAllocationFault() = 0;
     EXPECT_EQ(out, Image(src.size(), 0x1234));
     ASSERT_FALSE(rec.fractions.empty());
     EXPECT_FLOAT_EQ(rec.fractions.back(), 1.0f);
@@ -337,26 +334,8 @@ TEST_F(LightFlashStars, SameBytesForEveryThreadCountAndInPlace)
 
 TEST_F(LightFlashStars, FailuresLeaveTheDestination)
 {
-    // Every buffer above 32 MB: always fresh mappings, never freed heap space
-    // that a later limited allocation could reuse.
-    constexpr int w = 3000, h = 2000;
-    const Image src = kit::random(w, h, 8);
-    for (const char* name : {kFlash, kStars}) {
-        SCOPED_TRACE(name);
-        RecordBuilder b = name == std::string(kFlash) ? flashRecord() : starsRecord();
-        const MP_Params& p = b.record();
-        Image out(src.size(), 0x1234);
-        bool limited = false;
-        const int r = kit::withLimitedMemory(1 << 20, &limited, [&] {
-            return MP_CalcKernelByName(name, w, h, src.data(), out.data(), 6, 6, &p, -1, 0.0f, 1.0f);
-        });
-        if (limited) {
-            EXPECT_EQ(r, MP_OUTOFMEMORY);
-            EXPECT_EQ(out, Image(src.size(), 0x1234));
-        }
-        MP_UI_SetAbort(1);
-        EXPECT_EQ(MP_CalcKernelByName(name, w, h, src.data(), out.data(), 6, 6, &p, -1, 0.0f, 1.0f), MP_ABORTED);
-        MP_UI_SetAbort(0);
-        EXPECT_EQ(out, Image(src.size(), 0x1234));
-    }
+    constexpr int w = 50, h = 40;
+    const Image src = dusk(w, h, 8);
+    glowkit::checkFailures(kFlash, src, w, h, flashRecord().record(), 2);
+    glowkit::checkFailures(kStars, src, w, h, starsRecord(0.4f, 0.7f).record(), 2);
 }

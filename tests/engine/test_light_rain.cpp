@@ -8,6 +8,7 @@
 #include "PixelTestFixture.h"
 
 #include "engine/core/MP_State.h"
+#include "engine/kernels/light/MP_LightGlow.h"
 #include "engine/kernels/light/MP_LightKernels.h"
 
 #include <algorithm>
@@ -172,18 +173,16 @@ TEST_F(LightRain, ProgressOnceAfterTheBlendAndFailures)
             EXPECT_TRUE(rec.fractions.empty());
         }
     }
-    // In place with blending, the unchanged copy cannot be had: -1, nothing drawn.
-    constexpr int W = 3000, H = 2000;
-    Image big(size_t(W) * H * 3, 777);
+    // In place with blending, the unchanged copy or a drop array cannot be
+    // had: -1, nothing drawn.
     RecordBuilder b = rainRecord();
     b.combo(4, 0.0f, 80.0f);
-    bool limited = false;
-    const int r = kit::withLimitedMemory(1 << 20, &limited, [&] {
-        return MP_calcPixelRain(W, H, big.data(), big.data(), 6, 6, &b.record());
-    });
-    if (limited) {
-        EXPECT_EQ(r, MP_OUTOFMEMORY);
-        EXPECT_EQ(big, Image(big.size(), 777));
+    for (int fault : {1, 2, 5}) {
+        Image image = src;
+        mp_light::glowAllocationFault() = fault;
+        EXPECT_EQ(MP_calcPixelRain(w, h, image.data(), image.data(), 6, 6, &b.record()), MP_OUTOFMEMORY) << fault;
+        mp_light::glowAllocationFault() = 0;
+        EXPECT_EQ(image, src) << fault;
     }
     Image out(src.size(), 0x1234);
     MP_UI_SetAbort(1);

@@ -2,6 +2,7 @@
 // into weaker side streaks; the streaks add light into a float buffer that is
 // added to the image, blurred into an aura and added once more.
 #include "MP_LightFrame.h"
+#include "MP_LightGlow.h"
 #include "MP_LightKernels.h"
 
 #include "engine/core/MP_Buffers.h"
@@ -246,9 +247,9 @@ int MP_calcPixelFlash(int width, int height, const uint16_t* source, uint16_t* d
     float* light = nullptr;
     std::unique_ptr<uint16_t[]> temporary;
     if (MP_SafeBufferSize(uint64_t(width), uint64_t(height), 12, &samples)) {
-        light = static_cast<float*>(MP_GetBuffer(samples));
+        light = static_cast<float*>(mp_light::glowScratch(width, height, 12));
         if (light)
-            temporary.reset(new (std::nothrow) uint16_t[size_t(width) * size_t(height) * 3]);
+            temporary = mp_light::glowAlloc<uint16_t>(size_t(width) * size_t(height) * 3);
     }
     int result = MP_OUTOFMEMORY;
     if (light && temporary)

@@ -20,8 +20,9 @@
 
 namespace mp_light {
 
-// Heap and scratch buffers of the glow drivers. Both go through one counter
-// that tests set to make the n-th following request fail (0: none fails).
+// Heap and scratch buffers of the glow and scene drivers. Both go through one
+// counter that tests set to make the n-th following request fail (0: none
+// fails).
 int& glowAllocationFault();
 template <class T>
 std::unique_ptr<T[]> glowAlloc(size_t count)

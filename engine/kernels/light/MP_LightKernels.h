@@ -175,6 +175,21 @@ RainSettings rainSettings(int width, int height, const MP_Params* params);
 int rainGroup(int width, float x, float length);
 } // namespace mp_light
 
+// Snow: ten layers of flakes from the RGB48 sprite atlas of slot 32 (at least
+// 576 x 640). Sliders p[0] (density), p[1] (size), p[2] (intensity), layer
+// p[3], area masks p[4].
+int MP_calcPixelSnow(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,
+                     int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelSnow_DrawSlice(TaskFuncParams task);
+
+namespace mp_light {
+// Flakes per layer, n = trunc((p[0] x 0.99 + 0.01) x 40000 x psf).
+int snowFlakesPerLayer(const MP_Params* params);
+// The atlas of slot 32 and its width, or null when the slot holds no RGB48
+// picture of at least 576 x 640.
+const uint16_t* snowAtlas(int& stride);
+} // namespace mp_light
+
 // ---- glow kernels --------------------------------------------------------------
 
 // The direction pass of the glow kernels: rows [ystart, yend) of the field

@@ -2,6 +2,7 @@
 // direction that follows the phase, tinted, surrounded by a glow and added
 // to the image as light.
 #include "MP_LightFrame.h"
+#include "MP_LightGlow.h"
 #include "MP_LightKernels.h"
 
 #include "engine/core/MP_Buffers.h"
@@ -174,7 +175,7 @@ int MP_calcPixelMoon(int width, int height, const uint16_t* source, uint16_t* de
     size_t bytes = 0;
     uint16_t* moon = nullptr;
     if (texture && MP_SafeBufferSize(uint64_t(width), uint64_t(height), 6, &bytes))
-        moon = static_cast<uint16_t*>(MP_GetBuffer(bytes));
+        moon = static_cast<uint16_t*>(mp_light::glowScratch(width, height, 6));
     if (!moon)
         return MP_OUTOFMEMORY;
 

@@ -3,6 +3,7 @@
 // column groups that never share a pixel within a phase, so the picture does
 // not depend on the threads.
 #include "MP_LightFrame.h"
+#include "MP_LightGlow.h"
 #include "MP_LightKernels.h"
 
 #include "engine/core/MP_Buffers.h"
@@ -126,12 +127,12 @@ int MP_calcPixelRain(int width, int height, const uint16_t* source, uint16_t* de
     // scratch copy. Every buffer is had before anything is drawn.
     const bool inPlace = source == destination;
     uint16_t* unchanged = nullptr;
-    if (blend && inPlace && !(unchanged = static_cast<uint16_t*>(MP_GetBuffer(bytes))))
+    if (blend && inPlace && !(unchanged = static_cast<uint16_t*>(mp_light::glowScratch(width, height, 6))))
         return MP_OUTOFMEMORY;
     const size_t n = size_t(rs.count);
-    std::unique_ptr<float[]> xs(new (std::nothrow) float[n]), strength(new (std::nothrow) float[n]),
-        length(new (std::nothrow) float[n]);
-    std::unique_ptr<int32_t[]> group(new (std::nothrow) int32_t[n]);
+    std::unique_ptr<float[]> xs = mp_light::glowAlloc<float>(n), strength = mp_light::glowAlloc<float>(n),
+                             length = mp_light::glowAlloc<float>(n);
+    std::unique_ptr<int32_t[]> group = mp_light::glowAlloc<int32_t>(n);
     if (!xs || !strength || !length || !group)
         return MP_OUTOFMEMORY;
     if (unchanged)

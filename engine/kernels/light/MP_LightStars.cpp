@@ -2,6 +2,7 @@
 // photograph above a horizon where it is dark and close in hue to the sky
 // colour, most at the top. The stars twinkle with the video time.
 #include "MP_LightFrame.h"
+#include "MP_LightGlow.h"
 #include "MP_LightKernels.h"
 
 #include "engine/core/MP_Buffers.h"
@@ -161,10 +162,10 @@ int MP_calcPixelStars(int width, int height, const uint16_t* source, uint16_t* d
         r != MP_SUCCESS || empty)
         return r;
     size_t bytes = 0;
-    std::unique_ptr<float[]> twinkle(new (std::nothrow) float[2 * starsMax]);
+    std::unique_ptr<float[]> twinkle = mp_light::glowAlloc<float>(2 * starsMax);
     uint16_t* stars = nullptr;
     if (twinkle && MP_SafeBufferSize(uint64_t(width), uint64_t(height), 6, &bytes))
-        stars = static_cast<uint16_t*>(MP_GetBuffer(bytes));
+        stars = static_cast<uint16_t*>(mp_light::glowScratch(width, height, 6));
     if (!stars)
         return MP_OUTOFMEMORY;
 
