@@ -2,8 +2,8 @@
 // the height of the image and wrapping around its edges. Drops are drawn by
 // column groups that never share a pixel within a phase, so the picture does
 // not depend on the threads.
+#include "MP_LightDrawn.h"
 #include "MP_LightFrame.h"
-#include "MP_LightGlow.h"
 #include "MP_LightKernels.h"
 
 #include "engine/core/MP_Buffers.h"
@@ -119,15 +119,8 @@ int MP_calcPixelRain(int width, int height, const uint16_t* source, uint16_t* de
     if (const int r = mp_light::prepareBlend(c, params, 4, 5, blend); r != MP_SUCCESS)
         return r;
     const mp_light::RainSettings rs = mp_light::rainSettings(width, height, params);
-    size_t bytes = 0;
-    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), 6, &bytes))
-        return MP_OUTOFMEMORY;
-
-    // The unchanged image for the blend: the caller's source, or in place a
-    // scratch copy. Every buffer is had before anything is drawn.
-    const bool inPlace = source == destination;
-    uint16_t* unchanged = nullptr;
-    if (blend && inPlace && !(unchanged = static_cast<uint16_t*>(mp_light::glowScratch(width, height, 6))))
+    mp_light::DrawnEffect drawn;
+    if (!drawn.acquire(width, height, source, destination, blend))
         return MP_OUTOFMEMORY;
     const size_t n = size_t(rs.count);
     std::unique_ptr<float[]> xs = mp_light::glowAlloc<float>(n), strength = mp_light::glowAlloc<float>(n),
@@ -135,10 +128,7 @@ int MP_calcPixelRain(int width, int height, const uint16_t* source, uint16_t* de
     std::unique_ptr<int32_t[]> group = mp_light::glowAlloc<int32_t>(n);
     if (!xs || !strength || !length || !group)
         return MP_OUTOFMEMORY;
-    if (unchanged)
-        std::memcpy(unchanged, source, bytes);
-    else if (!inPlace)
-        std::memcpy(destination, source, bytes);
+    drawn.begin();
 
     MP_SetRandomSeed(0x12345678u);
     const float transparency = params->p[3][0];
@@ -172,13 +162,7 @@ int MP_calcPixelRain(int width, int height, const uint16_t* source, uint16_t* de
     if (!blend)
         return MP_SUCCESS;
 
-    MP_BlendImages images;
-    images.source = inPlace ? unchanged : source;
-    images.effect = destination;
-    images.destination = destination;
-    const int r = MP_calcEffectBlendSlice5b(width, height, images, params, 4);
-    if (MP_UI_GetAbort())
-        return MP_ABORTED;
+    const int r = drawn.blend(MP_calcEffectBlendSlice5b, params, 4);
     if (r == MP_SUCCESS)
         MP_ReportKernelProgress(1.0f);
     return r;

@@ -2,8 +2,8 @@
 // distant flakes to fewer large near ones, wrapping around the image edges.
 // Every row band draws the rows of every flake that fall into it, wrapped
 // rows included, so the picture does not depend on the band split.
+#include "MP_LightDrawn.h"
 #include "MP_LightFrame.h"
-#include "MP_LightGlow.h"
 #include "MP_LightKernels.h"
 
 #include "engine/core/MP_Buffers.h"
@@ -119,26 +119,15 @@ int MP_calcPixelSnow(int width, int height, const uint16_t* source, uint16_t* de
     bool blend = false;
     if (const int r = mp_light::prepareBlend(c, params, 3, 4, blend); r != MP_SUCCESS)
         return r;
-    size_t bytes = 0;
-    if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), 6, &bytes))
-        return MP_OUTOFMEMORY;
     int stride = 0;
     const uint16_t* atlas = mp_light::snowAtlas(stride);
 
-    // Every buffer is had before anything is drawn; the unchanged image for
-    // the blend is the caller's source, or in place a scratch copy.
     // Through the family's counted allocation, which tests can make fail.
     std::unique_ptr<int32_t[]> table = mp_light::glowAlloc<int32_t>(size_t(snowLayers) * snowMaxFlakes * snowFields);
-    if (!table)
+    mp_light::DrawnEffect drawn;
+    if (!table || !drawn.acquire(width, height, source, destination, blend))
         return MP_OUTOFMEMORY;
-    const bool inPlace = source == destination;
-    uint16_t* unchanged = nullptr;
-    if (blend && inPlace && !(unchanged = static_cast<uint16_t*>(mp_light::glowScratch(width, height, 6))))
-        return MP_OUTOFMEMORY;
-    if (unchanged)
-        std::memcpy(unchanged, source, bytes);
-    else if (!inPlace)
-        std::memcpy(destination, source, bytes);
+    drawn.begin();
 
     MP_SetRandomSeed(0x12345678u);
     const int n = mp_light::snowFlakesPerLayer(params);
@@ -186,10 +175,5 @@ int MP_calcPixelSnow(int width, int height, const uint16_t* source, uint16_t* de
         return MP_ABORTED;
     if (!blend)
         return MP_SUCCESS;
-    MP_BlendImages images;
-    images.source = inPlace ? unchanged : source;
-    images.effect = destination;
-    images.destination = destination;
-    const int r = MP_calcEffectBlendSlice4(width, height, images, params, 3);
-    return MP_UI_GetAbort() ? MP_ABORTED : r;
+    return drawn.blend(MP_calcEffectBlendSlice4, params, 3);
 }
