@@ -153,4 +153,3 @@ MP_KERNEL_DRIVER(MP_calcPixelStructureMetal);
 MP_KERNEL_DRIVER(MP_calcPixelStructureWave);
 MP_KERNEL_DRIVER(MP_calcPixelStructurePuzzle);
 MP_KERNEL_DRIVER(MP_calcPixelAddMicroStructure);
-MP_KERNEL_DRIVER(MP_calcPixelPolarLight);

@@ -33,7 +33,8 @@ TEST_F(LightCpuDevice, DeviceModeRunsTheCpuDriver)
                           Case{"MP_calcPixelKirlian", 7, 8}, Case{"MP_calcPixelSoftKirlian", -1, 3},
                           Case{"MP_calcPixelFluidKirlian", -1, 3}, Case{"MP_calcPixelFlash", 7, 8},
                           Case{"MP_calcPixelStars", 4, 5}, Case{"MP_calcPixelTiltFog", 5, 6},
-                          Case{"MP_calcPixelMoon", -1, 6}, Case{"MP_calcPixelRain", -1, 4}}) {
+                          Case{"MP_calcPixelMoon", -1, 6}, Case{"MP_calcPixelRain", -1, 4},
+                          Case{"MP_calcPixelPolarLight", 5, 6}}) {
         RecordBuilder b;
         for (int i = 0; i < 7; ++i)
             b.slider(i, 0.3f + 0.05f * float(i));
@@ -42,6 +43,8 @@ TEST_F(LightCpuDevice, DeviceModeRunsTheCpuDriver)
         // The lines of lightning and fog, the horizon of the stars and the moon's place.
         const float line[4] = {0.3f, 0.1f, 0.6f, 0.9f};
         std::copy(line, line + 4, b.record().p[std::string(c.kernel) == "MP_calcPixelFlash" ? 6 : 4]);
+        if (std::string(c.kernel) == "MP_calcPixelPolarLight")
+            b.slider(0, 0.8f);
         if (std::string(c.kernel) == "MP_calcPixelStars")
             b.position(3, 0.5f, 0.7f).slider(0, 0.5f);
         if (std::string(c.kernel) == "MP_calcPixelMoon")

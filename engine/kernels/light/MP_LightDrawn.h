@@ -1,17 +1,34 @@
 #pragma once
 // The scene kernels that draw their effect straight into the destination
-// (rain, snow): the unchanged image their final blend needs is the caller's
-// source, or in place a scratch copy. Every buffer is had before anything is
-// written.
+// (rain, snow, polar light): the unchanged image their final blend needs is
+// the caller's source, or in place a scratch copy. Every buffer is had before
+// anything is written.
 
 #include "MP_LightGlow.h"
 
 #include "engine/core/MP_State.h"
 #include "engine/steps/MP_EffectBlend.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace mp_light {
+
+// One pass of `bands` row bands over [start, stop): band b ends at
+// trunc(b / bands x (stop - start)) + start and runs when not empty; waits.
+inline void runRowRange(KernelFile& file, MP_TaskFunc worker, int start, int stop, int bands)
+{
+    TaskFuncParams& task = file.task;
+    task.ystart = start;
+    for (int b = 1; b <= bands; ++b) {
+        task.yend = std::min(stop, int(float(b) / float(bands) * float(stop - start)) + start);
+        if (task.yend > task.ystart) {
+            MP_MT_RunTask(worker, &task);
+            task.ystart = task.yend;
+        }
+    }
+    MP_MT_WaitAll();
+}
 
 class DrawnEffect
 {

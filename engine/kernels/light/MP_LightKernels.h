@@ -190,6 +190,18 @@ int snowFlakesPerLayer(const MP_Params* params);
 const uint16_t* snowAtlas(int& stride);
 } // namespace mp_light
 
+// Polar light: a curtain of light strokes hanging from the line p[4].
+// Sliders p[0] (intensity), p[1] (height), p[2] (fluctuation), p[3]
+// (variant), colour p[5], layer p[6], area masks p[7].
+int MP_calcPixelPolarLight(int width, int height, const uint16_t* source, uint16_t* destination,
+                           int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelPolarLight_DrawSlice(TaskFuncParams task);
+
+namespace mp_light {
+// The nine wave factors f1..f9 of a "Variante" value.
+void polarFrequencies(float variant, float f[9]);
+} // namespace mp_light
+
 // ---- glow kernels --------------------------------------------------------------
 
 // The direction pass of the glow kernels: rows [ystart, yend) of the field

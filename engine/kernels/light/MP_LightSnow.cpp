@@ -158,17 +158,7 @@ int MP_calcPixelSnow(int width, int height, const uint16_t* source, uint16_t* de
         job.table = table.get();
         job.image = destination;
         // One pass of one band per engine thread.
-        const int threads = std::max(1, MP_UI_GetThreadCount());
-        TaskFuncParams& task = file.task;
-        task.ystart = 0;
-        for (int b = 1; b <= threads; ++b) {
-            task.yend = std::min(height, int(float(b) / float(threads) * float(height)));
-            if (task.yend > task.ystart) {
-                MP_MT_RunTask(MP_calcPixelSnow_DrawSlice, &task);
-                task.ystart = task.yend;
-            }
-        }
-        MP_MT_WaitAll();
+        mp_light::runRowRange(file, MP_calcPixelSnow_DrawSlice, 0, height, std::max(1, MP_UI_GetThreadCount()));
         snowJob = SnowJob();
     }
     if (MP_UI_GetAbort())
