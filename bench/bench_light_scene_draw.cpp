@@ -2,9 +2,9 @@
 // all threads, beside a memcpy of the 144 MB image. Both draw on the calling
 // thread: the drawing is timed apart (lightning's streaks into a cleared
 // light buffer; the stars as the difference to a sky without stars), the
-// rest are the band passes. Then fog, moon, rain and snow at their defaults
-// at 1920 x 1080 and 6000 x 4000 with synthetic textures, and snow's 19.2 MB
-// flake-table allocation alone.
+// rest are the band passes. Then fog, moon, rain, snow and polar light at
+// their defaults at 1920 x 1080 and 6000 x 4000 with synthetic textures, and
+// snow's 19.2 MB flake-table allocation alone.
 #include "BenchKernelImage.h"
 
 #include "engine/core/MP_Maths.h"
@@ -127,7 +127,7 @@ void putTextures()
         }
 }
 
-// Arguments: kernel (0 fog, 1 moon, 2 rain, 3 snow), size, threads (0 = all).
+// Arguments: kernel (0 fog, 1 moon, 2 rain, 3 snow, 4 polar light), size, threads (0 = all).
 void SceneKernel(benchmark::State& state)
 {
     const Size s = sceneSizes[state.range(1)];
@@ -153,9 +153,15 @@ void SceneKernel(benchmark::State& state)
         driver = MP_calcPixelRain;
         p->p[0][0] = 0.495f, p->p[1][0] = 0.4f, p->p[2][0] = 0.39f, p->p[3][0] = 0.5f, p->p[4][1] = 100.0f;
         break;
-    default:
+    case 3:
         driver = MP_calcPixelSnow;
         p->p[0][0] = 0.495f, p->p[1][0] = 0.495f, p->p[2][0] = 0.75f, p->p[3][1] = 100.0f;
+        break;
+    default:
+        driver = MP_calcPixelPolarLight;
+        p->p[0][0] = 0.5f, p->p[1][0] = 0.25f, p->p[2][0] = 0.7f, p->p[3][0] = 0.3f;
+        p->p[4][0] = 0.1f, p->p[4][1] = 0.15f, p->p[4][2] = 0.9f, p->p[4][3] = 0.35f;
+        p->p[5][2] = 0.55f, p->p[5][3] = 0.98f, p->p[5][4] = 0.69f, p->p[6][1] = 100.0f;
         break;
     }
     for (auto _ : state) {
@@ -181,6 +187,6 @@ BENCHMARK(Memcpy144MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(Lightning)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LightningStreaks)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stars)->ArgsProduct({{1, 0}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SceneKernel)->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SceneKernel)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SnowFlakeTable)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
