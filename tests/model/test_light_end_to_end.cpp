@@ -4,6 +4,7 @@
 
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_Statistics.h"
+#include "engine/pixels/MP_Textures.h"
 #include "model/exposure/ExposureKernelRunner.h"
 #include "model/postprocessing/CPostProcessing.h"
 #include "model/postprocessing/SPPOperator.h"
@@ -123,6 +124,31 @@ SPPOperator rain()
     return e;
 }
 
+SPPOperator snow()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelSnow");
+    e.Name = QStringLiteral("Schnee");
+    e.Params = {slot(eSLIDER, {0.495f}), slot(eSLIDER, {0.495f}), slot(eSLIDER, {0.75f}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
+// A synthetic flake atlas of the loader's form in slot 32: discs in the
+// shape cells, flat modulation cells.
+void putSnowAtlas()
+{
+    MP_UI_AllocTexture(32, 576, 640, 6, 0);
+    auto* a = static_cast<uint16_t*>(MP_UI_GetTextureData(32));
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 576; ++x) {
+            const int cx = x % 64 - 32, cy = y % 64 - 32;
+            const uint16_t v = x >= 512 ? 50000 : (cx * cx + cy * cy < 20 * 20 ? 65535 : 0);
+            for (int c = 0; c < 3; ++c)
+                a[(size_t(y) * 576 + x) * 3 + c] = v;
+        }
+}
+
 class LightRoad : public ModelTest
 {
 protected:
@@ -240,4 +266,14 @@ TEST_F(LightRoad, FireSmokeAndRainChangeThePhotographTheSameWayTwice)
         EXPECT_NE(first, input);
         EXPECT_EQ(run(op), first);
     }
+}
+
+TEST_F(LightRoad, SnowWithAnAtlasIsTheSameTwice)
+{
+    putSnowAtlas();
+    const std::vector<uint16_t> first = run(snow());
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, input);
+    EXPECT_EQ(run(snow()), first);
+    MP_UI_FreeTexture(32);
 }
