@@ -1,6 +1,7 @@
 // The glow kernels at 1 MP and 6000 x 4000 on one and on all threads: the
 // direction pass (footprint radius 12 at full size), the Kirlian glow, the
-// soft Kirlian blur and liquify at their defaults, the transposition against
+// soft Kirlian blur, liquify, fire and smoke at their defaults, fire's and
+// smoke's contrast pre-pass and final rows apart, the transposition against
 // a copy of the image, and the fixed-point atomic deposits of the tracers
 // against plain float adds on one thread, beside a memcpy of the 144 MB image
 // in the same run. Counters give megapixels (or deposits) per second.
@@ -10,6 +11,7 @@
 #include "engine/core/MP_Params.h"
 #include "engine/kernels/light/MP_LightGlow.h"
 #include "engine/kernels/light/MP_LightKernels.h"
+#include "engine/kernels/blur/MP_BlurKernels.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,7 +66,8 @@ void DirectionPass(benchmark::State& state)
     perPixel(state, s);
 }
 
-// Arguments: kernel (0 Kirlian, 1 soft Kirlian, 2 liquify), size, threads (0 = all).
+// Arguments: kernel (0 Kirlian, 1 soft Kirlian, 2 liquify, 3 fire, 4 smoke),
+// size, threads (0 = all).
 void GlowKernel(benchmark::State& state)
 {
     const Size s = sizes[state.range(1)];
@@ -86,13 +89,68 @@ void GlowKernel(benchmark::State& state)
         driver = MP_calcPixelSoftKirlian;
         p->p[0][0] = 0.40f, p->p[1][0] = 0.495f, p->p[2][0] = 0.25f, p->p[3][1] = 100.0f;
         break;
-    default:
+    case 2:
         driver = MP_calcPixelFluidKirlian;
         p->p[0][0] = 0.35f, p->p[1][0] = 0.748f, p->p[2][0] = 0.95f, p->p[3][1] = 100.0f;
+        break;
+    case 3:
+        driver = MP_calcPixelFire;
+        p->p[0][0] = 0.25f, p->p[1][0] = 0.50f, p->p[2][0] = 0.40f, p->p[3][0] = 0.5f, p->p[4][0] = 0.5f;
+        p->p[5][0] = 0.5f, p->p[7][2] = 0.7f, p->p[7][3] = 0.22f, p->p[7][4] = 0.05f, p->p[8][1] = 100.0f;
+        break;
+    default:
+        driver = MP_calcPixelSmoke;
+        p->p[0][0] = 0.25f, p->p[1][0] = 0.50f, p->p[2][0] = 0.75f, p->p[3][0] = 0.5f, p->p[4][0] = 0.4f;
+        p->p[5][0] = 0.7f, p->p[7][2] = p->p[7][3] = p->p[7][4] = 0.1f, p->p[8][1] = 100.0f;
         break;
     }
     for (auto _ : state) {
         driver(s.w, s.h, src.data(), out.data(), 6, 6, p.get());
+        benchmark::DoNotOptimize(out.data());
+    }
+    perPixel(state, s);
+}
+
+// Fire's and smoke's contrast pre-pass. Arguments: size, threads (0 = all).
+void ContrastPrePass(benchmark::State& state)
+{
+    const Size s = sizes[state.range(0)];
+    benchStartEngine(state.range(1) == 0 ? benchAllThreads() : int(state.range(1)));
+    const std::vector<uint16_t>& src = benchEdgeImage(s.w, s.h);
+    std::vector<uint16_t> out(src.size(), 1);
+    auto p = glowRecord();
+    const std::unique_ptr<MP_Params> record = mp_light::glowSubKernelRecord(p.get(), 0.2f, 0.0f);
+    for (auto _ : state) {
+        MP_calcPixelLocalContrast(s.w, s.h, src.data(), out.data(), 6, 6, record.get());
+        benchmark::DoNotOptimize(out.data());
+    }
+    perPixel(state, s);
+}
+
+// The final rows of fire (0: flame pass, 1: blended pass) and smoke (2) over
+// a prepared flame image or density plane. Arguments: rows, threads (0 = all).
+void FlameFinalRows(benchmark::State& state)
+{
+    const Size s = sizes[1];
+    benchStartEngine(state.range(1) == 0 ? benchAllThreads() : int(state.range(1)));
+    const std::vector<uint16_t>& src = benchEdgeImage(s.w, s.h);
+    std::vector<uint16_t> out(src.size(), 1);
+    std::vector<float> planes(src.size());
+    for (size_t i = 0; i < planes.size(); ++i)
+        planes[i] = float(i % 1000) * 0.0002f;
+    mp_light::KernelFile& file = mp_light::glowFile();
+    mp_light::beginJob(file, nullptr, s.w, s.h);
+    mp_light::MP_KernelJobContext& c = file.context;
+    c.source = src.data();
+    c.dest = out.data();
+    c.accum = planes.data();
+    c.intensity = 0.75f;
+    c.colr = c.colg = c.colb = 0.1f;
+    MP_TaskFunc worker = state.range(0) == 0 ? MP_calcPixelFire_Slice
+                         : state.range(0) == 1 ? MP_calcPixelFire_BlendSlice
+                                               : MP_calcPixelSmoke_BlendSlice;
+    for (auto _ : state) {
+        MP_MT_RunSinglePass(worker, &file.task, s.h);
         benchmark::DoNotOptimize(out.data());
     }
     perPixel(state, s);
@@ -154,12 +212,14 @@ void Deposits(benchmark::State& state)
 
 BENCHMARK(Memcpy144MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(DirectionPass)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(GlowKernel)->ArgsProduct({{0, 1, 2}, {0}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GlowKernel)->ArgsProduct({{0, 1, 2, 3, 4}, {0}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(GlowKernel)
-    ->ArgsProduct({{0, 1, 2}, {1}, {1, 0}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+BENCHMARK(ContrastPrePass)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FlameFinalRows)->ArgsProduct({{0, 1, 2}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Transpose)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Deposits)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -58,12 +58,6 @@ MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
 // Artistic effects
 
 // Light, scene and structure
-MP_KERNEL_DRIVER(MP_calcPixelTiltFog);
-MP_KERNEL_DRIVER(MP_calcPixelFlash);
-MP_KERNEL_DRIVER(MP_calcPixelFire);
-MP_KERNEL_DRIVER(MP_calcPixelSmoke);
-MP_KERNEL_DRIVER(MP_calcPixelStars);
-MP_KERNEL_DRIVER(MP_calcPixelMoon);
 MP_KERNEL_DRIVER(MP_calcPixelStructureTone);
 MP_KERNEL_DRIVER(MP_calcPixelStructureDust);
 MP_KERNEL_DRIVER(MP_calcPixelStructureLight);
@@ -82,6 +76,3 @@ MP_KERNEL_DRIVER(MP_calcPixelStructureMetal);
 MP_KERNEL_DRIVER(MP_calcPixelStructureWave);
 MP_KERNEL_DRIVER(MP_calcPixelStructurePuzzle);
 MP_KERNEL_DRIVER(MP_calcPixelAddMicroStructure);
-MP_KERNEL_DRIVER(MP_calcPixelRain);
-MP_KERNEL_DRIVER(MP_calcPixelSnow);
-MP_KERNEL_DRIVER(MP_calcPixelPolarLight);

@@ -3,6 +3,7 @@
 // properties, transposition, conditioning, the stroke tracer's paths, the
 // kernels' neutral settings, area masks, independence of threads and
 // buffers, progress and failures.
+#include "GlowTestKit.h"
 #include "KernelRecordBuilder.h"
 #include "KernelRunKit.h"
 #include "PixelTestFixture.h"
@@ -25,21 +26,12 @@
 
 namespace {
 
+using glowkit::completeRecord;
+using glowkit::leftHalfMask;
 using kit::Image;
 constexpr const char* kKirlian = "MP_calcPixelKirlian";
 constexpr const char* kSoft = "MP_calcPixelSoftKirlian";
 constexpr const char* kFluid = "MP_calcPixelFluidKirlian";
-
-// The record as the kernel runner completes it: full size, the engine's unit
-// multiplier 0.5 and the footprint of radius trunc(25 x psf) x 0.5.
-void completeRecord(MP_Params& p, float psf = 1.0f)
-{
-    p.previewscalingfactor = psf;
-    p.unit_kernel_multiplier = 0.5f;
-    p.kernel_exponent = 4.0f;
-    MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
-    MP_calcKernelWidths(std::max(1, int(float(int(psf * 25.0f)) * 0.5f)), &p);
-}
 
 // "Glättung" p[0], "Länge" p[1], "Leuchten" p[2], "Original" p[3], "Basis"
 // p[4], "Kohäsion" p[5], "Unruhe" p[6], "Farbton" p[7], layer p[8], masks p[9].
@@ -63,16 +55,6 @@ RecordBuilder smearRecord(bool liquify)
     b.combo(3, 0.0f, 100.0f);
     completeRecord(b.record());
     return b;
-}
-
-MaskSetValues leftHalfMask()
-{
-    MaskSetValues m;
-    m.width = 0.5f;
-    m.height = 1.0f;
-    m.sharpness = 0.6f;
-    m.centerX = 0.0f;
-    return m;
 }
 
 // Soft discs and bars on a darker ground: structure for strokes to start from.
@@ -503,40 +485,7 @@ TEST_F(LightGlow, SeparateSourceStaysAndFailuresLeaveTheDestination)
 {
     constexpr int w = 36, h = 28;
     const Image src = structured(w, h, 4);
-    for (const char* name : {kKirlian, kSoft, kFluid}) {
-        SCOPED_TRACE(name);
-        const bool kirlian = std::string(name) == kKirlian;
-        RecordBuilder b = kirlian ? kirlianRecord() : smearRecord(std::string(name) == kFluid);
-        const MP_Params& p = b.record();
-        Image copy = src;
-        int r = 0;
-        const Image good = kit::run(name, copy, w, h, p, false, &r);
-        ASSERT_EQ(r, MP_SUCCESS);
-        EXPECT_EQ(copy, src);
-        EXPECT_NE(good, src);
-
-        // Every allocation in turn fails until the call gets through.
-        int failures = 0;
-        for (int n = 1; n < 20; ++n) {
-            mp_light::glowAllocationFault() = n;
-            const Image out = kit::run(name, src, w, h, p, false, &r);
-            const bool reached = mp_light::glowAllocationFault() == 0;
-            mp_light::glowAllocationFault() = 0;
-            if (!reached) {
-                EXPECT_EQ(r, MP_SUCCESS);
-                EXPECT_EQ(out, good);
-                break;
-            }
-            ++failures;
-            EXPECT_EQ(r, MP_OUTOFMEMORY) << n;
-            EXPECT_EQ(out, Image(src.size(), 0x5a5a)) << n;
-        }
-        EXPECT_GE(failures, kirlian ? 4 : 3);
-
-        MP_UI_SetAbort(1);
-        const Image aborted = kit::run(name, src, w, h, p, false, &r);
-        MP_UI_SetAbort(0);
-        EXPECT_EQ(r, MP_ABORTED);
-        EXPECT_EQ(aborted, Image(src.size(), 0x5a5a));
-    }
+    glowkit::checkFailures(kKirlian, src, w, h, kirlianRecord().record(), 4);
+    glowkit::checkFailures(kSoft, src, w, h, smearRecord(false).record(), 2);
+    glowkit::checkFailures(kFluid, src, w, h, smearRecord(true).record(), 4);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_Statistics.h"
+#include "engine/pixels/MP_Textures.h"
 #include "model/exposure/ExposureKernelRunner.h"
 #include "model/postprocessing/CPostProcessing.h"
 #include "model/postprocessing/SPPOperator.h"
@@ -101,6 +102,66 @@ SPPOperator smear(const char* kernel, const char* name, float smoothing, float l
     e.Params = {slot(eSLIDER, {smoothing}), slot(eSLIDER, {length}), slot(eSLIDER, {cohesion}),
                 slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
     return e;
+}
+
+// Fire and smoke at their catalogue defaults (hidden sliders included).
+SPPOperator fire()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelFire");
+    e.Name = QStringLiteral("Feuer");
+    e.Params = {slot(eSLIDER, {0.25f}), slot(eSLIDER, {0.50f}), slot(eSLIDER, {0.40f}),
+                slot(eSLIDER, {0.50f}), slot(eSLIDER, {0.50f}), slot(eSLIDER, {0.50f}),
+                slot(eSLIDER, {0.00f}), slot(eCOLOR, {0.0f, 0.0f, 0.7f, 0.22f, 0.05f}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
+SPPOperator smoke()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelSmoke");
+    e.Name = QStringLiteral("Rauch");
+    e.Params = {slot(eSLIDER, {0.25f}), slot(eSLIDER, {0.50f}), slot(eSLIDER, {0.75f}),
+                slot(eSLIDER, {0.50f}), slot(eSLIDER, {0.40f}), slot(eSLIDER, {0.70f}),
+                slot(eSLIDER, {0.00f}), slot(eCOLOR, {0.0f, 0.0f, 0.1f, 0.1f, 0.1f}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
+SPPOperator rain()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelRain");
+    e.Name = QStringLiteral("Regen");
+    e.Params = {slot(eSLIDER, {0.495f}), slot(eSLIDER, {0.40f}), slot(eSLIDER, {0.39f}),
+                slot(eSLIDER, {0.50f}), slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
+SPPOperator snow()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelSnow");
+    e.Name = QStringLiteral("Schnee");
+    e.Params = {slot(eSLIDER, {0.495f}), slot(eSLIDER, {0.495f}), slot(eSLIDER, {0.75f}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
+// A synthetic flake atlas of the loader's form in slot 32: discs in the
+// shape cells, flat modulation cells.
+void putSnowAtlas()
+{
+    MP_UI_AllocTexture(32, 576, 640, 6, 0);
+    auto* a = static_cast<uint16_t*>(MP_UI_GetTextureData(32));
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 576; ++x) {
+            const int cx = x % 64 - 32, cy = y % 64 - 32;
+            const uint16_t v = x >= 512 ? 50000 : (cx * cx + cy * cy < 20 * 20 ? 65535 : 0);
+            for (int c = 0; c < 3; ++c)
+                a[(size_t(y) * 576 + x) * 3 + c] = v;
+        }
 }
 
 class LightRoad : public ModelTest
@@ -244,4 +305,25 @@ TEST_F(LightRoad, LightFrameBrightensTheEdgesAndAnEmptySlotChangesNothing)
 
     MP_UI_FreeTexture(630);
     EXPECT_EQ(run(lightFrame()), input);
+}
+
+TEST_F(LightRoad, FireSmokeAndRainChangeThePhotographTheSameWayTwice)
+{
+    for (const SPPOperator& op : {fire(), smoke(), rain()}) {
+        SCOPED_TRACE(op.Kernel.toStdString());
+        const std::vector<uint16_t> first = run(op);
+        ASSERT_FALSE(first.empty());
+        EXPECT_NE(first, input);
+        EXPECT_EQ(run(op), first);
+    }
+}
+
+TEST_F(LightRoad, SnowWithAnAtlasIsTheSameTwice)
+{
+    putSnowAtlas();
+    const std::vector<uint16_t> first = run(snow());
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, input);
+    EXPECT_EQ(run(snow()), first);
+    MP_UI_FreeTexture(32);
 }

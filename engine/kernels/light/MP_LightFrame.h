@@ -162,4 +162,24 @@ inline void blendPixel(const MP_KernelJobContext& c, const MP_GeometryRow& row, 
     dst[2] = uint16_t(int(r[2] * 65535.0f));
 }
 
+// The blend of one pixel with a float effect: the source samples where the area-mask
+// opacity h is 0, otherwise the effect r blended by the context's mode and
+// opacity, mixed with the source by h below 1, truncated to 16 bits.
+inline void blendEffectPixel(const MP_KernelJobContext& c, float h, const uint16_t* src, float r[3], uint16_t* dst)
+{
+    if (h <= 0.0f) {
+        dst[0] = src[0];
+        dst[1] = src[1];
+        dst[2] = src[2];
+        return;
+    }
+    const float s[3] = {float(src[0]) * MP_INV65535, float(src[1]) * MP_INV65535, float(src[2]) * MP_INV65535};
+    MP_calcLayerMethodOpacity(s, r, c.layertype, c.layeropa);
+    if (h < 1.0f)
+        MP_calcGeometryMethodBlend(s, r, h);
+    dst[0] = uint16_t(int(r[0] * 65535.0f));
+    dst[1] = uint16_t(int(r[1] * 65535.0f));
+    dst[2] = uint16_t(int(r[2] * 65535.0f));
+}
+
 } // namespace mp_light

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace mp_light {
 
@@ -57,6 +58,21 @@ int glowFieldBlur(const MP_Params* params)
 {
     const float b = std::sqrt(params->previewscalingfactor) * params->p[0][0] * 25.0f;
     return b > 0.0f ? int(std::min(b, 1.0e6f)) : 0;
+}
+
+float glowDecay(float length, float psf) { return std::sqrt(length) * std::sqrt(psf) * 0.01f + 0.989f; }
+
+float glowStrokeWeight(float weight, float psf) { return weight / std::sqrt(psf) * 2.0f * 0.006f + 0.001f; }
+
+void glowUnitColour(const MP_Params* params, int k, float& r, float& g, float& b)
+{
+    r = params->p[k][2];
+    g = params->p[k][3];
+    b = params->p[k][4];
+    const float norm = 1.0f / std::sqrt(std::max(g * g + r * r + b * b, 0.001f));
+    r = r * norm;
+    g = g * norm;
+    b = b * norm;
 }
 
 void glowDistanceWeights(int r, const MP_Params* params)
@@ -167,6 +183,62 @@ int runStrokePasses(KernelFile& file, MP_TaskFunc worker, int rows, int divisor,
     return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
 }
 
+std::unique_ptr<MP_Params> glowSubKernelRecord(const MP_Params* params, float slider0, float slider1)
+{
+    auto copy = std::make_unique<MP_Params>(*params);
+    copy->p[0][0] = slider0;
+    copy->p[1][0] = slider1;
+    const float spline[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+    std::copy(spline, spline + 12, copy->p[2]);
+    copy->p[3][0] = 0.0f;
+    copy->p[3][1] = 100.0f;
+    // No area masks: the sub-kernel covers the whole image; the glow kernel
+    // applies the operator's masks itself.
+    std::fill(copy->p[4], copy->p[4] + MP_MAX_PARAMETERSETS, 0.0f);
+    copy->geometry_needed = 0;
+    return copy;
+}
+
+int runGlowSubKernel(MP_KernelDriver driver, int width, int height, const uint16_t* source, uint16_t* target,
+                     const MP_Params* record)
+{
+    const int result = driver(width, height, source, target, 6, 6, record);
+    if (result == MP_SUCCESS && MP_UI_GetAbort())
+        return MP_ABORTED;
+    return result;
+}
+
+int glowStart(GlowStart& s, GlowProgressSplit& progress, MP_KernelDriver driver,
+              std::unique_ptr<MP_Params> (*makeRecord)(const MP_Params*), int width, int height,
+              const uint16_t* source, const uint16_t* destination, const MP_Params* params, bool& empty)
+{
+    int result = enterDriver(width, height, source, destination, params, empty);
+    if (result != MP_SUCCESS || empty)
+        return result;
+    s.samples = glowCount(width, height, 3);
+    if (!s.samples || !(s.image = glowAlloc<uint16_t>(s.samples)))
+        return MP_OUTOFMEMORY;
+    result = runGlowSubKernel(driver, width, height, source, s.image.get(), makeRecord(params).get());
+    if (result != MP_SUCCESS)
+        return result;
+    progress.afterSubKernel();
+    s.lumplane = static_cast<float*>(glowScratch(width, height, 4));
+    if (!s.lumplane || !(s.field = glowAlloc<uint16_t>(s.samples)))
+        return MP_OUTOFMEMORY;
+    return MP_SUCCESS;
+}
+
+int glowPrePassField(KernelFile& file, GlowStart& s, const MP_Params* params, int width, int height, int b,
+                     bool& blend)
+{
+    beginJob(file, params, width, height);
+    const int result = prepareBlend(file.context, params, 8, 9, blend);
+    if (result != MP_SUCCESS)
+        return result;
+    return glowDirectionField(file, width, height, s.image.get(), s.lumplane, s.field.get(), glowRadius(params), b,
+                              params);
+}
+
 GlowProgressSplit::GlowProgressSplit()
     : step_(MP_GetKernelProgressStep())
     , offset_(MP_GetKernelProgressOffset())
@@ -187,6 +259,19 @@ bool GlowDeposits::allocate(size_t count)
     std::memset(values_.get(), 0, count * sizeof(int64_t));
     count_ = count;
     return true;
+}
+
+float* GlowDeposits::toFloats(float gain)
+{
+    // Float i takes bytes 4i..4i+3, which held the sum i / 2, already read.
+    auto* bytes = reinterpret_cast<unsigned char*>(values_.get());
+    for (size_t i = 0; i < count_; ++i) {
+        int64_t q;
+        std::memcpy(&q, bytes + i * sizeof(int64_t), sizeof q);
+        const float v = float(double(q) * (1.0 / scale)) * gain;
+        std::memcpy(bytes + i * sizeof(float), &v, sizeof v);
+    }
+    return std::launder(reinterpret_cast<float*>(bytes));
 }
 
 float GlowDeposits::maximum() const

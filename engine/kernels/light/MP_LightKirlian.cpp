@@ -19,37 +19,23 @@ namespace mp_light {
 KirlianSettings kirlianSettings(const MP_Params* params)
 {
     const float psf = params->previewscalingfactor;
-    const float rootPsf = std::sqrt(psf);
     KirlianSettings k;
-    k.decay = std::sqrt(params->p[1][0]) * rootPsf * 0.01f + 0.989f;
-    k.strokeweight = params->p[2][0] / rootPsf * 2.0f * 0.006f + 0.001f;
+    k.decay = glowDecay(params->p[1][0], psf);
+    k.strokeweight = glowStrokeWeight(params->p[2][0], psf);
     k.target = params->p[2][0] * params->p[2][0] * 12.0f * (psf + 1.0f) + 0.25f;
     k.intensity = params->p[3][0];
     const float s4 = (1.0f - params->p[4][0]) * 2.0f - 1.0f;
     k.wind = s4 * 5.0f;
     k.steering = MP_signf(s4) * (params->p[5][0] * 2.0f - 1.0f) * -0.01f * 5.0f;
     k.unrest = params->p[6][0] * 0.02f;
-    const float r = params->p[7][2], g = params->p[7][3], b = params->p[7][4];
-    const float norm = 1.0f / std::sqrt(std::max(g * g + r * r + b * b, 0.001f));
-    k.colr = r * norm;
-    k.colg = g * norm;
-    k.colb = b * norm;
+    glowUnitColour(params, 7, k.colr, k.colg, k.colb);
     return k;
 }
 
 std::unique_ptr<MP_Params> kirlianSmoothingRecord(const MP_Params* params)
 {
-    auto copy = std::make_unique<MP_Params>(*params);
-    copy->p[0][0] = 0.1f;
-    copy->p[1][0] = params->p[0][0];
+    std::unique_ptr<MP_Params> copy = glowSubKernelRecord(params, 0.1f, params->p[0][0]);
     MP_calcKernelWidths(int(params->previewscalingfactor * 50.0f * params->unit_kernel_multiplier), copy.get());
-    const float spline[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
-    std::copy(spline, spline + 12, copy->p[2]);
-    copy->p[3][0] = 0.0f;
-    copy->p[3][1] = 100.0f;
-    // No area masks: the smoothing covers the whole image, the blend masks.
-    std::fill(copy->p[4], copy->p[4] + MP_MAX_PARAMETERSETS, 0.0f);
-    copy->geometry_needed = 0;
     return copy;
 }
 
@@ -64,27 +50,8 @@ void kirlianNoiseField(int16_t* field, size_t pixels)
 
 namespace {
 
-struct KirlianStroke
-{
-    float c[3];
-    float dc[3];
-    float P;
-    int count;
-};
-
-// Deposits c x P at pixel i and moves the colour and weight on by one step.
-inline void kirlianDeposit(GlowDepositRun<3>& run, size_t i, KirlianStroke& s, float decay)
-{
-    const float v[3] = {s.c[0] * s.P, s.c[1] * s.P, s.c[2] * s.P};
-    run.add(i, v);
-    s.c[0] += s.dc[0];
-    s.c[1] += s.dc[1];
-    s.c[2] += s.dc[2];
-    s.P *= decay;
-}
-
 void traceKirlianFixed(const MP_KernelJobContext& c, GlowDepositRun<3>& acc, int x, int y, float vx, float vy,
-                       KirlianStroke& s)
+                       GlowStroke& s)
 {
     const int w = c.width, h = c.height;
     const float d = c.unrest * MP_INV65535;
@@ -102,7 +69,7 @@ void traceKirlianFixed(const MP_KernelJobContext& c, GlowDepositRun<3>& acc, int
         for (int k = 0; k < s.count; ++k) {
             if (!fits && !inside(X, Y))
                 return;
-            kirlianDeposit(acc, size_t(Y >> 15) * size_t(w) + size_t(X >> 15), s, c.decay);
+            s.deposit(acc, size_t(Y >> 15) * size_t(w) + size_t(X >> 15), c.decay);
             X += VX;
             Y += VY;
         }
@@ -112,7 +79,7 @@ void traceKirlianFixed(const MP_KernelJobContext& c, GlowDepositRun<3>& acc, int
     const int Gs = int(g * 16383.0f * 32767.0f);
     for (int k = 0; k < s.count && inside(X, Y); ++k) {
         const size_t i = size_t(Y >> 15) * size_t(w) + size_t(X >> 15);
-        kirlianDeposit(acc, i, s, c.decay);
+        s.deposit(acc, i, c.decay);
         if (noise) {
             VX += (int(c.noisefield[i * 2]) * Gn) >> 14;
             VY += (int(c.noisefield[i * 2 + 1]) * Gn) >> 14;
@@ -130,7 +97,7 @@ void traceKirlianFixed(const MP_KernelJobContext& c, GlowDepositRun<3>& acc, int
 // strokes included: summed float steps drift from the end point a straight
 // stroke was checked against.
 void traceKirlianFloat(const MP_KernelJobContext& c, GlowDepositRun<3>& acc, int x0, int y0, float vx, float vy,
-                       KirlianStroke& s)
+                       GlowStroke& s)
 {
     const int w = c.width, h = c.height;
     const float d = c.unrest * MP_INV65535;
@@ -141,7 +108,7 @@ void traceKirlianFloat(const MP_KernelJobContext& c, GlowDepositRun<3>& acc, int
         if (!(x > -1.0f && x < float(w) && y > -1.0f && y < float(h)))
             return;
         const size_t i = size_t(int(y)) * size_t(w) + size_t(int(x));
-        kirlianDeposit(acc, i, s, c.decay);
+        s.deposit(acc, i, c.decay);
         if (!straight) {
             vx = vx + float(c.noisefield[i * 2]) * d + float(int(c.dirfield[i * 3]) - 32767) * g;
             vy = vy + float(c.noisefield[i * 2 + 1]) * d + float(int(c.dirfield[i * 3 + 2]) - 32767) * g;
@@ -151,19 +118,11 @@ void traceKirlianFloat(const MP_KernelJobContext& c, GlowDepositRun<3>& acc, int
     }
 }
 
-// The normalisation G / M of the final rows (1 when nothing was deposited).
-struct KirlianFinal
-{
-    GlowDeposits* deposits = nullptr;
-    float gain = 1.0f;
-};
-KirlianFinal kirlianFinalRows;
-
 inline void kirlianEffect(const MP_KernelJobContext& c, size_t i, float e[3])
 {
     const uint16_t* m = c.smoothed + i * 3;
     for (int ch = 0; ch < 3; ++ch) {
-        const float a = kirlianFinalRows.deposits->value(i * 3 + size_t(ch)) * kirlianFinalRows.gain;
+        const float a = static_cast<const float*>(c.accum)[i * 3 + size_t(ch)];
         e[ch] = std::min(1.0f, float(m[ch]) * MP_INV65535 * c.intensity + a);
     }
 }
@@ -178,27 +137,17 @@ void MP_calcPixelKirlian_StrokeSlice(TaskFuncParams t)
     const int n = glowStepBudget(c.strokeweight, c.decay, 5000);
     const float f = std::sqrt(std::sqrt(float(h) * float(w))) * 0.5f;
     const bool fixed = glowFixedPoint(w, h);
+    const float target[3] = {c.colr, c.colg, c.colb};
     const int step = std::max(1, t.bandcount);
     for (int y = t.ystart; y < t.yend; ++y)
         for (int x = t.band; x < w; x += step) {
             const size_t i = size_t(y) * size_t(w) + size_t(x);
             const uint16_t* field = c.dirfield + i * 3;
-            float l = (2.0f * std::fabs(float(field[1]) * MP_INV65535 - 0.5f) - 0.005f) * f * 5000.0f;
-            if (!(l >= 1.0f))
+            const float l = glowStrokeLength(field[1], 0.005f, f, 5000.0f, 1.0f, n);
+            if (int(l) <= 0)
                 continue;
-            l = std::min(l, float(n));
-            KirlianStroke s;
-            s.count = int(l);
-            if (s.count <= 0)
-                continue;
-            const uint16_t* m = c.smoothed + i * 3;
-            const float col[3] = {c.colr, c.colg, c.colb};
-            const float inv = 1.0f / l;
-            for (int ch = 0; ch < 3; ++ch) {
-                s.c[ch] = float(m[ch]) * MP_INV65535;
-                s.dc[ch] = (col[ch] - s.c[ch]) * inv;
-            }
-            s.P = c.strokeweight;
+            GlowStroke s;
+            s.begin(l, c.smoothed + i * 3, target, c.strokeweight);
             const float vx = (float(field[0]) * MP_INV65535 - 0.5f) * c.wind;
             const float vy = (float(field[2]) * MP_INV65535 - 0.5f) * c.wind;
             if (fixed)
@@ -231,55 +180,28 @@ void MP_calcPixelKirlian_BlendSlice(TaskFuncParams t)
             const size_t i = size_t(y) * size_t(c.width) + size_t(x);
             float r[3];
             kirlianEffect(c, i, r);
-            blendGlowPixel(c, c.geometry ? MP_geometryOpacity(x, row) : 1.0f, c.source + i * 3, r, c.dest + i * 3);
+            blendEffectPixel(c, c.geometry ? MP_geometryOpacity(x, row) : 1.0f, c.source + i * 3, r, c.dest + i * 3);
         }
     }
 }
 
-int MP_calcPixelKirlian(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,
-                        int bytesPerPixelOut, const MP_Params* params)
+int MP_calcPixelKirlian(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
+                        const MP_Params* params)
 {
+    GlowProgressSplit progress;
+    GlowStart start;
     bool empty = false;
-    int result = enterDriver(width, height, source, destination, params, empty);
+    int result = glowStart(start, progress, MP_calcPixelImageSmooth, kirlianSmoothingRecord, width, height, source,
+                           destination, params, empty);
     if (result != MP_SUCCESS || empty)
         return result;
-    const size_t samples = glowCount(width, height, 3);
-    if (!samples)
+    GlowDeposits deposits;
+    if (!deposits.allocate(start.samples))
         return MP_OUTOFMEMORY;
     const KirlianSettings k = kirlianSettings(params);
-    const int r = glowRadius(params);
-    const int b = glowFieldBlur(params);
-
-    std::unique_ptr<uint16_t[]> smoothed = glowAlloc<uint16_t>(samples);
-    if (!smoothed)
-        return MP_OUTOFMEMORY;
-
-    GlowProgressSplit progress;
-    {
-        // The edge-preserving pre-smoothing on a copy of the record.
-        const std::unique_ptr<MP_Params> copy = kirlianSmoothingRecord(params);
-        result = MP_calcPixelImageSmooth(width, height, source, smoothed.get(), bytesPerPixelIn, bytesPerPixelOut,
-                                         copy.get());
-        if (result == MP_SUCCESS && MP_UI_GetAbort())
-            result = MP_ABORTED;
-        if (result != MP_SUCCESS)
-            return result;
-    }
-    progress.afterSubKernel();
-
-    float* lumplane = static_cast<float*>(glowScratch(width, height, 4));
-    std::unique_ptr<uint16_t[]> field = lumplane ? glowAlloc<uint16_t>(samples) : nullptr;
-    GlowDeposits deposits;
-    if (!lumplane || !field || !deposits.allocate(samples))
-        return MP_OUTOFMEMORY;
-
     KernelFile& file = glowFile();
-    beginJob(file, params, width, height);
     bool blend = false;
-    result = prepareBlend(file.context, params, 8, 9, blend);
-    if (result != MP_SUCCESS)
-        return result;
-    result = glowDirectionField(file, width, height, smoothed.get(), lumplane, field.get(), r, b, params);
+    result = glowPrePassField(file, start, params, width, height, glowFieldBlur(params), blend);
     if (result != MP_SUCCESS)
         return result;
 
@@ -291,9 +213,9 @@ int MP_calcPixelKirlian(int width, int height, const uint16_t* source, uint16_t*
     MP_KernelJobContext& c = file.context;
     c.width = width;
     c.height = height;
-    c.source = smoothed.get();
-    c.smoothed = smoothed.get();
-    c.dirfield = field.get();
+    c.source = start.image.get();
+    c.smoothed = start.image.get();
+    c.dirfield = start.field.get();
     c.noisefield = noise;
     c.accum = &deposits;
     c.colr = k.colr;
@@ -307,15 +229,13 @@ int MP_calcPixelKirlian(int width, int height, const uint16_t* source, uint16_t*
     result = runStrokePasses(file, MP_calcPixelKirlian_StrokeSlice, height, 2 * MP_UI_GetThreadCount());
     if (result != MP_SUCCESS)
         return result;
-    field.reset();
+    start.field.reset();
 
     const float M = deposits.maximum();
-    kirlianFinalRows.deposits = &deposits;
-    kirlianFinalRows.gain = M > 0.0f ? k.target / M : 1.0f;
+    c.accum = deposits.toFloats(M > 0.0f ? k.target / M : 1.0f);
     c.source = source;
     c.dest = destination;
     c.intensity = k.intensity;
     MP_MT_RunSinglePass(blend ? MP_calcPixelKirlian_BlendSlice : MP_calcPixelKirlian_Slice, &file.task, height);
-    kirlianFinalRows.deposits = nullptr;
     return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
 }

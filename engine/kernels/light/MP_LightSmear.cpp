@@ -237,15 +237,13 @@ void MP_calcPixelFluidKirlian_BlendSlice(TaskFuncParams t)
 {
     const MP_KernelJobContext& c = *static_cast<const MP_KernelJobContext*>(t.context);
     const size_t h = size_t(c.height);
-    for (int y = t.ystart; y < t.yend; ++y) {
-        const MP_GeometryRow row = c.geometry ? MP_geometryRow(y) : MP_GeometryRow();
-        for (int x = 0; x < c.width; ++x) {
-            const size_t i = size_t(y) * size_t(c.width) + size_t(x);
-            const float* m = c.floatbuf + (size_t(x) * h + size_t(y)) * 3;
-            float r[3] = {m[0] * MP_INV65535, m[1] * MP_INV65535, m[2] * MP_INV65535};
-            blendGlowPixel(c, c.geometry ? MP_geometryOpacity(x, row) : 1.0f, c.source + i * 3, r, c.dest + i * 3);
-        }
-    }
+    glowTransposedTiles(t.ystart, t.yend, c.width, [&](int x, int y) {
+        const size_t i = size_t(y) * size_t(c.width) + size_t(x);
+        const float g = c.geometry ? MP_geometryOpacity(x, MP_geometryRow(y)) : 1.0f;
+        const float* m = c.floatbuf + (size_t(x) * h + size_t(y)) * 3;
+        float r[3] = {m[0] * MP_INV65535, m[1] * MP_INV65535, m[2] * MP_INV65535};
+        blendEffectPixel(c, g, c.source + i * 3, r, c.dest + i * 3);
+    });
 }
 
 int MP_calcPixelSoftKirlian(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
