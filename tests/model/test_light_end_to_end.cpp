@@ -80,6 +80,19 @@ SPPOperator lightFrame()
     return e;
 }
 
+// "Struktur (Licht)" at its catalogue defaults with a rising curve.
+SPPOperator structureLight()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelStructureLight");
+    e.Name = QStringLiteral("Struktur (Licht)");
+    e.Params = {slot(eSLIDER, {0.0f}),      slot(eSLIDER, {0.5f}),     slot(eSLIDER, {0.5f}),
+                slot(eSLIDER, {0.5f}),      slot(ePOS, {0.5f, 0.5f}),
+                slot(eSPLINE, {0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f, 1.0f}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
 class LightRoad : public ModelTest
 {
 protected:
@@ -188,4 +201,26 @@ TEST_F(LightRoad, LightFrameBrightensTheEdgesAndAnEmptySlotChangesNothing)
 
     MP_UI_FreeTexture(630);
     EXPECT_EQ(run(lightFrame()), input);
+}
+
+TEST_F(LightRoad, StructureLightGivesTheSameBytesTwice)
+{
+    struct SlotEmptied
+    {
+        ~SlotEmptied() { MP_UI_FreeTexture(110); }
+    } emptied;
+    // A light texture (RGB48): warm light from the upper left.
+    constexpr int n = 64;
+    MP_UI_AllocTexture(110, n, n, 6, 0);
+    auto* t = static_cast<uint16_t*>(MP_UI_GetTextureData(110));
+    ASSERT_NE(t, nullptr);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            for (int c = 0; c < 3; ++c)
+                t[(size_t(y) * n + size_t(x)) * 3 + size_t(c)] =
+                    uint16_t(std::max(0, 60000 - (x + y) * 500) * (3 - c) / 3);
+    const std::vector<uint16_t> first = run(structureLight());
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, input);
+    EXPECT_EQ(run(structureLight()), first);
 }

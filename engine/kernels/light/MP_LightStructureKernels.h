@@ -44,3 +44,56 @@ void MP_calcPixelFaultExposure_Slice(TaskFuncParams task);
 void MP_calcPixelFaultExposure_BlendSlice(TaskFuncParams task);
 void MP_calcPixelLightWindow_Slice(TaskFuncParams task);
 void MP_calcPixelLightWindow_BlendSlice(TaskFuncParams task);
+
+// Spot light: "Typ" p[0], "Größe" p[1], "Winkel" p[2], "Intensität" p[3],
+// "Schärfe" p[4], "Position" p[5], colour "Farbton" p[6], layer p[7], area
+// masks p[8]. The light shape, sharpened by the table in MP_SharedIntTable,
+// sits off-centre on a 1174 x 1174 canvas turned about the position.
+int MP_calcPixelStructureSpot(int width, int height, const uint16_t* source, uint16_t* destination,
+                              int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelStructureSpot_LUTSlice(TaskFuncParams task);
+void MP_calcPixelStructureSpot_Slice(TaskFuncParams task);
+void MP_calcPixelStructureSpot_BlendSlice(TaskFuncParams task);
+
+// Firework: "Typ" p[0], "Größe" p[1], "Winkel" p[2], "Intensität" p[3],
+// "Farbton" p[4], "Sättigung" p[5], "Zufall" p[6], "Position" p[7], layer
+// p[8], area masks p[9].
+int MP_calcPixelStructureFirework(int width, int height, const uint16_t* source, uint16_t* destination,
+                                  int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelStructureFirework_StretchSlice(TaskFuncParams task);
+void MP_calcPixelStructureFirework_Slice(TaskFuncParams task);
+void MP_calcPixelStructureFirework_BlendSlice(TaskFuncParams task);
+
+// Toning: "Typ" p[0], "Intensität" p[1], "Winkel" p[2], "Farbton" p[3],
+// "Sättigung" p[4], "Schatten" p[5], "Lichter" p[6], mask spline p[7],
+// layer p[8], area masks p[9].
+int MP_calcPixelStructureTone(int width, int height, const uint16_t* source, uint16_t* destination,
+                              int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelStructureTone_LUTSlice(TaskFuncParams task);
+void MP_calcPixelStructureTone_Slice(TaskFuncParams task);
+void MP_calcPixelStructureTone_BlendSlice(TaskFuncParams task);
+// The visible part of the turned toning texture for a "Winkel" value: 0.95
+// at quarter turns, 0.525 at 45 degrees off them.
+float MP_structureToneZoom(float angle);
+
+// Light: "Typ" p[0], "Intensität" p[1], "Farbton" p[2], "Sättigung" p[3],
+// "Position" p[4], mask spline p[5], layer p[6], area masks p[7]; then the
+// automatic black and white point on the result.
+int MP_calcPixelStructureLight(int width, int height, const uint16_t* source, uint16_t* destination,
+                               int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelStructureLight_Slice(TaskFuncParams task);
+void MP_calcPixelStructureLight_BlendSlice(TaskFuncParams task);
+
+// Double exposure: "Typ" p[0] (type 0 mixes the image with itself, written
+// into its slot), "Intensität" p[1], "Kontrast" p[2], "Sättigung" p[3],
+// "Position" p[4], mask spline p[5], layer p[6], area masks p[7].
+int MP_calcPixelStructureDouble(int width, int height, const uint16_t* source, uint16_t* destination,
+                                int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelStructureDouble_Slice(TaskFuncParams task);
+void MP_calcPixelStructureDouble_BlendSlice(TaskFuncParams task);
+
+// Dust: "Typ" p[0], "Dichte" p[1], "Größe" p[2], "Intensität" p[3], "Zufall"
+// p[4], "Position" p[5], layer p[6], area masks p[7].
+int MP_calcPixelStructureDust(int width, int height, const uint16_t* source, uint16_t* destination,
+                              int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelStructureDust_DrawSlice(TaskFuncParams task);

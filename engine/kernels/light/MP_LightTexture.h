@@ -7,6 +7,7 @@
 
 #include "MP_LightFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -80,6 +81,18 @@ void placeRectangle(MP_KernelJobContext& c, int x0, int x1, int y0, int y1, int&
 int runClippedRows(KernelFile& file, MP_TaskFunc worker, int r0, int r1);
 
 constexpr float MP_EPSILON = 0.001f;
+
+// A value 0..1 as a 16-bit sample, trunc(v x 65535); held to 0..1 first.
+inline uint16_t store16(float v) { return uint16_t(int(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); }
+
+// The table index trunc(v x 65535) of a value, held to the table.
+inline int lutIndex(float v)
+{
+    const float i = v * 65535.0f;
+    if (!(i > 0.0f))
+        return 0;
+    return i < 65535.0f ? int(i) : 65535;
+}
 
 // The overlay colour step on a colour 0..1: a hue shift (turns) and a
 // saturation shift through HSV. `full` adds the black test before and the
