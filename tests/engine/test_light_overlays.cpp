@@ -5,6 +5,7 @@
 // and buffers.
 #include "KernelRecordBuilder.h"
 #include "KernelRunKit.h"
+#include "LightStructureKit.h"
 #include "LightOverlayReference.h"
 #include "StarvedRun.h"
 #include "TextureSlotFixture.h"
@@ -83,16 +84,6 @@ int lightTexel(int x, int y, int c, int w, int h)
     const float dx = (float(x) - w * 0.5f) / (w * 0.5f), dy = (float(y) - h * 0.5f) / (h * 0.5f);
     const float v = std::max(0.0f, 1.0f - (dx * dx + dy * dy));
     return int(v * (c == 0 ? 250.0f : (c == 1 ? 200.0f : 120.0f)));
-}
-
-MaskSetValues leftHalfMask()
-{
-    MaskSetValues m;
-    m.width = 0.5f;
-    m.height = 1.0f;
-    m.sharpness = 0.6f;
-    m.centerX = 0.0f;
-    return m;
 }
 
 class LightOverlay : public PixelEngineTest

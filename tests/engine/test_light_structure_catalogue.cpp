@@ -43,6 +43,7 @@ struct Entry
     int positionSlot = -1;
     const char* positionX = nullptr;
     const char* positionY = nullptr;
+    const char* positionName = "Position";
 };
 
 const std::vector<std::string> frameTags = {"slider", "slider", "slider", "slider", "slider",
@@ -103,7 +104,7 @@ void checkEntry(const std::map<std::string, CatalogueOperator>& ops, const Entry
     }
     if (e.positionSlot >= 0) {
         const auto& pos = op.elements[size_t(e.positionSlot)].attributes;
-        EXPECT_EQ(pos.at("name"), "Position");
+        EXPECT_EQ(pos.at("name"), e.positionName);
         EXPECT_EQ(pos.at("x"), e.positionX);
         EXPECT_EQ(pos.at("y"), e.positionY);
     }
@@ -249,6 +250,128 @@ TEST(LightCatalogue, SpotFireworkToningLightDoubleAndDustEntries)
     };
     for (const Entry& e : entries)
         checkEntry(ops, e);
+}
+
+TEST(LightCatalogue, SurfaceStructureEntries)
+{
+    const auto ops = readCatalogue();
+    const Slider fineness{"Feinheit", "1", "100", "0.10", "1", "0", "grob", "fein"};
+    const Slider embossing{"Prägung", "0", "100", "0.50", "1", "0", "gering", "hoch"};
+    const Slider blur{"Unschärfe", "0", "100", "0.25", "1", "0", "gering", "hoch"};
+    const std::vector<std::string> clothTags = {"slider", "slider", "slider", "slider", "combo", "geometry"};
+    auto cloth = [&](const char* kernel, const char* name, const char* first, const char* last) {
+        return Entry{kernel, name, clothTags, {{"Typ", first, last, "0.00"}, fineness, embossing, blur}, nullptr, -1, 5,
+                     "exposure"};
+    };
+    const Entry entries[] = {
+        cloth("MP_calcPixelStructureCloth", "Struktur (Stoffe)", "4", "10"),
+        cloth("MP_calcPixelStructureCrack", "Struktur (Risse)", "11", "17"),
+        cloth("MP_calcPixelStructureLinen", "Struktur (Leinen)", "46", "52"),
+        {"MP_calcPixelStructureStone",
+         "Struktur (Stein)",
+         {"slider", "slider", "slider", "slider", "slider", "position", "combo", "geometry"},
+         {{"Typ", "200", "227", "0.00"},
+          {"Feinheit", "1", "100", "0.25"},
+          embossing,
+          blur,
+          {"Winkel", "0", "180", "0.00", "1", "90"}},
+         nullptr,
+         -1,
+         7,
+         "exposure",
+         5,
+         "0.5",
+         "0.5"},
+        {"MP_calcPixelStructurePaper",
+         "Struktur (Papier)",
+         {"slider", "slider", "slider", "color", "combo", "geometry"},
+         {{"Typ", "18", "24", "0.00"}, fineness, embossing},
+         nullptr,
+         -1,
+         5,
+         "exposure"},
+        {"MP_calcPixelStructureMetal",
+         "Struktur (Metalle)",
+         {"slider", "slider", "slider", "slider", "position", "combo", "geometry"},
+         {{"Typ", "25", "31", "0.00"}, fineness, embossing, blur},
+         nullptr,
+         -1,
+         6,
+         "exposure",
+         4,
+         "0.75",
+         "0.25",
+         "Lichtquelle"},
+        {"MP_calcPixelStructureWave",
+         "Struktur (Wellen)",
+         {"slider", "slider", "slider", "position", "combo", "geometry"},
+         {{"Typ", "400", "403", "0.00"}, embossing, {"Unschärfe", "0", "100", "0.50"}},
+         nullptr,
+         -1,
+         5,
+         "exposure",
+         3,
+         "0.75",
+         "0.25",
+         "Lichtquelle"},
+        {"MP_calcPixelStructurePuzzle",
+         "Struktur (Puzzle)",
+         {"slider", "slider", "slider", "position", "combo", "geometry"},
+         {{"Typ", "33", "39", "0.00"}, {"Feinheit", "100", "400", "0.00", "1", "0", "1:1", "fein"}, embossing},
+         nullptr,
+         -1,
+         5,
+         "exposure",
+         3,
+         "0.9",
+         "0.1",
+         "Lichtquelle"},
+        {"MP_calcPixelStructureFilmframe",
+         "Struktur (Filmrahmen)",
+         {"slider", "slider", "combo", "geometry"},
+         {{"Typ", "300", "329", "0.00"}, {"Intensität", "0", "100", "0.70", "1", "0", "gering", "hoch"}},
+         nullptr,
+         -1,
+         3,
+         "artwork"},
+        {"MP_calcPixelStructureProjection",
+         "Struktur (Projektion)",
+         {"slider", "slider", "slider", "slider", "combo", "geometry"},
+         {{"Typ", "340", "345", "0.00"},
+          {"Belichtung", "1", "120", "0.498", "1", "0", "kurz", "lang"},
+          {"Perspektive", "0", "100", "0.70", "1", "0", "gering", "hoch"},
+          {"Spiegelung", "0", "1", "1.00", "1", "1", "aus", "an"}},
+         nullptr,
+         -1,
+         5,
+         "exposure"},
+        {"MP_calcPixelStructureVignette",
+         "Struktur (Vignette)",
+         {"slider", "slider", "slider", "position", "combo", "geometry"},
+         {{"Typ", "240", "260", "0.00"},
+          {"Vignette", "-100", "100", "0.75", "1", "0", "hell", "dunkel"},
+          {"Rundung", "0", "100", "0.00", "1", "0", "normal", "hoch"}},
+         nullptr,
+         -1,
+         5,
+         "exposure",
+         3,
+         "0.5",
+         "0.5"},
+    };
+    for (const Entry& e : entries)
+        checkEntry(ops, e);
+    // The light pickers are of type 1.
+    for (const char* k : {"MP_calcPixelStructureMetal", "MP_calcPixelStructureWave", "MP_calcPixelStructurePuzzle"})
+        for (const CatalogueElement& el : ops.at(k).elements)
+            if (el.tag == "position") {
+                EXPECT_EQ(el.attributes.at("name"), "Lichtquelle") << k;
+                EXPECT_EQ(el.attributes.at("type"), "1") << k;
+            }
+    // The micro-structure has no operator, but the kernel table knows it.
+    EXPECT_EQ(ops.count("MP_calcPixelAddMicroStructure"), 0u);
+    ASSERT_NE(MP_FindKernelInfo("MP_calcPixelAddMicroStructure"), nullptr);
+    EXPECT_EQ(MP_getGeometryParamIndex("MP_calcPixelAddMicroStructure"), 10);
 }
 
 using LightOverlayDevice = DeviceTest;

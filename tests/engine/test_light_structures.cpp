@@ -4,6 +4,7 @@
 // failures, progress, independence of threads and buffers and the device.
 #include "KernelRecordBuilder.h"
 #include "KernelRunKit.h"
+#include "LightStructureKit.h"
 #include "LightOverlayReference.h"
 #include "OpenCLDeviceFixture.h"
 #include "StarvedRun.h"
@@ -28,24 +29,7 @@
 namespace {
 
 using kit::Image;
-using Texel = std::function<int(int x, int y, int c)>;
-
-// Fills a slot without owning it (the thread runner restarts the engine,
-// which empties the slots, so it puts them back before every call).
-void putTexture(int slot, int w, int h, int bpp, const Texel& texel)
-{
-    MP_UI_AllocTexture(slot, w, h, bpp, 0);
-    void* data = MP_UI_GetTextureData(slot);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c);
-                if (bpp == 6)
-                    static_cast<uint16_t*>(data)[i] = uint16_t(texel(x, y, c));
-                else
-                    static_cast<uint8_t*>(data)[i] = uint8_t(texel(x, y, c));
-            }
-}
+using Texel = LightTexel;
 
 // A bright disc, 8-bit.
 int disc(int x, int y, int, int w, int h)
@@ -146,16 +130,6 @@ const Kernel& kernel(const std::string& name)
         if (name == k.name)
             return k;
     std::abort();
-}
-
-MaskSetValues leftHalfMask()
-{
-    MaskSetValues m;
-    m.width = 0.5f;
-    m.height = 1.0f;
-    m.sharpness = 0.6f;
-    m.centerX = 0.0f;
-    return m;
 }
 
 class LightStructure : public PixelEngineTest

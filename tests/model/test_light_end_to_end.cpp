@@ -93,6 +93,17 @@ SPPOperator structureLight()
     return e;
 }
 
+// "Struktur (Stoffe)" at its catalogue defaults.
+SPPOperator cloth()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelStructureCloth");
+    e.Name = QStringLiteral("Struktur (Stoffe)");
+    e.Params = {slot(eSLIDER, {0.0f}), slot(eSLIDER, {0.10f}), slot(eSLIDER, {0.5f}), slot(eSLIDER, {0.25f}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
 class LightRoad : public ModelTest
 {
 protected:
@@ -119,6 +130,22 @@ protected:
     }
 
     // Runs the stack; the result, empty when there is none of the input's size.
+    // The preview of the stack's result in a box of half the size.
+    std::vector<uint16_t> runPreview(const SPPOperator& op)
+    {
+        CPostProcessing::prepareResultBuffer(input.data(), w, h, w / 2, h / 2, true);
+        CPostProcessing pp;
+        pp.operators() = {op};
+        pp.setChanged(true);
+        pp.Process(w, h, true);
+        int pw = 0, ph = 0;
+        CPostProcessing::previewResultSize(&pw, &ph);
+        const uint16_t* out = CPostProcessing::previewResultBuffer();
+        if (!out || pw <= 0 || ph <= 0)
+            return {};
+        return std::vector<uint16_t>(out, out + size_t(pw) * size_t(ph) * 3);
+    }
+
     std::vector<uint16_t> run(const SPPOperator& op)
     {
         CPostProcessing::prepareResultBuffer(input.data(), w, h, 0, 0, false);
@@ -223,4 +250,36 @@ TEST_F(LightRoad, StructureLightGivesTheSameBytesTwice)
     ASSERT_FALSE(first.empty());
     EXPECT_NE(first, input);
     EXPECT_EQ(run(structureLight()), first);
+}
+
+TEST_F(LightRoad, ClothChangesThePhotographAtPreviewAndFullSize)
+{
+    struct SlotEmptied
+    {
+        ~SlotEmptied() { MP_UI_FreeTexture(4); }
+    } emptied;
+    // A woven relief, 8-bit.
+    constexpr int n = 64;
+    MP_UI_AllocTexture(4, n, n, 3, 0);
+    auto* t = static_cast<uint8_t*>(MP_UI_GetTextureData(4));
+    ASSERT_NE(t, nullptr);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            for (int c = 0; c < 3; ++c)
+                t[(size_t(y) * n + size_t(x)) * 3 + size_t(c)] =
+                    uint8_t(128 + int(90.0 * std::sin(x * 0.4) * std::cos(y * 0.4)));
+    const std::vector<uint16_t> full = run(cloth());
+    ASSERT_FALSE(full.empty());
+    long changed = 0;
+    for (size_t i = 0; i < full.size(); ++i)
+        changed += full[i] != input[i];
+    EXPECT_GT(changed, long(full.size() / 2));
+    // At preview size against the same preview without the texture (the
+    // kernel then leaves the image as it is).
+    const std::vector<uint16_t> preview = runPreview(cloth());
+    ASSERT_FALSE(preview.empty());
+    MP_UI_FreeTexture(4);
+    const std::vector<uint16_t> untouched = runPreview(cloth());
+    ASSERT_EQ(preview.size(), untouched.size());
+    EXPECT_NE(preview, untouched);
 }

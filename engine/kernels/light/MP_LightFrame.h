@@ -69,6 +69,22 @@ struct MP_KernelJobContext
     const int32_t* posy = nullptr;
     const uint16_t* dispmap = nullptr; // firework displacement, 3 values per texel
     const int32_t* rowmask = nullptr;  // dust tile-row flags
+    // Surface structures: the image sample's shift per unit of relief, the
+    // vignette exponent or micro-structure strength, the projection's
+    // perspective and mirror switch, the micro-structure's weights and its
+    // six further textures.
+    float displacement = 0.0f;
+    float amount = 0.0f;
+    float perspective = 0.0f;
+    float mirror = 0.0f;
+    float weightred = 0.0f, weightyellow = 0.0f, weightgreen = 0.0f, weightcyan = 0.0f, weightblue = 0.0f,
+          weightmagenta = 0.0f, weightbase = 0.0f;
+    const void* texture2 = nullptr;
+    const void* texture3 = nullptr;
+    const void* texture4 = nullptr;
+    const void* texture5 = nullptr;
+    const void* texture6 = nullptr;
+    const void* texture7 = nullptr;
 
     // Lens flare and glow: light source as fractions of the image, shape
     // slider, element size, ray count and ray strength (intensity and the

@@ -97,3 +97,73 @@ void MP_calcPixelStructureDouble_BlendSlice(TaskFuncParams task);
 int MP_calcPixelStructureDust(int width, int height, const uint16_t* source, uint16_t* destination,
                               int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
 void MP_calcPixelStructureDust_DrawSlice(TaskFuncParams task);
+
+// Embossed surfaces: a relief texture repeated over the image shifts and
+// shades each pixel. Cloth, cracks and linen: "Typ" p[0], "Feinheit" p[1],
+// "Prägung" p[2], "Unschärfe" p[3], layer p[4], area masks p[5]. Stone adds
+// "Winkel" p[4] and "Position" p[5] (layer p[6], masks p[7]); paper has the
+// tint "Farbton" p[3] instead of "Unschärfe".
+int MP_calcPixelStructureCloth(int width, int height, const uint16_t* source, uint16_t* destination,
+                               int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+int MP_calcPixelStructureCrack(int width, int height, const uint16_t* source, uint16_t* destination,
+                               int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+int MP_calcPixelStructureLinen(int width, int height, const uint16_t* source, uint16_t* destination,
+                               int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+int MP_calcPixelStructureStone(int width, int height, const uint16_t* source, uint16_t* destination,
+                               int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+int MP_calcPixelStructurePaper(int width, int height, const uint16_t* source, uint16_t* destination,
+                               int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelStructureCloth_Slice(TaskFuncParams task);
+void MP_calcPixelStructureCloth_BlendSlice(TaskFuncParams task);
+void MP_calcPixelStructureLinen_Slice(TaskFuncParams task);
+void MP_calcPixelStructureStone_Slice(TaskFuncParams task);
+void MP_calcPixelStructureStone_BlendSlice(TaskFuncParams task);
+void MP_calcPixelStructurePaper_Slice(TaskFuncParams task);
+void MP_calcPixelStructurePaper_BlendSlice(TaskFuncParams task);
+
+// Lit surfaces: normal maps lit from "Lichtquelle". Metal: "Typ" p[0],
+// "Feinheit" p[1], "Prägung" p[2], "Unschärfe" p[3], light p[4], layer p[5],
+// masks p[6]. Waves: "Typ" p[0], "Prägung" p[1], "Unschärfe" p[2], light
+// p[3], layer p[4], masks p[5]. Puzzle: "Typ" p[0], "Feinheit" p[1],
+// "Prägung" p[2], light p[3], layer p[4], masks p[5]; its light table goes
+// into MP_SharedLUT.
+int MP_calcPixelStructureMetal(int width, int height, const uint16_t* source, uint16_t* destination,
+                               int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+int MP_calcPixelStructureWave(int width, int height, const uint16_t* source, uint16_t* destination,
+                              int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+int MP_calcPixelStructurePuzzle(int width, int height, const uint16_t* source, uint16_t* destination,
+                                int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelStructureMetal_Slice(TaskFuncParams task);
+void MP_calcPixelStructureMetal_BlendSlice(TaskFuncParams task);
+void MP_calcPixelStructureWave_Slice(TaskFuncParams task);
+void MP_calcPixelStructureWave_BlendSlice(TaskFuncParams task);
+void MP_calcPixelStructurePuzzle_LUTSlice(TaskFuncParams task);
+void MP_calcPixelStructurePuzzle_Slice(TaskFuncParams task);
+void MP_calcPixelStructurePuzzle_BlendSlice(TaskFuncParams task);
+
+// Stretched textures. Film frame: "Typ" p[0], "Intensität" p[1], layer p[2],
+// masks p[3]. Projection: "Typ" p[0], "Belichtung" p[1], "Perspektive"
+// p[2], "Spiegelung" p[3], layer p[4], masks p[5]. Vignette: "Typ" p[0],
+// "Vignette" p[1], "Rundung" p[2], "Position" p[3], layer p[4], masks p[5];
+// its power table goes into MP_SharedLUT.
+int MP_calcPixelStructureFilmframe(int width, int height, const uint16_t* source, uint16_t* destination,
+                                   int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+int MP_calcPixelStructureProjection(int width, int height, const uint16_t* source, uint16_t* destination,
+                                    int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+int MP_calcPixelStructureVignette(int width, int height, const uint16_t* source, uint16_t* destination,
+                                  int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelStructureFilmframe_Slice(TaskFuncParams task);
+void MP_calcPixelStructureFilmframe_BlendSlice(TaskFuncParams task);
+void MP_calcPixelStructureProjection_Slice(TaskFuncParams task);
+void MP_calcPixelStructureProjection_BlendSlice(TaskFuncParams task);
+void MP_calcPixelStructureVignette_LUTSlice(TaskFuncParams task);
+void MP_calcPixelStructureVignette_Slice(TaskFuncParams task);
+void MP_calcPixelStructureVignette_BlendSlice(TaskFuncParams task);
+
+// Micro-structure: texture set p[0] (slots 1000 + k .. 1006 + k), strength
+// p[1], neutral weight p[2], red .. magenta weights p[3..8], layer p[9],
+// area masks p[10].
+int MP_calcPixelAddMicroStructure(int width, int height, const uint16_t* source, uint16_t* destination,
+                                  int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelAddMicroStructure_Slice(TaskFuncParams task);
+void MP_calcPixelAddMicroStructure_BlendSlice(TaskFuncParams task);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -92,6 +93,44 @@ inline int lutIndex(float v)
     if (!(i > 0.0f))
         return 0;
     return i < 65535.0f ? int(i) : 65535;
+}
+
+// Walks the pixels of a band with the area-mask opacity J (1 without masks);
+// pixels with J <= 0 keep their source words. pixel(x, y, s, J, dst) writes
+// the rest.
+template <bool blend, typename Pixel>
+void pixelRows(const TaskFuncParams& task, Pixel pixel)
+{
+    const MP_KernelJobContext& c = *static_cast<const MP_KernelJobContext*>(task.context);
+    for (int y = task.ystart; y < task.yend; ++y) {
+        const MP_GeometryRow row = blend && c.geometry ? MP_geometryRow(y) : MP_GeometryRow();
+        const size_t base = size_t(y) * size_t(c.width) * 3;
+        const uint16_t* src = c.source + base;
+        uint16_t* dst = c.dest + base;
+        for (int x = 0; x < c.width; ++x, src += 3, dst += 3) {
+            float j = 1.0f;
+            if (blend && c.geometry) {
+                j = MP_geometryOpacity(x, row);
+                if (j <= 0.0f) {
+                    std::memcpy(dst, src, 6);
+                    continue;
+                }
+            }
+            const float s[3] = {float(src[0]) * MP_INV65535, float(src[1]) * MP_INV65535,
+                                float(src[2]) * MP_INV65535};
+            pixel(c, x, y, s, j, dst);
+        }
+    }
+}
+
+// The blending tail: layer mode and opacity, then the area masks.
+inline void blendTail(const MP_KernelJobContext& c, const float s[3], float out[3], float j, uint16_t* dst)
+{
+    MP_calcLayerMethodOpacity(s, out, c.layertype, c.layeropa);
+    if (j < 1.0f)
+        MP_calcGeometryMethodBlend(s, out, j);
+    for (int k = 0; k < 3; ++k)
+        dst[k] = mp_light::store16(out[k]);
 }
 
 // The overlay colour step on a colour 0..1: a hue shift (turns) and a

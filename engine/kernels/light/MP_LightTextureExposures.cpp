@@ -30,44 +30,6 @@ const MP_KernelJobContext& exposureContext(const TaskFuncParams& task)
     return *static_cast<const MP_KernelJobContext*>(task.context);
 }
 
-// Walks the pixels of a band with the area-mask opacity J (1 without masks);
-// pixels with J <= 0 keep their source words. pixel(x, y, s, J, dst) writes
-// the rest.
-template <bool blend, typename Pixel>
-void exposureRows(const TaskFuncParams& task, Pixel pixel)
-{
-    const MP_KernelJobContext& c = exposureContext(task);
-    for (int y = task.ystart; y < task.yend; ++y) {
-        const MP_GeometryRow row = blend && c.geometry ? MP_geometryRow(y) : MP_GeometryRow();
-        const size_t base = size_t(y) * size_t(c.width) * 3;
-        const uint16_t* src = c.source + base;
-        uint16_t* dst = c.dest + base;
-        for (int x = 0; x < c.width; ++x, src += 3, dst += 3) {
-            float j = 1.0f;
-            if (blend && c.geometry) {
-                j = MP_geometryOpacity(x, row);
-                if (j <= 0.0f) {
-                    std::memcpy(dst, src, 6);
-                    continue;
-                }
-            }
-            const float s[3] = {float(src[0]) * MP_INV65535, float(src[1]) * MP_INV65535,
-                                float(src[2]) * MP_INV65535};
-            pixel(c, x, y, s, j, dst);
-        }
-    }
-}
-
-// The blending tail: layer mode and opacity, then the area masks.
-inline void blendTail(const MP_KernelJobContext& c, const float s[3], float out[3], float j, uint16_t* dst)
-{
-    MP_calcLayerMethodOpacity(s, out, c.layertype, c.layeropa);
-    if (j < 1.0f)
-        MP_calcGeometryMethodBlend(s, out, j);
-    for (int k = 0; k < 3; ++k)
-        dst[k] = mp_light::store16(out[k]);
-}
-
 inline float luminance(const MP_Params& p, const float v[3]) { return v[0] * p.lumr + v[1] * p.lumg + v[2] * p.lumb; }
 
 // ---- toning ---------------------------------------------------------------------------
@@ -76,7 +38,7 @@ template <bool blend>
 void toneRows(const TaskFuncParams& task)
 {
     const MP_Params& p = *task.params;
-    exposureRows<blend>(task, [&p](const MP_KernelJobContext& c, int x, int y, const float s[3], float j,
+    mp_light::pixelRows<blend>(task, [&p](const MP_KernelJobContext& c, int x, int y, const float s[3], float j,
                                    uint16_t* dst) {
         const float tx = (float(x) / float(c.width) * c.zoom + (1.0f - c.offsetx) * (1.0f - c.zoom)) *
                          float(c.samplewidth);
@@ -106,7 +68,7 @@ void toneRows(const TaskFuncParams& task)
         }
         for (float& v : out)
             v = std::min(v, 1.0f);
-        blendTail(c, s, out, j, dst);
+        mp_light::blendTail(c, s, out, j, dst);
     });
 }
 
@@ -127,7 +89,7 @@ template <bool blend>
 void lightRows(const TaskFuncParams& task)
 {
     const MP_Params& p = *task.params;
-    exposureRows<blend>(task, [&p](const MP_KernelJobContext& c, int x, int y, const float s[3], float j,
+    mp_light::pixelRows<blend>(task, [&p](const MP_KernelJobContext& c, int x, int y, const float s[3], float j,
                                    uint16_t* dst) {
         float t[3];
         MP_sampleBilinearRGB16Float(halfTextureX(c, x), halfTextureY(c, y), c.samplewidth, c.sampleheight,
@@ -138,7 +100,7 @@ void lightRows(const TaskFuncParams& task)
         for (int i = 0; i < 3; ++i)
             out[i] = std::min((1.0f - m) * s[i] + m * (s[i] + c.intensity * t[i]), 1.0f);
         if (blend)
-            blendTail(c, s, out, j, dst);
+            mp_light::blendTail(c, s, out, j, dst);
         else
             for (int i = 0; i < 3; ++i)
                 dst[i] = mp_light::store16(out[i]);
@@ -149,7 +111,7 @@ template <bool blend>
 void doubleRows(const TaskFuncParams& task)
 {
     const MP_Params& p = *task.params;
-    exposureRows<blend>(task, [&p](const MP_KernelJobContext& c, int x, int y, const float s[3], float j,
+    mp_light::pixelRows<blend>(task, [&p](const MP_KernelJobContext& c, int x, int y, const float s[3], float j,
                                    uint16_t* dst) {
         float t[3];
         MP_sampleBilinearRGB8(halfTextureX(c, x), halfTextureY(c, y), c.samplewidth, c.sampleheight,
@@ -168,7 +130,7 @@ void doubleRows(const TaskFuncParams& task)
             }
         }
         if (blend)
-            blendTail(c, s, out, j, dst);
+            mp_light::blendTail(c, s, out, j, dst);
         else
             for (int i = 0; i < 3; ++i)
                 dst[i] = mp_light::store16(out[i]);
