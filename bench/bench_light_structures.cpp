@@ -1,8 +1,10 @@
-// The spot light, firework, toning, light, double exposure and dust
-// structure kernels at 1 MP and 6000 x 4000 on one and on all threads, the
-// firework's steps apart (displaced stretch, composite rows, the two
-// windowed blurs) and dust with 128 particles at full size, beside the
-// 144 MB memcpy in the same run.
+// The structure kernels at 1 MP and 6000 x 4000 on one and on all threads:
+// spot light, firework, toning, light, double exposure, dust (128 particles
+// at full size), cloth, stone, metal, waves, vignette, film frame and the
+// micro-structure; the firework's steps apart (displaced stretch, composite
+// rows, the two windowed blurs); beside the 144 MB memcpy in the same run.
+// Where OpenCV is found, its 16-bit bilinear remap with a precomputed map
+// runs as the peer of cloth's displaced read.
 #include "BenchKernelImage.h"
 
 #include "engine/core/MP_Maths.h"
@@ -16,6 +18,12 @@
 
 #include <benchmark/benchmark.h>
 
+#ifdef ZR_BENCH_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
+
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -70,6 +78,17 @@ void textures()
         const int tx = x % 128 - 64, ty = y % 128 - 64;
         return tx * tx + ty * ty < 1600 ? 2000 : 65535;
     });
+    auto bumps = [](int x, int y, int c) {
+        return 128 + int(100.0 * std::sin(x * 0.37 + c) * std::cos(y * 0.29 - c));
+    };
+    fill(4, 512, 512, 3, bumps);
+    fill(200, 512, 512, 3, bumps);
+    fill(25, 512, 512, 3, bumps);
+    fill(400, 1024, 1024, 3, bumps);
+    fill(240, 320, 320, 3, [](int x, int y, int) { return disc(x, y, 320); });
+    fill(300, 1024, 1024, 3, [](int x, int y, int) { return (x < 60 || y < 60 || x > 964 || y > 964) ? 20 : 255; });
+    for (int i = 0; i < 7; ++i)
+        fill(1000 + i, 512, 512, 3, [i](int x, int y, int) { return (x * 37 + y * 91 + i * 13 + (x * y) % 17) & 255; });
 }
 
 const float curve[12] = {0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 0.9f, 1.0f, 1.0f};
@@ -107,18 +126,53 @@ std::unique_ptr<MP_Params> record(int kernel)
         std::memcpy(p->p[5], curve, sizeof curve);
         p->p[6][1] = 100.0f;
         break;
-    default: // dust: 128 particles at full size
+    case 5: // dust: 128 particles at full size
         slider(1, 1.0f), slider(2, 1.0f), slider(3, 0.9f), slider(4, 0.5f), pos(5, 0.5f, 0.5f);
         p->p[6][1] = 100.0f;
         break;
+    case 6: // cloth
+        slider(1, 0.1f), slider(2, 0.5f), slider(3, 0.25f);
+        p->p[4][1] = 100.0f;
+        break;
+    case 7: // stone, turned by 30 degrees
+        slider(1, 0.25f), slider(2, 0.5f), slider(3, 0.25f), slider(4, 1.0f / 6.0f), pos(5, 0.5f, 0.5f);
+        p->p[6][1] = 100.0f;
+        break;
+    case 8: // metal
+        slider(1, 0.1f), slider(2, 0.5f), slider(3, 0.25f), pos(4, 0.75f, 0.25f);
+        p->p[5][1] = 100.0f;
+        break;
+    case 9: // waves
+        slider(1, 0.5f), slider(2, 0.5f), pos(3, 0.75f, 0.25f);
+        p->p[4][1] = 100.0f;
+        break;
+    case 10: // vignette
+        slider(1, 0.75f), slider(2, 0.3f), pos(3, 0.5f, 0.5f);
+        p->p[4][1] = 100.0f;
+        break;
+    case 11: // film frame
+        slider(1, 0.7f);
+        p->p[2][1] = 100.0f;
+        break;
+    default: // micro-structure
+        slider(1, 0.8f), slider(2, 0.5f);
+        for (int i = 3; i <= 8; ++i)
+            slider(i, 0.6f);
+        p->p[9][1] = 100.0f;
+        break;
     }
+    p->previewscalingfactor = 1.0f;
     return p;
 }
 
-const MP_KernelDriver drivers[] = {MP_calcPixelStructureSpot,  MP_calcPixelStructureFirework,
-                                   MP_calcPixelStructureTone,  MP_calcPixelStructureLight,
-                                   MP_calcPixelStructureDouble, MP_calcPixelStructureDust};
-const char* const names[] = {"Spot", "Firework", "Tone", "Light", "Double", "Dust"};
+const MP_KernelDriver drivers[] = {
+    MP_calcPixelStructureSpot,     MP_calcPixelStructureFirework, MP_calcPixelStructureTone,
+    MP_calcPixelStructureLight,    MP_calcPixelStructureDouble,   MP_calcPixelStructureDust,
+    MP_calcPixelStructureCloth,    MP_calcPixelStructureStone,    MP_calcPixelStructureMetal,
+    MP_calcPixelStructureWave,     MP_calcPixelStructureVignette, MP_calcPixelStructureFilmframe,
+    MP_calcPixelAddMicroStructure};
+const char* const names[] = {"Spot",  "Firework", "Tone", "Light",    "Double",    "Dust",          "Cloth",
+                             "Stone", "Metal",    "Wave", "Vignette", "Filmframe", "MicroStructure"};
 
 // Arguments: kernel, size, threads (0 = all).
 void Structure(benchmark::State& state)
@@ -199,6 +253,30 @@ void FireworkStep(benchmark::State& state)
     perPixel(state, big);
 }
 
+#ifdef ZR_BENCH_OPENCV
+// The peer of cloth's displaced read: a 16-bit bilinear remap of the image
+// with a precomputed map shifted like a relief would shift it. Argument:
+// threads (0 = all).
+void ClothPeerOpenCVRemap(benchmark::State& state)
+{
+    cv::setNumThreads(state.range(0) == 0 ? benchAllThreads() : int(state.range(0)));
+    std::vector<uint16_t> img = benchEdgeImage(big.w, big.h);
+    const cv::Mat src(big.h, big.w, CV_16UC3, img.data());
+    cv::Mat mapX(big.h, big.w, CV_32FC1), mapY(big.h, big.w, CV_32FC1), dst;
+    for (int y = 0; y < big.h; ++y)
+        for (int x = 0; x < big.w; ++x) {
+            const float d = 5.0f * std::sin(x * 0.37f) * std::cos(y * 0.29f);
+            mapX.at<float>(y, x) = float(x) - d;
+            mapY.at<float>(y, x) = float(y) + d;
+        }
+    for (auto _ : state) {
+        cv::remap(src, dst, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        benchmark::ClobberMemory();
+    }
+    perPixel(state, big);
+}
+#endif
+
 void Memcpy144MB(benchmark::State& state)
 {
     benchMemcpy144MB(state);
@@ -209,9 +287,12 @@ void Memcpy144MB(benchmark::State& state)
 
 BENCHMARK(Memcpy144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Structure)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}, {1, 0}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+#ifdef ZR_BENCH_OPENCV
+BENCHMARK(ClothPeerOpenCVRemap)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
 BENCHMARK(FireworkStep)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Memcpy144MB)->Name("Memcpy144MB/again")->Unit(benchmark::kMillisecond)->UseRealTime();
 
