@@ -254,6 +254,29 @@ TEST_F(LightSurface, StoneTurnsItsTextureByTheAngle)
     EXPECT_GT(y90, 10000);
 }
 
+TEST_F(LightSurface, StonePositionPutsATextureCornerAtTheCentre)
+{
+    constexpr int w = 240, h = 200;
+    const Kernel& k = kernel("MP_calcPixelStructureStone");
+    putTexture(k.slot, 32, 32, 3, [](int x, int y, int) { return ((x / 16) + (y / 16)) % 2 ? 230 : 30; });
+    const Image grey = kit::constant(w, h, 30000, 30000, 30000);
+    auto run = [&](float x) {
+        RecordBuilder b = defaults(k);
+        b.slider(1, 0.0f).slider(2, 1.0f).slider(3, 0.0f).position(5, x, 0.5f);
+        return kit::run(k.name, grey, w, h, b.record());
+    };
+    const Image centred = run(0.5f);
+    const int cx = w / 2, cy = h / 2;
+    // Fields meet at the centre: diagonal neighbours alike, side neighbours not.
+    // (Two texels = 25 pixels away, clear of the bilinear blend at the corner.)
+    EXPECT_EQ(px(centred, w, cx + 25, cy + 25)[0], px(centred, w, cx - 25, cy - 25)[0]);
+    EXPECT_NE(px(centred, w, cx + 25, cy + 25)[0], px(centred, w, cx - 25, cy + 25)[0]);
+    // Half a texture to the side swaps the fields; a whole one looks the same
+    // (up to the rounding of the wrapped coordinate).
+    EXPECT_NE(px(run(1.0f), w, cx + 25, cy + 25)[0], px(centred, w, cx + 25, cy + 25)[0]);
+    EXPECT_LE(kit::maxDiff(run(1.5f), centred), 8);
+}
+
 TEST_F(LightSurface, PaperWithBlackTintEqualsWhite)
 {
     constexpr int w = 64, h = 48;
