@@ -32,7 +32,7 @@ const MP_KernelJobContext& spotContext(const TaskFuncParams& task)
 }
 
 // Scratch buffer for the result; MP_OUTOFMEMORY when it cannot be had.
-uint16_t* resultBuffer(int width, int height, size_t& bytes)
+uint16_t* structureResultBuffer(int width, int height, size_t& bytes)
 {
     if (!MP_SafeBufferSize(uint64_t(width), uint64_t(height), 6, &bytes))
         return nullptr;
@@ -41,7 +41,7 @@ uint16_t* resultBuffer(int width, int height, size_t& bytes)
 
 // The turn's and blur's failures: an abort stays an abort, anything else is
 // the allocation failure of the call.
-int asFailure(int r) { return r == MP_ABORTED ? MP_ABORTED : MP_OUTOFMEMORY; }
+int turnOrBlurFailure(int r) { return r == MP_ABORTED ? MP_ABORTED : MP_OUTOFMEMORY; }
 
 } // namespace
 
@@ -116,7 +116,7 @@ int MP_calcPixelStructureSpot(int width, int height, const uint16_t* source, uin
     if (!mp_light::fetchTexture(mp_light::textureFamily("MP_calcPixelStructureSpot"), params->p[0][0], texture))
         return MP_OUTOFMEMORY;
     size_t bytes = 0;
-    uint16_t* result = resultBuffer(width, height, bytes);
+    uint16_t* result = structureResultBuffer(width, height, bytes);
     if (!result)
         return MP_OUTOFMEMORY;
     mp_light::HeapImage effect = mp_light::allocImage(width, height, true);
@@ -147,7 +147,7 @@ int MP_calcPixelStructureSpot(int width, int height, const uint16_t* source, uin
     if (const int r = MP_MT_RotateZoomRGB48(spotCanvas, spotCanvas, canvas.get(), canvas.get(),
                                             params->p[2][0] - 0.125f, 0.5f, 0.0f, 0.5f, 0.5f, 0);
         r != MP_SUCCESS)
-        return asFailure(r);
+        return turnOrBlurFailure(r);
 
     const float d = float(std::max(width, height)) * (params->p[1][0] * 2.99f + 0.01f) / float(spotCanvas) *
                     float(spotCanvasHalf);
@@ -260,7 +260,7 @@ int MP_calcPixelStructureFirework(int width, int height, const uint16_t* source,
     if (!mp_light::fetchTexture(mp_light::textureFamily("MP_calcPixelStructureFirework"), params->p[0][0], texture))
         return MP_OUTOFMEMORY;
     size_t bytes = 0;
-    uint16_t* result = resultBuffer(width, height, bytes);
+    uint16_t* result = structureResultBuffer(width, height, bytes);
     if (!result)
         return MP_OUTOFMEMORY;
     mp_light::HeapImage effect = mp_light::allocImage(width, height, true);
@@ -333,7 +333,7 @@ int MP_calcPixelStructureFirework(int width, int height, const uint16_t* source,
             r1 = std::min(height, r1 + u);
             r0 = std::max(0, r0 - u);
             if (const int r = blurWindow(effect.get(), width, r0, r1, u); r != MP_SUCCESS)
-                return asFailure(r);
+                return turnOrBlurFailure(r);
         }
         MP_ReportKernelProgress(progress[k]);
     }

@@ -29,7 +29,7 @@ const MP_KernelJobContext& surfaceContext(const TaskFuncParams& task)
     return *static_cast<const MP_KernelJobContext*>(task.context);
 }
 
-const uint8_t* texels8(const void* p) { return static_cast<const uint8_t*>(p); }
+const uint8_t* surfaceTexels8(const void* p) { return static_cast<const uint8_t*>(p); }
 
 // What a surface driver adds to the shared steps.
 struct SurfacePlan
@@ -89,29 +89,29 @@ int runSurface(const SurfacePlan& plan, int width, int height, const uint16_t* s
     return runSurfaceRows(plan, width, height, source, destination, params, texture, texture.pixels, fill);
 }
 
-float previewScale(const MP_Params& p) { return p.previewscalingfactor; }
+float surfacePreviewScale(const MP_Params& p) { return p.previewscalingfactor; }
 
-inline void sampleImage(const MP_KernelJobContext& c, float x, float y, float S[3])
+inline void sampleSourceImage(const MP_KernelJobContext& c, float x, float y, float S[3])
 {
     MP_sampleBilinearRGB16Float(x, y, c.width, c.height, c.source, &S[0], &S[1], &S[2]);
 }
 
 // The plain tail of the workers that limit to 0..1.
-inline void writeUnit(const float v[3], uint16_t* dst)
+inline void writeUnitPixel(const float v[3], uint16_t* dst)
 {
     for (int k = 0; k < 3; ++k)
         dst[k] = mp_light::store16(v[k]);
 }
 
 // A value on the 16-bit scale, limited to 0..65535 and truncated.
-inline uint16_t store65535(float v) { return uint16_t(int(std::clamp(v, 0.0f, 65535.0f))); }
+inline uint16_t storeScaled16(float v) { return uint16_t(int(std::clamp(v, 0.0f, 65535.0f))); }
 
 // The centred tile mapping: one texture across min(width, height) /
 // fineness pixels (`stone`: twice that, moved by the offsets).
-struct TileMap
+struct SurfaceTileMap
 {
     float sx, sy, ox, oy;
-    TileMap(const MP_KernelJobContext& c, bool stone)
+    SurfaceTileMap(const MP_KernelJobContext& c, bool stone)
     {
         const float m = float(std::min(c.width, c.height));
         const float q = stone ? c.fineness / (2.0f * m) : c.fineness / m;
@@ -133,21 +133,21 @@ struct TileMap
 template <bool blend, bool stone>
 void embossRows(const TaskFuncParams& task)
 {
-    const TileMap map(surfaceContext(task), stone);
+    const SurfaceTileMap map(surfaceContext(task), stone);
     mp_light::pixelRows<blend>(task, [&map](const MP_KernelJobContext& c, int x, int y, const float s[3], float j,
                                             uint16_t* dst) {
         const float g = stone ? MP_sampleBilinearGreen16Seamless(map.tx(x), map.ty(y), c.samplewidth, c.sampleheight,
                                                                  static_cast<const uint16_t*>(c.texture))
                               : MP_sampleBilinearGreen8Seamless(map.tx(x), map.ty(y), c.samplewidth, c.sampleheight,
-                                                                texels8(c.texture));
+                                                                surfaceTexels8(c.texture));
         const float d = (2.0f * g - 1.0f) * c.displacement;
         float S[3];
-        sampleImage(c, float(x) - d, float(y) + d, S);
+        sampleSourceImage(c, float(x) - d, float(y) + d, S);
         const float f = (1.0f - c.intensity) + (stone ? 2.5f : 1.8f) * g * c.intensity;
         if (!blend) {
             const float fk = f * 65535.0f;
             for (int k = 0; k < 3; ++k)
-                dst[k] = store65535(S[k] * fk);
+                dst[k] = storeScaled16(S[k] * fk);
             return;
         }
         float out[3] = {S[0] * f, S[1] * f, S[2] * f};
@@ -159,7 +159,7 @@ template <bool blend>
 void paperRows(const TaskFuncParams& task)
 {
     const MP_KernelJobContext& ctx = surfaceContext(task);
-    const TileMap map(ctx, false);
+    const SurfaceTileMap map(ctx, false);
     const float tint[3] = {std::max(ctx.colr, 0.001f), std::max(ctx.colg, 0.001f), std::max(ctx.colb, 0.001f)};
     const float m = MP_maxf(MP_maxf(tint[0], tint[1]), tint[2]);
     const float a[3] = {(tint[0] / m + 0.5f) * ctx.intensity, (tint[1] / m + 0.5f) * ctx.intensity,
@@ -167,10 +167,10 @@ void paperRows(const TaskFuncParams& task)
     mp_light::pixelRows<blend>(task, [&](const MP_KernelJobContext& c, int x, int y, const float s[3], float j,
                                          uint16_t* dst) {
         float T[3];
-        MP_sampleBilinearRGB8Seamless(map.tx(x), map.ty(y), c.samplewidth, c.sampleheight, texels8(c.texture), &T[0],
+        MP_sampleBilinearRGB8Seamless(map.tx(x), map.ty(y), c.samplewidth, c.sampleheight, surfaceTexels8(c.texture), &T[0],
                                       &T[1], &T[2]);
         float S[3];
-        sampleImage(c, float(x) + (2.0f * T[0] - 1.0f) * c.displacement, float(y) - (2.0f * T[2] - 1.0f) * c.displacement,
+        sampleSourceImage(c, float(x) + (2.0f * T[0] - 1.0f) * c.displacement, float(y) - (2.0f * T[2] - 1.0f) * c.displacement,
                     S);
         float out[3];
         for (int k = 0; k < 3; ++k)
@@ -178,17 +178,17 @@ void paperRows(const TaskFuncParams& task)
         if (blend)
             mp_light::blendTail(c, s, out, j, dst);
         else
-            writeUnit(out, dst);
+            writeUnitPixel(out, dst);
     });
 }
 
 // ---- metal, waves, puzzle ----------------------------------------------------------------
 
 // The light terms of a band: A, B, |light|^2 and the shift per slope.
-struct LightTerms
+struct SurfaceLightTerms
 {
     float a, b, l2, ds;
-    explicit LightTerms(const MP_KernelJobContext& c)
+    explicit SurfaceLightTerms(const MP_KernelJobContext& c)
         : a(std::sqrt(c.intensity / 0.4f)), b(std::sqrt(c.intensity)),
           l2(c.offsety * c.offsety + c.offsetx * c.offsetx + 1.0f), ds(c.displacement * c.intensity)
     {
@@ -205,25 +205,25 @@ template <bool blend, bool wave>
 void litRows(const TaskFuncParams& task)
 {
     const MP_KernelJobContext& ctx = surfaceContext(task);
-    const LightTerms light(ctx);
-    const TileMap map(ctx, false);
+    const SurfaceLightTerms light(ctx);
+    const SurfaceTileMap map(ctx, false);
     const float wx = 1.0f / float(ctx.width) * float(ctx.samplewidth);
     const float wy = 1.0f / float(ctx.height) * float(ctx.sampleheight);
     mp_light::pixelRows<blend>(task, [&](const MP_KernelJobContext& c, int x, int y, const float s[3], float j,
                                          uint16_t* dst) {
         float T[3];
         const float tx = wave ? float(x) * wx : map.tx(x), ty = wave ? float(y) * wy : map.ty(y);
-        MP_sampleBilinearRGB8Seamless(tx, ty, c.samplewidth, c.sampleheight, texels8(c.texture), &T[0], &T[1], &T[2]);
+        MP_sampleBilinearRGB8Seamless(tx, ty, c.samplewidth, c.sampleheight, surfaceTexels8(c.texture), &T[0], &T[1], &T[2]);
         const float nx = 8.0f - 16.0f * T[0], ny = 8.0f - 16.0f * T[2];
         float S[3];
-        sampleImage(c, float(x) - nx * light.ds, float(y) + ny * light.ds, S);
+        sampleSourceImage(c, float(x) - nx * light.ds, float(y) + ny * light.ds, S);
         const float cs = light.cosine(c, nx, ny);
         const float g = wave ? (S[0] + S[1] + S[2]) * 0.33333f * 2.0f - 1.0f : 2.0f * T[1] - 1.0f;
         const float o = g * light.b;
         if (wave && !blend) {
             const float f = (cs * cs * light.a + (1.0f - c.intensity) + g * c.intensity) * 65535.0f;
             for (int k = 0; k < 3; ++k)
-                dst[k] = store65535(((1.0f - o) * S[k] + o) * f);
+                dst[k] = storeScaled16(((1.0f - o) * S[k] + o) * f);
             return;
         }
         const float K = (1.0f - c.intensity) + g * c.intensity + cs * cs * light.a;
@@ -233,7 +233,7 @@ void litRows(const TaskFuncParams& task)
         if (blend)
             mp_light::blendTail(c, s, out, j, dst);
         else
-            writeUnit(out, dst);
+            writeUnitPixel(out, dst);
     });
 }
 
@@ -247,7 +247,7 @@ void puzzleRows(const TaskFuncParams& task)
     mp_light::pixelRows<blend>(task, [&](const MP_KernelJobContext& c, int x, int y, const float s[3], float j,
                                          uint16_t* dst) {
         float T[3];
-        MP_sampleBilinearRGB8Seamless(float(x) * sx, float(y) * sy, c.samplewidth, c.sampleheight, texels8(c.texture),
+        MP_sampleBilinearRGB8Seamless(float(x) * sx, float(y) * sy, c.samplewidth, c.sampleheight, surfaceTexels8(c.texture),
                                       &T[0], &T[1], &T[2]);
         const float a = T[0] - 0.5f, b = T[2] - 0.5f;
         const float dot = b * c.offsety + a * c.offsetx + 2.0f;
@@ -257,7 +257,7 @@ void puzzleRows(const TaskFuncParams& task)
             const uint16_t* v = c.source + (size_t(y) * size_t(c.width) + size_t(x)) * 3;
             const float fp = dot > 0.0f ? f : 0.0f;
             for (int k = 0; k < 3; ++k)
-                dst[k] = store65535(fp * float(v[k]));
+                dst[k] = storeScaled16(fp * float(v[k]));
             return;
         }
         float out[3] = {f * s[0], f * s[1], f * s[2]};
@@ -277,14 +277,14 @@ void filmframeRows(const TaskFuncParams& task)
                                          uint16_t* dst) {
         float T[3];
         MP_sampleBilinearRGB8(float(x) * wx, float(y) / float(c.height) * float(c.sampleheight), c.samplewidth,
-                              c.sampleheight, texels8(c.texture), &T[0], &T[1], &T[2]);
+                              c.sampleheight, surfaceTexels8(c.texture), &T[0], &T[1], &T[2]);
         float out[3];
         for (int k = 0; k < 3; ++k)
             out[k] = T[k] * s[k] * i + (1.0f - i) * s[k];
         if (blend)
             mp_light::blendTail(c, s, out, j, dst);
         else
-            writeUnit(out, dst);
+            writeUnitPixel(out, dst);
     });
 }
 
@@ -296,7 +296,7 @@ void projectionRows(const TaskFuncParams& task)
         const float u = float(x) * (1.0f / float(c.width)), v = float(y) / float(c.height);
         float t0 = 0.0f, t1 = 0.0f;
         MP_sampleBilinearRGB8Float(u * float(c.samplewidth), v * float(c.sampleheight), c.samplewidth,
-                                   c.sampleheight, texels8(c.texture), &t0, &t1);
+                                   c.sampleheight, surfaceTexels8(c.texture), &t0, &t1);
         const float d = 1.0f / (c.perspective + 1.0f + t1);
         float u2 = (u - 0.5f) * d + 0.5f, v2 = (v - 0.5f) * d + 0.5f;
         if (c.mirror > 0.5f) {
@@ -305,7 +305,7 @@ void projectionRows(const TaskFuncParams& task)
         }
         float P[3] = {0.0f, 0.0f, 0.0f};
         if (u2 >= 0.0f && u2 < 1.0f && v2 >= 0.0f && v2 < 1.0f)
-            sampleImage(c, float(c.width) * u2, float(c.height) * v2, P);
+            sampleSourceImage(c, float(c.width) * u2, float(c.height) * v2, P);
         const float L = (1.0f - t1) * 0.5f + 0.5f;
         float out[3];
         for (int k = 0; k < 3; ++k)
@@ -313,11 +313,11 @@ void projectionRows(const TaskFuncParams& task)
         if (blend)
             mp_light::blendTail(c, s, out, j, dst);
         else
-            writeUnit(out, dst);
+            writeUnitPixel(out, dst);
     });
 }
 
-inline float signedPower(float b, float e) { return b >= 0.0f ? std::pow(b, e) : -std::pow(-b, e); }
+inline float vignetteSignedPower(float b, float e) { return b >= 0.0f ? std::pow(b, e) : -std::pow(-b, e); }
 
 template <bool blend>
 void vignetteRows(const TaskFuncParams& task)
@@ -329,20 +329,20 @@ void vignetteRows(const TaskFuncParams& task)
         row.ystart = y;
         row.yend = y + 1;
         const float by = (float(y) / float(ctx.height) - 0.5f) * 2.0f;
-        const float ty = ((signedPower(by, ctx.amount) * 0.5f + 0.5f) * 0.75f + oy) * float(ctx.sampleheight);
+        const float ty = ((vignetteSignedPower(by, ctx.amount) * 0.5f + 0.5f) * 0.75f + oy) * float(ctx.sampleheight);
         mp_light::pixelRows<blend>(row, [&](const MP_KernelJobContext& c, int x, int, const float s[3], float j,
                                             uint16_t* dst) {
             const float bx = (float(x) / float(c.width) - 0.5f) * 2.0f;
             const float px = bx >= 0.0f ? MP_SharedLUT[mp_light::lutIndex(bx)] : -MP_SharedLUT[mp_light::lutIndex(-bx)];
             const float tx = ((px * 0.5f + 0.5f) * 0.75f + ox) * float(c.samplewidth);
             const float v =
-                float(MP_sampleBilinearGreen8Int(tx, ty, c.samplewidth, c.sampleheight, texels8(c.texture))) *
+                float(MP_sampleBilinearGreen8Int(tx, ty, c.samplewidth, c.sampleheight, surfaceTexels8(c.texture))) *
                 MP_INV65535;
             const float f = 1.0f - c.intensity + c.intensity * v;
             if (!blend) {
                 const uint16_t* w = c.source + (size_t(y) * size_t(c.width) + size_t(x)) * 3;
                 for (int k = 0; k < 3; ++k)
-                    dst[k] = store65535(float(w[k]) * f);
+                    dst[k] = storeScaled16(float(w[k]) * f);
                 return;
             }
             float out[3];
@@ -397,7 +397,7 @@ void clothFields(MP_KernelJobContext& c, const MP_Params& p)
 {
     c.fineness = 5.0f * p.p[1][0] + 1.0f;
     c.intensity = p.p[2][0];
-    c.displacement = 20.0f * p.p[3][0] * previewScale(p);
+    c.displacement = 20.0f * p.p[3][0] * surfacePreviewScale(p);
 }
 
 int runCloth(const char* kernel, MP_TaskFunc plain, int width, int height, const uint16_t* source,
@@ -462,7 +462,7 @@ int MP_calcPixelStructureStone(int width, int height, const uint16_t* source, ui
                           [](MP_KernelJobContext& c, const MP_Params& p) {
                               c.fineness = 3.0f * p.p[1][0] + 1.0f;
                               c.intensity = p.p[2][0];
-                              c.displacement = 20.0f * p.p[3][0] * previewScale(p);
+                              c.displacement = 20.0f * p.p[3][0] * surfacePreviewScale(p);
                               c.offsetx = p.p[5][0] - 0.5f;
                               c.offsety = p.p[5][1] - 0.5f;
                           });
@@ -478,7 +478,7 @@ int MP_calcPixelStructurePaper(int width, int height, const uint16_t* source, ui
     return runSurface(plan, width, height, source, destination, params, [](MP_KernelJobContext& c, const MP_Params& p) {
         c.fineness = 5.0f * p.p[1][0] + 1.0f;
         c.intensity = p.p[2][0];
-        c.displacement = 30.0f * p.p[2][0] * previewScale(p);
+        c.displacement = 30.0f * p.p[2][0] * surfacePreviewScale(p);
         c.colr = p.p[3][2];
         c.colg = p.p[3][3];
         c.colb = p.p[3][4];
@@ -497,7 +497,7 @@ int MP_calcPixelStructureMetal(int width, int height, const uint16_t* source, ui
     return runSurface(plan, width, height, source, destination, params, [](MP_KernelJobContext& c, const MP_Params& p) {
         c.fineness = 1.5f * p.p[1][0] + 1.0f;
         c.intensity = 0.4f * p.p[2][0];
-        c.displacement = 16.0f * p.p[3][0] * previewScale(p);
+        c.displacement = 16.0f * p.p[3][0] * surfacePreviewScale(p);
         c.offsetx = p.p[4][0] - 0.5f;
         c.offsety = p.p[4][1] - 0.5f;
     });
@@ -512,7 +512,7 @@ int MP_calcPixelStructureWave(int width, int height, const uint16_t* source, uin
     plan.blending = MP_calcPixelStructureWave_BlendSlice;
     return runSurface(plan, width, height, source, destination, params, [](MP_KernelJobContext& c, const MP_Params& p) {
         c.intensity = 0.4f * p.p[1][0];
-        c.displacement = 256.0f * p.p[2][0] * previewScale(p);
+        c.displacement = 256.0f * p.p[2][0] * surfacePreviewScale(p);
         c.offsetx = p.p[3][0] - 0.5f;
         c.offsety = p.p[3][1] - 0.5f;
     });
@@ -592,7 +592,7 @@ struct MicroMap
         int sum = 0;
         for (float a : scales)
             sum += MP_sampleBilinearGreen8SeamlessInt(float(x) * sx * a - cx, float(y) * sy * a - cy, w, h,
-                                                      texels8(texture));
+                                                      surfaceTexels8(texture));
         return sum - 98304;
     }
 };
@@ -675,7 +675,7 @@ void microRows(const TaskFuncParams& task)
         if (blend)
             mp_light::blendTail(c, s, out, j, dst);
         else
-            writeUnit(out, dst);
+            writeUnitPixel(out, dst);
     });
 }
 

@@ -19,7 +19,7 @@ namespace mp_light {
 
 namespace {
 
-constexpr TextureFamily families[] = {
+constexpr TextureFamily structureFamilies[] = {
     {"MP_calcPixelStructureTone", 140, 31, 6},       {"MP_calcPixelStructureDust", 61, 6, 6},
     {"MP_calcPixelStructureLight", 110, 29, 6},      {"MP_calcPixelStructureDouble", 280, 11, 3},
     {"MP_calcPixelStructureGlow", 600, 23, 3},       {"MP_calcPixelLightBorder", 630, 23, 3},
@@ -36,11 +36,11 @@ constexpr TextureFamily families[] = {
 
 } // namespace
 
-std::span<const TextureFamily> textureFamilies() { return families; }
+std::span<const TextureFamily> textureFamilies() { return structureFamilies; }
 
 const TextureFamily& textureFamily(std::string_view kernel)
 {
-    for (const TextureFamily& f : families)
+    for (const TextureFamily& f : structureFamilies)
         if (kernel == f.kernel)
             return f;
     std::abort();
@@ -164,7 +164,7 @@ const MP_KernelJobContext& contextOf(const TaskFuncParams& task)
 
 // The curve of spline slot `slot` into MP_CurveLUT and the power tables of
 // the band's entries.
-void overlayTables(const TaskFuncParams& task, int slot, bool second)
+void overlayTablePass(const TaskFuncParams& task, int slot, bool second)
 {
     const MP_KernelJobContext& c = contextOf(task);
     const int first = std::max(task.ystart, 0), end = std::min(task.yend, MP_LUT_SIZE);
@@ -282,8 +282,8 @@ void MP_calcPixelFaultExposure_StretchSlice(TaskFuncParams task)
     }
 }
 
-void MP_calcTextureOverlayLUTSlice(TaskFuncParams task) { mp_light::overlayTables(task, 7, false); }
-void MP_calcPixelLightWindow_LUTSlice(TaskFuncParams task) { mp_light::overlayTables(task, 5, true); }
+void MP_calcTextureOverlayLUTSlice(TaskFuncParams task) { mp_light::overlayTablePass(task, 7, false); }
+void MP_calcPixelLightWindow_LUTSlice(TaskFuncParams task) { mp_light::overlayTablePass(task, 5, true); }
 
 using mp_light::OverlayForm;
 void MP_calcTextureOverlaySlice(TaskFuncParams task) { mp_light::overlayRows<false, OverlayForm::Overlay>(task); }

@@ -30,7 +30,7 @@ const MP_KernelJobContext& exposureContext(const TaskFuncParams& task)
     return *static_cast<const MP_KernelJobContext*>(task.context);
 }
 
-inline float luminance(const MP_Params& p, const float v[3]) { return v[0] * p.lumr + v[1] * p.lumg + v[2] * p.lumb; }
+inline float pixelLuminance(const MP_Params& p, const float v[3]) { return v[0] * p.lumr + v[1] * p.lumg + v[2] * p.lumb; }
 
 // ---- toning ---------------------------------------------------------------------------
 
@@ -47,16 +47,16 @@ void toneRows(const TaskFuncParams& task)
         float t[3];
         MP_sampleBilinearRGB16Float(tx, ty, c.samplewidth, c.sampleheight, static_cast<const uint16_t*>(c.texture),
                                     &t[0], &t[1], &t[2]);
-        const float k = luminance(p, s);
+        const float k = pixelLuminance(p, s);
         const float m = MP_CurveLUT[mp_light::lutIndex(k)];
         mp_light::overlayColour(t, c.hue, c.saturation, false);
         const float tinted[3] = {t[0] * k, t[1] * k, t[2] * k};
-        const float f = luminance(p, tinted);
+        const float f = pixelLuminance(p, tinted);
         const float g = f <= 0.0f ? c.intensity : k / f * c.intensity;
         float out[3];
         for (int i = 0; i < 3; ++i)
             out[i] = tinted[i] * g + (1.0f - c.intensity) * s[i];
-        const float e = luminance(p, out) + 0.001f;
+        const float e = pixelLuminance(p, out) + 0.001f;
         const float q = e < 0.5f ? ((1.0f - c.shadows) * e + c.shadows * 0.5f) * 0.999f / e
                                  : ((1.0f - c.highlights) * e + c.highlights * 0.5f) * 0.999f / e;
         for (int i = 0; i < 3; ++i)
@@ -94,7 +94,7 @@ void lightRows(const TaskFuncParams& task)
         float t[3];
         MP_sampleBilinearRGB16Float(halfTextureX(c, x), halfTextureY(c, y), c.samplewidth, c.sampleheight,
                                     static_cast<const uint16_t*>(c.texture), &t[0], &t[1], &t[2]);
-        const float m = MP_CurveLUT[mp_light::lutIndex(luminance(p, s))];
+        const float m = MP_CurveLUT[mp_light::lutIndex(pixelLuminance(p, s))];
         mp_light::overlayColour(t, c.hue, c.saturation, true);
         float out[3];
         for (int i = 0; i < 3; ++i)
@@ -116,7 +116,7 @@ void doubleRows(const TaskFuncParams& task)
         float t[3];
         MP_sampleBilinearRGB8(halfTextureX(c, x), halfTextureY(c, y), c.samplewidth, c.sampleheight,
                               static_cast<const uint8_t*>(c.texture), &t[0], &t[1], &t[2]);
-        const float m = MP_CurveLUT[mp_light::lutIndex(luminance(p, s))];
+        const float m = MP_CurveLUT[mp_light::lutIndex(pixelLuminance(p, s))];
         mp_light::overlayColour(t, 0.0f, c.saturation, false);
         const float a = c.intensity;
         float out[3];
