@@ -131,7 +131,7 @@ protected:
 
     // Runs the stack; the result, empty when there is none of the input's size.
     // The preview of the stack's result in a box of half the size.
-    std::vector<uint16_t> runPreview(const SPPOperator& op)
+    std::vector<uint16_t> previewOfStack(const SPPOperator& op)
     {
         CPostProcessing::prepareResultBuffer(input.data(), w, h, w / 2, h / 2, true);
         CPostProcessing pp;
@@ -276,10 +276,10 @@ TEST_F(LightRoad, ClothChangesThePhotographAtPreviewAndFullSize)
     EXPECT_GT(changed, long(full.size() / 2));
     // At preview size against the same preview without the texture (the
     // kernel then leaves the image as it is).
-    const std::vector<uint16_t> preview = runPreview(cloth());
+    const std::vector<uint16_t> preview = previewOfStack(cloth());
     ASSERT_FALSE(preview.empty());
     MP_UI_FreeTexture(4);
-    const std::vector<uint16_t> untouched = runPreview(cloth());
+    const std::vector<uint16_t> untouched = previewOfStack(cloth());
     ASSERT_EQ(preview.size(), untouched.size());
     EXPECT_NE(preview, untouched);
 }
