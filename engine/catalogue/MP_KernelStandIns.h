@@ -58,21 +58,3 @@ MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
 // Artistic effects
 
 // Light, scene and structure
-MP_KERNEL_DRIVER(MP_calcPixelStructureTone);
-MP_KERNEL_DRIVER(MP_calcPixelStructureDust);
-MP_KERNEL_DRIVER(MP_calcPixelStructureLight);
-MP_KERNEL_DRIVER(MP_calcPixelStructureSpot);
-MP_KERNEL_DRIVER(MP_calcPixelStructureFirework);
-MP_KERNEL_DRIVER(MP_calcPixelStructureDouble);
-MP_KERNEL_DRIVER(MP_calcPixelStructureFilmframe);
-MP_KERNEL_DRIVER(MP_calcPixelStructureProjection);
-MP_KERNEL_DRIVER(MP_calcPixelStructureVignette);
-MP_KERNEL_DRIVER(MP_calcPixelStructureCloth);
-MP_KERNEL_DRIVER(MP_calcPixelStructureLinen);
-MP_KERNEL_DRIVER(MP_calcPixelStructureCrack);
-MP_KERNEL_DRIVER(MP_calcPixelStructureStone);
-MP_KERNEL_DRIVER(MP_calcPixelStructurePaper);
-MP_KERNEL_DRIVER(MP_calcPixelStructureMetal);
-MP_KERNEL_DRIVER(MP_calcPixelStructureWave);
-MP_KERNEL_DRIVER(MP_calcPixelStructurePuzzle);
-MP_KERNEL_DRIVER(MP_calcPixelAddMicroStructure);

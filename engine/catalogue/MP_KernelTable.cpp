@@ -358,7 +358,7 @@ const MP_KernelInfo kernelTable[] = {
     {"MP_calcPixelStructureCloth", MP_calcPixelStructureCloth, D::Common, E::Always, C::Always, -1, 0, R::Fixed, 0.0f, 1.0f, -1, 5, 1.0f, S::None},
     {"MP_calcPixelStructureLinen", MP_calcPixelStructureLinen, D::Common, E::Always, C::Always, -1, 0, R::Fixed, 0.0f, 1.0f, -1, 5, 1.0f, S::None},
     {"MP_calcPixelStructureCrack", MP_calcPixelStructureCrack, D::Common, E::Always, C::Always, -1, 0, R::Fixed, 0.0f, 1.0f, -1, 5, 1.0f, S::None},
-    {"MP_calcPixelStructureStone", MP_calcPixelStructureStone, D::Common, E::Always, C::Always, -1, 0, R::Fixed, 0.0f, 1.0f, -1, 6, 1.0f, S::None},
+    {"MP_calcPixelStructureStone", MP_calcPixelStructureStone, D::Common, E::Always, C::Always, -1, 0, R::Fixed, 0.0f, 1.0f, -1, 7, 1.0f, S::None},
     {"MP_calcPixelStructurePaper", MP_calcPixelStructurePaper, D::Common, E::Always, C::Always, -1, 0, R::Fixed, 0.0f, 1.0f, -1, 5, 1.0f, S::None},
     {"MP_calcPixelStructureMetal", MP_calcPixelStructureMetal, D::Common, E::Always, C::Always, -1, 0, R::Fixed, 0.0f, 1.0f, -1, 6, 1.0f, S::None},
     {"MP_calcPixelStructureWave", MP_calcPixelStructureWave, D::Common, E::Always, C::Always, -1, 0, R::Fixed, 0.0f, 1.0f, -1, 5, 1.0f, S::None},

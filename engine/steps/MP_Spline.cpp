@@ -121,6 +121,11 @@ void MP_calcCurveLUTSlice(TaskFuncParams task)
     MP_calcSplineLUTFromSlot(task.ystart, task.yend, MP_CurveLUT, task.params->p[1]);
 }
 
+void MP_calcSplineLUTWorker(TaskFuncParams task)
+{
+    MP_calcSplineLUTFromSlot(task.ystart, task.yend, MP_CurveLUT, task.params->p[5]);
+}
+
 void MP_calcCurveLUTSliceP2(TaskFuncParams task)
 {
     MP_calcSplineLUTFromSlot(task.ystart, task.yend, MP_CurveLUT, task.params->p[2]);

@@ -38,5 +38,8 @@ void MP_calcSplineLUTFromSlot(int first, int end, float* table, const float* slo
 void MP_calcCurveLUTSlice(TaskFuncParams task);
 void MP_calcCurveLUTSliceP2(TaskFuncParams task);
 void MP_calcCurveLUTSliceP3(TaskFuncParams task);
+// Band worker: MP_CurveLUT from the control points of p[5] (the mask curve of
+// the iterative tone mapping and of the structure kernels).
+void MP_calcSplineLUTWorker(TaskFuncParams task);
 // Band worker: MP_SharedLUT's entries [ystart, yend) from the control points of p[3].
 void MP_calcSplineTableSliceP3(TaskFuncParams task);

@@ -5,7 +5,9 @@
 // and buffers.
 #include "KernelRecordBuilder.h"
 #include "KernelRunKit.h"
+#include "LightStructureKit.h"
 #include "LightOverlayReference.h"
+#include "StarvedRun.h"
 #include "TextureSlotFixture.h"
 
 #include "engine/core/MP_State.h"
@@ -82,16 +84,6 @@ int lightTexel(int x, int y, int c, int w, int h)
     const float dx = (float(x) - w * 0.5f) / (w * 0.5f), dy = (float(y) - h * 0.5f) / (h * 0.5f);
     const float v = std::max(0.0f, 1.0f - (dx * dx + dy * dy));
     return int(v * (c == 0 ? 250.0f : (c == 1 ? 200.0f : 120.0f)));
-}
-
-MaskSetValues leftHalfMask()
-{
-    MaskSetValues m;
-    m.width = 0.5f;
-    m.height = 1.0f;
-    m.sharpness = 0.6f;
-    m.centerX = 0.0f;
-    return m;
 }
 
 class LightOverlay : public PixelEngineTest
@@ -678,20 +670,27 @@ TEST_F(LightOverlay, AbortAndFailedAllocationsLeaveTheDestination)
             EXPECT_EQ(out, fill);
             // No scratch buffer.
             bool limited = false;
-            int r = kit::withLimitedMemory(1 << 20, &limited, [&] { return driver(w, h, src.data(), out.data(), 6, 6, &p); });
+            int r = runStarved(
+                1 << 20, &limited, [&] {
+                    out = fill;
+                    MP_ClearBuffer();
+                }, [&] { return driver(w, h, src.data(), out.data(), 6, 6, &p); });
             if (limited) {
                 EXPECT_EQ(r, MP_OUTOFMEMORY);
                 EXPECT_EQ(out, fill);
             }
             // The scratch buffer is there, the effect image is not.
-            MP_ClearBuffer();
-            ASSERT_NE(MP_GetBuffer(uint64_t(w) * h * 6), nullptr);
-            {
-                AddressSpaceLimit limit(1 << 20);
-                if (limit.active()) {
-                    EXPECT_EQ(driver(w, h, src.data(), out.data(), 6, 6, &p), MP_OUTOFMEMORY);
-                    EXPECT_EQ(out, fill);
-                }
+            r = runStarved(
+                1 << 20, &limited,
+                [&] {
+                    out = fill;
+                    MP_ClearBuffer();
+                    MP_GetBuffer(uint64_t(w) * h * 6);
+                },
+                [&] { return driver(w, h, src.data(), out.data(), 6, 6, &p); });
+            if (limited) {
+                EXPECT_EQ(r, MP_OUTOFMEMORY);
+                EXPECT_EQ(out, fill);
             }
         }
         // Scratch buffer and effect image fit, the prepared texture does not.
@@ -700,14 +699,20 @@ TEST_F(LightOverlay, AbortAndFailedAllocationsLeaveTheDestination)
         const Image small = kit::random(sw, sh, 18);
         const Image smallFill(small.size(), 0x4321);
         Image o2 = smallFill;
-        MP_ClearBuffer();
-        ASSERT_NE(MP_GetBuffer(uint64_t(sw) * sh * 6), nullptr);
         // 2 MB: no room for the widened copy; 20 MB: room for the copy but
         // not for the turn's own.
         for (size_t headroom : {size_t(2) << 20, size_t(20) << 20}) {
-            AddressSpaceLimit limit(headroom);
-            if (limit.active()) {
-                EXPECT_EQ(driver(sw, sh, small.data(), o2.data(), 6, 6, &p), MP_OUTOFMEMORY) << headroom;
+            bool limited = false;
+            const int r = runStarved(
+                headroom, &limited,
+                [&] {
+                    o2 = smallFill;
+                    MP_ClearBuffer();
+                    MP_GetBuffer(uint64_t(sw) * sh * 6);
+                },
+                [&] { return driver(sw, sh, small.data(), o2.data(), 6, 6, &p); });
+            if (limited) {
+                EXPECT_EQ(r, MP_OUTOFMEMORY) << headroom;
                 EXPECT_EQ(o2, smallFill);
             }
         }

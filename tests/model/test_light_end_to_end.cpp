@@ -1,7 +1,6 @@
 // Time of day and season on the whole road: a photograph file loaded into a
 // series and run through a stack with the real kernels on the CPU.
 #include "ModelFixture.h"
-#include "engine/pixels/MP_Textures.h"
 
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_Statistics.h"
@@ -77,6 +76,30 @@ SPPOperator lightFrame()
                 slot(eSLIDER, {0.75f}), slot(eSLIDER, {0.5f}), slot(eSLIDER, {0.5f}),
                 slot(eSLIDER, {0.5f}),
                 slot(eSPLINE, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
+// "Struktur (Licht)" at its catalogue defaults with a rising curve.
+SPPOperator structureLight()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelStructureLight");
+    e.Name = QStringLiteral("Struktur (Licht)");
+    e.Params = {slot(eSLIDER, {0.0f}),      slot(eSLIDER, {0.5f}),     slot(eSLIDER, {0.5f}),
+                slot(eSLIDER, {0.5f}),      slot(ePOS, {0.5f, 0.5f}),
+                slot(eSPLINE, {0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f, 1.0f}),
+                slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
+    return e;
+}
+
+// "Struktur (Stoffe)" at its catalogue defaults.
+SPPOperator cloth()
+{
+    SPPOperator e;
+    e.Kernel = QStringLiteral("MP_calcPixelStructureCloth");
+    e.Name = QStringLiteral("Struktur (Stoffe)");
+    e.Params = {slot(eSLIDER, {0.0f}), slot(eSLIDER, {0.10f}), slot(eSLIDER, {0.5f}), slot(eSLIDER, {0.25f}),
                 slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
     return e;
 }
@@ -205,6 +228,22 @@ protected:
         return std::vector<uint16_t>(out, out + size_t(w) * h * 3);
     }
 
+    // The preview of the stack's result in a box of half the size.
+    std::vector<uint16_t> previewOfStack(const SPPOperator& op)
+    {
+        CPostProcessing::prepareResultBuffer(input.data(), w, h, w / 2, h / 2, true);
+        CPostProcessing pp;
+        pp.operators() = {op};
+        pp.setChanged(true);
+        pp.Process(w, h, true);
+        int pw = 0, ph = 0;
+        CPostProcessing::previewResultSize(&pw, &ph);
+        const uint16_t* out = CPostProcessing::previewResultBuffer();
+        if (!out || pw <= 0 || ph <= 0)
+            return {};
+        return std::vector<uint16_t>(out, out + size_t(pw) * size_t(ph) * 3);
+    }
+
     // The preview run of the stack and the preview input it started from.
     std::pair<std::vector<uint16_t>, std::vector<uint16_t>> runPreview(const SPPOperator& op)
     {
@@ -326,4 +365,58 @@ TEST_F(LightRoad, SnowWithAnAtlasIsTheSameTwice)
     EXPECT_NE(first, input);
     EXPECT_EQ(run(snow()), first);
     MP_UI_FreeTexture(32);
+}
+
+TEST_F(LightRoad, StructureLightGivesTheSameBytesTwice)
+{
+    struct SlotEmptied
+    {
+        ~SlotEmptied() { MP_UI_FreeTexture(110); }
+    } emptied;
+    // A light texture (RGB48): warm light from the upper left.
+    constexpr int n = 64;
+    MP_UI_AllocTexture(110, n, n, 6, 0);
+    auto* t = static_cast<uint16_t*>(MP_UI_GetTextureData(110));
+    ASSERT_NE(t, nullptr);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            for (int c = 0; c < 3; ++c)
+                t[(size_t(y) * n + size_t(x)) * 3 + size_t(c)] =
+                    uint16_t(std::max(0, 60000 - (x + y) * 500) * (3 - c) / 3);
+    const std::vector<uint16_t> first = run(structureLight());
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, input);
+    EXPECT_EQ(run(structureLight()), first);
+}
+
+TEST_F(LightRoad, ClothChangesThePhotographAtPreviewAndFullSize)
+{
+    struct SlotEmptied
+    {
+        ~SlotEmptied() { MP_UI_FreeTexture(4); }
+    } emptied;
+    // A woven relief, 8-bit.
+    constexpr int n = 64;
+    MP_UI_AllocTexture(4, n, n, 3, 0);
+    auto* t = static_cast<uint8_t*>(MP_UI_GetTextureData(4));
+    ASSERT_NE(t, nullptr);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            for (int c = 0; c < 3; ++c)
+                t[(size_t(y) * n + size_t(x)) * 3 + size_t(c)] =
+                    uint8_t(128 + int(90.0 * std::sin(x * 0.4) * std::cos(y * 0.4)));
+    const std::vector<uint16_t> full = run(cloth());
+    ASSERT_FALSE(full.empty());
+    long changed = 0;
+    for (size_t i = 0; i < full.size(); ++i)
+        changed += full[i] != input[i];
+    EXPECT_GT(changed, long(full.size() / 2));
+    // At preview size against the same preview without the texture (the
+    // kernel then leaves the image as it is).
+    const std::vector<uint16_t> preview = previewOfStack(cloth());
+    ASSERT_FALSE(preview.empty());
+    MP_UI_FreeTexture(4);
+    const std::vector<uint16_t> untouched = previewOfStack(cloth());
+    ASSERT_EQ(preview.size(), untouched.size());
+    EXPECT_NE(preview, untouched);
 }

@@ -53,11 +53,38 @@ struct MP_KernelJobContext
     // overlay colour step (intensity above).
     int32_t texwidth = 0, texheight = 0;
     int32_t samplewidth = 0, sampleheight = 0;
-    const uint16_t* texture = nullptr;
+    const void* texture = nullptr; // RGB48, or 8-bit RGB where a worker says so
     int32_t rectx0 = 0, rectx1 = 0, recty0 = 0, recty1 = 0;
     int32_t colfirst = 0, colend = 0;
     float power = 1.0f, power2 = 1.0f;
     float hue = 0.0f, saturation = 0.0f;
+    float contrast = 1.0f;
+    float colr = 1.0f, colg = 1.0f, colb = 1.0f; // spot light colour
+    float spotpower = 1.0f;
+    float highlights = 0.0f, shadows = 0.0f;     // toning's bleaching
+    float offsetx = 0.5f, offsety = 0.5f, zoom = 1.0f;
+    float fineness = 0.0f;                       // dust particle size
+    int32_t particles = 0;
+    const int32_t* posx = nullptr;
+    const int32_t* posy = nullptr;
+    const uint16_t* dispmap = nullptr; // firework displacement, 3 values per texel
+    const int32_t* rowmask = nullptr;  // dust tile-row flags
+    // Surface structures: the image sample's shift per unit of relief, the
+    // vignette exponent or micro-structure strength, the projection's
+    // perspective and mirror switch, the micro-structure's weights and its
+    // six further textures.
+    float displacement = 0.0f;
+    float amount = 0.0f;
+    float perspective = 0.0f;
+    float mirror = 0.0f;
+    float weightred = 0.0f, weightyellow = 0.0f, weightgreen = 0.0f, weightcyan = 0.0f, weightblue = 0.0f,
+          weightmagenta = 0.0f, weightbase = 0.0f;
+    const void* texture2 = nullptr;
+    const void* texture3 = nullptr;
+    const void* texture4 = nullptr;
+    const void* texture5 = nullptr;
+    const void* texture6 = nullptr;
+    const void* texture7 = nullptr;
 
     // Lens flare and glow: light source as fractions of the image, shape
     // slider, element size, ray count and ray strength (intensity and the

@@ -33,7 +33,7 @@ struct TwoStagePlan
     float saturation = 0.0f;
     float intensity[2] = {0.0f, 0.0f};
     bool keepOpacity = false; // stage 1 keeps the operator's opacity (glow)
-    int blurKernel = 0;
+    int auraBlurKernel = 0;
     int blurPasses = 4;
     // The rectangle: the texture stretched to the image times `scale`, each
     // axis apart and centred; or, with `atPosition`, kept in its aspect at
@@ -47,7 +47,7 @@ struct TwoStagePlan
     MP_TaskFunc blending = MP_calcTextureOverlayBlendSlice;
 };
 
-void placeTexture(const TwoStagePlan& plan, MP_KernelJobContext& c, int texW, int texH, int& r0, int& r1)
+void placeOverlayTexture(const TwoStagePlan& plan, MP_KernelJobContext& c, int texW, int texH, int& r0, int& r1)
 {
     const float w = float(c.width), h = float(c.height);
     float x0, x1, y0, y1;
@@ -65,7 +65,7 @@ void placeTexture(const TwoStagePlan& plan, MP_KernelJobContext& c, int texW, in
                              mp_light::truncHeld(y1), r0, r1);
 }
 
-int runStage(const TwoStagePlan& plan, mp_light::KernelFile& file, const MP_Params* params, int stage)
+int runOverlayStage(const TwoStagePlan& plan, mp_light::KernelFile& file, const MP_Params* params, int stage)
 {
     MP_KernelJobContext& c = file.context;
     bool blend = false;
@@ -121,7 +121,7 @@ int runTwoStages(const TwoStagePlan& plan, int width, int height, const uint16_t
         return r;
 
     int r0 = 0, r1 = 0;
-    placeTexture(plan, c, texture.width, texture.height, r0, r1);
+    placeOverlayTexture(plan, c, texture.width, texture.height, r0, r1);
     c.texwidth = c.samplewidth = texture.width;
     c.texheight = c.sampleheight = texture.height;
     c.texture = prepared.get();
@@ -137,16 +137,16 @@ int runTwoStages(const TwoStagePlan& plan, int width, int height, const uint16_t
     c.effect = effect.get();
     c.dest = result;
     c.source = source;
-    if (const int r = runStage(plan, file, params, 0); r != MP_SUCCESS)
+    if (const int r = runOverlayStage(plan, file, params, 0); r != MP_SUCCESS)
         return r;
     MP_ReportKernelProgress(0.5f);
-    if (const int r = MP_MT_BlurRGB48Buffer(plan.blurKernel, plan.blurPasses, width, height, effect.get(),
+    if (const int r = MP_MT_BlurRGB48Buffer(plan.auraBlurKernel, plan.blurPasses, width, height, effect.get(),
                                             effect.get(), 6, 6);
         r != MP_SUCCESS)
         return r == MP_ABORTED ? MP_ABORTED : MP_OUTOFMEMORY;
     MP_ReportKernelProgress(0.75f);
     c.source = result;
-    if (const int r = runStage(plan, file, params, 1); r != MP_SUCCESS)
+    if (const int r = runOverlayStage(plan, file, params, 1); r != MP_SUCCESS)
         return r;
     MP_ReportKernelProgress(1.0f);
     std::memcpy(destination, result, bytes);
@@ -154,7 +154,7 @@ int runTwoStages(const TwoStagePlan& plan, int width, int height, const uint16_t
 }
 
 // min(width, height) x the factors, left to right in single precision.
-int blurKernel(int width, int height, std::initializer_list<float> factors)
+int auraBlurKernel(int width, int height, std::initializer_list<float> factors)
 {
     float k = float(std::min(width, height));
     for (float f : factors)
@@ -163,7 +163,7 @@ int blurKernel(int width, int height, std::initializer_list<float> factors)
 }
 
 // Light frame, laser and light leak share their slots; `scale` differs.
-TwoStagePlan framePlan(const char* kernel, int width, int height, const MP_Params* params, float scale)
+TwoStagePlan lightFramePlan(const char* kernel, int width, int height, const MP_Params* params, float scale)
 {
     TwoStagePlan plan;
     plan.kernel = kernel;
@@ -174,7 +174,7 @@ TwoStagePlan framePlan(const char* kernel, int width, int height, const MP_Param
     const float aura = params->p[4][0] * 3.0f;
     plan.intensity[0] = params->p[3][0];
     plan.intensity[1] = aura;
-    plan.blurKernel = blurKernel(width, height, {0.3f, 0.5f, aura});
+    plan.auraBlurKernel = auraBlurKernel(width, height, {0.3f, 0.5f, aura});
     plan.scale = scale;
     return plan;
 }
@@ -187,7 +187,7 @@ int MP_calcPixelLightBorder(int width, int height, const uint16_t* source, uint1
     if (!params)
         return MP_ZEROPOINTER;
     const TwoStagePlan plan =
-        framePlan("MP_calcPixelLightBorder", width, height, params, params->p[1][0] * 0.5f + 1.0f);
+        lightFramePlan("MP_calcPixelLightBorder", width, height, params, params->p[1][0] * 0.5f + 1.0f);
     return runTwoStages(plan, width, height, source, destination, params);
 }
 
@@ -197,7 +197,7 @@ int MP_calcPixelStructureLaser(int width, int height, const uint16_t* source, ui
     if (!params)
         return MP_ZEROPOINTER;
     const TwoStagePlan plan =
-        framePlan("MP_calcPixelStructureLaser", width, height, params, params->p[1][0] * 0.999f + 1.0f);
+        lightFramePlan("MP_calcPixelStructureLaser", width, height, params, params->p[1][0] * 0.999f + 1.0f);
     return runTwoStages(plan, width, height, source, destination, params);
 }
 
@@ -209,7 +209,7 @@ int MP_calcPixelFaultExposure(int width, int height, const uint16_t* source, uin
     // The size stays within its slider's 100..150 % whatever a preset holds.
     const float s = params->p[1][0] * 0.5f + 1.0f;
     TwoStagePlan plan =
-        framePlan("MP_calcPixelFaultExposure", width, height, params, std::isnan(s) ? 1.0f : std::clamp(s, 1.0f, 1.5f));
+        lightFramePlan("MP_calcPixelFaultExposure", width, height, params, std::isnan(s) ? 1.0f : std::clamp(s, 1.0f, 1.5f));
     plan.lightLeak = true;
     plan.plain = MP_calcPixelFaultExposure_Slice;
     plan.blending = MP_calcPixelFaultExposure_BlendSlice;
@@ -230,7 +230,7 @@ int MP_calcPixelLightWindow(int width, int height, const uint16_t* source, uint1
     plan.power2 = params->p[3][0] * 0.8f + 1.0f;
     plan.intensity[0] = params->p[3][0];
     plan.intensity[1] = 0.25f * params->p[4][0];
-    plan.blurKernel = blurKernel(width, height, {0.3f, 0.5f, 0.25f, params->p[4][0]});
+    plan.auraBlurKernel = auraBlurKernel(width, height, {0.3f, 0.5f, 0.25f, params->p[4][0]});
     plan.scale = params->p[1][0] + 1.0f;
     plan.tables = MP_calcPixelLightWindow_LUTSlice;
     plan.plain = MP_calcPixelLightWindow_Slice;
@@ -251,7 +251,7 @@ int MP_calcPixelStructureGlow(int width, int height, const uint16_t* source, uin
     plan.saturation = 2.0f * params->p[5][0] - 1.0f;
     plan.intensity[0] = plan.intensity[1] = params->p[3][0];
     plan.keepOpacity = true;
-    plan.blurKernel = blurKernel(width, height, {0.48f});
+    plan.auraBlurKernel = auraBlurKernel(width, height, {0.48f});
     plan.blurPasses = 3;
     plan.atPosition = true;
     plan.posX = params->p[6][0];

@@ -19,7 +19,7 @@ namespace mp_light {
 
 namespace {
 
-constexpr TextureFamily families[] = {
+constexpr TextureFamily structureFamilies[] = {
     {"MP_calcPixelStructureTone", 140, 31, 6},       {"MP_calcPixelStructureDust", 61, 6, 6},
     {"MP_calcPixelStructureLight", 110, 29, 6},      {"MP_calcPixelStructureDouble", 280, 11, 3},
     {"MP_calcPixelStructureGlow", 600, 23, 3},       {"MP_calcPixelLightBorder", 630, 23, 3},
@@ -36,11 +36,11 @@ constexpr TextureFamily families[] = {
 
 } // namespace
 
-std::span<const TextureFamily> textureFamilies() { return families; }
+std::span<const TextureFamily> textureFamilies() { return structureFamilies; }
 
 const TextureFamily& textureFamily(std::string_view kernel)
 {
-    for (const TextureFamily& f : families)
+    for (const TextureFamily& f : structureFamilies)
         if (kernel == f.kernel)
             return f;
     std::abort();
@@ -164,7 +164,7 @@ const MP_KernelJobContext& contextOf(const TaskFuncParams& task)
 
 // The curve of spline slot `slot` into MP_CurveLUT and the power tables of
 // the band's entries.
-void overlayTables(const TaskFuncParams& task, int slot, bool second)
+void overlayTablePass(const TaskFuncParams& task, int slot, bool second)
 {
     const MP_KernelJobContext& c = contextOf(task);
     const int first = std::max(task.ystart, 0), end = std::min(task.yend, MP_LUT_SIZE);
@@ -178,18 +178,13 @@ void overlayTables(const TaskFuncParams& task, int slot, bool second)
             MP_SharedFloatTable2[j] = std::pow(float(j) * MP_INV65535, c.power2);
 }
 
-inline uint16_t store16(float v) { return uint16_t(int(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); }
-
-inline int lutIndex(float v)
-{
-    const float i = v * 65535.0f;
-    return i > 0.0f ? std::min(int(i), MP_LUT_SIZE - 1) : 0;
-}
-
 // The overlay rows: the recoloured effect screened over the source with the
 // power table, weighted by the masking curve of the source's luminance.
-// `window` darkens where the overlay is dark by the second power table.
-template <bool blend, bool window>
+// Window darkens where the overlay is dark by the second power table; the
+// firework has no masking curve.
+enum class OverlayForm { Overlay, Window, Firework };
+
+template <bool blend, OverlayForm form>
 void overlayRows(const TaskFuncParams& task)
 {
     const MP_KernelJobContext& c = contextOf(task);
@@ -213,16 +208,23 @@ void overlayRows(const TaskFuncParams& task)
             }
             const float s[3] = {float(src[0]) * MP_INV65535, float(src[1]) * MP_INV65535,
                                 float(src[2]) * MP_INV65535};
-            const float m = MP_CurveLUT[lutIndex(s[0] * p.lumr + s[1] * p.lumg + s[2] * p.lumb)];
+            const float m = form == OverlayForm::Firework
+                                ? 1.0f
+                                : MP_CurveLUT[lutIndex(s[0] * p.lumr + s[1] * p.lumg + s[2] * p.lumb)];
             float o[3] = {float(eff[0]) * MP_INV65535, float(eff[1]) * MP_INV65535, float(eff[2]) * MP_INV65535};
             overlayColour(o, c.hue, c.saturation, true);
             float out[3];
             for (int k = 0; k < 3; ++k) {
                 const float ok = o[k] * c.intensity;
                 const int i = lutIndex(s[k]);
-                const float y1 = window ? ok * MP_SharedLUT[i] + (1.0f - ok) * MP_SharedFloatTable2[i] + ok
-                                        : ok * MP_SharedLUT[i] + (1.0f - ok) * s[k] + ok;
-                out[k] = (1.0f - m) * s[k] + m * y1;
+                if constexpr (form == OverlayForm::Firework) {
+                    out[k] = ok * MP_SharedLUT[i] + (1.0f - ok) * s[k] + ok;
+                } else {
+                    const float y1 = form == OverlayForm::Window
+                                         ? ok * MP_SharedLUT[i] + (1.0f - ok) * MP_SharedFloatTable2[i] + ok
+                                         : ok * MP_SharedLUT[i] + (1.0f - ok) * s[k] + ok;
+                    out[k] = (1.0f - m) * s[k] + m * y1;
+                }
                 if (out[k] > 1.0f)
                     out[k] = 1.0f;
             }
@@ -256,7 +258,8 @@ void MP_calcTextureStretchSlice(TaskFuncParams task)
         for (int x = c.colfirst; x < c.colend; ++x) {
             const float tx = float(x - c.rectx0) * sx;
             if (tx > 0.0f && tx < float(c.texwidth - 1))
-                MP_sampleBilinearRGB16ToShort(tx, ty, c.texwidth, c.texheight, c.texture, row + size_t(x) * 3);
+                MP_sampleBilinearRGB16ToShort(tx, ty, c.texwidth, c.texheight, static_cast<const uint16_t*>(c.texture),
+                                              row + size_t(x) * 3);
         }
     }
 }
@@ -273,17 +276,30 @@ void MP_calcPixelFaultExposure_StretchSlice(TaskFuncParams task)
         uint16_t* row = c.dest + size_t(y) * size_t(c.width) * 3;
         for (int x = task.xstart; x < task.xend; ++x) {
             const float tx = float(x - c.rectx0) * w / span;
-            MP_sampleBilinearRGB16ToShort(tx, ty, c.samplewidth, c.sampleheight, c.texture, row + size_t(x) * 3);
+            MP_sampleBilinearRGB16ToShort(tx, ty, c.samplewidth, c.sampleheight, static_cast<const uint16_t*>(c.texture),
+                                          row + size_t(x) * 3);
         }
     }
 }
 
-void MP_calcTextureOverlayLUTSlice(TaskFuncParams task) { mp_light::overlayTables(task, 7, false); }
-void MP_calcPixelLightWindow_LUTSlice(TaskFuncParams task) { mp_light::overlayTables(task, 5, true); }
+void MP_calcTextureOverlayLUTSlice(TaskFuncParams task) { mp_light::overlayTablePass(task, 7, false); }
+void MP_calcPixelLightWindow_LUTSlice(TaskFuncParams task) { mp_light::overlayTablePass(task, 5, true); }
 
-void MP_calcTextureOverlaySlice(TaskFuncParams task) { mp_light::overlayRows<false, false>(task); }
-void MP_calcTextureOverlayBlendSlice(TaskFuncParams task) { mp_light::overlayRows<true, false>(task); }
-void MP_calcPixelFaultExposure_Slice(TaskFuncParams task) { mp_light::overlayRows<false, false>(task); }
-void MP_calcPixelFaultExposure_BlendSlice(TaskFuncParams task) { mp_light::overlayRows<true, false>(task); }
-void MP_calcPixelLightWindow_Slice(TaskFuncParams task) { mp_light::overlayRows<false, true>(task); }
-void MP_calcPixelLightWindow_BlendSlice(TaskFuncParams task) { mp_light::overlayRows<true, true>(task); }
+using mp_light::OverlayForm;
+void MP_calcTextureOverlaySlice(TaskFuncParams task) { mp_light::overlayRows<false, OverlayForm::Overlay>(task); }
+void MP_calcTextureOverlayBlendSlice(TaskFuncParams task) { mp_light::overlayRows<true, OverlayForm::Overlay>(task); }
+void MP_calcPixelFaultExposure_Slice(TaskFuncParams task) { mp_light::overlayRows<false, OverlayForm::Overlay>(task); }
+void MP_calcPixelFaultExposure_BlendSlice(TaskFuncParams task)
+{
+    mp_light::overlayRows<true, OverlayForm::Overlay>(task);
+}
+void MP_calcPixelLightWindow_Slice(TaskFuncParams task) { mp_light::overlayRows<false, OverlayForm::Window>(task); }
+void MP_calcPixelLightWindow_BlendSlice(TaskFuncParams task) { mp_light::overlayRows<true, OverlayForm::Window>(task); }
+void MP_calcPixelStructureFirework_Slice(TaskFuncParams task)
+{
+    mp_light::overlayRows<false, OverlayForm::Firework>(task);
+}
+void MP_calcPixelStructureFirework_BlendSlice(TaskFuncParams task)
+{
+    mp_light::overlayRows<true, OverlayForm::Firework>(task);
+}

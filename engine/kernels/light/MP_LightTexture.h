@@ -7,7 +7,9 @@
 
 #include "MP_LightFrame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -80,6 +82,56 @@ void placeRectangle(MP_KernelJobContext& c, int x0, int x1, int y0, int y1, int&
 int runClippedRows(KernelFile& file, MP_TaskFunc worker, int r0, int r1);
 
 constexpr float MP_EPSILON = 0.001f;
+
+// A value 0..1 as a 16-bit sample, trunc(v x 65535); held to 0..1 first.
+inline uint16_t store16(float v) { return uint16_t(int(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); }
+
+// The table index trunc(v x 65535) of a value, held to the table.
+inline int lutIndex(float v)
+{
+    const float i = v * 65535.0f;
+    if (!(i > 0.0f))
+        return 0;
+    return i < 65535.0f ? int(i) : 65535;
+}
+
+// Walks the pixels of a band with the area-mask opacity J (1 without masks);
+// pixels with J <= 0 keep their source words. pixel(x, y, s, J, dst) writes
+// the rest.
+template <bool blend, typename Pixel>
+void pixelRows(const TaskFuncParams& task, Pixel pixel)
+{
+    const MP_KernelJobContext& c = *static_cast<const MP_KernelJobContext*>(task.context);
+    for (int y = task.ystart; y < task.yend; ++y) {
+        const MP_GeometryRow row = blend && c.geometry ? MP_geometryRow(y) : MP_GeometryRow();
+        const size_t base = size_t(y) * size_t(c.width) * 3;
+        const uint16_t* src = c.source + base;
+        uint16_t* dst = c.dest + base;
+        for (int x = 0; x < c.width; ++x, src += 3, dst += 3) {
+            float j = 1.0f;
+            if (blend && c.geometry) {
+                j = MP_geometryOpacity(x, row);
+                if (j <= 0.0f) {
+                    std::memcpy(dst, src, 6);
+                    continue;
+                }
+            }
+            const float s[3] = {float(src[0]) * MP_INV65535, float(src[1]) * MP_INV65535,
+                                float(src[2]) * MP_INV65535};
+            pixel(c, x, y, s, j, dst);
+        }
+    }
+}
+
+// The blending tail: layer mode and opacity, then the area masks.
+inline void blendTail(const MP_KernelJobContext& c, const float s[3], float out[3], float j, uint16_t* dst)
+{
+    MP_calcLayerMethodOpacity(s, out, c.layertype, c.layeropa);
+    if (j < 1.0f)
+        MP_calcGeometryMethodBlend(s, out, j);
+    for (int k = 0; k < 3; ++k)
+        dst[k] = mp_light::store16(out[k]);
+}
 
 // The overlay colour step on a colour 0..1: a hue shift (turns) and a
 // saturation shift through HSV. `full` adds the black test before and the
