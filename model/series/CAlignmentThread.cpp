@@ -126,7 +126,7 @@ void CAlignmentThread::run()
     case eCONTEXT_NOP: break;
     case eBLUR_GHOSTMAP:
         if (m_pMap && m_pParams) {
-            auto* plane = reinterpret_cast<int16_t*>(m_pMap);
+            int16_t* plane = m_pMap;
             if (MP_UI_GetDeGhostPanorama() == 1)
                 MP_BlurShortSeamless(m_iWidth, m_iHeight, plane, plane, 2, 2, m_pParams);
             else

@@ -125,7 +125,7 @@ public:
     // ---- accessors; the index is clamped to the exposures
     uint16_t* GetExposureImage(int index) const;
     uint16_t* GetExposureWeightMap(int index) const;
-    uint16_t* GetExposureGhostMap(int index) const;
+    int16_t* GetExposureGhostMap(int index) const;
     QString GetExposureFileName(int index) const;
     int CountActiveExposures() const;
 
@@ -149,7 +149,6 @@ private:
     // when it is not in the series.
     bool takeOut(CExposure* exposure, bool deleteIt);
     CExposure* exposureAt(int index) const;
-    uint16_t* mapOf(int index, bool ghost) const;
     int transformAll(int kind, const char* name);
     // Deletes every exposure and reports that the project could not be loaded.
     void abandonLoad();

@@ -21,10 +21,14 @@ namespace {
 
 constexpr int W = BracketedSeries::kWidth, H = BracketedSeries::kHeight;
 
-bool inObject(float x, float y, int left)
+// How much of the object covers (x, y): 1 inside, falling to 0 over 4 px at
+// its rim, so that resampling a turned exposure leaves no hard edge to miss.
+float objectCover(float x, float y, int left)
 {
-    return x >= float(left) && x < float(left + BracketedSeries::kObjectSize) &&
-           y >= float(BracketedSeries::kObjectY) && y < float(BracketedSeries::kObjectY + BracketedSeries::kObjectSize);
+    const float size = float(BracketedSeries::kObjectSize);
+    const float u = x - float(left), v = y - float(BracketedSeries::kObjectY);
+    const float inside = std::min(std::min(u, size - u), std::min(v, size - v));
+    return std::clamp(inside / 4.0f, 0.0f, 1.0f);
 }
 
 // The scene as taken (setting 0.5) at a real position; the object shows a
@@ -34,7 +38,9 @@ bool inObject(float x, float y, int left)
 // accepted; on this one such a turn stays below the minimum equality.
 float sceneAt(float x, float y, int objectLeft)
 {
-    return inObject(x, y, objectLeft) ? alignSceneAt(x, y, 97, 4.0f) : alignSceneAt(x, y, 11, 5.0f);
+    const float a = objectCover(x, y, objectLeft);
+    const float background = alignSceneAt(x, y, 11, 5.0f);
+    return a > 0.0f ? (1.0f - a) * background + a * alignSceneAt(x, y, 97, 6.0f) : background;
 }
 
 // One exposure: pixel (x, y) shows the scene at map(x, y), re-exposed from
@@ -198,13 +204,14 @@ std::vector<uint16_t> BracketedSeries::referenceMerge() const
     const int w = series.m_iWidth, h = series.m_iHeight;
     const auto copies = matchedCopies();
     const CExposure* ordered[3] = {m_dark, m_middle, m_bright};
+    MP_calcSignedCurveLUT(series.Options().fDeGhostBlend);
     std::vector<uint16_t> merged(size_t(w) * size_t(h) * 3);
     for (size_t i = 0; i < size_t(w) * size_t(h); ++i) {
         int64_t sum[3] = {}, total = 0;
         for (int k = 0; k < 3; ++k) {
-            // The weight maps are not computed yet in this run: weight 0.
-            const int ghost = ordered[k]->m_pGhostWeightMap ? int(int16_t(ordered[k]->m_pGhostWeightMap[i])) : 0;
-            const int64_t weight = std::max<int64_t>(32, 2 * int64_t(MP_SignedCurveLUT[ghost + 32768]));
+            const int ghost = ordered[k]->m_pGhostWeightMap ? int(ordered[k]->m_pGhostWeightMap[i]) : 0;
+            const int64_t weight =
+                std::max<int64_t>(32, kMergeWeight + 2 * int64_t(MP_SignedCurveLUT[ghost + 32768]));
             total += weight;
             for (int c = 0; c < 3; ++c)
                 sum[c] += weight * copies[size_t(k)][i * 3 + size_t(c)];

@@ -54,7 +54,10 @@ public:
     std::vector<std::vector<uint16_t>> matchedCopies() const;
     // The reference merge of the matched copies: each weighed by
     // max(32, weight + 2 x signed curve(ghost)) as the merge rows do, over all
-    // three exposures, on the current (cropped) frame.
+    // three exposures, on the current (cropped) frame, with the signed curve
+    // of the series' de-ghost blend. The HDR weight maps are not made by this
+    // run: every exposure weighs kMergeWeight before its ghost map.
+    static constexpr int kMergeWeight = 32767;
     std::vector<uint16_t> referenceMerge() const;
 
     // Whether pixel (x, y) of the current frame lies within margin of one of

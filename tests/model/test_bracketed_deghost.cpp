@@ -1,0 +1,99 @@
+#include "BracketedSeries.h"
+#include "ModelFixture.h"
+
+#include "engine/core/MP_Types.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Mean absolute difference of all channels over a rectangle.
+double meanDifference(const uint16_t* a, const uint16_t* b, int width, int x0, int y0, int x1, int y1)
+{
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c);
+                sum += std::abs(int(a[i]) - int(b[i]));
+            }
+    return sum / ((x1 - x0) * (y1 - y0) * 3);
+}
+
+int16_t lowest(const int16_t* map, int width, int x0, int y0, int x1, int y1)
+{
+    int16_t v = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            v = std::min(v, map[size_t(y) * size_t(width) + size_t(x)]);
+    return v;
+}
+
+} // namespace
+
+using BracketedDeGhost = ModelTest;
+
+TEST_F(BracketedDeGhost, TheMovedObjectIsFoundInTheDarkExposureAndMergedOnce)
+{
+    BracketedSeries bracket(dir.path());
+    ASSERT_TRUE(bracket.loaded());
+    CExposureSeries& series = bracket.series;
+    const BracketedSeries::Outcome aligned = bracket.align();
+    ASSERT_EQ(aligned.resized, MP_SUCCESS);
+    const int w = series.m_iWidth, h = series.m_iHeight;
+    const int pw = series.m_iPreviewWidth, ph = series.m_iPreviewHeight;
+    const float scale = float(pw) / float(w);
+
+    ::testing::internal::CaptureStdout();
+    series.DeGhost(0.5f);
+    ::testing::internal::GetCapturedStdout();
+
+    // The object's two places in the cropped frame.
+    const int top = BracketedSeries::kObjectY - aligned.top, size = BracketedSeries::kObjectSize;
+    const int lefts[2] = {BracketedSeries::kObjectX - aligned.left,
+                          BracketedSeries::kObjectX + BracketedSeries::kObjectMove - aligned.left};
+    const CExposure* dark = bracket.dark();
+    for (int left : lefts) {
+        EXPECT_LT(lowest(dark->m_pGhostWeightMap, w, left, top, left + size, top + size), -8000) << left;
+        EXPECT_LT(lowest(dark->m_pGhostWeightMapPreview, pw, int(left * scale), int(top * scale),
+                         int((left + size) * scale), int((top + size) * scale)),
+                  -8000)
+            << left;
+    }
+    // Nothing farther from them than a stamp's radius (66 preview pixels)
+    // and the reach of the two blur passes that soften the maps.
+    const int blurReach = 2 * int(float(std::max(w, h)) * (0.5f - 0.48f * 0.5f) * 0.48f - 1.0f) / 2;
+    const int reach = int(66.0f / scale) + blurReach + 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (dark->m_pGhostWeightMap[size_t(y) * w + size_t(x)] != 0) {
+                ASSERT_TRUE(bracket.nearMovedObject(x, y, reach)) << x << "," << y;
+            }
+    for (const CExposure* e : {bracket.middle(), bracket.bright()}) {
+        EXPECT_EQ(std::count(e->m_pGhostWeightMap, e->m_pGhostWeightMap + size_t(w) * h, 0), std::ptrdiff_t(w) * h);
+        EXPECT_EQ(std::count(e->m_pGhostWeightMapPreview, e->m_pGhostWeightMapPreview + size_t(pw) * ph, 0),
+                  std::ptrdiff_t(pw) * ph);
+    }
+
+    // The merge shows the object once, where the master has it, and the
+    // background where the dark exposure had moved it to.
+    const auto merged = bracket.referenceMerge();
+    const uint16_t* master = series.m_pMaster->m_pImage;
+    for (int left : lefts)
+        EXPECT_LT(meanDifference(merged.data(), master, w, left, top, left + size, top + size), 800.0) << left;
+    EXPECT_LT(meanDifference(merged.data(), master, w, 0, 0, w, h), 500.0);
+
+    // No seam anywhere, the edge of the ghost region included: no step
+    // between neighbours exceeds the scene's own by 4 % of full scale.
+    const int limit = int(0.04 * 65535);
+    int seams = 0;
+    for (int y = 0; y + 1 < h; ++y)
+        for (int x = 0; x + 1 < w; ++x)
+            for (const size_t next : {size_t(y) * w + size_t(x) + 1, size_t(y + 1) * w + size_t(x)})
+                for (int c = 0; c < 3; ++c) {
+                    const size_t a = (size_t(y) * w + size_t(x)) * 3 + size_t(c), b = next * 3 + size_t(c);
+                    seams += std::abs(int(merged[a]) - int(merged[b])) >
+                             std::abs(int(master[a]) - int(master[b])) + limit;
+                }
+    EXPECT_EQ(seams, 0);
+}
