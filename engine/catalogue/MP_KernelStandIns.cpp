@@ -62,15 +62,6 @@ MP_STAND_IN(MP_calcPixelHDRfocusstackpyramidrgb)
 MP_STAND_IN(MP_calcPixelHDRfocusstackpyramidvar)
 MP_STAND_IN(MP_calcPixelHDRlinBlurHorVer)
 
-// HDR weight maps, per-pixel
-MP_STAND_IN(MP_calcPixelHDRaverage)
-MP_STAND_IN(MP_calcPixelFastHDRentropy)
-MP_STAND_IN(MP_calcPixelFastHDRdistance)
-MP_STAND_IN(MP_calcPixelFastHDRrgrbgb)
-MP_STAND_IN(MP_calcPixelFastHDRabsdist)
-MP_STAND_IN(MP_calcPixelFastHDRrgbabsdist)
-MP_STAND_IN(MP_calcPixelFastHDRmaxentropy)
-
 // HDR weight maps, neighbourhood
 MP_STAND_IN(MP_calcPixelHDRlumentropy)
 MP_STAND_IN(MP_calcPixelHDRlumrgb)

@@ -29,15 +29,6 @@ MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackpyramidrgb);
 MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackpyramidvar);
 MP_KERNEL_DRIVER(MP_calcPixelHDRlinBlurHorVer);
 
-// HDR weight maps, per-pixel
-MP_KERNEL_DRIVER(MP_calcPixelHDRaverage);
-MP_KERNEL_DRIVER(MP_calcPixelFastHDRentropy);
-MP_KERNEL_DRIVER(MP_calcPixelFastHDRdistance);
-MP_KERNEL_DRIVER(MP_calcPixelFastHDRrgrbgb);
-MP_KERNEL_DRIVER(MP_calcPixelFastHDRabsdist);
-MP_KERNEL_DRIVER(MP_calcPixelFastHDRrgbabsdist);
-MP_KERNEL_DRIVER(MP_calcPixelFastHDRmaxentropy);
-
 // HDR weight maps, neighbourhood
 MP_KERNEL_DRIVER(MP_calcPixelHDRlumentropy);
 MP_KERNEL_DRIVER(MP_calcPixelHDRlumrgb);
