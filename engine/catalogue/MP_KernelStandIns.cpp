@@ -62,16 +62,6 @@ MP_STAND_IN(MP_calcPixelHDRfocusstackpyramidrgb)
 MP_STAND_IN(MP_calcPixelHDRfocusstackpyramidvar)
 MP_STAND_IN(MP_calcPixelHDRlinBlurHorVer)
 
-// HDR weight maps, neighbourhood
-MP_STAND_IN(MP_calcPixelHDRlumentropy)
-MP_STAND_IN(MP_calcPixelHDRlumrgb)
-MP_STAND_IN(MP_calcPixelHDRlinear)
-MP_STAND_IN(MP_calcPixelHDRloglinear)
-MP_STAND_IN(MP_calcPixelHDRquadriclinear)
-MP_STAND_IN(MP_calcPixelHDRsatlig)
-MP_STAND_IN(MP_calcPixelHDRdetail)
-MP_STAND_IN(MP_calcPixelHDRrgbdetail)
-
 // Re-exposure
 
 // Tone mapping

@@ -29,16 +29,6 @@ MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackpyramidrgb);
 MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackpyramidvar);
 MP_KERNEL_DRIVER(MP_calcPixelHDRlinBlurHorVer);
 
-// HDR weight maps, neighbourhood
-MP_KERNEL_DRIVER(MP_calcPixelHDRlumentropy);
-MP_KERNEL_DRIVER(MP_calcPixelHDRlumrgb);
-MP_KERNEL_DRIVER(MP_calcPixelHDRlinear);
-MP_KERNEL_DRIVER(MP_calcPixelHDRloglinear);
-MP_KERNEL_DRIVER(MP_calcPixelHDRquadriclinear);
-MP_KERNEL_DRIVER(MP_calcPixelHDRsatlig);
-MP_KERNEL_DRIVER(MP_calcPixelHDRdetail);
-MP_KERNEL_DRIVER(MP_calcPixelHDRrgbdetail);
-
 // Tone mapping
 MP_KERNEL_DRIVER(MP_calcPixelTMitercontrast);
 MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);

@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+// Named rather than anonymous: the engine builds in unity batches.
+namespace hdr_pixel_maps {
 
 // Job context of this family; one kernel runs at a time.
 struct WeightMapJob
@@ -184,26 +185,30 @@ int runTableKernel(MP_TaskFunc fill, MP_TaskFunc rows, int width, int height, co
     return runPixelPass(rows, height);
 }
 
-} // namespace
+} // namespace hdr_pixel_maps
+
 
 int MP_calcPixelHDRaverage(int width, int height, const uint16_t*, uint16_t* destination, int, int,
                            const MP_Params* params)
 {
-    job.width = width;
-    job.destination = destination;
-    job.constant = MP_encodeHDRWeight(params->p[2][0]);
+    using namespace hdr_pixel_maps;
+    hdr_pixel_maps::job.width = width;
+    hdr_pixel_maps::job.destination = destination;
+    hdr_pixel_maps::job.constant = MP_encodeHDRWeight(params->p[2][0]);
     return runPixelPass(constantRows, height);
 }
 
 int MP_calcPixelFastHDRentropy(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                const MP_Params* params)
 {
+    using namespace hdr_pixel_maps;
     return runTableKernel(tableBand<entropyEntry>, tableRows<lumIndex>, width, height, source, destination, params);
 }
 
 int MP_calcPixelFastHDRmaxentropy(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                   const MP_Params* params)
 {
+    using namespace hdr_pixel_maps;
     return runTableKernel(tableBand<maxEntropyEntry>, tableRows<maxIndex>, width, height, source, destination,
                           params);
 }
@@ -211,18 +216,21 @@ int MP_calcPixelFastHDRmaxentropy(int width, int height, const uint16_t* source,
 int MP_calcPixelFastHDRabsdist(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                const MP_Params* params)
 {
+    using namespace hdr_pixel_maps;
     return runTableKernel(tableBand<absDistEntry>, tableRows<lumIndex>, width, height, source, destination, params);
 }
 
 int MP_calcPixelFastHDRrgbabsdist(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                   const MP_Params* params)
 {
+    using namespace hdr_pixel_maps;
     return runTableKernel(tableBand<absDistEntry>, tableRows<maxIndex>, width, height, source, destination, params);
 }
 
 int MP_calcPixelFastHDRdistance(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                                 const MP_Params* params)
 {
+    using namespace hdr_pixel_maps;
     return runTableKernel(tableBand<distanceEntry>, tableRows<lumIndex>, width, height, source, destination,
                           params);
 }
@@ -230,9 +238,10 @@ int MP_calcPixelFastHDRdistance(int width, int height, const uint16_t* source, u
 int MP_calcPixelFastHDRrgrbgb(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                               const MP_Params* params)
 {
+    using namespace hdr_pixel_maps;
     setJob(width, source, destination, params, 16384.0f);
     TaskFuncParams task;
-    task.context = &job;
+    task.context = &hdr_pixel_maps::job;
     MP_MT_RunTableBands(rgrbgbTables, &task, 65536, std::max(1, MP_UI_GetThreadCount()), 64);
     if (MP_UI_GetAbort())
         return MP_ABORTED;

@@ -10,7 +10,8 @@
 // p[5][0] an exponent applied to the luminance, p[1][0] a difference exponent
 // ((1 - p[1][0]) x 1.99 + 0.001); lumr, lumg, lumb the luminance weights.
 // Results: MP_SUCCESS, MP_OUTOFMEMORY when the look-up table cannot be had
-// (nothing written), MP_ABORTED when the engine's abort flag stopped it.
+// (nothing written), MP_ABORTED when the engine's abort flag stopped it. All
+// run on the CPU only.
 
 #include "engine/core/MP_Kernel.h"
 
@@ -35,6 +36,35 @@ int MP_calcPixelFastHDRdistance(int width, int height, const uint16_t* source, u
 // Differences between the colour channels, through MP_SharedLUT and
 // MP_CurveLUT; needs no buffer.
 int MP_calcPixelFastHDRrgrbgb(int width, int height, const uint16_t* source, uint16_t* destination,
+                              int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+
+// The neighbourhood kernels: radius trunc(p[0][0] x 50 x previewscalingfactor
+// x unit_kernel_multiplier) (at most 500), sampled every loop step over the
+// footprint lx of the record, or the four direct neighbours when the radius
+// after the step is 1 or less. MP_OUTOFMEMORY without the scratch planes or a
+// heap plane (nothing written).
+// Local gradient energy of the luminance / of the colour channels.
+int MP_calcPixelHDRdetail(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,
+                          int bytesPerPixelOut, const MP_Params* params);
+int MP_calcPixelHDRrgbdetail(int width, int height, const uint16_t* source, uint16_t* destination,
+                             int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+// Mean powered luminance difference to the neighbourhood.
+int MP_calcPixelHDRlinear(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,
+                          int bytesPerPixelOut, const MP_Params* params);
+// Colourfulness relative to luminance.
+int MP_calcPixelHDRlumrgb(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,
+                          int bytesPerPixelOut, const MP_Params* params);
+// Powered squared log-luminance differences (fourth root).
+int MP_calcPixelHDRloglinear(int width, int height, const uint16_t* source, uint16_t* destination,
+                             int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+// Fourth powers of luminance differences (eighth root).
+int MP_calcPixelHDRquadriclinear(int width, int height, const uint16_t* source, uint16_t* destination,
+                                 int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+// Saturation and brightness differences (square root).
+int MP_calcPixelHDRsatlig(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelIn,
+                          int bytesPerPixelOut, const MP_Params* params);
+// Entropy plus luminance differences.
+int MP_calcPixelHDRlumentropy(int width, int height, const uint16_t* source, uint16_t* destination,
                               int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
 
 // The encoding of a weight: trunc(clamp(v, 0, 1) x 65534 + 1); not a number
