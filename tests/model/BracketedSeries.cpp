@@ -8,6 +8,7 @@
 #include "engine/kernels/align/MP_AlignBitmaps.h"
 #include "engine/kernels/align/MP_AlignServices.h"
 #include "engine/pixels/MP_Statistics.h"
+#include "engine/opencl/OpenCLManager.h"
 #include "engine/steps/MP_LUT.h"
 #include "model/series/CAlignmentThread.h"
 #include "model/series/CImageLoader.h"
@@ -210,8 +211,8 @@ std::vector<uint16_t> BracketedSeries::referenceMerge() const
         int64_t sum[3] = {}, total = 0;
         for (int k = 0; k < 3; ++k) {
             const int ghost = ordered[k]->m_pGhostWeightMap ? int(ordered[k]->m_pGhostWeightMap[i]) : 0;
-            const int64_t weight =
-                std::max<int64_t>(32, kMergeWeight + 2 * int64_t(MP_SignedCurveLUT[ghost + 32768]));
+            const int64_t map = m_weighted ? int64_t(ordered[k]->m_pWeightMap[i]) : int64_t(kMergeWeight);
+            const int64_t weight = std::max<int64_t>(32, map + 2 * int64_t(MP_SignedCurveLUT[ghost + 32768]));
             total += weight;
             for (int c = 0; c < 3; ++c)
                 sum[c] += weight * copies[size_t(k)][i * 3 + size_t(c)];
@@ -220,6 +221,20 @@ std::vector<uint16_t> BracketedSeries::referenceMerge() const
             merged[i * 3 + size_t(c)] = uint16_t(std::clamp<int64_t>(sum[c] / total, 0, 65535));
     }
     return merged;
+}
+
+bool BracketedSeries::weighExposures(const char* kernel, const MP_Params& params)
+{
+    const int w = series.m_iWidth, h = series.m_iHeight;
+    for (CExposure* e : {m_dark, m_middle, m_bright}) {
+        MP_Params p = params;
+        if (!e->m_pWeightMap ||
+            OpenCLManager::instance()->executeKernel(kernel, w, h, e->m_pImage, e->m_pWeightMap, 6, 2, &p, -1, 0.0f,
+                                                     1.0f) != MP_SUCCESS)
+            return false;
+    }
+    m_weighted = true;
+    return true;
 }
 
 bool BracketedSeries::nearMovedObject(int x, int y, int margin) const

@@ -7,6 +7,7 @@
 // and a 40 x 40 object of its own pattern sits 48 px further right in the
 // dark exposure only.
 
+#include "engine/core/MP_Params.h"
 #include "model/series/CExposureSeries.h"
 
 #include <QString>
@@ -55,10 +56,16 @@ public:
     // The reference merge of the matched copies: each weighed by
     // max(32, weight + 2 x signed curve(ghost)) as the merge rows do, over all
     // three exposures, on the current (cropped) frame, with the signed curve
-    // of the series' de-ghost blend. The HDR weight maps are not made by this
-    // run: every exposure weighs kMergeWeight before its ghost map.
+    // of the series' de-ghost blend. Until weighExposures made the HDR weight
+    // maps every exposure weighs kMergeWeight before its ghost map.
     static constexpr int kMergeWeight = 32767;
+    bool weighted() const { return m_weighted; }
     std::vector<uint16_t> referenceMerge() const;
+
+    // Each exposure's weight map (m_pWeightMap) by the weight-map kernel
+    // through the kernel runner; afterwards the reference merge weighs by the
+    // maps instead of kMergeWeight. False when a kernel call failed.
+    bool weighExposures(const char* kernel, const MP_Params& params);
 
     // Whether pixel (x, y) of the current frame lies within margin of one of
     // the two places of the moved object.
@@ -68,6 +75,7 @@ public:
 
 private:
     bool m_loaded = false;
+    bool m_weighted = false;
     CExposure* m_dark = nullptr;
     CExposure* m_middle = nullptr;
     CExposure* m_bright = nullptr;

@@ -1,0 +1,107 @@
+#include "BracketedSeries.h"
+#include "ModelFixture.h"
+
+#include "engine/core/MP_Maths.h"
+#include "engine/core/MP_Types.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+double meanOf(const uint16_t* map, size_t n)
+{
+    double s = 0;
+    for (size_t i = 0; i < n; ++i)
+        s += map[i];
+    return s / double(n);
+}
+
+double meanDifference(const uint16_t* a, const uint16_t* b, int width, int x0, int y0, int x1, int y1)
+{
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c);
+                sum += std::abs(int(a[i]) - int(b[i]));
+            }
+    return sum / ((x1 - x0) * (y1 - y0) * 3);
+}
+
+MP_Params weightRecord(float p0)
+{
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.p[0][0] = p0;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = 0.5f;
+    p.p[5][0] = 1.0f;
+    p.previewscalingfactor = 1.0f;
+    p.loopstep = 1;
+    MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
+    return p;
+}
+
+} // namespace
+
+using BracketedWeights = ModelTest;
+
+TEST_F(BracketedWeights, WeightMapsFollowTheExposuresAndTheMergeShowsTheSceneOnce)
+{
+    const struct
+    {
+        const char* kernel;
+        float p0;
+    } cases[] = {{"MP_calcPixelFastHDRentropy", 0.0f}, {"MP_calcPixelHDRlinear", 0.1f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kernel);
+        BracketedSeries bracket(dir.path());
+        ASSERT_TRUE(bracket.loaded());
+        CExposureSeries& series = bracket.series;
+        const BracketedSeries::Outcome aligned = bracket.align();
+        ASSERT_EQ(aligned.resized, MP_SUCCESS);
+        ::testing::internal::CaptureStdout();
+        series.DeGhost(0.5f);
+        ASSERT_TRUE(bracket.weighExposures(c.kernel, weightRecord(c.p0)));
+        ::testing::internal::GetCapturedStdout();
+        const int w = series.m_iWidth, h = series.m_iHeight;
+        const size_t n = size_t(w) * size_t(h);
+
+        const double dark = meanOf(bracket.dark()->m_pWeightMap, n);
+        const double middle = meanOf(bracket.middle()->m_pWeightMap, n);
+        const double bright = meanOf(bracket.bright()->m_pWeightMap, n);
+        if (std::string(c.kernel) == "MP_calcPixelFastHDRentropy") {
+            // Distance from white: the darker the exposure, the more it weighs.
+            EXPECT_GT(dark, middle);
+            EXPECT_GT(middle, bright);
+        } else {
+            EXPECT_NE(dark, middle);
+            EXPECT_NE(middle, bright);
+        }
+        for (const CExposure* e : {bracket.dark(), bracket.middle(), bracket.bright()})
+            EXPECT_EQ(std::count(e->m_pWeightMap, e->m_pWeightMap + n, 0), 0);
+
+        // The merge with these maps and the ghost maps: the object once,
+        // where the master has it, the scene elsewhere, and no seam.
+        const auto merged = bracket.referenceMerge();
+        const uint16_t* master = series.m_pMaster->m_pImage;
+        const int top = BracketedSeries::kObjectY - aligned.top, size = BracketedSeries::kObjectSize;
+        for (int left : {BracketedSeries::kObjectX - aligned.left,
+                         BracketedSeries::kObjectX + BracketedSeries::kObjectMove - aligned.left})
+            EXPECT_LT(meanDifference(merged.data(), master, w, left, top, left + size, top + size), 800.0) << left;
+        EXPECT_LT(meanDifference(merged.data(), master, w, 0, 0, w, h), 500.0);
+        const int limit = int(0.04 * 65535);
+        int seams = 0;
+        for (int y = 0; y + 1 < h; ++y)
+            for (int x = 0; x + 1 < w; ++x)
+                for (const size_t next : {size_t(y) * w + size_t(x) + 1, size_t(y + 1) * w + size_t(x)})
+                    for (int k = 0; k < 3; ++k) {
+                        const size_t a = (size_t(y) * w + size_t(x)) * 3 + size_t(k), b = next * 3 + size_t(k);
+                        seams += std::abs(int(merged[a]) - int(merged[b])) >
+                                 std::abs(int(master[a]) - int(master[b])) + limit;
+                    }
+        EXPECT_EQ(seams, 0);
+    }
+}
