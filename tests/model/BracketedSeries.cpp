@@ -247,3 +247,38 @@ bool BracketedSeries::nearMovedObject(int x, int y, int margin) const
             return true;
     return false;
 }
+
+double BracketedSeries::meanDifference(const uint16_t* a, const uint16_t* b, int width, int x0, int y0, int x1, int y1)
+{
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c);
+                sum += std::abs(int(a[i]) - int(b[i]));
+            }
+    return sum / (double(x1 - x0) * double(y1 - y0) * 3.0);
+}
+
+int BracketedSeries::countSeams(const std::vector<uint16_t>& merged, const uint16_t* scene, int objectMargin) const
+{
+    const int w = series.m_iWidth, h = series.m_iHeight;
+    const int limit = int(0.04 * 65535);
+    int seams = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (objectMargin >= 0 && nearMovedObject(x, y, objectMargin))
+                continue;
+            const size_t a = size_t(y) * size_t(w) + size_t(x);
+            for (const size_t b : {x + 1 < w ? a + 1 : a, y + 1 < h ? a + size_t(w) : a}) {
+                if (b == a)
+                    continue;
+                for (size_t c = 0; c < 3; ++c) {
+                    const int step = std::abs(int(merged[a * 3 + c]) - int(merged[b * 3 + c]));
+                    const int own = std::abs(int(scene[a * 3 + c]) - int(scene[b * 3 + c]));
+                    seams += step > own + limit;
+                }
+            }
+        }
+    return seams;
+}

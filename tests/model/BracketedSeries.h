@@ -71,6 +71,13 @@ public:
     // the two places of the moved object.
     bool nearMovedObject(int x, int y, int margin) const;
 
+    // Mean absolute difference of all channels of two RGB48 images over a rectangle.
+    static double meanDifference(const uint16_t* a, const uint16_t* b, int width, int x0, int y0, int x1, int y1);
+    // Steps between neighbouring pixels of the merge that exceed the scene's
+    // own step there by more than 4 % of full scale (a seam), counted over all
+    // channels; pixels near the moved object are left out when margin >= 0.
+    int countSeams(const std::vector<uint16_t>& merged, const uint16_t* scene, int objectMargin = -1) const;
+
     CExposureSeries series;
 
 private:

@@ -17,18 +17,6 @@ double meanOf(const uint16_t* map, size_t n)
     return s / double(n);
 }
 
-double meanDifference(const uint16_t* a, const uint16_t* b, int width, int x0, int y0, int x1, int y1)
-{
-    double sum = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c);
-                sum += std::abs(int(a[i]) - int(b[i]));
-            }
-    return sum / ((x1 - x0) * (y1 - y0) * 3);
-}
-
 MP_Params weightRecord(float p0)
 {
     MP_Params p;
@@ -90,18 +78,8 @@ TEST_F(BracketedWeights, WeightMapsFollowTheExposuresAndTheMergeShowsTheSceneOnc
         const int top = BracketedSeries::kObjectY - aligned.top, size = BracketedSeries::kObjectSize;
         for (int left : {BracketedSeries::kObjectX - aligned.left,
                          BracketedSeries::kObjectX + BracketedSeries::kObjectMove - aligned.left})
-            EXPECT_LT(meanDifference(merged.data(), master, w, left, top, left + size, top + size), 800.0) << left;
-        EXPECT_LT(meanDifference(merged.data(), master, w, 0, 0, w, h), 500.0);
-        const int limit = int(0.04 * 65535);
-        int seams = 0;
-        for (int y = 0; y + 1 < h; ++y)
-            for (int x = 0; x + 1 < w; ++x)
-                for (const size_t next : {size_t(y) * w + size_t(x) + 1, size_t(y + 1) * w + size_t(x)})
-                    for (int k = 0; k < 3; ++k) {
-                        const size_t a = (size_t(y) * w + size_t(x)) * 3 + size_t(k), b = next * 3 + size_t(k);
-                        seams += std::abs(int(merged[a]) - int(merged[b])) >
-                                 std::abs(int(master[a]) - int(master[b])) + limit;
-                    }
-        EXPECT_EQ(seams, 0);
+            EXPECT_LT(BracketedSeries::meanDifference(merged.data(), master, w, left, top, left + size, top + size), 800.0) << left;
+        EXPECT_LT(BracketedSeries::meanDifference(merged.data(), master, w, 0, 0, w, h), 500.0);
+        EXPECT_EQ(bracket.countSeams(merged, master), 0);
     }
 }
