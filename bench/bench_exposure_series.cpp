@@ -77,15 +77,15 @@ struct RotateSeries
         e->m_iPreviewWidth = 1224;
         e->m_iPreviewHeight = 816;
         // Touched once here, so the first timed turn pays no page faults.
-        const auto filled = [](size_t bytes) {
-            auto* b = static_cast<uint16_t*>(std::malloc(bytes));
+        const auto filled = []<typename T = uint16_t>(size_t bytes) {
+            auto* b = static_cast<T*>(std::malloc(bytes));
             std::memset(b, 0x5A, bytes);
             return b;
         };
         e->m_pImage = filled(size_t(W) * H * 6);
-        e->m_pGhostWeightMap = filled(size_t(W) * H * 2);
+        e->m_pGhostWeightMap = filled.operator()<int16_t>(size_t(W) * H * 2);
         e->m_pPreviewImage = filled(size_t(1224) * 816 * 6);
-        e->m_pGhostWeightMapPreview = filled(size_t(1224) * 816 * 2);
+        e->m_pGhostWeightMapPreview = filled.operator()<int16_t>(size_t(1224) * 816 * 2);
         series.m_vExposures.push_back(e);
         series.m_iWidth = W;
         series.m_iHeight = H;

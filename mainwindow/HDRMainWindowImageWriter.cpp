@@ -281,8 +281,7 @@ bool HDRMainWindow::fillFromSeriesFusion(FIBITMAP* bitmap, int width, int height
     job.height = preview ? series->m_iPreviewHeight : series->m_iHeight;
     job.image = preview ? active->m_pPreviewImage : active->m_pImage;
     job.weightMap = preview ? active->m_pWeightMapPreview : active->m_pWeightMap;
-    job.ghostMap = reinterpret_cast<const int16_t*>(preview ? active->m_pGhostWeightMapPreview
-                                                            : active->m_pGhostWeightMap);
+    job.ghostMap = preview ? active->m_pGhostWeightMapPreview : active->m_pGhostWeightMap;
     job.output = bitmap;
     if (job.width != width || job.height != height)
         return false;

@@ -49,38 +49,6 @@ bool MP_IsKernelStandIn(const char* name)
 
 // Exposure pre-passes
 
-// Focus stacking
-MP_STAND_IN(MP_calcPixelHDRfocusstacklin)
-MP_STAND_IN(MP_calcPixelHDRfocusstacklum)
-MP_STAND_IN(MP_calcPixelHDRfocusstackrgb)
-MP_STAND_IN(MP_calcPixelHDRfocusstackvar)
-MP_STAND_IN(MP_calcPixelHDRfocusstackmse)
-MP_STAND_IN(MP_calcPixelHDRfocusstackmce)
-MP_STAND_IN(MP_calcPixelHDRfocusstackpyramidmse)
-MP_STAND_IN(MP_calcPixelHDRfocusstackpyramidmce)
-MP_STAND_IN(MP_calcPixelHDRfocusstackpyramidrgb)
-MP_STAND_IN(MP_calcPixelHDRfocusstackpyramidvar)
-MP_STAND_IN(MP_calcPixelHDRlinBlurHorVer)
-
-// HDR weight maps, per-pixel
-MP_STAND_IN(MP_calcPixelHDRaverage)
-MP_STAND_IN(MP_calcPixelFastHDRentropy)
-MP_STAND_IN(MP_calcPixelFastHDRdistance)
-MP_STAND_IN(MP_calcPixelFastHDRrgrbgb)
-MP_STAND_IN(MP_calcPixelFastHDRabsdist)
-MP_STAND_IN(MP_calcPixelFastHDRrgbabsdist)
-MP_STAND_IN(MP_calcPixelFastHDRmaxentropy)
-
-// HDR weight maps, neighbourhood
-MP_STAND_IN(MP_calcPixelHDRlumentropy)
-MP_STAND_IN(MP_calcPixelHDRlumrgb)
-MP_STAND_IN(MP_calcPixelHDRlinear)
-MP_STAND_IN(MP_calcPixelHDRloglinear)
-MP_STAND_IN(MP_calcPixelHDRquadriclinear)
-MP_STAND_IN(MP_calcPixelHDRsatlig)
-MP_STAND_IN(MP_calcPixelHDRdetail)
-MP_STAND_IN(MP_calcPixelHDRrgbdetail)
-
 // Re-exposure
 
 // Tone mapping

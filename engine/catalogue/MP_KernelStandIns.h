@@ -16,38 +16,6 @@ bool MP_IsKernelStandIn(const char* name);
 
 // Exposure pre-passes
 
-// Focus stacking
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstacklin);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstacklum);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackrgb);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackvar);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackmse);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackmce);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackpyramidmse);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackpyramidmce);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackpyramidrgb);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackpyramidvar);
-MP_KERNEL_DRIVER(MP_calcPixelHDRlinBlurHorVer);
-
-// HDR weight maps, per-pixel
-MP_KERNEL_DRIVER(MP_calcPixelHDRaverage);
-MP_KERNEL_DRIVER(MP_calcPixelFastHDRentropy);
-MP_KERNEL_DRIVER(MP_calcPixelFastHDRdistance);
-MP_KERNEL_DRIVER(MP_calcPixelFastHDRrgrbgb);
-MP_KERNEL_DRIVER(MP_calcPixelFastHDRabsdist);
-MP_KERNEL_DRIVER(MP_calcPixelFastHDRrgbabsdist);
-MP_KERNEL_DRIVER(MP_calcPixelFastHDRmaxentropy);
-
-// HDR weight maps, neighbourhood
-MP_KERNEL_DRIVER(MP_calcPixelHDRlumentropy);
-MP_KERNEL_DRIVER(MP_calcPixelHDRlumrgb);
-MP_KERNEL_DRIVER(MP_calcPixelHDRlinear);
-MP_KERNEL_DRIVER(MP_calcPixelHDRloglinear);
-MP_KERNEL_DRIVER(MP_calcPixelHDRquadriclinear);
-MP_KERNEL_DRIVER(MP_calcPixelHDRsatlig);
-MP_KERNEL_DRIVER(MP_calcPixelHDRdetail);
-MP_KERNEL_DRIVER(MP_calcPixelHDRrgbdetail);
-
 // Tone mapping
 MP_KERNEL_DRIVER(MP_calcPixelTMitercontrast);
 MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);

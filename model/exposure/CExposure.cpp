@@ -24,16 +24,18 @@ CExposure::~CExposure()
 }
 
 namespace {
-// malloc of a Grey16 map of w x h; null for an empty or oversized map.
-uint16_t* allocMap(int w, int h)
+// malloc of a 16-bit map of w x h (weights unsigned, ghosts signed); null for
+// an empty or oversized map.
+template <typename T = uint16_t>
+T* allocMap(int w, int h)
 {
     size_t bytes = 0;
     if (w <= 0 || h <= 0 || !MP_SafeBufferSize(uint64_t(w), uint64_t(h), 2, &bytes))
         return nullptr;
-    return static_cast<uint16_t*>(std::malloc(bytes));
+    return static_cast<T*>(std::malloc(bytes));
 }
 
-void zeroMap(uint16_t* map, int w, int h)
+void zeroMap(int16_t* map, int w, int h)
 {
     if (map && w > 0 && h > 0)
         std::memset(map, 0, size_t(w) * size_t(h) * 2);
@@ -46,10 +48,10 @@ bool CExposure::AllocateBuffers()
     std::free(m_pWeightMapPreview);
     m_pWeightMap = allocMap(m_iWidth, m_iHeight);
     if (!m_pGhostWeightMap)
-        m_pGhostWeightMap = allocMap(m_iWidth, m_iHeight);
+        m_pGhostWeightMap = allocMap<int16_t>(m_iWidth, m_iHeight);
     m_pWeightMapPreview = allocMap(m_iPreviewWidth, m_iPreviewHeight);
     if (!m_pGhostWeightMapPreview)
-        m_pGhostWeightMapPreview = allocMap(m_iPreviewWidth, m_iPreviewHeight);
+        m_pGhostWeightMapPreview = allocMap<int16_t>(m_iPreviewWidth, m_iPreviewHeight);
     if (!m_pWeightMap || !m_pGhostWeightMap || !m_pWeightMapPreview || !m_pGhostWeightMapPreview) {
         ReportOutOfMemory();
         return false;
@@ -111,7 +113,7 @@ QPixmap CExposure::GetWeightmapPixmap(int boxWidth, int boxHeight)
 {
     const bool preview = ModelState::PreviewMode();
     const uint16_t* weights = preview ? m_pWeightMapPreview : m_pWeightMap;
-    const uint16_t* ghosts = preview ? m_pGhostWeightMapPreview : m_pGhostWeightMap;
+    const int16_t* ghosts = preview ? m_pGhostWeightMapPreview : m_pGhostWeightMap;
     const int sw = preview ? m_iPreviewWidth : m_iWidth;
     const int sh = preview ? m_iPreviewHeight : m_iHeight;
     if (!weights || !ghosts || sw <= 0 || sh <= 0)
@@ -122,9 +124,8 @@ QPixmap CExposure::GetWeightmapPixmap(int boxWidth, int boxHeight)
     uint32_t* display = DisplayBufferFor(size_t(width) * size_t(height));
     if (!display)
         return QPixmap();
-    // Ghost values are signed; the map's field turns int16_t with the de-ghosting.
     MP_RenderWeightMapView(float(width), float(height), float(width), float(sw), 0.0f, 0.0f, float(sw), float(sh),
-                           weights, reinterpret_cast<const int16_t*>(ghosts), display);
+                           weights, ghosts, display);
     if (!requested)
         SetPreviewBackgroundFromDisplay(width, height);
     return DisplayBufferToPixmap(width, height);

@@ -103,9 +103,9 @@ public:
     QString m_sDateTimeOriginal;
     QString m_sFocalLength;
     uint16_t* m_pWeightMap = nullptr;
-    uint16_t* m_pGhostWeightMap = nullptr;
+    int16_t* m_pGhostWeightMap = nullptr;
     uint16_t* m_pWeightMapPreview = nullptr;
-    uint16_t* m_pGhostWeightMapPreview = nullptr;
+    int16_t* m_pGhostWeightMapPreview = nullptr;
     bool m_bMapsInitialised = false;
     bool m_bMaster = false;
     bool m_bDark = false;

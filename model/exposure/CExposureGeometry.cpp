@@ -22,8 +22,7 @@ void CExposure::BuildPreviews(bool image, bool ghostMap)
     if (ghostMap && m_pGhostWeightMap && m_pGhostWeightMapPreview)
         // The ghost maps hold signed values; the model still stores them as
         // unsigned words.
-        MP_CropAndScaleGrey16(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, reinterpret_cast<const int16_t*>(m_pGhostWeightMap),
-                              reinterpret_cast<int16_t*>(m_pGhostWeightMapPreview));
+        MP_CropAndScaleGrey16(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pGhostWeightMap, m_pGhostWeightMapPreview);
 }
 
 bool CExposure::Crop(int left, int top, int right, int bottom, bool rebuildPreviews)
@@ -33,7 +32,7 @@ bool CExposure::Crop(int left, int top, int right, int bottom, bool rebuildPrevi
         return false;
     // Rows move to lower addresses in increasing order, so a row never
     // overwrites one still to be read; a row may overlap itself.
-    const auto pack = [&](uint16_t* buffer, int channels) {
+    const auto pack = [&](auto* buffer, int channels) {
         if (!buffer)
             return;
         for (int y = top; y < bottom; ++y)
@@ -60,7 +59,7 @@ bool CExposure::Crop(int left, int top, int right, int bottom, bool rebuildPrevi
                            MP_SafeBufferSize(uint64_t(m_iPreviewWidth), uint64_t(m_iPreviewHeight), 2, &map);
         m_pPreviewImage = sized ? static_cast<uint16_t*>(std::malloc(image)) : nullptr;
         m_pWeightMapPreview = sized ? static_cast<uint16_t*>(std::malloc(map)) : nullptr;
-        m_pGhostWeightMapPreview = sized ? static_cast<uint16_t*>(std::malloc(map)) : nullptr;
+        m_pGhostWeightMapPreview = sized ? static_cast<int16_t*>(std::malloc(map)) : nullptr;
         ok = m_pPreviewImage && m_pWeightMapPreview && m_pGhostWeightMapPreview;
     }
     if (m_pGhostWeightMapPreview)

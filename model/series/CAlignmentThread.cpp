@@ -4,7 +4,7 @@
 #include "model/exposure/ImageFiles.h"
 #include "engine/kernels/align/MP_AlignServices.h"
 #include "engine/steps/MP_BoxBlur.h"
-#include "engine/catalogue/MP_KernelStandIns.h"
+#include "engine/kernels/exposure/MP_FocusStack.h"
 #include "engine/core/MP_State.h"
 #include "engine/core/MP_Types.h"
 
@@ -126,7 +126,7 @@ void CAlignmentThread::run()
     case eCONTEXT_NOP: break;
     case eBLUR_GHOSTMAP:
         if (m_pMap && m_pParams) {
-            auto* plane = reinterpret_cast<int16_t*>(m_pMap);
+            int16_t* plane = m_pMap;
             if (MP_UI_GetDeGhostPanorama() == 1)
                 MP_BlurShortSeamless(m_iWidth, m_iHeight, plane, plane, 2, 2, m_pParams);
             else

@@ -96,8 +96,8 @@ public:
     MP_HDRMergeRecord* m_pRecord = nullptr;
     int m_iFirstRow = 0;
     int m_iEndRow = 0;
-    uint16_t* m_pMap = nullptr;
-    uint16_t* m_pMap2 = nullptr;
+    int16_t* m_pMap = nullptr;
+    int16_t* m_pMap2 = nullptr;
     float m_fStrength = 0.5f;
     float m_fLuminance = 0.5f;
     float m_fTargetLuminance = 0.5f;

@@ -10,7 +10,7 @@
 #include <cstring>
 
 namespace {
-bool allocPair(uint16_t*& map, uint16_t*& ghost, int w, int h)
+bool allocPair(uint16_t*& map, int16_t*& ghost, int w, int h)
 {
     size_t bytes = 0;
     if (w <= 0 || h <= 0 || !MP_SafeBufferSize(uint64_t(w), uint64_t(h), 2, &bytes))
@@ -18,7 +18,7 @@ bool allocPair(uint16_t*& map, uint16_t*& ghost, int w, int h)
     std::free(map);
     map = static_cast<uint16_t*>(std::malloc(bytes));
     if (!ghost)
-        ghost = static_cast<uint16_t*>(std::malloc(bytes));
+        ghost = static_cast<int16_t*>(std::malloc(bytes));
     return map && ghost;
 }
 } // namespace
@@ -40,9 +40,9 @@ void CExposureBatch::InitMaps()
     const bool preview = ModelState::PreviewMode();
     const int w = preview ? m_iPreviewWidth : m_iWidth;
     const int h = preview ? m_iPreviewHeight : m_iHeight;
-    uint16_t* maps[2] = {preview ? m_pWeightMapPreview : m_pWeightMap,
-                         preview ? m_pGhostWeightMapPreview : m_pGhostWeightMap};
-    for (uint16_t* map : maps)
+    void* maps[2] = {preview ? m_pWeightMapPreview : m_pWeightMap,
+                     preview ? m_pGhostWeightMapPreview : m_pGhostWeightMap};
+    for (void* map : maps)
         if (map && w > 0 && h > 0)
             std::memset(map, 0, size_t(w) * size_t(h) * 2);
 }

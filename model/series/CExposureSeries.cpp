@@ -425,17 +425,16 @@ uint16_t* CExposureSeries::GetExposureImage(int index) const
     return e ? (ModelState::PreviewMode() ? e->m_pPreviewImage : e->m_pImage) : nullptr;
 }
 
-uint16_t* CExposureSeries::GetExposureWeightMap(int index) const { return mapOf(index, false); }
-uint16_t* CExposureSeries::GetExposureGhostMap(int index) const { return mapOf(index, true); }
-
-uint16_t* CExposureSeries::mapOf(int index, bool ghost) const
+uint16_t* CExposureSeries::GetExposureWeightMap(int index) const
 {
     const CExposure* e = exposureAt(index);
-    if (!e)
-        return nullptr;
-    if (ModelState::PreviewMode())
-        return ghost ? e->m_pGhostWeightMapPreview : e->m_pWeightMapPreview;
-    return ghost ? e->m_pGhostWeightMap : e->m_pWeightMap;
+    return e ? (ModelState::PreviewMode() ? e->m_pWeightMapPreview : e->m_pWeightMap) : nullptr;
+}
+
+int16_t* CExposureSeries::GetExposureGhostMap(int index) const
+{
+    const CExposure* e = exposureAt(index);
+    return e ? (ModelState::PreviewMode() ? e->m_pGhostWeightMapPreview : e->m_pGhostWeightMap) : nullptr;
 }
 
 QString CExposureSeries::GetExposureFileName(int index) const

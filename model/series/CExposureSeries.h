@@ -82,18 +82,24 @@ public:
     void StoreHDRState();
     bool HasHDRStateChanged(bool reset);
 
-    // The preparation steps. Until the alignment engine arrives, Align finds
-    // the master and rebuilds the previews (and the synthetic exposures'
-    // images) without searching; OptimizeLatitude and DeGhost run their jobs
-    // on the engine's placeholder routines.
+    // The preparation steps. Align moves every other exposure onto the master
+    // by the engine's searches (rotation, shift, zoom, detail, micro-detail)
+    // in passes, crops to the common area when asked and rebuilds the
+    // previews; the master comes back bit for bit. minimumPass is the first
+    // pass in which the detail searches may run; the last argument is not read.
     void Align(int mode, bool shift, bool rotate, bool zoom, bool detail, bool microDetail, float radius,
                float quality, bool crop, int interpolation, bool multiPass, CExposure* only, bool flag);
     void OptimizeLatitude();
     void DeGhost(float strength);
     void ClearGhostMaps();
-    // One global weight per exposure by method 1..8; the two bitmap methods
-    // (3, 4) wait for the alignment engine's bitmaps and change nothing yet.
+    // One global weight per exposure by method 1..8 (any other index changes
+    // nothing); methods 3 and 4 weigh by the bitmap equality with the master.
     void CalcGlobalHDRWeights(int method);
+    // How well a candidate fits the series, 0..1: the bitmap equality of its
+    // preview with every sqrt(n)-th exposure's, times the square root of a
+    // capture-time factor (0 twenty minutes outside the series); 0 for
+    // another size or file extension.
+    float Similarity(CExposure* candidate);
 
     // Resizes a freshly loaded bitmap by the scale option, or to a fixed
     // target size when both are above 0, keeping its metadata. Returns the
@@ -125,7 +131,7 @@ public:
     // ---- accessors; the index is clamped to the exposures
     uint16_t* GetExposureImage(int index) const;
     uint16_t* GetExposureWeightMap(int index) const;
-    uint16_t* GetExposureGhostMap(int index) const;
+    int16_t* GetExposureGhostMap(int index) const;
     QString GetExposureFileName(int index) const;
     int CountActiveExposures() const;
 
@@ -142,6 +148,17 @@ public:
     SHDRCalcState m_HDRState;
 
 private:
+    void CalcWeightsEqual();
+    void CalcWeightsLuminance();
+    void CalcWeightsCongruence();
+    void CalcWeightsLuminanceCongruence();
+    void CalcWeightsPosition();
+    void CalcWeightsDarkness();
+    void CalcWeightsMidtone();
+    void CalcWeightsBrightness();
+    void calcBitmapWeights(bool luminance);
+    // The preview luminances with their range (lmax at least lmin + 0.001).
+    std::vector<float> previewLuminances(float* lmin, float* lmax) const;
     bool takeLoadReserve();
     void releaseLoadReserve();
     bool matchesHDRState() const;
@@ -149,7 +166,6 @@ private:
     // when it is not in the series.
     bool takeOut(CExposure* exposure, bool deleteIt);
     CExposure* exposureAt(int index) const;
-    uint16_t* mapOf(int index, bool ghost) const;
     int transformAll(int kind, const char* name);
     // Deletes every exposure and reports that the project could not be loaded.
     void abandonLoad();

@@ -113,3 +113,18 @@ inline std::vector<uint8_t> alignBitmap(const std::vector<uint16_t>& image, int 
     MP_SmoothMTB(-1, 2, width, height, mtb.data(), scratch.data());
     return mtb;
 }
+
+// Sets an engine global for the scope of a test and restores it.
+template <typename T>
+class AlignSetting
+{
+public:
+    AlignSetting(T& value, T temporary) : m_value(value), m_saved(value) { m_value = temporary; }
+    ~AlignSetting() { m_value = m_saved; }
+    AlignSetting(const AlignSetting&) = delete;
+    AlignSetting& operator=(const AlignSetting&) = delete;
+
+private:
+    T& m_value;
+    T m_saved;
+};

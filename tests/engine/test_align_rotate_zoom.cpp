@@ -21,18 +21,8 @@ namespace {
 constexpr int W = 480, H = 320;
 constexpr float kPi = 3.14159265358979f;
 
-// Sets an alignment global for the scope of a test and restores it.
 template <typename T>
-class Setting
-{
-public:
-    Setting(T& value, T temporary) : m_value(value), m_saved(value) { m_value = temporary; }
-    ~Setting() { m_value = m_saved; }
-
-private:
-    T& m_value;
-    T m_saved;
-};
+using Setting = AlignSetting<T>;
 
 std::vector<uint8_t> bitmapOf(const std::vector<uint16_t>& image, int w = W, int h = H)
 {

@@ -8,6 +8,7 @@
 #include "engine/kernels/align/MP_AlignBitmaps.h"
 #include "engine/kernels/align/MP_AlignServices.h"
 #include "engine/pixels/MP_Statistics.h"
+#include "engine/opencl/OpenCLManager.h"
 #include "engine/steps/MP_LUT.h"
 #include "model/series/CAlignmentThread.h"
 #include "model/series/CImageLoader.h"
@@ -21,10 +22,14 @@ namespace {
 
 constexpr int W = BracketedSeries::kWidth, H = BracketedSeries::kHeight;
 
-bool inObject(float x, float y, int left)
+// How much of the object covers (x, y): 1 inside, falling to 0 over 4 px at
+// its rim, so that resampling a turned exposure leaves no hard edge to miss.
+float objectCover(float x, float y, int left)
 {
-    return x >= float(left) && x < float(left + BracketedSeries::kObjectSize) &&
-           y >= float(BracketedSeries::kObjectY) && y < float(BracketedSeries::kObjectY + BracketedSeries::kObjectSize);
+    const float size = float(BracketedSeries::kObjectSize);
+    const float u = x - float(left), v = y - float(BracketedSeries::kObjectY);
+    const float inside = std::min(std::min(u, size - u), std::min(v, size - v));
+    return std::clamp(inside / 4.0f, 0.0f, 1.0f);
 }
 
 // The scene as taken (setting 0.5) at a real position; the object shows a
@@ -34,13 +39,33 @@ bool inObject(float x, float y, int left)
 // accepted; on this one such a turn stays below the minimum equality.
 float sceneAt(float x, float y, int objectLeft)
 {
-    return inObject(x, y, objectLeft) ? alignSceneAt(x, y, 97, 4.0f) : alignSceneAt(x, y, 11, 5.0f);
+    const float a = objectCover(x, y, objectLeft);
+    const float background = alignSceneAt(x, y, 11, 5.0f);
+    return a > 0.0f ? (1.0f - a) * background + a * alignSceneAt(x, y, 97, 6.0f) : background;
 }
 
 // One exposure: pixel (x, y) shows the scene at map(x, y), re-exposed from
 // setting 0.5 to `setting`.
+// Box-blurs (5 x 5, edges repeated) the columns of one vertical third.
+void blurThird(std::vector<uint16_t>& img, int third)
+{
+    const std::vector<uint16_t> sharp = img;
+    const int x0 = third * W / 3, x1 = (third + 1) * W / 3;
+    for (int y = 0; y < H; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const int xx = std::clamp(x + dx, 0, W - 1), yy = std::clamp(y + dy, 0, H - 1);
+                        sum += sharp[(size_t(yy) * W + size_t(xx)) * 3 + size_t(c)];
+                    }
+                img[(size_t(y) * W + size_t(x)) * 3 + size_t(c)] = uint16_t(sum / 25);
+            }
+}
+
 template <typename Map>
-std::vector<uint16_t> exposureImage(float setting, int objectLeft, Map map)
+std::vector<uint16_t> exposureImage(float setting, int objectLeft, Map map, int blurredThird = -1)
 {
     std::vector<uint16_t> img(size_t(W) * H * 3);
     for (int y = 0; y < H; ++y)
@@ -52,6 +77,8 @@ std::vector<uint16_t> exposureImage(float setting, int objectLeft, Map map)
             p[1] = uint16_t(v);
             p[2] = uint16_t(std::max(0, v - 300));
         }
+    if (blurredThird >= 0)
+        blurThird(img, blurredThird);
     if (setting != 0.5f) {
         MP_Params p;
         std::memset(&p, 0, sizeof p);
@@ -72,7 +99,7 @@ bool writeTiff(const std::vector<uint16_t>& img, const QString& path)
 
 } // namespace
 
-BracketedSeries::BracketedSeries(const QString& folder)
+BracketedSeries::BracketedSeries(const QString& folder, bool blurredThirds)
 {
     const auto straight = [](float x, float y) { return std::pair<float, float>(x, y); };
     // Shows the scene kShiftX further right and -kShiftY further up.
@@ -86,9 +113,11 @@ BracketedSeries::BracketedSeries(const QString& folder)
     };
     const QString paths[3] = {folder + "/bracket_dark.tif", folder + "/bracket_middle.tif",
                               folder + "/bracket_bright.tif"};
-    if (!writeTiff(exposureImage(0.3f, kObjectX + kObjectMove, shifted), paths[0]) ||
-        !writeTiff(exposureImage(0.5f, kObjectX, straight), paths[1]) ||
-        !writeTiff(exposureImage(0.7f, kObjectX, turned), paths[2]))
+    const int thirds[3] = {blurredThirds ? 0 : -1, blurredThirds ? 1 : -1, blurredThirds ? 2 : -1};
+    m_scene = exposureImage(0.5f, kObjectX, straight);
+    if (!writeTiff(exposureImage(0.3f, kObjectX + kObjectMove, shifted, thirds[0]), paths[0]) ||
+        !writeTiff(exposureImage(0.5f, kObjectX, straight, thirds[1]), paths[1]) ||
+        !writeTiff(exposureImage(0.7f, kObjectX, turned, thirds[2]), paths[2]))
         return;
 
     CImageLoader loader;
@@ -198,13 +227,14 @@ std::vector<uint16_t> BracketedSeries::referenceMerge() const
     const int w = series.m_iWidth, h = series.m_iHeight;
     const auto copies = matchedCopies();
     const CExposure* ordered[3] = {m_dark, m_middle, m_bright};
+    MP_calcSignedCurveLUT(series.Options().fDeGhostBlend);
     std::vector<uint16_t> merged(size_t(w) * size_t(h) * 3);
     for (size_t i = 0; i < size_t(w) * size_t(h); ++i) {
         int64_t sum[3] = {}, total = 0;
         for (int k = 0; k < 3; ++k) {
-            // The weight maps are not computed yet in this run: weight 0.
-            const int ghost = ordered[k]->m_pGhostWeightMap ? int(int16_t(ordered[k]->m_pGhostWeightMap[i])) : 0;
-            const int64_t weight = std::max<int64_t>(32, 2 * int64_t(MP_SignedCurveLUT[ghost + 32768]));
+            const int ghost = ordered[k]->m_pGhostWeightMap ? int(ordered[k]->m_pGhostWeightMap[i]) : 0;
+            const int64_t map = m_weighted ? int64_t(ordered[k]->m_pWeightMap[i]) : int64_t(kMergeWeight);
+            const int64_t weight = std::max<int64_t>(32, map + 2 * int64_t(MP_SignedCurveLUT[ghost + 32768]));
             total += weight;
             for (int c = 0; c < 3; ++c)
                 sum[c] += weight * copies[size_t(k)][i * 3 + size_t(c)];
@@ -213,6 +243,30 @@ std::vector<uint16_t> BracketedSeries::referenceMerge() const
             merged[i * 3 + size_t(c)] = uint16_t(std::clamp<int64_t>(sum[c] / total, 0, 65535));
     }
     return merged;
+}
+
+std::vector<uint16_t> BracketedSeries::scene() const
+{
+    const int w = series.m_iWidth, h = series.m_iHeight;
+    std::vector<uint16_t> out(size_t(w) * size_t(h) * 3);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&out[size_t(y) * size_t(w) * 3], &m_scene[(size_t(y + m_offsetY) * W + size_t(m_offsetX)) * 3],
+                    size_t(w) * 3 * sizeof(uint16_t));
+    return out;
+}
+
+bool BracketedSeries::weighExposures(const char* kernel, const MP_Params& params)
+{
+    const int w = series.m_iWidth, h = series.m_iHeight;
+    for (CExposure* e : {m_dark, m_middle, m_bright}) {
+        MP_Params p = params;
+        if (!e->m_pWeightMap ||
+            OpenCLManager::instance()->executeKernel(kernel, w, h, e->m_pImage, e->m_pWeightMap, 6, 2, &p, -1, 0.0f,
+                                                     1.0f) != MP_SUCCESS)
+            return false;
+    }
+    m_weighted = true;
+    return true;
 }
 
 bool BracketedSeries::nearMovedObject(int x, int y, int margin) const
@@ -224,4 +278,39 @@ bool BracketedSeries::nearMovedObject(int x, int y, int margin) const
         if (ox >= left - margin && ox < left + kObjectSize + margin)
             return true;
     return false;
+}
+
+double BracketedSeries::meanDifference(const uint16_t* a, const uint16_t* b, int width, int x0, int y0, int x1, int y1)
+{
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c);
+                sum += std::abs(int(a[i]) - int(b[i]));
+            }
+    return sum / (double(x1 - x0) * double(y1 - y0) * 3.0);
+}
+
+int BracketedSeries::countSeams(const std::vector<uint16_t>& merged, const uint16_t* scene, int objectMargin) const
+{
+    const int w = series.m_iWidth, h = series.m_iHeight;
+    const int limit = int(0.04 * 65535);
+    int seams = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (objectMargin >= 0 && nearMovedObject(x, y, objectMargin))
+                continue;
+            const size_t a = size_t(y) * size_t(w) + size_t(x);
+            for (const size_t b : {x + 1 < w ? a + 1 : a, y + 1 < h ? a + size_t(w) : a}) {
+                if (b == a)
+                    continue;
+                for (size_t c = 0; c < 3; ++c) {
+                    const int step = std::abs(int(merged[a * 3 + c]) - int(merged[b * 3 + c]));
+                    const int own = std::abs(int(scene[a * 3 + c]) - int(scene[b * 3 + c]));
+                    seams += step > own + limit;
+                }
+            }
+        }
+    return seams;
 }

@@ -7,6 +7,7 @@
 // and a 40 x 40 object of its own pattern sits 48 px further right in the
 // dark exposure only.
 
+#include "engine/core/MP_Params.h"
 #include "model/series/CExposureSeries.h"
 
 #include <QString>
@@ -25,7 +26,12 @@ public:
     static constexpr int kObjectX = 300, kObjectY = 200, kObjectSize = 40, kObjectMove = 48;
 
     // Writes the files into folder and loads them; check loaded() after.
-    explicit BracketedSeries(const QString& folder);
+    // With blurredThirds the dark, middle and bright exposure each have their
+    // first, second and third vertical third box-blurred (5 x 5).
+    explicit BracketedSeries(const QString& folder, bool blurredThirds = false);
+
+    // The scene as taken, unblurred, in the current (cropped) frame.
+    std::vector<uint16_t> scene() const;
 
     bool loaded() const { return m_loaded; }
     // The exposures by setting, whatever their place in the series.
@@ -54,17 +60,43 @@ public:
     std::vector<std::vector<uint16_t>> matchedCopies() const;
     // The reference merge of the matched copies: each weighed by
     // max(32, weight + 2 x signed curve(ghost)) as the merge rows do, over all
-    // three exposures, on the current (cropped) frame.
+    // three exposures, on the current (cropped) frame, with the signed curve
+    // of the series' de-ghost blend. Until weighExposures made the HDR weight
+    // maps every exposure weighs kMergeWeight before its ghost map.
+    static constexpr int kMergeWeight = 32767;
+    bool weighted() const { return m_weighted; }
     std::vector<uint16_t> referenceMerge() const;
+
+    // Each exposure's weight map (m_pWeightMap) by the weight-map kernel
+    // through the kernel runner; afterwards the reference merge weighs by the
+    // maps instead of kMergeWeight. False when a kernel call failed.
+    bool weighExposures(const char* kernel, const MP_Params& params);
 
     // Whether pixel (x, y) of the current frame lies within margin of one of
     // the two places of the moved object.
     bool nearMovedObject(int x, int y, int margin) const;
 
+    // Records a crop the series made itself (by its own alignment run): the
+    // top-left corner of the current frame in the original one.
+    void adoptCrop(int left, int top)
+    {
+        m_offsetX = left;
+        m_offsetY = top;
+    }
+
+    // Mean absolute difference of all channels of two RGB48 images over a rectangle.
+    static double meanDifference(const uint16_t* a, const uint16_t* b, int width, int x0, int y0, int x1, int y1);
+    // Steps between neighbouring pixels of the merge that exceed the scene's
+    // own step there by more than 4 % of full scale (a seam), counted over all
+    // channels; pixels near the moved object are left out when margin >= 0.
+    int countSeams(const std::vector<uint16_t>& merged, const uint16_t* scene, int objectMargin = -1) const;
+
     CExposureSeries series;
 
 private:
     bool m_loaded = false;
+    bool m_weighted = false;
+    std::vector<uint16_t> m_scene; // the 0.5 exposure without blur, uncropped
     CExposure* m_dark = nullptr;
     CExposure* m_middle = nullptr;
     CExposure* m_bright = nullptr;

@@ -85,23 +85,5 @@ TEST_F(BracketedAlignment, ShiftAndTurnAreUndoneAndTheMergeHasNoSeam)
     // of full scale: no seam along the crop border or the turned corners.
     // The object's places wait for the ghost maps.
     const auto merged = bracket.referenceMerge();
-    const int limit = int(0.04 * 65535);
-    int seams = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (bracket.nearMovedObject(x, y, 2))
-                continue;
-            for (const auto& [dx, dy] : {std::pair<int, int>(1, 0), std::pair<int, int>(0, 1)}) {
-                if (x + dx >= w || y + dy >= h)
-                    continue;
-                const size_t a = (size_t(y) * size_t(w) + size_t(x)) * 3;
-                const size_t b = (size_t(y + dy) * size_t(w) + size_t(x + dx)) * 3;
-                for (int c = 0; c < 3; ++c) {
-                    const int step = std::abs(int(merged[a + size_t(c)]) - int(merged[b + size_t(c)]));
-                    const int own = std::abs(int(master[a + size_t(c)]) - int(master[b + size_t(c)]));
-                    seams += step > own + limit;
-                }
-            }
-        }
-    EXPECT_EQ(seams, 0);
+    EXPECT_EQ(bracket.countSeams(merged, master, 2), 0);
 }

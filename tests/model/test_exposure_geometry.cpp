@@ -19,10 +19,10 @@ CExposure* patterned(int w, int h, int pw, int ph, uint16_t seed = 0)
     e->m_iHeight = h;
     e->m_iPreviewWidth = pw;
     e->m_iPreviewHeight = ph;
-    const auto fill = [seed](uint16_t*& b, size_t n, uint16_t salt) {
-        b = static_cast<uint16_t*>(std::malloc(n * 2));
+    const auto fill = [seed]<typename T>(T*& b, size_t n, uint16_t salt) {
+        b = static_cast<T*>(std::malloc(n * 2));
         for (size_t i = 0; i < n; ++i)
-            b[i] = uint16_t(i * 7 + salt + seed);
+            b[i] = T(i * 7 + salt + seed);
     };
     fill(e->m_pImage, size_t(w) * h * 3, 1);
     fill(e->m_pGhostWeightMap, size_t(w) * h, 2);
@@ -34,7 +34,10 @@ CExposure* patterned(int w, int h, int pw, int ph, uint16_t seed = 0)
 struct Snapshot
 {
     int w, h, pw, ph;
-    std::vector<uint16_t> image, ghost, preview, ghostPreview;
+    std::vector<uint16_t> image;
+    std::vector<int16_t> ghost;
+    std::vector<uint16_t> preview;
+    std::vector<int16_t> ghostPreview;
     explicit Snapshot(const CExposure& e)
         : w(e.m_iWidth), h(e.m_iHeight), pw(e.m_iPreviewWidth), ph(e.m_iPreviewHeight),
           image(e.m_pImage, e.m_pImage + size_t(w) * h * 3), ghost(e.m_pGhostWeightMap, e.m_pGhostWeightMap + size_t(w) * h),
@@ -141,7 +144,7 @@ TEST_F(GeometryTest, CropToTheFullRectangleKeepsPixelsAndClearsThePreviewGhostMa
     EXPECT_EQ(after.ghostPreview, original.ghost) << "rebuilt from the full ghost map after the clear";
 
     ASSERT_TRUE(e->Crop(0, 0, 200, 150, false));
-    EXPECT_EQ(Snapshot(*e).ghostPreview, std::vector<uint16_t>(200 * 150, 0));
+    EXPECT_EQ(Snapshot(*e).ghostPreview, std::vector<int16_t>(200 * 150, 0));
 }
 
 TEST_F(GeometryTest, CropMovesTheRectangleAndRefusesOneOutside)

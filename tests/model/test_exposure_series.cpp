@@ -340,7 +340,7 @@ TEST_F(SeriesTest, PreparationOfALoneExposureChangesNoPixel)
     CExposureSeries series;
     load(series, {png("one.png", 200, 150, pattern)});
     CExposure* e = series.m_vExposures[0];
-    for (uint16_t* map : {e->m_pGhostWeightMap, e->m_pGhostWeightMapPreview})
+    for (int16_t* map : {e->m_pGhostWeightMap, e->m_pGhostWeightMapPreview})
         ASSERT_NE(map, nullptr);
     const std::vector<uint16_t> image(e->m_pImage, e->m_pImage + 200 * 150 * 3);
     const int mtb = MP_UI_GetAlignMTBSize();

@@ -54,7 +54,7 @@ protected:
                 e->m_pImage[size_t(i) * 3 + size_t(c)] =
                     uint16_t(9000 * (c + 1) + 400 * (i % W) + 300 * (i / W) + int(rng() % 200));
         for (int i = 0; i < W * H; ++i)
-            e->m_pGhostWeightMap[i] = uint16_t(rng());
+            e->m_pGhostWeightMap[i] = int16_t(rng() % 65535 - 32767);
         e->m_sFileName = "IMG_0042.tif";
         e->m_sFilePath = "/photos/trip/IMG_0042.tif";
         e->m_bActive = true;
@@ -103,9 +103,9 @@ protected:
     QString data;
 };
 
-std::vector<uint16_t> ghostMapOf(const CExposure* e)
+std::vector<int16_t> ghostMapOf(const CExposure* e)
 {
-    return std::vector<uint16_t>(e->m_pGhostWeightMap, e->m_pGhostWeightMap + W * H);
+    return std::vector<int16_t>(e->m_pGhostWeightMap, e->m_pGhostWeightMap + W * H);
 }
 } // namespace
 

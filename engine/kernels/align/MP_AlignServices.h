@@ -2,9 +2,8 @@
 // The alignment engine's routines that the series' jobs call. The searches
 // (MP_AlignScroll.cpp, MP_AlignRotateZoom.cpp, MP_AlignDetail.cpp), the
 // exposure matching (MP_ExposureMatch.cpp) and the merge-record rows and map
-// scaling (MP_MergeRows.cpp) are complete. The ghost-map stamping is not built
-// yet: until it is, it leaves its maps untouched and reports 0 stamps.
-// Pointer and memory checks already give the codes callers rely on.
+// scaling (MP_MergeRows.cpp) and the de-ghosting with its brushes
+// (MP_DeGhost.cpp) are complete.
 
 #include "engine/core/MP_Params.h"
 
@@ -88,16 +87,28 @@ struct MP_MeshLayout
 };
 MP_MeshLayout MP_CalcMeshLayout(int width, int height, float q, float rf, int B, float f);
 
-// Three-level reference bitmap of the image (0 below, 1 between, 2 above the
-// thresholds); until the bitmaps are built every byte reads 1 (undecided) and
-// both shares are 0.5.
+// Three-level bitmaps (0 darker than the low threshold, 1 brighter than the
+// high one, 2 between or no vote). The global form takes its thresholds from
+// the bins before the 45th and 55th percentiles of a grid of about 400 x 400
+// samples (0.0 and 1.0 when a target is reached in bin 0); the local form
+// takes them per pixel from a diamond window of the value chosen by the local
+// method 0..3 (any other method: every pixel 2) and reports 0.45 and 0.55.
 void MP_CalcDeGhostReferenceMTB(const uint16_t* image, uint8_t* bitmap, int width, int height, float* lower,
                                 float* upper);
 void MP_CalcDeGhostReferenceMTBLocal(const uint16_t* image, uint8_t* bitmap, int width, int height, float* lower,
                                      float* upper);
-// 1 stamped, 0 nothing stamped, -1 no memory (a null buffer).
+// The local bitmap itself; the values come from a 16-bit work plane when
+// workPlane is set and the plane can be had, else straight from the image,
+// with the same result.
+void MP_CalcDeGhostLocalBitmap(const uint16_t* image, uint8_t* bitmap, int width, int height, bool workPlane);
+// Compares the preview's three-level bitmap with the reference block by block
+// (16 px down to 4, or to 1 for local method 3) and stamps a negative round
+// brush into both ghost maps (the full one scaled by the preview factor;
+// repeated one width to each side in panorama mode) where the blocks differ.
+// 1 stamped, 0 nothing stamped, MP_OUTOFMEMORY without its work bitmap (or
+// for a null buffer). The engine's brush shape is neither read nor changed.
 int MP_CalcDeGhostWeights(int bitmapWidth, int bitmapHeight, int fullWidth, int fullHeight, const uint16_t* preview,
-                          const uint8_t* referenceBitmap, uint16_t* previewMap, uint16_t* fullMap, float strength);
+                          const uint8_t* referenceBitmap, int16_t* previewMap, int16_t* fullMap, float strength);
 
 // Brings the image and its preview to the target weighted mean luminance:
 // by a re-exposure found on a quarter-size copy of the preview (at most seven
@@ -121,8 +132,15 @@ int MP_ApplyExposureGainRGB48(int width, int height, const uint16_t* source, uin
 // The weighted mean luminance 0..1 the gain of p[1][0] would give.
 float MP_GetExposureGainLuminance(int width, int height, const uint16_t* image, const MP_Params* params);
 
-void MP_StampBrushToMask16(int width, int height, float x, float y, uint16_t* map, float radius, float strength);
-void MP_SmoothBrushMask16(int width, int height, float x, float y, uint16_t* map, float radius);
+// Adds a brush of the engine's shape (MP_DeGhostBrushShape, 0..9) centred at
+// (x, y) to the signed map, strength clamped to -1..1, saturating at
+// +-32767; pixels outside the map are never written.
+void MP_StampBrushToMask16(int width, int height, float x, float y, int16_t* map, float radius, float strength);
+// Blurs a patch of 2 x radius + 70 around (x, y) (wrapped round the sides in
+// panorama mode, else clamped) and blends it back inside the brush shape by
+// the shape's weight. Nothing changes for a negative radius, a brush wholly
+// outside the map or without memory for the patch.
+void MP_SmoothBrushMask16(int width, int height, float x, float y, int16_t* map, float radius);
 
 // Row routines over the merge record, rows [firstRow, endRow). The blend and
 // the luminance map read the first exposure triple only.
