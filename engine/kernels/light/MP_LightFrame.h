@@ -59,7 +59,7 @@ struct MP_KernelJobContext
     float power = 1.0f, power2 = 1.0f;
     float hue = 0.0f, saturation = 0.0f;
     float contrast = 1.0f;
-    float colr = 1.0f, colg = 1.0f, colb = 1.0f; // spot light colour
+    float colr = 1.0f, colg = 1.0f, colb = 1.0f; // spot light and glow stroke colour
     float spotpower = 1.0f;
     float highlights = 0.0f, shadows = 0.0f;     // toning's bleaching
     float offsetx = 0.5f, offsety = 0.5f, zoom = 1.0f;
@@ -99,7 +99,6 @@ struct MP_KernelJobContext
     // streamline length and the planes the tracers read and write (intensity
     // and the blend fields above).
     int32_t radius = 1;
-    float colr = 1.0f, colg = 1.0f, colb = 1.0f;
     float decay = 0.0f;
     float strokeweight = 0.0f;
     float steering = 0.0f;
