@@ -178,16 +178,17 @@ TEST_F(DepthOfField, AbortAndMissingBuffersWriteNothing)
 
 TEST_F(DepthOfField, BokehFailsCleanlyWhenTheShapeCannotBeTurned)
 {
-    // A large shape: the turn's own temporary is the allocation that fails.
+    // A large shape (35 MB, so every copy of it needs a fresh mapping): the
+    // turn's own temporary is the allocation that fails.
     const int w = 16, h = 12;
     const Image16 src = sceneImage(w, h);
-    fillTextureSlot(68, 2000, 2000, [](int x, int y) { return (x + y) % 3 ? 65535 : 0; });
+    fillTextureSlot(68, 2400, 2400, [](int x, int y) { return (x + y) % 3 ? 65535 : 0; });
     MP_Params p = baseRecord();
     p.p[1][0] = 0.001f;
     p.p[6][1] = 100.0f;
     Image16 out(src.size(), 7);
     bool limited = false;
-    const int r = runWithHeadroom("MP_calcPixelBokehBlur", w, h, src, out, p, size_t(34) << 20, &limited);
+    const int r = runWithHeadroom("MP_calcPixelBokehBlur", w, h, src, out, p, size_t(50) << 20, &limited);
     if (!limited)
         GTEST_SKIP() << "the address-space limit cannot be lowered here";
     EXPECT_EQ(r, MP_OUTOFMEMORY);

@@ -486,11 +486,12 @@ TEST_F(GeometryWaves, MissingBuffersLeaveTheTarget)
             EXPECT_TRUE(std::all_of(target.begin(), target.end(), [](uint16_t v) { return v == 0x4321; })) << name;
         }
     }
-    // Either working image of the dissolve (6 MB each) missing.
-    const int w = 1000, h = 1000;
-    const Image src = kit::random(w, h, 5);
+    // Either working image of the dissolve (36 MB each, above the largest
+    // block malloc serves from its heap, so each needs a fresh mapping) missing.
+    const int w = 3000, h = 2000;
+    const Image src = kit::rampDiagonal(w, h, 0, 10);
     Image target(src.size(), 7);
-    for (size_t headroom : {size_t(3) << 20, size_t(9) << 20}) {
+    for (size_t headroom : {size_t(20) << 20, size_t(50) << 20}) {
         bool limited = false;
         const int r = runWithHeadroom(DISSOLVE, w, h, src, target, *dissolveRecord(), headroom, &limited);
         if (!limited)
