@@ -204,6 +204,10 @@ public:
     // start state; false when the user kept the work.
     bool resetProject();
     bool newProject();
+    // The exposure-series editing state: edit mode 1, the series shown.
+    void editExposureLatitude();
+    // Stores the host application that handed the image over.
+    void setImportApplication(const QString& application, const QString& pluginType);
     // Loads the textures once per run and sets m_bTexturesLoaded.
     void LoadAllTextures();
 
@@ -552,11 +556,9 @@ private:
     void takeOverProjectUndoPoints(const QString& dataFolder);
     // The working state after a project was read.
     void showLoadedProject(bool postProcessingView);
-    // Discards the loaded work after the save question; false when the user
-    // kept it. The Locked form holds the compare dock's updates meanwhile and
-    // does nothing without a series.
-    bool discardWork();
-    bool discardWorkLocked();
+    // The first step of the reset: every open window and dialog is closed and
+    // the interface is shown again.
+    void closeOpenWindows();
     // The refusal box of an example project.
     void showExampleProjectRefusal();
     // The per-user undo folder of the index.

@@ -89,7 +89,7 @@ void HDRMainWindow::readProjectFile()
         IProject::loadAll(settings, names.dataFolder);
     }
     if (m_pExposureSeries->m_vExposures.empty()) {
-        discardWork();
+        newProject();
         return;
     }
     {
@@ -155,44 +155,6 @@ void HDRMainWindow::showLoadedProject(bool postProcessingView)
     enterImageLoadedState(true, postProcessingView);
 }
 
-bool HDRMainWindow::discardWork()
-{
-    if (MP_UI_GetAskSaveProject() != 0 && saveProjectAct->isEnabled() && m_pExposureSeries &&
-        askToSaveProject() == -1)
-        return false;
-    m_bExampleProject = false;
-    m_bVideoIsLoaded = false;
-    m_strVideoFilePath.clear();
-    delete m_pExposureSeries;
-    m_pExposureSeries = nullptr;
-    m_pShownExposure = nullptr;
-    if (m_pTimelineDock)
-        m_pTimelineDock->clear();
-    syncTimelineAction();
-    for (QAction* action : {saveProjectAct, saveProjectAsAct, setUndoAct, getUndoAct, timelineWindowAct})
-        action->setEnabled(false);
-    m_strProjectPath.clear();
-    setUndoLevel(-1);
-    m_iChangesSinceUndo = 0;
-    if (m_pInfoDockWidgetStart)
-        m_pInfoDockWidgetStart->show();
-    updateWindowTitle();
-    return true;
-}
-
-void HDRMainWindow::newProjectFromAction()
-{
-    if (isFilterPlugin()) {
-        showFilterPluginModeInfo(1);
-        return;
-    }
-    if (m_pCompareDock)
-        m_pCompareDock->SetUpdateLocked(true, false);
-    discardWork();
-    if (m_pCompareDock)
-        m_pCompareDock->SetUpdateLocked(false, false);
-}
-
 void HDRMainWindow::openProjectFromAction()
 {
     if (isFilterPlugin()) {
@@ -202,21 +164,9 @@ void HDRMainWindow::openProjectFromAction()
     openProject();
 }
 
-bool HDRMainWindow::discardWorkLocked()
-{
-    if (!m_pExposureSeries)
-        return true;
-    if (m_pCompareDock)
-        m_pCompareDock->SetUpdateLocked(true, false);
-    const bool discarded = discardWork();
-    if (m_pCompareDock)
-        m_pCompareDock->SetUpdateLocked(false, false);
-    return discarded;
-}
-
 void HDRMainWindow::openProject(const QString& FilePath)
 {
-    if (!discardWorkLocked())
+    if (m_pExposureSeries && !newProject())
         return;
     QString path = FilePath;
     if (path.isEmpty()) {
@@ -247,7 +197,7 @@ void HDRMainWindow::exampleProject()
     else if (sender() == example3Act)
         number = "3";
     // The reset runs first, so the example mark belongs to the opened example.
-    if (!discardWorkLocked())
+    if (m_pExposureSeries && !newProject())
         return;
     m_bExampleProject = true;
     openProject(QCoreApplication::applicationDirPath() + "/examples/" + "zavaverudiz/" + number +

@@ -143,31 +143,22 @@ void HDRMainWindow::LoadAllTextures()
     m_bTexturesLoaded = true;
 }
 
-bool HDRMainWindow::resetProject()
+void HDRMainWindow::editExposureLatitude()
 {
-    if (!discardWork())
-        return false;
-    m_pPostProcessing = nullptr;
-    updateDockWidgets(eNONE);
-    if (m_pImagePreview) {
-        m_pImagePreview->clearImage();
-        m_pImagePreview->hide();
-    }
-    if (toolBarImage)
-        toolBarImage->hide();
-    showInfoAct->setEnabled(false);
+    MP_UI_SetEditMode(1);
+    if (m_pImagePreview)
+        m_pImagePreview->hideShowLimitsButton();
     updateSeriesDisplay(false, true, false);
-    updateToolBar(false);
-    m_bFitToScreenPending = true;
-    return true;
+    if (!m_pExposureSeriesDock || !m_pExposureSeriesDock->isVisible())
+        showResultImage();
+    m_pPostProcessing = nullptr;
+    updateDockWidgets(eEXPOSURESERIES);
+    refreshCompareDock();
 }
 
-bool HDRMainWindow::newProject()
+void HDRMainWindow::setImportApplication(const QString& application, const QString& pluginType)
 {
-    if (m_pCompareDock)
-        m_pCompareDock->SetUpdateLocked(true, false);
-    const bool reset = resetProject();
-    if (m_pCompareDock)
-        m_pCompareDock->SetUpdateLocked(false, false);
-    return reset;
+    (void)pluginType;
+    m_strImportApplication = application;
+    std::cout << "Set ImportApplication: " << application.toStdString() << std::endl;
 }

@@ -144,6 +144,10 @@ public:
     void SetupDockWidgetByMode();
     // Remembers the cursor's image fractions for the radar.
     void updateRadarThumbnail(float fx, float fy);
+    // The radar's positions, mode and lock back to their start values.
+    void resetRadarPosition();
+    // A blank radar thumbnail of the standard size.
+    void resetRadarThumbnail();
     float lastRadarX() const { return m_fRadarLastX; }
     float lastRadarY() const { return m_fRadarLastY; }
     // The video split area is never built: mode 0, step 1, method 0.

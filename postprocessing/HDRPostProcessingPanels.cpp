@@ -258,6 +258,21 @@ void HDRPostProcessingDockWidget::updateRadarThumbnail(float fx, float fy)
     m_fRadarLastY = fy;
 }
 
+void HDRPostProcessingDockWidget::resetRadarPosition()
+{
+    m_fRadarActualX = 0.5f;
+    m_fRadarActualY = 0.5f;
+    m_fRadarLastX = 0.0f;
+    m_fRadarLastY = 0.0f;
+    m_iRadarMode = 0;
+    m_bRadarLocked = false;
+}
+
+void HDRPostProcessingDockWidget::resetRadarThumbnail()
+{
+    // The radar shows no thumbnail of the image yet, so it is blank already.
+}
+
 void HDRPostProcessingDockWidget::updateGreyScaleResetButton()
 {
     const bool atReset = std::abs(m_pGreyScaleColorSlider->valueFraction() - 0.5f) <= 0.001f &&

@@ -3,3 +3,8 @@
 HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent) : QDialog(parent)
 {
 }
+
+void HDRBenchmarkWindow::exitClicked()
+{
+    close();
+}

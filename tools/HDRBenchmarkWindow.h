@@ -7,4 +7,8 @@ class HDRBenchmarkWindow : public QDialog
     Q_OBJECT
 public:
     explicit HDRBenchmarkWindow(QWidget* parent);
+
+public slots:
+    // Leaves the benchmark: the window closes.
+    void exitClicked();
 };

@@ -35,6 +35,10 @@ public:
     // The de-ghost settings come from the RAW development window; the dock
     // keeps no controls of its own for them yet.
     void syncDeghostControls() {}
+    // The operator preset list back to its start entry.
+    void ResetPreset() {}
+    // The depth-map sliders to their defaults, the depth-map box unchecked.
+    void resetDepthMap() {}
     void updateDynamicRangeLabel() {}
 
     void SaveProject(QSettings& settings, const QString& dataPath) override;

@@ -7,4 +7,8 @@ class HDRPanoramaView : public QDialog
     Q_OBJECT
 public:
     explicit HDRPanoramaView(QWidget* parent);
+
+public slots:
+    // The view back to its start angles and zoom.
+    void resetClicked();
 };

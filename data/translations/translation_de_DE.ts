@@ -7363,7 +7363,7 @@
         <translation>Artefakte</translation>
     </message>
     <message>
-        <source>tooltip EH GradientSharpen Artefakte</source>
+        <source>tooltip EH GradientSharpen Artefakt</source>
         <translation>Stellt „Artefakte“ für „adaptive Bildschärfe“ ein, von „stark“ bis „schwach“.</translation>
     </message>
     <message>
@@ -7371,7 +7371,7 @@
         <translation>Rauschreduktion</translation>
     </message>
     <message>
-        <source>tooltip EH GradientSharpen Rauschreduktion</source>
+        <source>tooltip EH GradientSharpen Rauschen</source>
         <translation>Stellt „Rauschreduktion“ für „adaptive Bildschärfe“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>
@@ -7483,11 +7483,11 @@
         <translation>max</translation>
     </message>
     <message>
-        <source>tooltip EH KernelSharpen Artefakte</source>
+        <source>tooltip EH KernelSharpen Artefakt</source>
         <translation>Stellt „Artefakte“ ein, von „stark“ bis „schwach“.</translation>
     </message>
     <message>
-        <source>tooltip EH KernelSharpen Rauschreduktion</source>
+        <source>tooltip EH KernelSharpen Rauschen</source>
         <translation>Stellt „Rauschreduktion“ ein, von „schwach“ bis „stark“.</translation>
     </message>
     <message>

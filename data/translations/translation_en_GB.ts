@@ -7363,7 +7363,7 @@
         <translation>Artefacts</translation>
     </message>
     <message>
-        <source>tooltip EH GradientSharpen Artefakte</source>
+        <source>tooltip EH GradientSharpen Artefakt</source>
         <translation>Sets “Artefacts” for “Adaptive Sharpness”, from “strong” to “weak”.</translation>
     </message>
     <message>
@@ -7371,7 +7371,7 @@
         <translation>Noise Reduction</translation>
     </message>
     <message>
-        <source>tooltip EH GradientSharpen Rauschreduktion</source>
+        <source>tooltip EH GradientSharpen Rauschen</source>
         <translation>Sets “Noise Reduction” for “Adaptive Sharpness”, from “weak” to “strong”.</translation>
     </message>
     <message>
@@ -7483,11 +7483,11 @@
         <translation>max</translation>
     </message>
     <message>
-        <source>tooltip EH KernelSharpen Artefakte</source>
+        <source>tooltip EH KernelSharpen Artefakt</source>
         <translation>Sets “Artefacts”, from “strong” to “weak”.</translation>
     </message>
     <message>
-        <source>tooltip EH KernelSharpen Rauschreduktion</source>
+        <source>tooltip EH KernelSharpen Rauschen</source>
         <translation>Sets “Noise Reduction”, from “weak” to “strong”.</translation>
     </message>
     <message>

@@ -53,22 +53,15 @@ MP_KERNEL_DRIVER(MP_calcPixelTMitercontrast);
 MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
 
 // Colour and tone
-MP_KERNEL_DRIVER(MP_calcPixelLocalWhitebalance);
 MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
-MP_KERNEL_DRIVER(MP_calcPixelChromaticAberration);
 MP_KERNEL_DRIVER(MP_calcPixelLightTuner);
 MP_KERNEL_DRIVER(MP_calcPixelAddReflector);
-MP_KERNEL_DRIVER(MP_calcPixelColorSpaceConversion);
 MP_KERNEL_DRIVER(MP_calcPixelLuminanceContrast);
 
 // Denoise and sharpen
 MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseLumHD);
 MP_KERNEL_DRIVER(MP_calcPixelMaskDeNoiseArtifactsLumHD);
 MP_KERNEL_DRIVER(MP_calcPixelMaskHDLumSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelGradientSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelKernelSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelKernelRGBSharpen);
-MP_KERNEL_DRIVER(MP_calcPixelLocalKernelSharpen);
 
 // Blur, local contrast, grain and enhance
 MP_KERNEL_DRIVER(MP_calcPixelVeilingGlare);
@@ -76,9 +69,6 @@ MP_KERNEL_DRIVER(MP_calcPixelLocalContour);
 MP_KERNEL_DRIVER(MP_calcPixelColorContrast);
 MP_KERNEL_DRIVER(MP_calcPixelImageBloom);
 MP_KERNEL_DRIVER(MP_calcPixelNeonLight);
-MP_KERNEL_DRIVER(MP_calcPixelBokehBlur);
-MP_KERNEL_DRIVER(MP_calcPixelBokehLight);
-MP_KERNEL_DRIVER(MP_calcPixelTiltShift);
 
 // Geometry
 MP_KERNEL_DRIVER(MP_calcPixelDissolve);
@@ -86,19 +76,10 @@ MP_KERNEL_DRIVER(MP_calcPixelWaveDistort);
 MP_KERNEL_DRIVER(MP_calcPixelGlasStruct);
 
 // Artistic effects
-MP_KERNEL_DRIVER(MP_calcPixelPosterize);
 MP_KERNEL_DRIVER(MP_calcPixelChalkPaint);
-MP_KERNEL_DRIVER(MP_calcPixelUnderWater);
-MP_KERNEL_DRIVER(MP_calcPixelColorSolarize);
-MP_KERNEL_DRIVER(MP_calcPixelBorder);
-MP_KERNEL_DRIVER(MP_calcPixelSinCity);
-MP_KERNEL_DRIVER(MP_calcPixelInvSinCity);
 MP_KERNEL_DRIVER(MP_calcPixelOrnament);
 MP_KERNEL_DRIVER(MP_calcPixelAging);
-MP_KERNEL_DRIVER(MP_calcPixelBlackWhite);
 MP_KERNEL_DRIVER(MP_calcPixelHatching);
-MP_KERNEL_DRIVER(MP_calcPixelPopart);
-MP_KERNEL_DRIVER(MP_calcPixelPsycho);
 MP_KERNEL_DRIVER(MP_calcPixelStyleIndianSummer);
 MP_KERNEL_DRIVER(MP_calcPixelStyleButtercream);
 MP_KERNEL_DRIVER(MP_calcPixelStyleHolga);
@@ -114,21 +95,13 @@ MP_KERNEL_DRIVER(MP_calcPixelStyleCross);
 // Light, scene and structure
 MP_KERNEL_DRIVER(MP_calcPixelTiltFog);
 MP_KERNEL_DRIVER(MP_calcPixelFlash);
-MP_KERNEL_DRIVER(MP_calcPixelKirlian);
 MP_KERNEL_DRIVER(MP_calcPixelFire);
 MP_KERNEL_DRIVER(MP_calcPixelSmoke);
-MP_KERNEL_DRIVER(MP_calcPixelSoftKirlian);
-MP_KERNEL_DRIVER(MP_calcPixelFluidKirlian);
 MP_KERNEL_DRIVER(MP_calcPixelStars);
 MP_KERNEL_DRIVER(MP_calcPixelMoon);
-MP_KERNEL_DRIVER(MP_calcPixelLightBorder);
-MP_KERNEL_DRIVER(MP_calcPixelLightWindow);
-MP_KERNEL_DRIVER(MP_calcPixelFaultExposure);
 MP_KERNEL_DRIVER(MP_calcPixelStructureTone);
 MP_KERNEL_DRIVER(MP_calcPixelStructureDust);
 MP_KERNEL_DRIVER(MP_calcPixelStructureLight);
-MP_KERNEL_DRIVER(MP_calcPixelStructureGlow);
-MP_KERNEL_DRIVER(MP_calcPixelStructureLaser);
 MP_KERNEL_DRIVER(MP_calcPixelStructureSpot);
 MP_KERNEL_DRIVER(MP_calcPixelStructureFirework);
 MP_KERNEL_DRIVER(MP_calcPixelStructureDouble);

@@ -20,6 +20,7 @@
 #include "engine/kernels/denoise/MP_DenoiseHD.h"
 #include "engine/kernels/denoise/MP_DenoiseMedian.h"
 #include "engine/kernels/denoise/MP_DenoiseWindow.h"
+#include "engine/kernels/denoise/MP_DenoiseShake.h"
 #include "engine/kernels/exposure/MP_PrePasses.h"
 
 #include <string_view>

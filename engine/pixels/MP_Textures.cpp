@@ -83,6 +83,17 @@ void MP_UI_FreeAllTextures()
 void* MP_UI_GetTextureData(int slot) { return validSlot(slot) ? MP_TextureSlotTable[slot].pixels : nullptr; }
 int MP_UI_GetTextureWidth(int slot) { return validSlot(slot) ? MP_TextureSlotTable[slot].width : -1; }
 int MP_UI_GetTextureHeight(int slot) { return validSlot(slot) ? MP_TextureSlotTable[slot].height : -1; }
+const uint16_t* MP_UI_GetTextureRGB48(int slot, int* width, int* height)
+{
+    if (!validSlot(slot))
+        return nullptr;
+    const MP_TextureSlot& s = MP_TextureSlotTable[slot];
+    if (!s.pixels || s.bytesPerPixel != 6 || s.width < 1 || s.height < 1)
+        return nullptr;
+    *width = s.width;
+    *height = s.height;
+    return static_cast<const uint16_t*>(s.pixels);
+}
 void MP_UI_SetTextureNeeded(int slot, int flag)
 {
     if (validSlot(slot))

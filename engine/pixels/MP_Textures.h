@@ -25,6 +25,10 @@ void MP_UI_FreeAllTextures();
 void* MP_UI_GetTextureData(int slot);
 int MP_UI_GetTextureWidth(int slot);
 int MP_UI_GetTextureHeight(int slot);
+// The RGB48 pixels of a slot with its size, or null when the slot is empty,
+// outside the table, not 6 bytes per texel or smaller than 1 x 1: reading such
+// a block as RGB48 would run past it.
+const uint16_t* MP_UI_GetTextureRGB48(int slot, int* width, int* height);
 void MP_UI_SetTextureNeeded(int slot, int flag);
 int MP_UI_GetTextureNeeded(int slot);
 double MP_UI_GetTextureMemory();

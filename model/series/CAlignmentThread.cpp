@@ -47,9 +47,9 @@ void CAlignmentThread::brush(bool stamp)
 void CAlignmentThread::runSearch()
 {
     const auto rotate = [this](int pass) {
-        m_iResult = MP_AlignRotate(pass, m_iGroup, m_pBuffer, m_pSrc, m_pDst, m_iWidth, m_iHeight, m_iInterpolation,
-                                   0.0f, 0.0f, 0.0f, &m_fEqualityBefore, &m_fEqualityAfter, &m_iLeft, &m_iTop,
-                                   &m_iRight, &m_iBottom, m_pReferenceBitmap);
+        m_iResult = MP_AlignRotate(pass, m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth,
+                                   m_iHeight, m_iInterpolation, &m_fEqualityBefore, &m_fEqualityAfter, &m_iLeft,
+                                   &m_iTop, &m_iRight, &m_iBottom, m_pReferenceBitmap);
     };
     const auto scroll = [this] {
         m_iResult = MP_AlignScroll(m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth, m_iHeight, m_fRadius,
@@ -57,9 +57,9 @@ void CAlignmentThread::runSearch()
                                    m_pReferenceBitmap);
     };
     const auto zoom = [this] {
-        m_iResult = MP_AlignZoom(m_iPass, m_iGroup, m_pBuffer, m_pSrc, m_pDst, m_iWidth, m_iHeight, m_iInterpolation,
-                                 0.0f, 0.0f, 0.0f, &m_fEqualityBefore, &m_fEqualityAfter, &m_iLeft, &m_iTop,
-                                 &m_iRight, &m_iBottom, m_pReferenceBitmap);
+        m_iResult = MP_AlignZoom(m_iPass, m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth,
+                                 m_iHeight, m_iInterpolation, &m_fEqualityBefore, &m_fEqualityAfter, &m_iLeft,
+                                 &m_iTop, &m_iRight, &m_iBottom, m_pReferenceBitmap);
     };
     m_iLeft = 0;
     m_iTop = 0;
@@ -97,13 +97,13 @@ void CAlignmentThread::run()
     case eALIGN_ROTATE_SHIFT_ZOOM:
     case eALIGN_SHIFT_ROTATE_ZOOM: runSearch(); break;
     case eALIGN_DETAIL:
-        m_iResult = MP_AlignScrollSearch(m_iGroup, m_pBuffer, m_pSrc, m_pDst, m_iWidth, m_iHeight, m_iInterpolation,
-                                         m_fQuality, m_fRadius, m_iGridSize, m_fMinEquality, &m_fEqualityBefore,
-                                         &m_fEqualityAfter, m_pReferenceBitmap);
+        m_iResult = MP_AlignDetail(m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth, m_iHeight,
+                                   m_iInterpolation, m_fQuality, m_fRadius, m_iGridSize, m_fMinEquality,
+                                   &m_fEqualityBefore, &m_fEqualityAfter, m_pReferenceBitmap);
         break;
     case eALIGN_MICRODETAIL:
-        m_iResult = MP_AlignScrollMicro(m_iGroup, m_pBuffer, m_pSrc, m_pDst, m_iWidth, m_iHeight, m_iInterpolation,
-                                        &m_fEqualityBefore, &m_fEqualityAfter, m_pReferenceBitmap);
+        m_iResult = MP_AlignMikro(m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth, m_iHeight,
+                                  m_iInterpolation, &m_fEqualityBefore, &m_fEqualityAfter, m_pReferenceBitmap);
         break;
     case eCROP:
     case eCROP_AND_PREVIEW:

@@ -1425,6 +1425,156 @@ __kernel void MP_calcPixelPlastics(MP_KERNEL_ARGS)
 
 #pragma OPENCL FP_CONTRACT ON
 
+// ---- colour space conversion and chromatic aberration -------------------------------
+// The device forms of the CPU colour drivers of the same names. The
+// conversion is the CPU's integer arithmetic (same coefficients, shifts,
+// 64-bit sums and clamp), so both give the same bits. The aberration reads
+// the 14-bit plane luminance of every sample, the CPU's range weight (a
+// darker neighbour weighs as a difference one smaller), the spatial weight
+// at the CPU's truncated exponential index (exp(-1) beyond the radius), the
+// record's row half-widths; rows are clipped to the image, columns wrap in
+// panorama mode. The strip's rows are found through y_offset.
+
+#pragma OPENCL FP_CONTRACT OFF
+
+#define MP_CSC_COEFFICIENT_LIMIT 1048576.0f
+
+// (int)(m x 1024), held to +-2^20, NaN 0: as the CPU driver.
+inline long MP_CSCcoefficient(float m)
+{
+    const float v = m * 1024.0f;
+    if (isnan(v))
+        return 0;
+    return (long)(int)clamp(v, -MP_CSC_COEFFICIENT_LIMIT, MP_CSC_COEFFICIENT_LIMIT);
+}
+
+inline ushort MP_CSCstore(long v) { return (ushort)(v < 0 ? 0 : (v > 65535 ? 65535 : v)); }
+
+#ifndef CL_DISABLE_PixelColorSpaceConversion
+__kernel void MP_calcPixelColorSpaceConversion(MP_KERNEL_ARGS)
+{
+    const uint x = get_global_id(0);
+    const uint y = get_global_id(1);
+    if (x >= width || y >= rows)
+        return;
+    long a[9], b[9];
+    for (int i = 0; i < 9; ++i) {
+        a[i] = MP_CSCcoefficient(params->p[3][i]);
+        b[i] = MP_CSCcoefficient(params->p[4][i]);
+    }
+    const size_t i = ((size_t)y * width + x) * 3;
+    const long R = src[i], G = src[i + 1], B = src[i + 2];
+    const long X = (a[0] * R + a[1] * G + a[2] * B) >> 8;
+    const long Y = (a[3] * R + a[4] * G + a[5] * B) >> 8;
+    const long Z = (a[6] * R + a[7] * G + a[8] * B) >> 8;
+    dst[i] = MP_CSCstore((b[0] * X + b[1] * Y + b[2] * Z) >> 12);
+    dst[i + 1] = MP_CSCstore((b[3] * X + b[4] * Y + b[5] * Z) >> 12);
+    dst[i + 2] = MP_CSCstore((b[6] * X + b[7] * Y + b[8] * Z) >> 12);
+}
+#endif
+
+// The plane luminance: 32-bit products that wrap as on the CPU, the
+// arithmetic shift, the low 16 bits.
+inline int MP_CAluminance(__global const ushort* p, uint wr, uint wg, uint wb)
+{
+    return (int)(ushort)((int)((uint)p[0] * wr + (uint)p[1] * wg + (uint)p[2] * wb) >> 14);
+}
+
+inline int MP_CAwrap(int c, int w)
+{
+    if (c >= 0 && c < w)
+        return c;
+    c %= w;
+    return c < 0 ? c + w : c;
+}
+
+#ifndef CL_DISABLE_PixelChromaticAberration
+__kernel void MP_calcPixelChromaticAberration(MP_KERNEL_ARGS)
+{
+    const int x = (int)get_global_id(0);
+    const int yl = (int)get_global_id(1);
+    const int W = (int)width;
+    if (x >= W || yl >= (int)rows)
+        return;
+    MP_PARAMS_SPACE const struct Params* p = params;
+    const int H = p->height;
+    const int yOff = p->y_offset;
+    const int y = yl + yOff;
+    const size_t ci = ((size_t)yl * (size_t)W + (size_t)x) * 3;
+    __global const ushort* sp = src + ci;
+    __global ushort* dp = dst + ci;
+
+    const int mode = (int)p->p[2][0];
+    const float opacity = p->p[2][1] * 0.01f;
+    const int blend = mode > 0 || opacity < 1.0f || p->geometry_needed != 0;
+    float a = 1.0f;
+    if (p->geometry_needed) {
+        a = MP_calcGeometryMethodOpacity(x, yl, W, H, 3, p);
+        if (!(a > 0.0f)) {
+            dp[0] = sp[0];
+            dp[1] = sp[1];
+            dp[2] = sp[2];
+            return;
+        }
+    }
+
+    const float rf = p->p[0][0] * 30.0f * p->previewscalingfactor * p->unit_kernel_multiplier;
+    const int r = rf >= 1.0f ? (rf < 500.0f ? (int)rf : 500) : 1;
+    const float spatialScale = 65535.0f / (float)(r * r);
+    const float power = p->p[1][0] * 20.0f;
+    const uint wr = (uint)(int)(p->lumr * 16384.0f), wg = (uint)(int)(p->lumg * 16384.0f),
+               wb = (uint)(int)(p->lumb * 16384.0f);
+    const int lum0 = MP_CAluminance(sp, wr, wg, wb);
+    const int r0 = sp[0], g0 = sp[1], b0 = sp[2];
+    const int pano = p->panoramamode;
+    const int ky0 = max(-r, -y);
+    const int ky1 = y + r >= H - 1 ? H - 1 - y : r;
+    float sumw = 0.0f, sumd = 0.0f;
+    for (int ky = ky0; ky <= ky1; ++ky) {
+        const int lx = clamp((int)p->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
+        const int row = clamp(y + ky - yOff, 0, (int)rows - 1);
+        __global const ushort* line = src + (size_t)row * (size_t)W * 3;
+        const int kx0 = pano ? -lx : (x - lx < 0 ? -x : -lx);
+        const int kx1 = pano ? lx : (x + lx >= W - 1 ? W - 1 - x : lx);
+        for (int kx = kx0; kx <= kx1; ++kx) {
+            const int col = pano ? MP_CAwrap(x + kx, W) : x + kx;
+            __global const ushort* q = line + (size_t)col * 3;
+            const int d = MP_CAluminance(q, wr, wg, wb) - lum0;
+            const float range = 1.0f / ((float)(d >= 0 ? d : -d - 1) * MP_INV65535 + 0.05f);
+            const float si = (float)(kx * kx + ky * ky) * spatialScale;
+            const int idx = si >= 65535.0f ? 65535 : (si > 0.0f ? (int)si : 0);
+            const float w = range * exp(-(float)idx / 65535.0f);
+            sumw += w;
+            sumd += (float)(abs(r0 - (int)q[0]) + abs(g0 - (int)q[1]) + abs(b0 - (int)q[2])) * w;
+        }
+    }
+    float s = 0.0f;
+    if (sumw > 0.0f) {
+        s = ((sumd * (0.3333f / 65535.0f)) / sumw - 0.02f) * power;
+        s = s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f;
+    }
+    if (!blend) {
+        const float v[3] = {(float)r0, (float)g0, (float)b0};
+        for (int ch = 0; ch < 3; ++ch) {
+            const float o = v[ch] * (1.0f - s) + (float)lum0 * s;
+            dp[ch] = (ushort)(int)(o > 0.0f ? (o < 65535.0f ? o : 65535.0f) : 0.0f);
+        }
+        return;
+    }
+    const float3 S = (float3)((float)r0 * MP_INV65535, (float)g0 * MP_INV65535, (float)b0 * MP_INV65535);
+    const float l = (float)lum0 * MP_INV65535;
+    float3 e = (1.0f - s) * S + s * l;
+    e = MP_calcLayerMethodOpacity(S, e, mode, opacity);
+    if (a < 1.0f)
+        e = MP_calcGeometryMethodBlend(S, e, a);
+    dp[0] = MP_store16(e.x);
+    dp[1] = MP_store16(e.y);
+    dp[2] = MP_store16(e.z);
+}
+#endif
+
+#pragma OPENCL FP_CONTRACT ON
+
 // ---- pencil drawing -------------------------------------------------------------
 // The CPU driver's arithmetic per work item: the 14-bit integer luminance of
 // every footprint sample, the difference weight and hardness the CPU's tables

@@ -17,10 +17,7 @@ constexpr int W = 400, H = 300;
 
 std::vector<uint8_t> masterBitmap(const std::vector<uint16_t>& master, int w = W, int h = H)
 {
-    std::vector<uint8_t> mtb(size_t(w) * size_t(h)), s(mtb.size());
-    MP_CalcMTB(-1, master.data(), mtb.data(), w, h, nullptr, nullptr, nullptr);
-    MP_SmoothMTB(-1, 2, w, h, mtb.data(), s.data());
-    return mtb;
+    return alignBitmap(master, w, h);
 }
 
 // exposure(x, y) = image(x - dx, y - dy), edges repeated.

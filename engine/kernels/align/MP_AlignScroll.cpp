@@ -11,13 +11,6 @@
 
 namespace {
 
-// 0, -1, +1, -2, +2, ...
-inline int scrollOffset(int k)
-{
-    const int d = (k + 1) / 2;
-    return (k & 1) ? -d : d;
-}
-
 // Offset k belongs to phase 0 (zero), 1 (negative) or 2 (positive).
 inline bool scrollInPhase(int d, int phase)
 {
@@ -77,14 +70,14 @@ void scrollSearch(ScrollMatch& s, int radius)
     for (int rowPhase = 0; rowPhase < 3 && !s.done(); ++rowPhase) {
         int rowsUnchanged = 0;
         for (int ky = 0; ky <= u && !s.done(); ++ky) {
-            const int dy = scrollOffset(ky);
+            const int dy = MP_AlignOffset(ky);
             if (!scrollInPhase(dy, rowPhase))
                 continue;
             bool rowImproved = false;
             for (int colPhase = 0; colPhase < 3 && !s.done(); ++colPhase) {
                 int colsUnchanged = 0;
                 for (int kx = 0; kx <= u && !s.done(); ++kx) {
-                    const int dx = scrollOffset(kx);
+                    const int dx = MP_AlignOffset(kx);
                     if (!scrollInPhase(dx, colPhase))
                         continue;
                     if (s.tryOffset(dx, dy)) {

@@ -55,6 +55,8 @@ void alignShiftRows(const AlignShiftJob& j, int first, int end)
 
 } // namespace
 
+MP_AlignCandidateProbe MP_align_candidate_probe = nullptr;
+
 void MP_MT_CopyRGB48InGroup(int threads, int group, int width, int height, const uint16_t* src, uint16_t* dst)
 {
     if (!src || !dst || src == dst || width <= 0 || height <= 0)
@@ -119,10 +121,15 @@ int MP_AlignSearch::prepare(const uint16_t* master, const uint16_t* exposure, co
     return MP_SUCCESS;
 }
 
-int MP_AlignSearch::accept(uint16_t* exposure, const uint8_t* masterBitmap, float before, float* after)
+int MP_AlignSearch::accept(uint16_t* exposure, const uint8_t* masterBitmap, float before, float* after,
+                           const float* ownMeasure)
 {
-    buildBitmap(m_copy, nullptr, nullptr, nullptr);
-    *after = MP_CalcBitmapEquality(masterBitmap, m_bitmap, m_width, m_height);
+    if (ownMeasure) {
+        *after = *ownMeasure;
+    } else {
+        buildBitmap(m_copy, nullptr, nullptr, nullptr);
+        *after = MP_CalcBitmapEquality(masterBitmap, m_bitmap, m_width, m_height);
+    }
     if (*after > before + MP_align_minimum_improvement && *after >= MP_def_pic_min_equality) {
         MP_MT_CopyRGB48InGroup(MP_UI_GetThreadCount(), m_group, m_width, m_height, m_copy, exposure);
         return MP_SUCCESS;
@@ -132,7 +139,7 @@ int MP_AlignSearch::accept(uint16_t* exposure, const uint8_t* masterBitmap, floa
 
 int MP_AlignSearch::finish(int code, const float* before, const float* after)
 {
-    if (MP_UI_GetVerbose()) {
+    if (m_logName && MP_UI_GetVerbose()) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
         std::printf("%s %f -> %f | Time:%9.2f ms \r\n", m_logName, before ? double(*before) : 0.0,

@@ -6,61 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
-int searchResult(const uint16_t* reference, const uint16_t* image, const uint8_t* referenceBitmap, float* before,
-                 float* after)
-{
-    if (before)
-        *before = 0.0f;
-    if (after)
-        *after = 0.0f;
-    if (!reference || !image)
-        return MP_ZEROPOINTER;
-    if (!referenceBitmap)
-        return MP_OUTOFMEMORY;
-    return MP_NOIMPROVEMENT;
-}
-
-void fullRect(int width, int height, int* left, int* top, int* right, int* bottom)
-{
-    if (left)
-        *left = 0;
-    if (top)
-        *top = 0;
-    if (right)
-        *right = width;
-    if (bottom)
-        *bottom = height;
-}
-} // namespace
-
-int MP_AlignRotate(int, int, void*, const uint16_t* reference, uint16_t* image, int width, int height, int, float,
-                   float, float, float* before, float* after, int* left, int* top, int* right, int* bottom,
-                   const uint8_t* referenceBitmap)
-{
-    fullRect(width, height, left, top, right, bottom);
-    return searchResult(reference, image, referenceBitmap, before, after);
-}
-
-int MP_AlignZoom(int, int, void*, const uint16_t* reference, uint16_t* image, int width, int height, int, float,
-                 float, float, float* before, float* after, int* left, int* top, int* right, int* bottom,
-                 const uint8_t* referenceBitmap)
-{
-    fullRect(width, height, left, top, right, bottom);
-    return searchResult(reference, image, referenceBitmap, before, after);
-}
-
-int MP_AlignScrollSearch(int, void*, const uint16_t* reference, uint16_t* image, int, int, int, float, float, int,
-                         float, float* before, float* after, const uint8_t* referenceBitmap)
-{
-    return searchResult(reference, image, referenceBitmap, before, after);
-}
-
-int MP_AlignScrollMicro(int, void*, const uint16_t* reference, uint16_t* image, int, int, int, float* before,
-                        float* after, const uint8_t* referenceBitmap)
-{
-    return searchResult(reference, image, referenceBitmap, before, after);
-}
 
 void MP_CalcDeGhostReferenceMTB(const uint16_t*, uint8_t* bitmap, int width, int height, float* lower, float* upper)
 {

@@ -1,12 +1,10 @@
 #pragma once
-// The alignment engine's routines that the series' jobs call. The shift
-// search (MP_AlignScroll.cpp), the exposure matching (MP_ExposureMatch.cpp)
-// and the merge-record rows and map scaling (MP_MergeRows.cpp) are complete.
-// The other searches and the ghost-map stamping are not built yet: until they
-// are, each leaves its image and maps untouched and reports that it found
-// nothing to do (a search: MP_NOIMPROVEMENT with both equalities 0; a ghost
-// map: 0 stamps). Pointer and memory checks already give the codes callers
-// rely on.
+// The alignment engine's routines that the series' jobs call. The searches
+// (MP_AlignScroll.cpp, MP_AlignRotateZoom.cpp, MP_AlignDetail.cpp), the
+// exposure matching (MP_ExposureMatch.cpp) and the merge-record rows and map
+// scaling (MP_MergeRows.cpp) are complete. The ghost-map stamping is not built
+// yet: until it is, it leaves its maps untouched and reports 0 stamps.
+// Pointer and memory checks already give the codes callers rely on.
 
 #include "engine/core/MP_Params.h"
 
@@ -42,17 +40,53 @@ struct MP_HDRMergeRecord
 int MP_AlignScroll(int group, uint8_t* scratch, const uint16_t* master, uint16_t* exposure, int width, int height,
                    float radiusFactor, float* before, float* after, int* left, int* top, int* right, int* bottom,
                    const uint8_t* masterBitmap);
-int MP_AlignRotate(int pass, int group, void* scratch, const uint16_t* reference, uint16_t* image, int width,
-                   int height, int interpolation, float unused1, float unused2, float unused3, float* before,
-                   float* after, int* left, int* top, int* right, int* bottom, const uint8_t* referenceBitmap);
-int MP_AlignZoom(int pass, int group, void* scratch, const uint16_t* reference, uint16_t* image, int width,
-                 int height, int interpolation, float unused1, float unused2, float unused3, float* before,
-                 float* after, int* left, int* top, int* right, int* bottom, const uint8_t* referenceBitmap);
-int MP_AlignScrollSearch(int group, void* scratch, const uint16_t* reference, uint16_t* image, int width, int height,
-                         int interpolation, float quality, float radius, int gridSize, float minEquality,
-                         float* before, float* after, const uint8_t* referenceBitmap);
-int MP_AlignScrollMicro(int group, void* scratch, const uint16_t* reference, uint16_t* image, int width, int height,
-                        int interpolation, float* before, float* after, const uint8_t* referenceBitmap);
+
+// The rotation and zoom searches. Each tries a grid of centres about the
+// image centre (MP_align_rotate_* / MP_align_zoom_* presets), warps the
+// exposure by the best angle or factor and keeps the warp when it raises the
+// bitmap equality enough. Codes and scratch as for the shift search. The
+// crop bounds are those the caller set; on success the rotation narrows them
+// to the rotated corners, the zoom (only for a factor above 1) to the
+// magnified source rectangle. pass counts from 1 and matters only with pass
+// reduction; interpolation > 0 samples bilinearly.
+int MP_AlignRotate(int pass, int group, uint8_t* scratch, const uint16_t* master, uint16_t* exposure, int width,
+                   int height, int interpolation, float* before, float* after, int* left, int* top, int* right,
+                   int* bottom, const uint8_t* masterBitmap);
+int MP_AlignZoom(int pass, int group, uint8_t* scratch, const uint16_t* master, uint16_t* exposure, int width,
+                 int height, int interpolation, float* before, float* after, int* left, int* top, int* right,
+                 int* bottom, const uint8_t* masterBitmap);
+// The measures of the two searches: the share of sampled master bitmap
+// pixels that equal the exposure bitmap at the rotated (zoomed) position
+// about (cx, cy). With a threshold above 0 a measure may stop early once it
+// cannot reach the threshold (the rotation's only with
+// MP_align_rotate_singleskip). 0 when no sample lands inside the exposure.
+float MP_CalcRotationEquality(const uint8_t* masterBitmap, const uint8_t* exposureBitmap, int width, int height,
+                              float angle, float cx, float cy, float threshold);
+float MP_CalcZoomEquality(const uint8_t* masterBitmap, const uint8_t* exposureBitmap, int width, int height,
+                          float zoom, float cx, float cy, float threshold);
+
+// The mesh alignment: n x n control points (n from the block size B, 2..101)
+// each moved to where a diamond patch of the master bitmap matches the
+// exposure's bitmap best (at least a share f of it), the displacements
+// smoothed, and the exposure warped triangle by triangle. q (0..1) sets the
+// patch size, rf the search radius. No crop bounds: the border stays put.
+// Codes and scratch as for the shift search.
+int MP_AlignDetail(int group, uint8_t* scratch, const uint16_t* master, uint16_t* exposure, int width, int height,
+                   int interpolation, float q, float rf, int B, float f, float* before, float* after,
+                   const uint8_t* masterBitmap);
+// The fine mesh: MP_AlignDetail with q 0, rf 0, B 10 and f 0.9.
+int MP_AlignMikro(int group, uint8_t* scratch, const uint16_t* master, uint16_t* exposure, int width, int height,
+                  int interpolation, float* before, float* after, const uint8_t* masterBitmap);
+
+// Values the mesh alignment derives from its arguments.
+struct MP_MeshLayout
+{
+    int points;     // n, control points per side
+    int halfSize;   // T, template half size
+    int radius;     // search radius in pixels
+    float minEqual; // f after clamping
+};
+MP_MeshLayout MP_CalcMeshLayout(int width, int height, float q, float rf, int B, float f);
 
 // Three-level reference bitmap of the image (0 below, 1 between, 2 above the
 // thresholds); until the bitmaps are built every byte reads 1 (undecided) and

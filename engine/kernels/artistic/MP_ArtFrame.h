@@ -152,6 +152,23 @@ inline void blendRows(const TaskFuncParams& t, Effect&& effect)
     }
 }
 
+// The rows of a blend worker whose effect needs a value worked out once per
+// row: rowValue(c, y) gives it, effect(c, value, x, src, E) the colour.
+template <class RowValue, class Effect>
+inline void blendRowsWith(const TaskFuncParams& t, RowValue&& rowValue, Effect&& effect)
+{
+    const KernelJobContext& c = *static_cast<const KernelJobContext*>(t.context);
+    for (int y = t.ystart; y < t.yend; ++y) {
+        const auto value = rowValue(c, y);
+        const MP_GeometryRow lists = maskRow(c, y);
+        const size_t row = size_t(y) * size_t(c.width) * 3;
+        const uint16_t* src = c.source + row;
+        uint16_t* dst = c.target + row;
+        for (int x = 0; x < c.width; ++x, src += 3, dst += 3)
+            blendStep(c, lists, x, src, dst, [&](float E[3]) { effect(c, value, x, src, E); });
+    }
+}
+
 // ---- band passes -------------------------------------------------------------------
 
 // The band passes of a driver over the engine's threads, reporting progress by

@@ -27,6 +27,20 @@ MP_ARTISTIC_DRIVER(MP_calcPixelOelbild);
 // Layers of brush strokes over the picture, or in watercolour on a white sheet.
 MP_ARTISTIC_DRIVER(MP_calcPixelPaintbrush);
 MP_ARTISTIC_DRIVER(MP_calcPixelAquaPaintbrush);
+// Luminance steps; tiles of hue-turned copies; hue turned by luminance.
+MP_ARTISTIC_DRIVER(MP_calcPixelPosterize);
+MP_ARTISTIC_DRIVER(MP_calcPixelPopart);
+MP_ARTISTIC_DRIVER(MP_calcPixelPsycho);
+// Channels taken away with depth; black or white against a neighbourhood
+// percentile; the luminance folded back on itself.
+MP_ARTISTIC_DRIVER(MP_calcPixelUnderWater);
+MP_ARTISTIC_DRIVER(MP_calcPixelBlackWhite);
+MP_ARTISTIC_DRIVER(MP_calcPixelColorSolarize);
+// One colour kept, the rest grey (and the inverse).
+MP_ARTISTIC_DRIVER(MP_calcPixelSinCity);
+MP_ARTISTIC_DRIVER(MP_calcPixelInvSinCity);
+// A frame of one colour with rounded inner corners.
+MP_ARTISTIC_DRIVER(MP_calcPixelBorder);
 // Pencil lines through a masking curve, the same lines in the pixel's colour,
 // and comic outlines over a solarised, posterised fill.
 MP_ARTISTIC_DRIVER(MP_calcPixelPencilPaint);

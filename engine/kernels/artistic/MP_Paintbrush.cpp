@@ -104,13 +104,7 @@ void brushStrokes(TaskFuncParams t)
 // The brush of a slot: an RGB48 texture, or null.
 const uint16_t* brushTexture(int slot, int* w, int* h)
 {
-    if (slot < 0 || slot >= MP_TEXTURE_SLOTS || MP_TextureSlotTable[slot].bytesPerPixel != 6)
-        return nullptr;
-    *w = MP_UI_GetTextureWidth(slot);
-    *h = MP_UI_GetTextureHeight(slot);
-    if (*w <= 0 || *h <= 0)
-        return nullptr;
-    return static_cast<const uint16_t*>(MP_UI_GetTextureData(slot));
+    return MP_UI_GetTextureRGB48(slot, w, h);
 }
 
 inline float brushSlider(float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; }

@@ -134,12 +134,9 @@ int runAnalog(const AnalogSpec& spec, int width, int height, const uint16_t* sou
 
     // A slot without RGB48 pixels cannot give a template: 6-byte texels read
     // from an 8-bit texture would run past its block.
-    if (slot < 0 || slot >= MP_TEXTURE_SLOTS)
-        return MP_OUTOFMEMORY;
-    const MP_TextureSlot& texture = MP_TextureSlotTable[slot];
-    const auto* texels = static_cast<const uint16_t*>(MP_UI_GetTextureData(slot));
-    const int tw = MP_UI_GetTextureWidth(slot), th = MP_UI_GetTextureHeight(slot);
-    if (!texels || texture.bytesPerPixel != 6 || tw < 1 || th < 1)
+    int tw = 0, th = 0;
+    const uint16_t* texels = MP_UI_GetTextureRGB48(slot, &tw, &th);
+    if (!texels)
         return MP_OUTOFMEMORY;
     size_t templateBytes = 0, layerBytes = 0;
     if (!MP_SafeBufferSize(uint64_t(tw), uint64_t(th), 2, &templateBytes)

@@ -99,6 +99,30 @@ int runWaves(MP_TaskFunc worker, TaskFuncParams job, int height, MP_ProgressCade
     return MP_MT_RunPasses(worker, &job, height, std::max(1, MP_UI_GetThreadCount()), cadence);
 }
 
+int runInterleavedRounds(MP_TaskFunc worker, TaskFuncParams job, int height)
+{
+    const int threads = std::max(1, MP_UI_GetThreadCount());
+    const int bands = MP_MT_BandCount(threads);
+    const int rounds = MP_MT_PassCount(height, threads);
+    job.ystart = 0;
+    job.bandcount = bands;
+    for (int k = 0; k < rounds; ++k) {
+        job.yend = std::min(height, MP_MT_BandEnd(k, bands, bands, rounds, height));
+        if (job.yend <= job.ystart)
+            continue;
+        for (int j = 0; j < bands; ++j) {
+            job.band = j;
+            MP_MT_RunTask(worker, &job);
+        }
+        MP_MT_WaitAll();
+        if (MP_UI_GetAbort())
+            return MP_ABORTED;
+        MP_ReportKernelProgress(float(job.yend) / float(height));
+        job.ystart = job.yend;
+    }
+    return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
+}
+
 int sizeCappedBands(int width, int height)
 {
     const int n = MP_MT_BandCount(std::max(1, MP_UI_GetThreadCount()));

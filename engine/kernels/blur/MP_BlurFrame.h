@@ -81,6 +81,22 @@ struct MP_KernelContext
     // Focus: the sharp zone's centre (fractions of width and height) and g.
     float focusCentre[2] = {};
     float focusG = 2.0f;
+    // Tilt-shift: the sharp line P1, P2 in fractions of width and height.
+    float sharpLine[4] = {};
+    // Bokeh: the reduced images, the turned shape mask of textureWidth x
+    // textureHeight with the first and last covered column of each row, the
+    // weight image (R, G, B, weight per reduced pixel), the shape size factor
+    // z and the saturation factor (the glow is `glow`).
+    int reducedWidth = 0;
+    int reducedHeight = 0;
+    const uint16_t* reducedSource = nullptr;
+    uint16_t* reducedResult = nullptr;
+    const uint8_t* shapeMask = nullptr;
+    const uint16_t* shapeFirst = nullptr;
+    const uint16_t* shapeLast = nullptr;
+    float* weightImage = nullptr;
+    float shapeScale = 0.0f;
+    float saturation = 0.0f;
     // Soft contour, soft RGB contrast and border light: the border levels
     // left, right, top, bottom.
     float borders[4] = {};
@@ -311,6 +327,13 @@ TaskFuncParams jobFor(MP_KernelContext& c, const MP_Params* params);
 // each, with progress at the given cadence. MP_ABORTED when the abort flag
 // stopped it.
 int runWaves(MP_TaskFunc worker, TaskFuncParams job, int height, MP_ProgressCadence cadence);
+
+// Rounds of about threads x 64 rows over 0..height in which all jobs x
+// threads jobs cover the round's rows and interleave the columns: job j
+// (TaskFuncParams::band, of bandcount) takes the columns x with x mod
+// bandcount = j. Progress after every round as its end row / height.
+// MP_ABORTED when the abort flag stopped it.
+int runInterleavedRounds(MP_TaskFunc worker, TaskFuncParams job, int height);
 
 // The size-capped band count of drivers that name it: 2 bands below 125,000
 // pixels, 4 below 250,000, 8 below 500,000, else jobs x threads. (Waves cut

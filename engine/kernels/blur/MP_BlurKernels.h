@@ -42,6 +42,12 @@ MP_BLUR_DRIVER(MP_calcPixelHorBlur);
 MP_BLUR_DRIVER(MP_calcPixelVerBlur);
 MP_BLUR_DRIVER(MP_calcPixelRadialBlur);
 MP_BLUR_DRIVER(MP_calcPixelFocus);
+MP_BLUR_DRIVER(MP_calcPixelTiltShift);
+// The bokeh kernels take their shape from texture slot 68..99 (blur) or
+// 660..677 (light); an empty slot, or one that is not RGB48, gives
+// MP_OUTOFMEMORY with nothing written.
+MP_BLUR_DRIVER(MP_calcPixelBokehBlur);
+MP_BLUR_DRIVER(MP_calcPixelBokehLight);
 
 #undef MP_BLUR_DRIVER
 
@@ -176,6 +182,29 @@ void MP_calcPixelRadialBlur_Blend(TaskFuncParams t);
 void MP_calcPixelFocus_Plain(TaskFuncParams t);
 void MP_calcPixelFocus_Blend(TaskFuncParams t);
 void MP_calcPixelFocus_LUTSlice(TaskFuncParams t);
+
+// Tilt-shift. The table slice fills the colour curve U(t) = ln(1 + t)^c /
+// ln(2)^c into MP_SharedLUT and the blur amount V(t) = t^e into MP_CurveLUT.
+void MP_calcPixelTiltShift_Plain(TaskFuncParams t);
+void MP_calcPixelTiltShift_Blend(TaskFuncParams t);
+void MP_calcPixelTiltShift_LUTSlice(TaskFuncParams t);
+
+// Bokeh. The shape mask (tw x th bytes) is the high byte of the green channel
+// of the turned texture, turned by a further 180 degrees; first[i] and last[i]
+// are the first and last column of mask row i holding at least 9 (tw and 0
+// for a row without one).
+void MP_prepareBokehShape(const uint16_t* rotated, uint8_t* mask, uint16_t* first, uint16_t* last, int tw, int th);
+// The power tables: blur T1 = t^(2L) into MP_SharedLUT; light T1 = t^(8L),
+// T2 = t^(9L + 1) and T3 = t^(1.5L + 1) into MP_SharedLUT, MP_CurveLUT and
+// MP_SharedFloatTable3 (L the glow).
+void MP_calcPixelBokehBlur_PowerSlice(TaskFuncParams t);
+void MP_calcPixelBokehLight_PowerSlice(TaskFuncParams t);
+void MP_calcBokehWeightPlane(TaskFuncParams t);
+void MP_calcPixelBokeh_Convolve(TaskFuncParams t);
+void MP_calcPixelBokehLight_ConvolvePlain(TaskFuncParams t);
+void MP_calcPixelBokehBlur_Blend(TaskFuncParams t);
+void MP_calcPixelBokehLight_Blend(TaskFuncParams t);
+void MP_calcPixelBokehLight_Plain(TaskFuncParams t);
 
 // The layers m (N down to 0) that the last fractal grain run generated, in
 // order; skipped layers are not listed.

@@ -82,6 +82,14 @@ int runSingleRound(MP_TaskFunc worker, int bands, bool report)
 
 int roundBands() { return MP_MT_BandCount(threadCount()); }
 
+int runPlanePass(MP_TaskFunc worker, void* job)
+{
+    TaskFuncParams t = jobTemplate;
+    t.context = job;
+    MP_MT_RunSinglePass(worker, &t, context.height, roundBands());
+    return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
+}
+
 int lastRoundBands() { return startedRoundBands; }
 
 int MP_calcEffectBlendSlice(const MP_KernelJobContext& c, const MP_Params* params, int g)

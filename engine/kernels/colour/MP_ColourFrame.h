@@ -177,6 +177,35 @@ union MP_KernelValues
         float zoom;
         float cx, cy;
     } zoom;
+    // The local white balance: kernel size, grid step and strength.
+    struct
+    {
+        int32_t ks, step;
+        float strength;
+    } localWB;
+    // The chromatic aberration: the window radius and the measure's power.
+    struct
+    {
+        int32_t radius;
+        float power;
+    } aberration;
+    // The luminance contrast: the strength, the screen weight and whether
+    // the plane is inverted.
+    struct
+    {
+        float strength, screen;
+        int32_t inverted;
+    } lumContrast;
+    // The relief kernels (light tuner, reflector): the footprint's rows K,
+    // the light vector and its length, the light exponent and the
+    // reflector's normalised colour.
+    struct
+    {
+        int32_t K;
+        float Lx, Ly, Lz, length;
+        float exponent;
+        float colour[3];
+    } relief;
 };
 
 struct MP_KernelJobContext
@@ -241,6 +270,10 @@ int runRowPasses(MP_TaskFunc worker, MP_ProgressCadence cadence = MP_ProgressCad
 int runSingleRound(MP_TaskFunc worker, int bands, bool report = true);
 // The bands of a round: jobs per thread times the thread count.
 int roundBands();
+// A plane pass: one round of roundBands() bands over all rows for an engine
+// worker that reads its own job from the task's context; no progress.
+// MP_ABORTED when the abort flag stopped it.
+int runPlanePass(MP_TaskFunc worker, void* job);
 // How many bands the last single round started (empty bands are not).
 int lastRoundBands();
 

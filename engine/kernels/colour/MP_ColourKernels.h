@@ -378,4 +378,39 @@ void MP_calcTiltGammaBlendSlice(TaskFuncParams task);
 void MP_calcChromaticZoomSlice(TaskFuncParams task);
 void MP_calcChromaticZoomBlendSlice(TaskFuncParams task);
 
+// ---- neighbourhood kernels and the conversion ------------------------------------
+
+// Local white balance: radius p[0], strength p[1]; layer p[2], area masks
+// p[3]. Works through the RGB48 scratch image and a luminance plane on the
+// heap: without either MP_OUTOFMEMORY with nothing written; an abort skips
+// the copy. A pixel whose grid visits no neighbour keeps its value.
+MP_COLOUR_DRIVER(MP_calcPixelLocalWhitebalance);
+// Chromatic aberration: radius p[0], strength p[1]; layer p[2], area masks
+// p[3]. Works through 8 bytes a pixel of scratch (plane and result).
+MP_COLOUR_DRIVER(MP_calcPixelChromaticAberration);
+// Colour space conversion: M1 in p[3][0..8] (RGB to XYZ), M2 in p[4][0..8]
+// (XYZ to RGB), row-major; no layer, area masks or progress.
+MP_COLOUR_DRIVER(MP_calcPixelColorSpaceConversion);
+
+// The local white balance's kernel size ks and grid step, as its driver
+// computes them from the record.
+struct MP_WhitebalanceSize
+{
+    int ks, step;
+};
+MP_WhitebalanceSize MP_localWhitebalanceSize(const MP_Params* params);
+// The aberration window's radius: (int)(p[0][0] x 30 x preview x unit), 1..500.
+int MP_chromaticAberrationRadius(const MP_Params* params);
+// A conversion coefficient (int)(m x 1024), held to the limit below (NaN: 0).
+constexpr int32_t MP_COLOR_SPACE_COEFFICIENT_LIMIT = 1 << 20;
+int32_t MP_colorSpaceCoefficient(float m);
+
+void MP_calcLocalWhitebalanceTableSlice(TaskFuncParams task);
+void MP_calcLocalWhitebalanceSlice(TaskFuncParams task);
+void MP_calcLocalWhitebalanceBlendSlice(TaskFuncParams task);
+void MP_calcChromaticAberrationTableSlice(TaskFuncParams task);
+void MP_calcChromaticAberrationSlice(TaskFuncParams task);
+void MP_calcChromaticAberrationBlendSlice(TaskFuncParams task);
+void MP_calcColorSpaceConversionSlice(TaskFuncParams task);
+
 #undef MP_COLOUR_DRIVER

@@ -48,6 +48,17 @@ struct MP_KernelJobContext
     float innerRadius2 = 0.0f, outerRadius2 = 0.0f;
     float leftCut = 0.0f, rightCut = 0.0f;
 
+    // Texture structures: the placed texture, its rectangle (unclipped, and
+    // the clipped columns), the table exponents and the colour shifts of the
+    // overlay colour step (intensity above).
+    int32_t texwidth = 0, texheight = 0;
+    int32_t samplewidth = 0, sampleheight = 0;
+    const uint16_t* texture = nullptr;
+    int32_t rectx0 = 0, rectx1 = 0, recty0 = 0, recty1 = 0;
+    int32_t colfirst = 0, colend = 0;
+    float power = 1.0f, power2 = 1.0f;
+    float hue = 0.0f, saturation = 0.0f;
+
     // Lens flare and glow: light source as fractions of the image, shape
     // slider, element size, ray count and ray strength (intensity and the
     // light colour above).
@@ -56,6 +67,24 @@ struct MP_KernelJobContext
     float lensSize = 0.0f;
     float rayCount = 3.0f;
     float rayStrength = 0.0f;
+
+    // Glow kernels: footprint radius, stroke colour, weight and motion, the
+    // streamline length and the planes the tracers read and write (intensity
+    // and the blend fields above).
+    int32_t radius = 1;
+    float colr = 1.0f, colg = 1.0f, colb = 1.0f;
+    float decay = 0.0f;
+    float strokeweight = 0.0f;
+    float steering = 0.0f;
+    float wind = 0.0f;
+    float unrest = 0.0f;
+    int32_t steps = 1;
+    const uint16_t* dirfield = nullptr;
+    const int16_t* noisefield = nullptr;
+    const uint16_t* smoothed = nullptr;
+    float* lumplane = nullptr;
+    void* accum = nullptr;
+    float* floatbuf = nullptr;
 };
 
 // A kernel source file's context and band template: the driver fills both

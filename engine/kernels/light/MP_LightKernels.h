@@ -5,6 +5,9 @@
 
 #include "engine/core/MP_BandRunner.h"
 #include "engine/core/MP_Kernel.h"
+#include "MP_LightStructureKernels.h"
+
+#include <memory>
 
 // Time of day: recolours the image for an hour of the day through three
 // 65536-entry tables. Slider p[0] (hour), mask spline p[1], layer p[2],
@@ -97,3 +100,68 @@ int MP_calcPixelReflection(int width, int height, const uint16_t* source, uint16
                            int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
 void MP_calcPixelReflection_Slice(TaskFuncParams task);
 void MP_calcPixelReflection_BlendSlice(TaskFuncParams task);
+
+// ---- glow kernels --------------------------------------------------------------
+
+// The direction pass of the glow kernels: rows [ystart, yend) of the field
+// (horizontal pull, relative contrast, vertical pull) from the context's
+// source, lumplane, radius and the record's footprint.
+void MP_calcGlowDirectionSlice(TaskFuncParams task);
+// Pixel (x, y) of the context's source (width x height) to position
+// x x height + y of dest, for the source rows of the band, and back.
+void MP_TransposeRGB48Slice(TaskFuncParams task);
+void MP_TransposeBackRGB48Slice(TaskFuncParams task);
+
+// Kirlian glow: strokes of light out of the structure of the smoothed image.
+// Sliders p[0] (smoothing), p[1] (length), p[2] (glow), p[3] (original),
+// p[4] (base), p[5] (cohesion), p[6] (unrest), colour p[7], layer p[8], area
+// masks p[9].
+int MP_calcPixelKirlian(int width, int height, const uint16_t* source, uint16_t* destination,
+                        int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelKirlian_StrokeSlice(TaskFuncParams task);
+void MP_calcPixelKirlian_Slice(TaskFuncParams task);
+void MP_calcPixelKirlian_BlendSlice(TaskFuncParams task);
+
+// Soft Kirlian blur and liquify: the mean colour along each pixel's
+// streamline. Sliders p[0] (smoothing), p[1] (length), p[2] (cohesion),
+// layer p[3], area masks p[4].
+int MP_calcPixelSoftKirlian(int width, int height, const uint16_t* source, uint16_t* destination,
+                            int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+int MP_calcPixelFluidKirlian(int width, int height, const uint16_t* source, uint16_t* destination,
+                             int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+void MP_calcPixelSoftKirlian_FieldSlice(TaskFuncParams task);
+void MP_calcPixelFluidKirlian_FieldSlice(TaskFuncParams task);
+void MP_calcPixelSoftKirlian_TraceSlice(TaskFuncParams task);
+void MP_calcPixelFluidKirlian_TraceSlice(TaskFuncParams task);
+void MP_calcPixelSoftKirlian_BlendSlice(TaskFuncParams task);
+void MP_calcPixelFluidKirlian_BlendSlice(TaskFuncParams task);
+
+namespace mp_light {
+
+// What the Kirlian glow derives from its sliders.
+struct KirlianSettings
+{
+    float decay = 0.0f;
+    float strokeweight = 0.0f;
+    float target = 0.0f; // G: the brightest deposit after normalisation
+    float intensity = 0.0f;
+    float wind = 0.0f;
+    float steering = 0.0f;
+    float unrest = 0.0f;
+    float colr = 0.0f, colg = 0.0f, colb = 0.0f;
+};
+KirlianSettings kirlianSettings(const MP_Params* params);
+// The record of the edge-preserving pre-smoothing, a copy of the operator's.
+std::unique_ptr<MP_Params> kirlianSmoothingRecord(const MP_Params* params);
+// The noise pairs of `pixels` pixels from the fixed seed.
+void kirlianNoiseField(int16_t* field, size_t pixels);
+
+// What the soft Kirlian blur and liquify derive from their sliders.
+struct SmearSettings
+{
+    int length = 1;        // L, samples per streamline
+    float cohesion = 0.0f; // c, -1..1
+};
+SmearSettings smearSettings(const MP_Params* params);
+
+} // namespace mp_light

@@ -1,0 +1,227 @@
+#include "BracketedSeries.h"
+
+#include "ModelFixture.h"
+#include "tests/engine/AlignTestImages.h"
+
+#include "engine/core/MP_Params.h"
+#include "engine/core/MP_Types.h"
+#include "engine/kernels/align/MP_AlignBitmaps.h"
+#include "engine/kernels/align/MP_AlignServices.h"
+#include "engine/pixels/MP_Statistics.h"
+#include "engine/steps/MP_LUT.h"
+#include "model/series/CAlignmentThread.h"
+#include "model/series/CImageLoader.h"
+#include "model/series/CThreadList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int W = BracketedSeries::kWidth, H = BracketedSeries::kHeight;
+
+bool inObject(float x, float y, int left)
+{
+    return x >= float(left) && x < float(left + BracketedSeries::kObjectSize) &&
+           y >= float(BracketedSeries::kObjectY) && y < float(BracketedSeries::kObjectY + BracketedSeries::kObjectSize);
+}
+
+// The scene as taken (setting 0.5) at a real position; the object shows a
+// pattern of its own at objectLeft. The texture is fine (5 px lattice): the
+// rotation stage runs before the shift stage, and on a coarse texture a turn
+// about an off-centre point passes for part of a shift well enough to be
+// accepted; on this one such a turn stays below the minimum equality.
+float sceneAt(float x, float y, int objectLeft)
+{
+    return inObject(x, y, objectLeft) ? alignSceneAt(x, y, 97, 4.0f) : alignSceneAt(x, y, 11, 5.0f);
+}
+
+// One exposure: pixel (x, y) shows the scene at map(x, y), re-exposed from
+// setting 0.5 to `setting`.
+template <typename Map>
+std::vector<uint16_t> exposureImage(float setting, int objectLeft, Map map)
+{
+    std::vector<uint16_t> img(size_t(W) * H * 3);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const auto [sx, sy] = map(float(x), float(y));
+            const int v = int(sceneAt(sx, sy, objectLeft));
+            uint16_t* p = &img[(size_t(y) * W + size_t(x)) * 3];
+            p[0] = uint16_t(std::min(65535, v + 300));
+            p[1] = uint16_t(v);
+            p[2] = uint16_t(std::max(0, v - 300));
+        }
+    if (setting != 0.5f) {
+        MP_Params p;
+        std::memset(&p, 0, sizeof p);
+        p.p[0][0] = 0.5f;
+        p.p[1][0] = setting;
+        MP_ReExposeRGB48(W, H, img.data(), img.data(), 6, 6, &p);
+    }
+    return img;
+}
+
+bool writeTiff(const std::vector<uint16_t>& img, const QString& path)
+{
+    FIBITMAP* bitmap = makeRGB16(W, H, [&](int x, int y, int c) { return img[(size_t(y) * W + size_t(x)) * 3 + size_t(c)]; });
+    const bool ok = saveBitmap(bitmap, FIF_TIFF, path);
+    FreeImage_Unload(bitmap);
+    return ok;
+}
+
+} // namespace
+
+BracketedSeries::BracketedSeries(const QString& folder)
+{
+    const auto straight = [](float x, float y) { return std::pair<float, float>(x, y); };
+    // Shows the scene kShiftX further right and -kShiftY further up.
+    const auto shifted = [](float x, float y) {
+        return std::pair<float, float>(x - float(kShiftX), y - float(kShiftY));
+    };
+    const float t = kTurnDegrees / 180.0f * 3.14159265f, c = std::cos(t), s = std::sin(t);
+    const auto turned = [=](float x, float y) {
+        const float vx = x - W * 0.5f, vy = y - H * 0.5f;
+        return std::pair<float, float>(W * 0.5f + c * vx + s * vy, H * 0.5f - s * vx + c * vy);
+    };
+    const QString paths[3] = {folder + "/bracket_dark.tif", folder + "/bracket_middle.tif",
+                              folder + "/bracket_bright.tif"};
+    if (!writeTiff(exposureImage(0.3f, kObjectX + kObjectMove, shifted), paths[0]) ||
+        !writeTiff(exposureImage(0.5f, kObjectX, straight), paths[1]) ||
+        !writeTiff(exposureImage(0.7f, kObjectX, turned), paths[2]))
+        return;
+
+    CImageLoader loader;
+    for (const QString& p : paths)
+        loader.add(p, true);
+    loader.run();
+    if (loader.m_vBitmaps.size() != 3)
+        return;
+    CExposure* made[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        FIBITMAP* bitmap = loader.m_vBitmaps[i];
+        auto* e = new CExposure;
+        if (!e->LoadFile(paths[i], bitmap) || !e->Prepare(bitmap, loader.m_vRAWPrvLum[i])) {
+            delete e;
+            return;
+        }
+        e->InitMaps();
+        made[i] = e;
+        series.AppendExposure(e);
+    }
+    m_dark = made[0];
+    m_middle = made[1];
+    m_bright = made[2];
+    series.UpdateMaster();
+    m_loaded = series.m_vExposures.size() == 3;
+}
+
+BracketedSeries::Outcome BracketedSeries::align()
+{
+    Outcome out;
+    const int w = series.m_iWidth, h = series.m_iHeight;
+    const CExposure* master = series.m_pMaster;
+    std::vector<uint8_t> bitmap = alignBitmap(std::vector<uint16_t>(master->m_pImage, master->m_pImage + size_t(w) * h * 3), w, h);
+    std::vector<std::vector<uint8_t>> scratch(3, std::vector<uint8_t>(size_t(8) * w * h));
+    CExposure* const ordered[3] = {m_dark, m_middle, m_bright};
+    out.left = 0;
+    out.top = 0;
+    out.right = w;
+    out.bottom = h;
+    for (int stage : {int(CAlignmentThread::eALIGN_ROTATE), int(CAlignmentThread::eALIGN_SHIFT)}) {
+        CThreadList list(3);
+        CAlignmentThread* jobs[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            if (ordered[i] == master)
+                continue;
+            CAlignmentThread* job = list.AddJob(stage);
+            job->m_pSrc = master->m_pImage;
+            job->m_pDst = ordered[i]->m_pImage;
+            job->m_iWidth = w;
+            job->m_iHeight = h;
+            job->m_fRadius = 1.0f;
+            job->m_iInterpolation = 1;
+            job->m_iPass = 1;
+            job->m_iGroup = int(std::find(series.m_vExposures.begin(), series.m_vExposures.end(), ordered[i]) -
+                                series.m_vExposures.begin());
+            job->m_pBuffer = scratch[size_t(i)].data();
+            job->m_pReferenceBitmap = bitmap.data();
+            jobs[i] = job;
+        }
+        list.StartAndWait();
+        for (int i = 0; i < 3; ++i) {
+            const CAlignmentThread* job = jobs[i];
+            if (!job)
+                continue;
+            (stage == CAlignmentThread::eALIGN_ROTATE ? out.rotateCode : out.shiftCode)[i] = job->m_iResult;
+            if (job->m_iResult == MP_SUCCESS) {
+                out.code[i] = MP_SUCCESS;
+                out.before[i] = job->m_fEqualityBefore;
+                out.after[i] = job->m_fEqualityAfter;
+                out.left = std::max(out.left, job->m_iLeft);
+                out.top = std::max(out.top, job->m_iTop);
+                out.right = std::min(out.right, job->m_iRight);
+                out.bottom = std::min(out.bottom, job->m_iBottom);
+            } else if (out.code[i] != MP_SUCCESS) {
+                out.code[i] = job->m_iResult;
+            }
+        }
+    }
+    out.resized = series.Resize(out.left, out.top, out.right, out.bottom, true);
+    if (out.resized == MP_SUCCESS) {
+        m_offsetX += out.left;
+        m_offsetY += out.top;
+    }
+    return out;
+}
+
+std::vector<std::vector<uint16_t>> BracketedSeries::matchedCopies() const
+{
+    const int w = series.m_iWidth, h = series.m_iHeight;
+    const size_t n = size_t(w) * size_t(h) * 3;
+    const CExposure* master = series.m_pMaster;
+    const float target = MP_GetWeightedAverageLuminance(float(w), float(h), master->m_pImage);
+    std::vector<std::vector<uint16_t>> copies;
+    for (const CExposure* e : {m_dark, m_middle, m_bright}) {
+        std::vector<uint16_t> image(e->m_pImage, e->m_pImage + n), preview = image;
+        if (e != master) {
+            const float current = MP_GetWeightedAverageLuminance(float(w), float(h), image.data());
+            MP_MatchExposureReExpose(w, h, w, h, current, target, image.data(), preview.data());
+        }
+        copies.push_back(std::move(image));
+    }
+    return copies;
+}
+
+std::vector<uint16_t> BracketedSeries::referenceMerge() const
+{
+    const int w = series.m_iWidth, h = series.m_iHeight;
+    const auto copies = matchedCopies();
+    const CExposure* ordered[3] = {m_dark, m_middle, m_bright};
+    std::vector<uint16_t> merged(size_t(w) * size_t(h) * 3);
+    for (size_t i = 0; i < size_t(w) * size_t(h); ++i) {
+        int64_t sum[3] = {}, total = 0;
+        for (int k = 0; k < 3; ++k) {
+            // The weight maps are not computed yet in this run: weight 0.
+            const int ghost = ordered[k]->m_pGhostWeightMap ? int(int16_t(ordered[k]->m_pGhostWeightMap[i])) : 0;
+            const int64_t weight = std::max<int64_t>(32, 2 * int64_t(MP_SignedCurveLUT[ghost + 32768]));
+            total += weight;
+            for (int c = 0; c < 3; ++c)
+                sum[c] += weight * copies[size_t(k)][i * 3 + size_t(c)];
+        }
+        for (int c = 0; c < 3; ++c)
+            merged[i * 3 + size_t(c)] = uint16_t(std::clamp<int64_t>(sum[c] / total, 0, 65535));
+    }
+    return merged;
+}
+
+bool BracketedSeries::nearMovedObject(int x, int y, int margin) const
+{
+    const int ox = x + m_offsetX, oy = y + m_offsetY;
+    if (oy < kObjectY - margin || oy >= kObjectY + kObjectSize + margin)
+        return false;
+    for (int left : {kObjectX, kObjectX + kObjectMove})
+        if (ox >= left - margin && ox < left + kObjectSize + margin)
+            return true;
+    return false;
+}

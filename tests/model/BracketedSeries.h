@@ -1,0 +1,72 @@
+#pragma once
+// A bracketed series for end-to-end tests of the alignment road: a textured
+// 640 x 480 16-bit scene written as three TIFF files at exposure settings
+// 0.3, 0.5 and 0.7 (the 0.5 one as taken), loaded through the image loader
+// into a series whose master becomes the 0.5 exposure. The dark exposure is
+// shifted by (5, -3), the bright one turned by 1.8 degrees about the centre,
+// and a 40 x 40 object of its own pattern sits 48 px further right in the
+// dark exposure only.
+
+#include "model/series/CExposureSeries.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class BracketedSeries
+{
+public:
+    static constexpr int kWidth = 640, kHeight = 480;
+    static constexpr int kShiftX = 5, kShiftY = -3;
+    static constexpr float kTurnDegrees = 1.8f;
+    // The object's top-left corner in the master; in the dark exposure it
+    // sits kObjectMove further right.
+    static constexpr int kObjectX = 300, kObjectY = 200, kObjectSize = 40, kObjectMove = 48;
+
+    // Writes the files into folder and loads them; check loaded() after.
+    explicit BracketedSeries(const QString& folder);
+
+    bool loaded() const { return m_loaded; }
+    // The exposures by setting, whatever their place in the series.
+    CExposure* dark() const { return m_dark; }
+    CExposure* middle() const { return m_middle; }
+    CExposure* bright() const { return m_bright; }
+
+    // What one alignment run did.
+    struct Outcome
+    {
+        int code[3] = {-99, -99, -99}; // per stage entry: dark, middle, bright (middle: the master, not searched)
+        float before[3] = {}, after[3] = {};
+        int rotateCode[3] = {-99, -99, -99}, shiftCode[3] = {-99, -99, -99};
+        int left = 0, top = 0, right = 0, bottom = 0; // the common area in the uncropped frame
+        int resized = -99;                             // CExposureSeries::Resize's result
+    };
+    // Aligns the series as its alignment run will: the master's bitmap, then
+    // a rotation stage and a shift stage, one job per exposure on its own
+    // task group, the bounds intersected and the series cropped to them with
+    // the previews rebuilt. code holds the shift stage's code, or the
+    // rotation's when it succeeded and the shift did not.
+    Outcome align();
+
+    // Copies of the aligned exposures brought to the master's weighted
+    // luminance (by re-exposure), indexed dark, middle, bright.
+    std::vector<std::vector<uint16_t>> matchedCopies() const;
+    // The reference merge of the matched copies: each weighed by
+    // max(32, weight + 2 x signed curve(ghost)) as the merge rows do, over all
+    // three exposures, on the current (cropped) frame.
+    std::vector<uint16_t> referenceMerge() const;
+
+    // Whether pixel (x, y) of the current frame lies within margin of one of
+    // the two places of the moved object.
+    bool nearMovedObject(int x, int y, int margin) const;
+
+    CExposureSeries series;
+
+private:
+    bool m_loaded = false;
+    CExposure* m_dark = nullptr;
+    CExposure* m_middle = nullptr;
+    CExposure* m_bright = nullptr;
+    int m_offsetX = 0, m_offsetY = 0; // the crop's top-left corner in the original frame
+};
