@@ -49,19 +49,6 @@ bool MP_IsKernelStandIn(const char* name)
 
 // Exposure pre-passes
 
-// Focus stacking
-MP_STAND_IN(MP_calcPixelHDRfocusstacklin)
-MP_STAND_IN(MP_calcPixelHDRfocusstacklum)
-MP_STAND_IN(MP_calcPixelHDRfocusstackrgb)
-MP_STAND_IN(MP_calcPixelHDRfocusstackvar)
-MP_STAND_IN(MP_calcPixelHDRfocusstackmse)
-MP_STAND_IN(MP_calcPixelHDRfocusstackmce)
-MP_STAND_IN(MP_calcPixelHDRfocusstackpyramidmse)
-MP_STAND_IN(MP_calcPixelHDRfocusstackpyramidmce)
-MP_STAND_IN(MP_calcPixelHDRfocusstackpyramidrgb)
-MP_STAND_IN(MP_calcPixelHDRfocusstackpyramidvar)
-MP_STAND_IN(MP_calcPixelHDRlinBlurHorVer)
-
 // Re-exposure
 
 // Tone mapping

@@ -16,19 +16,6 @@ bool MP_IsKernelStandIn(const char* name);
 
 // Exposure pre-passes
 
-// Focus stacking
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstacklin);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstacklum);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackrgb);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackvar);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackmse);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackmce);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackpyramidmse);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackpyramidmce);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackpyramidrgb);
-MP_KERNEL_DRIVER(MP_calcPixelHDRfocusstackpyramidvar);
-MP_KERNEL_DRIVER(MP_calcPixelHDRlinBlurHorVer);
-
 // Tone mapping
 MP_KERNEL_DRIVER(MP_calcPixelTMitercontrast);
 MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);

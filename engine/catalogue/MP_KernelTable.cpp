@@ -5,6 +5,7 @@
 #include "MP_KernelStandIns.h"
 #include "engine/kernels/denoise/MP_DenoiseSharpen.h"
 #include "engine/kernels/colour/MP_ColourKernels.h"
+#include "engine/kernels/exposure/MP_FocusStack.h"
 #include "engine/kernels/exposure/MP_HDRWeightMaps.h"
 #include "engine/kernels/exposure/MP_ReExpose.h"
 #include "engine/kernels/artistic/MP_ArtisticKernels.h"

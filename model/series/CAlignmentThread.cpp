@@ -4,7 +4,7 @@
 #include "model/exposure/ImageFiles.h"
 #include "engine/kernels/align/MP_AlignServices.h"
 #include "engine/steps/MP_BoxBlur.h"
-#include "engine/catalogue/MP_KernelStandIns.h"
+#include "engine/kernels/exposure/MP_FocusStack.h"
 #include "engine/core/MP_State.h"
 #include "engine/core/MP_Types.h"
 

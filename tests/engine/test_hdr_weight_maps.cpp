@@ -1,5 +1,6 @@
 #include "AddressSpaceLimit.h"
 #include "EngineFixture.h"
+#include "WeightMapTestKit.h"
 
 #include "engine/catalogue/MP_Dispatcher.h"
 #include "engine/catalogue/MP_KernelStandIns.h"
@@ -45,11 +46,7 @@ MP_Params record(float p1, float p2, float p3, float p5)
 
 Map run(const char* kernel, const Image& src, int w, int h, const MP_Params& p, int* result = nullptr)
 {
-    Map out(size_t(w) * size_t(h), 0);
-    const int r = MP_CalcKernelByName(kernel, w, h, src.data(), out.data(), 6, 2, &p, -1, 0.0f, 1.0f);
-    if (result)
-        *result = r;
-    return out;
+    return weightMapOf(kernel, src, w, h, p, result);
 }
 
 Image grey(const std::vector<uint16_t>& values)
@@ -82,22 +79,9 @@ Image randomImage(int w, int h, uint32_t seed)
     return img;
 }
 
-// Whether an allocation of `bytes` fails now; inside one test program other
-// threads' malloc arenas may still serve it, and then a limit cannot be tested.
-bool allocationFails(size_t bytes)
-{
-    void* probe = std::malloc(bytes);
-    std::free(probe);
-    return probe == nullptr;
-}
-
-// Starts the engine again, quietly, with another thread count.
 void restart(int threads)
 {
-    ::testing::internal::CaptureStdout();
-    MP_UI_Release();
-    MP_UI_Init("", threads, 1920, 1080);
-    ::testing::internal::GetCapturedStdout();
+    restartEngineQuietly(threads);
 }
 
 const char* const kNeighbourhood[] = {"MP_calcPixelHDRdetail",        "MP_calcPixelHDRrgbdetail",
