@@ -10,6 +10,7 @@
 #include "engine/core/MP_Types.h"
 #include "engine/kernels/exposure/MP_FocusStack.h"
 #include "engine/kernels/exposure/MP_HDRWeightMaps.h"
+#include "engine/pixels/MP_Resample.h"
 
 #include <malloc.h>
 
@@ -187,6 +188,44 @@ TEST_F(FocusStack, SingleScaleMeanEqualsThePlainFootprintSum)
         const Map got = run("MP_calcPixelHDRfocusstackmce", img, w, h, p), want = mceReference(img, w, h, p);
         for (size_t i = 0; i < got.size(); ++i)
             ASSERT_NEAR(got[i], want[i], 1) << w << "x" << h << " at " << i % size_t(w) << "," << i / size_t(w);
+    }
+}
+
+TEST_F(FocusStack, PyramidIsTheMeanOfItsThreeLevels)
+{
+    // Each level made by the single-scale kernel (checked against the plain
+    // footprint sum above) on the reduced image, enlarged by the engine's
+    // bilinear resampling; the pyramid is their integer mean.
+    const int w = 61, h = 45;
+    const Image img = randomImage(w, h, 31);
+    const MP_Params p = focusRecord(0.08f, 0.6f, 0.1f);
+    const char* const pairs[][2] = {{"MP_calcPixelHDRfocusstackpyramidmce", "MP_calcPixelHDRfocusstackmce"},
+                                    {"MP_calcPixelHDRfocusstackpyramidmse", "MP_calcPixelHDRfocusstackmse"},
+                                    {"MP_calcPixelHDRfocusstackpyramidvar", "MP_calcPixelHDRfocusstackvar"},
+                                    {"MP_calcPixelHDRfocusstackpyramidrgb", "MP_calcPixelHDRfocusstackrgb"}};
+    for (const auto& pair : pairs) {
+        std::vector<uint32_t> sum(size_t(w) * h, 0);
+        for (float scale : {1.0f, 0.5f, 0.25f}) {
+            const int lw = std::max(1, int(float(w) * scale)), lh = std::max(1, int(float(h) * scale));
+            Image level = img;
+            if (scale < 1.0f) {
+                level.assign(size_t(lw) * lh * 3, 0);
+                MP_MT_CropAndScaleRGB48(float(lw), float(lh), float(lw), float(w), float(h), 0, 0, float(w), float(h),
+                                        img.data(), level.data());
+            }
+            Map map = run(pair[1], level, lw, lh, p);
+            if (scale < 1.0f) {
+                Map full(size_t(w) * h);
+                MP_MT_ResampleGrey16(float(w), float(h), float(w), float(lw), float(lh), 0, 0, float(lw), float(lh),
+                                     map.data(), full.data());
+                map = full;
+            }
+            for (size_t i = 0; i < sum.size(); ++i)
+                sum[i] += map[i];
+        }
+        const Map got = run(pair[0], img, w, h, p);
+        for (size_t i = 0; i < got.size(); ++i)
+            ASSERT_NEAR(got[i], sum[i] / 3, 1) << pair[0] << " at " << i;
     }
 }
 
