@@ -46,8 +46,26 @@ float sceneAt(float x, float y, int objectLeft)
 
 // One exposure: pixel (x, y) shows the scene at map(x, y), re-exposed from
 // setting 0.5 to `setting`.
+// Box-blurs (5 x 5, edges repeated) the columns of one vertical third.
+void blurThird(std::vector<uint16_t>& img, int third)
+{
+    const std::vector<uint16_t> sharp = img;
+    const int x0 = third * W / 3, x1 = (third + 1) * W / 3;
+    for (int y = 0; y < H; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const int xx = std::clamp(x + dx, 0, W - 1), yy = std::clamp(y + dy, 0, H - 1);
+                        sum += sharp[(size_t(yy) * W + size_t(xx)) * 3 + size_t(c)];
+                    }
+                img[(size_t(y) * W + size_t(x)) * 3 + size_t(c)] = uint16_t(sum / 25);
+            }
+}
+
 template <typename Map>
-std::vector<uint16_t> exposureImage(float setting, int objectLeft, Map map)
+std::vector<uint16_t> exposureImage(float setting, int objectLeft, Map map, int blurredThird = -1)
 {
     std::vector<uint16_t> img(size_t(W) * H * 3);
     for (int y = 0; y < H; ++y)
@@ -59,6 +77,8 @@ std::vector<uint16_t> exposureImage(float setting, int objectLeft, Map map)
             p[1] = uint16_t(v);
             p[2] = uint16_t(std::max(0, v - 300));
         }
+    if (blurredThird >= 0)
+        blurThird(img, blurredThird);
     if (setting != 0.5f) {
         MP_Params p;
         std::memset(&p, 0, sizeof p);
@@ -79,7 +99,7 @@ bool writeTiff(const std::vector<uint16_t>& img, const QString& path)
 
 } // namespace
 
-BracketedSeries::BracketedSeries(const QString& folder)
+BracketedSeries::BracketedSeries(const QString& folder, bool blurredThirds)
 {
     const auto straight = [](float x, float y) { return std::pair<float, float>(x, y); };
     // Shows the scene kShiftX further right and -kShiftY further up.
@@ -93,9 +113,11 @@ BracketedSeries::BracketedSeries(const QString& folder)
     };
     const QString paths[3] = {folder + "/bracket_dark.tif", folder + "/bracket_middle.tif",
                               folder + "/bracket_bright.tif"};
-    if (!writeTiff(exposureImage(0.3f, kObjectX + kObjectMove, shifted), paths[0]) ||
-        !writeTiff(exposureImage(0.5f, kObjectX, straight), paths[1]) ||
-        !writeTiff(exposureImage(0.7f, kObjectX, turned), paths[2]))
+    const int thirds[3] = {blurredThirds ? 0 : -1, blurredThirds ? 1 : -1, blurredThirds ? 2 : -1};
+    m_scene = exposureImage(0.5f, kObjectX, straight);
+    if (!writeTiff(exposureImage(0.3f, kObjectX + kObjectMove, shifted, thirds[0]), paths[0]) ||
+        !writeTiff(exposureImage(0.5f, kObjectX, straight, thirds[1]), paths[1]) ||
+        !writeTiff(exposureImage(0.7f, kObjectX, turned, thirds[2]), paths[2]))
         return;
 
     CImageLoader loader;
@@ -221,6 +243,16 @@ std::vector<uint16_t> BracketedSeries::referenceMerge() const
             merged[i * 3 + size_t(c)] = uint16_t(std::clamp<int64_t>(sum[c] / total, 0, 65535));
     }
     return merged;
+}
+
+std::vector<uint16_t> BracketedSeries::scene() const
+{
+    const int w = series.m_iWidth, h = series.m_iHeight;
+    std::vector<uint16_t> out(size_t(w) * size_t(h) * 3);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&out[size_t(y) * size_t(w) * 3], &m_scene[(size_t(y + m_offsetY) * W + size_t(m_offsetX)) * 3],
+                    size_t(w) * 3 * sizeof(uint16_t));
+    return out;
 }
 
 bool BracketedSeries::weighExposures(const char* kernel, const MP_Params& params)

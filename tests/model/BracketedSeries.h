@@ -26,7 +26,12 @@ public:
     static constexpr int kObjectX = 300, kObjectY = 200, kObjectSize = 40, kObjectMove = 48;
 
     // Writes the files into folder and loads them; check loaded() after.
-    explicit BracketedSeries(const QString& folder);
+    // With blurredThirds the dark, middle and bright exposure each have their
+    // first, second and third vertical third box-blurred (5 x 5).
+    explicit BracketedSeries(const QString& folder, bool blurredThirds = false);
+
+    // The scene as taken, unblurred, in the current (cropped) frame.
+    std::vector<uint16_t> scene() const;
 
     bool loaded() const { return m_loaded; }
     // The exposures by setting, whatever their place in the series.
@@ -83,6 +88,7 @@ public:
 private:
     bool m_loaded = false;
     bool m_weighted = false;
+    std::vector<uint16_t> m_scene; // the 0.5 exposure without blur, uncropped
     CExposure* m_dark = nullptr;
     CExposure* m_middle = nullptr;
     CExposure* m_bright = nullptr;
