@@ -91,9 +91,14 @@ public:
     void OptimizeLatitude();
     void DeGhost(float strength);
     void ClearGhostMaps();
-    // One global weight per exposure by method 1..8; the two bitmap methods
-    // (3, 4) wait for the alignment engine's bitmaps and change nothing yet.
+    // One global weight per exposure by method 1..8 (any other index changes
+    // nothing); methods 3 and 4 weigh by the bitmap equality with the master.
     void CalcGlobalHDRWeights(int method);
+    // How well a candidate fits the series, 0..1: the bitmap equality of its
+    // preview with every sqrt(n)-th exposure's, times the square root of a
+    // capture-time factor (0 twenty minutes outside the series); 0 for
+    // another size or file extension.
+    float Similarity(CExposure* candidate);
 
     // Resizes a freshly loaded bitmap by the scale option, or to a fixed
     // target size when both are above 0, keeping its metadata. Returns the
@@ -142,6 +147,17 @@ public:
     SHDRCalcState m_HDRState;
 
 private:
+    void CalcWeightsEqual();
+    void CalcWeightsLuminance();
+    void CalcWeightsCongruence();
+    void CalcWeightsLuminanceCongruence();
+    void CalcWeightsPosition();
+    void CalcWeightsDarkness();
+    void CalcWeightsMidtone();
+    void CalcWeightsBrightness();
+    void calcBitmapWeights(bool luminance);
+    // The preview luminances with their range (lmax at least lmin + 0.001).
+    std::vector<float> previewLuminances(float* lmin, float* lmax) const;
     bool takeLoadReserve();
     void releaseLoadReserve();
     bool matchesHDRState() const;

@@ -9,6 +9,7 @@
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_Statistics.h"
 #include "engine/pixels/MP_ZoomTable.h"
+#include "engine/kernels/align/MP_AlignBitmaps.h"
 #include "engine/kernels/align/MP_AlignParams.h"
 #include "model/ModelProgress.h"
 
@@ -18,7 +19,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <new>
 #include <string>
 
 namespace {
@@ -277,41 +280,190 @@ void CExposureSeries::ClearGhostMaps()
     }
 }
 
-void CExposureSeries::CalcGlobalHDRWeights(int method)
+std::vector<float> CExposureSeries::previewLuminances(float* lmin, float* lmax) const
 {
-    const double start = MP_GetTimeStamp();
-    MTBSizeGuard mtbSize(4);
-    const size_t n = m_vExposures.size();
-    std::vector<float> l(n, 0.0f);
-    float lmin = 1.0f, lmax = 0.0f;
-    for (size_t i = 0; i < n; ++i) {
+    std::vector<float> l(m_vExposures.size(), 0.0f);
+    *lmin = 1.0f;
+    *lmax = 0.0f;
+    for (size_t i = 0; i < l.size(); ++i) {
         const CExposure* e = m_vExposures[i];
         l[i] = e->m_pPreviewImage
                    ? MP_MT_GetAverageLuminance(float(m_iPreviewWidth), float(m_iPreviewHeight), e->m_pPreviewImage)
                    : 0.0f;
-        lmin = std::min(lmin, l[i]);
-        lmax = std::max(lmax, l[i]);
+        *lmin = std::min(*lmin, l[i]);
+        *lmax = std::max(*lmax, l[i]);
     }
-    if (lmin >= lmax)
-        lmax = lmin + 0.001f;
-    int k = int(n / 2);
-    for (size_t i = 0; i < n; ++i)
-        if (m_vExposures[i]->m_bMaster)
-            k = int(i);
-    for (size_t i = 0; i < n; ++i) {
-        float& w = m_vExposures[i]->m_fGlobalWeight;
-        switch (method) {
-        case 1: w = 0.5f; break;
-        case 2: w = std::clamp(1.0f - std::sqrt(std::fabs(0.4f - l[i])), 0.0f, 1.0f); break;
-        case 5: w = 1.0f - std::pow(float(std::abs(k - int(i))) / float(n), 0.75f); break;
-        case 6: w = std::clamp(1.0f - (l[i] - lmin) / (lmax + 0.1f - lmin), 0.0f, 1.0f); break;
-        case 7: w = std::clamp(std::sqrt(std::max(0.0f, 1.0f - 2.0f * std::fabs(0.5f - l[i]))), 0.0f, 1.0f); break;
-        case 8:
-            w = std::clamp(std::pow((l[i] - lmin) / (lmax - lmin) * 0.999f + 0.001f, 0.25f), 0.0f, 1.0f);
-            break;
-        default: break;
+    if (*lmin >= *lmax)
+        *lmax = *lmin + 0.001f;
+    return l;
+}
+
+void CExposureSeries::CalcWeightsEqual()
+{
+    for (CExposure* e : m_vExposures)
+        e->m_fGlobalWeight = 0.5f;
+}
+
+void CExposureSeries::CalcWeightsLuminance()
+{
+    float lmin = 0.0f, lmax = 0.0f;
+    const std::vector<float> l = previewLuminances(&lmin, &lmax);
+    for (size_t i = 0; i < l.size(); ++i)
+        m_vExposures[i]->m_fGlobalWeight = std::clamp(1.0f - std::sqrt(std::fabs(0.4f - l[i])), 0.0f, 1.0f);
+}
+
+void CExposureSeries::CalcWeightsCongruence()
+{
+    calcBitmapWeights(false);
+}
+
+void CExposureSeries::CalcWeightsLuminanceCongruence()
+{
+    calcBitmapWeights(true);
+}
+
+void CExposureSeries::calcBitmapWeights(bool luminance)
+{
+    std::cout << kRule << std::endl << "Global HDR Weights" << std::endl;
+    const CExposure* master = flaggedMaster(m_vExposures);
+    // Without a master there is no bitmap to compare with.
+    if (!master || !master->m_pPreviewImage) {
+        std::cout << "Global HDR Weights: no master exposure, weights unchanged" << std::endl;
+        return;
+    }
+    const size_t bytes = size_t(std::max(0, m_iPreviewWidth)) * size_t(std::max(0, m_iPreviewHeight));
+    std::unique_ptr<uint8_t[]> masterBitmap(bytes ? new (std::nothrow) uint8_t[bytes] : nullptr);
+    std::unique_ptr<uint8_t[]> bitmap(bytes ? new (std::nothrow) uint8_t[bytes] : nullptr);
+    std::unique_ptr<uint8_t[]> work(bytes ? new (std::nothrow) uint8_t[bytes] : nullptr);
+    if (!masterBitmap || !bitmap || !work)
+        return;
+    const int pw = m_iPreviewWidth, ph = m_iPreviewHeight;
+    MP_CalcMTB(-1, master->m_pPreviewImage, masterBitmap.get(), pw, ph, nullptr, nullptr, nullptr);
+    MP_SmoothMTB(-1, 2, pw, ph, masterBitmap.get(), work.get());
+    for (CExposure* e : m_vExposures) {
+        if (e->m_bMaster || e->m_bSynthetic) {
+            e->m_fGlobalWeight = 1.0f;
+            continue;
         }
+        if (!e->m_pPreviewImage)
+            continue;
+        MP_CalcMTB(-1, e->m_pPreviewImage, bitmap.get(), pw, ph, nullptr, nullptr, nullptr);
+        MP_SmoothMTB(-1, 2, pw, ph, bitmap.get(), work.get());
+        const float equal = MP_CalcBitmapEquality(masterBitmap.get(), bitmap.get(), pw, ph);
+        float w = equal * equal;
+        if (luminance) {
+            const float l = MP_MT_GetAverageLuminance(float(pw), float(ph), e->m_pPreviewImage);
+            w *= 0.5f + 0.5f * std::pow(2.0f * std::fabs(0.5f - l), 0.25f);
+        }
+        e->m_fGlobalWeight = w;
+    }
+}
+
+void CExposureSeries::CalcWeightsPosition()
+{
+    const int n = int(m_vExposures.size());
+    int k = n / 2;
+    for (int i = 0; i < n; ++i)
+        if (m_vExposures[size_t(i)]->m_bMaster)
+            k = i;
+    for (int i = 0; i < n; ++i)
+        m_vExposures[size_t(i)]->m_fGlobalWeight = 1.0f - std::pow(float(std::abs(k - i)) / float(n), 0.75f);
+}
+
+void CExposureSeries::CalcWeightsDarkness()
+{
+    float lmin = 0.0f, lmax = 0.0f;
+    const std::vector<float> l = previewLuminances(&lmin, &lmax);
+    for (size_t i = 0; i < l.size(); ++i)
+        m_vExposures[i]->m_fGlobalWeight = std::clamp(1.0f - (l[i] - lmin) / (lmax + 0.1f - lmin), 0.0f, 1.0f);
+}
+
+void CExposureSeries::CalcWeightsMidtone()
+{
+    float lmin = 0.0f, lmax = 0.0f;
+    const std::vector<float> l = previewLuminances(&lmin, &lmax);
+    for (size_t i = 0; i < l.size(); ++i)
+        m_vExposures[i]->m_fGlobalWeight =
+            std::clamp(std::sqrt(std::max(0.0f, 1.0f - 2.0f * std::fabs(0.5f - l[i]))), 0.0f, 1.0f);
+}
+
+void CExposureSeries::CalcWeightsBrightness()
+{
+    float lmin = 0.0f, lmax = 0.0f;
+    const std::vector<float> l = previewLuminances(&lmin, &lmax);
+    for (size_t i = 0; i < l.size(); ++i)
+        m_vExposures[i]->m_fGlobalWeight =
+            std::clamp(std::pow((l[i] - lmin) / (lmax - lmin) * 0.999f + 0.001f, 0.25f), 0.0f, 1.0f);
+}
+
+void CExposureSeries::CalcGlobalHDRWeights(int method)
+{
+    const double start = MP_GetTimeStamp();
+    MTBSizeGuard mtbSize(4);
+    switch (method) {
+    case 1: CalcWeightsEqual(); break;
+    case 2: CalcWeightsLuminance(); break;
+    case 3: CalcWeightsCongruence(); break;
+    case 4: CalcWeightsLuminanceCongruence(); break;
+    case 5: CalcWeightsPosition(); break;
+    case 6: CalcWeightsDarkness(); break;
+    case 7: CalcWeightsMidtone(); break;
+    case 8: CalcWeightsBrightness(); break;
+    default: break;
     }
     if (MP_UI_GetVerbose())
         std::printf("%11.4f ms - CalcGlobalHDRWeights, Index %d \r\n", MP_GetElapsedMs(start), method);
+}
+
+float CExposureSeries::Similarity(CExposure* candidate)
+{
+    // An empty series, or a candidate without a preview of the series' size, fits nowhere.
+    if (!candidate || m_vExposures.empty() || !candidate->m_pPreviewImage ||
+        candidate->m_iPreviewWidth != m_iPreviewWidth || candidate->m_iPreviewHeight != m_iPreviewHeight)
+        return 0.0f;
+    if (candidate->m_iWidth != m_iWidth || candidate->m_iHeight != m_iHeight)
+        return 0.0f;
+    const auto extension = [](const QString& name) {
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        return dot < 0 ? QString() : name.mid(dot + 1);
+    };
+    if (extension(candidate->m_sFileName) != extension(m_vExposures.front()->m_sFileName))
+        return 0.0f;
+    float h = 1.0f;
+    const int64_t t = candidate->m_iCaptureTime;
+    if (t >= 0 && m_vExposures.size() > 2) {
+        int64_t tmin = std::numeric_limits<int>::max(), tmax = 0;
+        for (const CExposure* e : m_vExposures)
+            if (e->m_iCaptureTime >= 0) {
+                tmin = std::min(tmin, e->m_iCaptureTime);
+                tmax = std::max(tmax, e->m_iCaptureTime);
+            }
+        if (t < tmin)
+            h = 1.0f - float(tmin - t) / 1200.0f;
+        else if (t > tmax)
+            h = 1.0f - float(t - tmax) / 1200.0f;
+        h = std::max(0.0f, h);
+    }
+    const int pw = m_iPreviewWidth, ph = m_iPreviewHeight;
+    const size_t bytes = size_t(std::max(0, pw)) * size_t(std::max(0, ph));
+    std::unique_ptr<uint8_t[]> reference(bytes ? new (std::nothrow) uint8_t[bytes] : nullptr);
+    std::unique_ptr<uint8_t[]> bitmap(bytes ? new (std::nothrow) uint8_t[bytes] : nullptr);
+    std::unique_ptr<uint8_t[]> work(bytes ? new (std::nothrow) uint8_t[bytes] : nullptr);
+    if (!reference || !bitmap || !work)
+        return 0.0f;
+    MTBSizeGuard mtbSize(4);
+    MP_CalcMTB(-1, candidate->m_pPreviewImage, reference.get(), pw, ph, nullptr, nullptr, nullptr);
+    MP_SmoothMTB(-1, 2, pw, ph, reference.get(), work.get());
+    const size_t n = m_vExposures.size();
+    const size_t step = std::max<size_t>(1, size_t(std::sqrt(double(n))));
+    float sum = 0.0f;
+    int count = 0;
+    for (size_t i = 0; i < n; i += step) {
+        const CExposure* e = m_vExposures[i];
+        if (!e->m_pPreviewImage)
+            continue;
+        sum += MP_CalcMTBEquality(-1, reference.get(), work.get(), bitmap.get(), e->m_pPreviewImage, pw, ph);
+        ++count;
+    }
+    return sum / float(std::max(1, count)) * std::sqrt(h);
 }
