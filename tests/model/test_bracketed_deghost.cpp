@@ -73,3 +73,39 @@ TEST_F(BracketedDeGhost, TheMovedObjectIsFoundInTheDarkExposureAndMergedOnce)
     // No seam anywhere, the edge of the ghost region included.
     EXPECT_EQ(bracket.countSeams(merged, master), 0);
 }
+
+TEST_F(BracketedDeGhost, ASecondRunAddsUnlessTheMapsWereCleared)
+{
+    BracketedSeries bracket(dir.path());
+    ASSERT_TRUE(bracket.loaded());
+    CExposureSeries& series = bracket.series;
+    ASSERT_EQ(bracket.align().resized, MP_SUCCESS);
+    const size_t n = size_t(series.m_iWidth) * size_t(series.m_iHeight);
+    const CExposure* dark = bracket.dark();
+    MP_UI_SetAlignMTBSize(6);
+    ::testing::internal::CaptureStdout();
+    series.DeGhost(0.5f);
+    const std::vector<int16_t> once(dark->m_pGhostWeightMap, dark->m_pGhostWeightMap + n);
+    series.DeGhost(0.5f);
+    const std::vector<int16_t> twice(dark->m_pGhostWeightMap, dark->m_pGhostWeightMap + n);
+    series.ClearGhostMaps();
+    for (const CExposure* e : series.m_vExposures) {
+        EXPECT_EQ(std::count(e->m_pGhostWeightMap, e->m_pGhostWeightMap + n, 0), std::ptrdiff_t(n));
+        const size_t pn = size_t(series.m_iPreviewWidth) * size_t(series.m_iPreviewHeight);
+        EXPECT_EQ(std::count(e->m_pGhostWeightMapPreview, e->m_pGhostWeightMapPreview + pn, 0), std::ptrdiff_t(pn));
+    }
+    series.DeGhost(0.5f);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(MP_UI_GetAlignMTBSize(), 6) << "the bitmap size is restored";
+    MP_UI_SetAlignMTBSize(4);
+    const std::vector<int16_t> again(dark->m_pGhostWeightMap, dark->m_pGhostWeightMap + n);
+    EXPECT_EQ(again, once);
+    EXPECT_NE(twice, once);
+    EXPECT_LT(*std::min_element(twice.begin(), twice.end()), *std::min_element(once.begin(), once.end()) + 1);
+    int64_t sumOnce = 0, sumTwice = 0;
+    for (size_t i = 0; i < n; ++i) {
+        sumOnce += once[i];
+        sumTwice += twice[i];
+    }
+    EXPECT_LT(sumTwice, sumOnce) << "the second run adds its stamps";
+}

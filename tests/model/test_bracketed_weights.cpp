@@ -83,3 +83,20 @@ TEST_F(BracketedWeights, WeightMapsFollowTheExposuresAndTheMergeShowsTheSceneOnc
         EXPECT_EQ(bracket.countSeams(merged, master), 0);
     }
 }
+
+TEST_F(BracketedWeights, CongruenceWeightsRiseWithTheAlignment)
+{
+    BracketedSeries bracket(dir.path());
+    ASSERT_TRUE(bracket.loaded());
+    CExposureSeries& series = bracket.series;
+    ::testing::internal::CaptureStdout();
+    series.CalcGlobalHDRWeights(3);
+    const float darkBefore = bracket.dark()->m_fGlobalWeight, brightBefore = bracket.bright()->m_fGlobalWeight;
+    EXPECT_EQ(bracket.middle()->m_fGlobalWeight, 1.0f);
+    ASSERT_EQ(bracket.align().resized, MP_SUCCESS);
+    series.CalcGlobalHDRWeights(3);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_GT(bracket.dark()->m_fGlobalWeight, darkBefore + 0.1f);
+    EXPECT_GT(bracket.bright()->m_fGlobalWeight, brightBefore + 0.1f);
+    EXPECT_EQ(bracket.middle()->m_fGlobalWeight, 1.0f);
+}
