@@ -82,10 +82,11 @@ public:
     void StoreHDRState();
     bool HasHDRStateChanged(bool reset);
 
-    // The preparation steps. Until the alignment engine arrives, Align finds
-    // the master and rebuilds the previews (and the synthetic exposures'
-    // images) without searching; OptimizeLatitude and DeGhost run their jobs
-    // on the engine's placeholder routines.
+    // The preparation steps. Align moves every other exposure onto the master
+    // by the engine's searches (rotation, shift, zoom, detail, micro-detail)
+    // in passes, crops to the common area when asked and rebuilds the
+    // previews; the master comes back bit for bit. minimumPass is the first
+    // pass in which the detail searches may run; the last argument is not read.
     void Align(int mode, bool shift, bool rotate, bool zoom, bool detail, bool microDetail, float radius,
                float quality, bool crop, int interpolation, bool multiPass, CExposure* only, bool flag);
     void OptimizeLatitude();

@@ -70,12 +70,43 @@ void CExposureSeries::PrepareExposures(CExposure* only, bool flag)
         DeGhost(m_Options.fDeGhost);
 }
 
-// The searches (shift, rotation, zoom, detail, micro-detail), the temporary
-// re-exposures around them, the passes and the crop to the common area come
-// with the alignment engine; until then the master is found and the previews
-// are made, which the preparation left to the alignment.
-void CExposureSeries::Align(int, bool, bool, bool, bool, bool, float radius, float quality, bool, int interpolation,
-                            bool, CExposure*, bool)
+namespace {
+// Re-exposes an RGB48 image in place from setting a to setting b through the
+// kernel runner.
+void reExposeInPlace(uint16_t* image, int width, int height, float a, float b)
+{
+    auto params = std::make_unique<MP_Params>();
+    PrepareExposureParams(params.get());
+    params->p[0][0] = a;
+    params->p[1][0] = b;
+    RunExposureKernel("MP_calcPixelReExposePicture", width, height, image, image, params.get());
+}
+
+// One search step of an alignment pass.
+struct AlignStep
+{
+    CAlignmentThread::EJob kind;
+    const char* text;
+    const char* timing;
+    bool bounds;     // the step's rectangles narrow the common area
+    bool excludes4;  // -4 also excludes (detail and micro-detail)
+    float minEquality;
+    int gridSize;
+};
+
+// Crops a plain RGB48 copy to [left, right) x [top, bottom) in place.
+void cropCopy(uint16_t* image, int width, int left, int top, int right, int bottom)
+{
+    const size_t w = size_t(right - left);
+    for (int y = top; y < bottom; ++y)
+        std::memmove(image + size_t(y - top) * w * 3, image + (size_t(y) * size_t(width) + size_t(left)) * 3,
+                     w * 3 * sizeof(uint16_t));
+}
+} // namespace
+
+void CExposureSeries::Align(int minimumPass, bool shift, bool rotate, bool zoom, bool detail, bool microDetail,
+                            float radius, float quality, bool crop, int interpolation, bool multiPass,
+                            CExposure* only, bool)
 {
     ModelProgress::RegisterStep(6, 0);
     ModelProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"));
@@ -83,33 +114,268 @@ void CExposureSeries::Align(int, bool, bool, bool, bool, bool, float radius, flo
     VerboseGuard verbose;
     MP_UI_SetVerbose(1);
     MP_UI_CalcZoomTable(interpolation);
+    int W = m_iWidth, H = m_iHeight;
     std::cout << kRule << std::endl;
     std::cout << "Alignment -> Radius: " << radius << " Quality: " << quality << std::endl;
-    ModelProgress::MessageAt(6, tr("Berechne Bildausrichtung"), 0, 0.0f);
+    float progress = 0.0f;
+    ModelProgress::MessageAt(6, tr("Berechne Bildausrichtung"), 0, progress);
     CExposure* master = flaggedMaster(m_vExposures);
+    const int searches = int(shift) + int(rotate) + int(zoom) + int(detail) + int(microDetail);
+    const float share = (shift ? 0.85f : 0.95f) / float(std::max(1, searches));
     MP_ClearBuffer();
     m_Options.exposure.applyLuminanceWeights();
-    if (!master)
+    if (!master || !master->m_pImage)
         return;
 
-    // The previews: synthetic exposures are first made again from the master.
-    const double start = MP_GetTimeStamp();
-    ModelProgress::Message(6, tr("Erstelle Preview Belichtungsreihe"), 0);
-    std::cout << "Using up to " << MP_UI_CalcImageBufferCount(m_iWidth, m_iHeight, 0) << " threads at 32BIT"
-              << std::endl;
-    CThreadList list(MP_UI_CalcImageBufferCount(m_iWidth, m_iHeight, 0));
-    auto params = std::make_unique<MP_Params>();
-    for (CExposure* e : m_vExposures) {
-        if (e->m_bSynthetic && e != master && e->m_pImage && master->m_pImage) {
-            PrepareExposureParams(params.get());
-            params->p[0][0] = 0.5f;
-            params->p[1][0] = e->m_fExposureValue;
-            RunExposureKernel("MP_calcPixelReExposePicture", m_iWidth, m_iHeight, master->m_pImage, e->m_pImage,
-                              params.get());
-        }
-        list.AddJob(CAlignmentThread::eBUILD_PREVIEW)->m_pExposure = e;
+    // The master is brought towards the middle for the comparison and put
+    // back from a copy afterwards: the reverse re-exposure would merge
+    // neighbouring levels of its shadows or lights.
+    ModelProgress::Message(6, tr("Masterbild wird temporär umbelichtet"), 0);
+    const float masterLum = MP_UI_GetAverageLuminance(float(W), float(H), master->m_pImage);
+    std::unique_ptr<uint16_t, decltype(&std::free)> masterCopy(
+        static_cast<uint16_t*>(std::malloc(size_t(W) * size_t(H) * 6)), &std::free);
+    if (masterCopy)
+        std::memcpy(masterCopy.get(), master->m_pImage, size_t(W) * size_t(H) * 6);
+    reExposeInPlace(master->m_pImage, W, H, 0.5f, 1.0f - masterLum);
+    const auto restoreMaster = [&] {
+        if (masterCopy)
+            std::memcpy(master->m_pImage, masterCopy.get(), size_t(W) * size_t(H) * 6);
+        else
+            reExposeInPlace(master->m_pImage, W, H, 1.0f - masterLum, 0.5f);
+    };
+    std::unique_ptr<uint8_t[]> bitmap(new (std::nothrow) uint8_t[size_t(W) * size_t(H)]);
+    std::unique_ptr<uint8_t[]> work(new (std::nothrow) uint8_t[size_t(W) * size_t(H)]);
+    if (!bitmap || !work) {
+        restoreMaster();
+        return;
     }
-    list.StartAndWait();
+
+    // The exposures to align, with their positions in the series.
+    std::vector<std::pair<int, CExposure*>> targets;
+    for (size_t i = 0; i < m_vExposures.size(); ++i) {
+        CExposure* e = m_vExposures[i];
+        if (!e->m_bSynthetic && e != master && !e->m_bMaster && (!only || e == only))
+            targets.emplace_back(int(i), e);
+    }
+    const int N = int(targets.size());
+    std::cout << N << " Pictures found for alignment" << std::endl;
+    std::vector<float> lifted(m_vExposures.size(), -1.0f);
+    if (searches > 0 && N > 0) {
+        const double stamp = MP_GetTimeStamp();
+        for (const auto& [i, e] : targets) {
+            const float l = MP_UI_GetAverageLuminance(float(W), float(H), e->m_pImage);
+            if (l <= 0.02f || l >= 0.98f) {
+                const float f = (1.0f - l) * (1.0f - l);
+                std::cout << "Umbelichtung von " << l << " auf " << f << std::endl;
+                ModelProgress::Message(6, e->m_sFileName + QStringLiteral(" ") + tr("wird temporär umbelichtet"), 0);
+                reExposeInPlace(e->m_pImage, W, H, 0.5f, f);
+                lifted[size_t(i)] = f;
+            }
+        }
+        std::printf("%11.4f ms Umbelichtung\n", MP_GetElapsedMs(stamp));
+    }
+
+    MP_UI_SetAlignRepeat(multiPass ? 1 : 0);
+    const bool repeat = MP_UI_GetAlignRepeat() != 0;
+    const int minPasses = repeat ? 2 : 1;
+    const int maxPasses = repeat ? std::max(2, MP_align_max_passes) : 1;
+    std::vector<bool> excluded(m_vExposures.size(), false);
+    std::vector<std::unique_ptr<uint8_t, decltype(&std::free)>> pool;
+    for (const CExposure* e : m_vExposures)
+        if (!e->m_bSynthetic && e != master && pool.size() < 64)
+            pool.emplace_back(static_cast<uint8_t*>(std::malloc(size_t(W) * size_t(H) * 8)), &std::free);
+    // Averages in the order shift, rotation, zoom, detail, micro-detail.
+    float average[5] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    float overall = 0.0f;
+    std::cout << "Using up to " << MP_UI_CalcImageBufferCount(W, H, 8) << " threads at 32BIT" << std::endl;
+    bool detailOpen = true, microOpen = true;
+    const AlignStep steps[5] = {
+        {CAlignmentThread::eALIGN_ROTATE, QT_TR_NOOP("Berechne Rotate-Bildausrichtung"),
+         "%11.4f ms AlignRotate Gesamt\n", true, false, 0.9f, 0},
+        {CAlignmentThread::eALIGN_SHIFT, QT_TR_NOOP("Berechne Verschiebungs-Bildausrichtung"),
+         "%11.4f ms AlignScroll Gesamt\n", true, false, 0.0f, 0},
+        {CAlignmentThread::eALIGN_ZOOM, QT_TR_NOOP("Berechne Zoom-Bildausrichtung"), "%11.4f ms AlignZoom Gesamt\n",
+         true, false, 0.9f, 0},
+        {CAlignmentThread::eALIGN_DETAIL, QT_TR_NOOP("Berechne Detail-Bildausrichtung"),
+         "%11.4f ms AlignDetail Gesamt\n", false, true, 0.9f, 64},
+        {CAlignmentThread::eALIGN_MICRODETAIL, QT_TR_NOOP("Berechne Mikrodetail-Bildausrichtung"),
+         "%11.4f ms AlignMikro Gesamt\n", false, true, 0.0f, 0},
+    };
+    const bool enabled[5] = {rotate, shift, zoom, detail, microDetail};
+    const int averageSlot[5] = {1, 0, 2, 3, 4};
+    int pass = 0;
+    const auto averageSum = [&] {
+        return average[0] + average[1] + average[2] + average[3] + average[4];
+    };
+    while (pass < minPasses || (pass < maxPasses && averageSum() > MP_align_pass_min_improvement)) {
+        ++pass;
+        MP_CalcMTB(-1, master->m_pImage, bitmap.get(), W, H, nullptr, nullptr, nullptr);
+        MP_SmoothMTB(-1, 2, W, H, bitmap.get(), work.get());
+        std::vector<bool> succeeded(m_vExposures.size(), false);
+        int left = 0, top = 0, right = W, bottom = H;
+        for (int k = 0; k < 5; ++k) {
+            const AlignStep& step = steps[k];
+            float& avg = average[averageSlot[k]];
+            avg = 0.0f;
+            if (!enabled[k])
+                continue;
+            bool* open = k == 3 ? &detailOpen : (k == 4 ? &microOpen : nullptr);
+            if (open && (pass < minimumPass || !*open))
+                continue;
+            ModelProgress::Message(6, tr(step.text), 0);
+            const double stamp = MP_GetTimeStamp();
+            float sum = 0.0f;
+            bool anySuccess = false;
+            {
+                CThreadList list(MP_UI_CalcImageBufferCount(W, H, 8));
+                int jobNumber = 0;
+                for (const auto& [i, e] : targets) {
+                    if (excluded[size_t(i)])
+                        continue;
+                    CAlignmentThread* job = list.AddJob(step.kind);
+                    job->m_pExposure = e;
+                    job->m_pSrc = master->m_pImage;
+                    job->m_pDst = e->m_pImage;
+                    job->m_iWidth = W;
+                    job->m_iHeight = H;
+                    job->m_fQuality = quality;
+                    if (step.kind != CAlignmentThread::eALIGN_MICRODETAIL)
+                        job->m_fRadius = radius;
+                    job->m_pReferenceBitmap = bitmap.get();
+                    job->m_iIndex = i;
+                    job->m_iGroup = i;
+                    job->m_iInterpolation = interpolation;
+                    job->m_iPass = pass;
+                    job->m_pBuffer = pool.empty() ? nullptr : pool[size_t(jobNumber) % pool.size()].get();
+                    job->m_fMinEquality = step.minEquality;
+                    job->m_iGridSize = step.gridSize;
+                    ++jobNumber;
+                }
+                list.StartAndWait();
+                for (const CAlignmentThread* job : list.jobs()) {
+                    if (step.bounds) {
+                        left = std::max(left, job->m_iLeft);
+                        top = std::max(top, job->m_iTop);
+                        right = std::min(right, job->m_iRight);
+                        bottom = std::min(bottom, job->m_iBottom);
+                    }
+                    static const struct
+                    {
+                        int code;
+                        const char* text;
+                        int type;
+                    } texts[] = {{MP_SUCCESS, QT_TR_NOOP("wurde erfolgreich ausgerichtet"), 0},
+                                 {MP_OUTOFMEMORY, QT_TR_NOOP("nicht genug freier Speicher verfügbar"), 2},
+                                 {MP_ZEROPOINTER, QT_TR_NOOP("enthält einen Leerzeiger"), 2},
+                                 {MP_NOINFORMATION, QT_TR_NOOP("enthält zu wenig Information"), 1},
+                                 {MP_NOALIGNNEEDED, QT_TR_NOOP("benötigt keine Ausrichtung"), 1},
+                                 {MP_NOIMPROVEMENT, QT_TR_NOOP("erreichte keine Verbesserung"), 1}};
+                    for (const auto& t : texts)
+                        if (t.code == job->m_iResult)
+                            ModelProgress::MessageAt(6, job->m_pExposure->m_sFileName + QStringLiteral(" ") + tr(t.text),
+                                                     t.type, progress);
+                    if (job->m_iResult == MP_SUCCESS) {
+                        succeeded[size_t(job->m_iIndex)] = true;
+                        sum += job->m_fEqualityAfter - job->m_fEqualityBefore;
+                        anySuccess = true;
+                    }
+                    if (job->m_iResult == MP_NOINFORMATION || (step.excludes4 && job->m_iResult == MP_NOALIGNNEEDED))
+                        excluded[size_t(job->m_iIndex)] = true;
+                    std::cout << job->m_iIndex << " to Master - from " << job->m_fEqualityBefore << " to "
+                              << job->m_fEqualityAfter << " - Error:" << job->m_iResult << std::endl;
+                }
+            }
+            if (open)
+                *open = anySuccess;
+            avg = N > 0 ? sum / float(N) : 0.0f;
+            std::printf(step.timing, MP_GetElapsedMs(stamp));
+            progress += share / float(maxPasses);
+            ProgressStepFraction(6, progress);
+        }
+        if (MP_align_skip_on_no_change == 1)
+            for (const auto& [i, e] : targets)
+                if (!succeeded[size_t(i)])
+                    excluded[size_t(i)] = true;
+        if (crop && (left > 0 || top > 0 || right < W || bottom < H)) {
+            const double stamp = MP_GetTimeStamp();
+            ModelProgress::Message(6, tr("Unnötige Bereiche werden entfernt"), 0);
+            std::cout << "Cropping Images" << std::endl;
+            std::cout << "Old size: " << W << "/" << H << " - " << m_iPreviewWidth << "/" << m_iPreviewHeight
+                      << std::endl;
+            std::cout << "Planned Size: " << left << "," << top << " - " << right << "," << bottom << std::endl;
+            int count = 0;
+            // Widened inside the image: a side at the border lets the other one grow.
+            const auto narrow = [&] { return right - left < 120 && right - left < W; };
+            const auto low = [&] { return bottom - top < 120 && bottom - top < H; };
+            while (count < 1000 && (narrow() || low())) {
+                if (narrow()) {
+                    if (left > 0)
+                        --left;
+                    if (right < W && right - left < 120)
+                        ++right;
+                }
+                if (low()) {
+                    if (top > 0)
+                        --top;
+                    if (bottom < H && bottom - top < 120)
+                        ++bottom;
+                }
+                ++count;
+            }
+            left = std::max(0, left);
+            top = std::max(0, top);
+            right = std::min(W, right);
+            bottom = std::min(H, bottom);
+            std::cout << "Count: " << count << " Cropped Size: " << left << "," << top << " - " << right << ","
+                      << bottom << std::endl;
+            if (Resize(left, top, right, bottom, false) == MP_SUCCESS) {
+                if (masterCopy)
+                    cropCopy(masterCopy.get(), W, left, top, right, bottom);
+                W = m_iWidth;
+                H = m_iHeight;
+                std::cout << "New size: " << W << "/" << H << " - " << m_iPreviewWidth << "/" << m_iPreviewHeight
+                          << std::endl;
+            }
+            progress += 0.1f / float(maxPasses);
+            ProgressStepFraction(6, progress);
+            std::printf("%11.4f ms Alignment Rescale\n", MP_GetElapsedMs(stamp));
+        }
+        std::printf("Alignment Pass %d - avg.Improvement S:%6.4f R:%6.4f Z:%6.4f D:%6.4f M:%6.4f\n", pass,
+                    double(average[0]), double(average[1]), double(average[2]), double(average[3]),
+                    double(average[4]));
+        overall += averageSum();
+    }
+    std::printf("Overall Improvement: %7.5f\n", double(overall));
+    pool.clear();
+
+    const double start = MP_GetTimeStamp();
+    if (searches > 0 && N > 0) {
+        const double stamp = MP_GetTimeStamp();
+        for (size_t i = 0; i < m_vExposures.size(); ++i)
+            if (lifted[i] >= 0.0f)
+                reExposeInPlace(m_vExposures[i]->m_pImage, W, H, lifted[i], 0.5f);
+        std::printf("%11.4f ms Zurückbelichtung\n", MP_GetElapsedMs(stamp));
+    }
+    ModelProgress::Message(6, tr("Masterbild wird wieder hergestellt"), 0);
+    restoreMaster();
+
+    // The previews: synthetic exposures are first made again from the master.
+    ModelProgress::Message(6, tr("Erstelle Preview Belichtungsreihe"), 0);
+    std::cout << "Using up to " << MP_UI_CalcImageBufferCount(W, H, 0) << " threads at 32BIT" << std::endl;
+    {
+        CThreadList list(MP_UI_CalcImageBufferCount(W, H, 0));
+        auto params = std::make_unique<MP_Params>();
+        for (CExposure* e : m_vExposures) {
+            if (e->m_bSynthetic && e != master && e->m_pImage) {
+                PrepareExposureParams(params.get());
+                params->p[0][0] = 0.5f;
+                params->p[1][0] = e->m_fExposureValue;
+                RunExposureKernel("MP_calcPixelReExposePicture", W, H, master->m_pImage, e->m_pImage, params.get());
+            }
+            list.AddJob(CAlignmentThread::eBUILD_PREVIEW)->m_pExposure = e;
+        }
+        list.StartAndWait();
+    }
     std::printf("%11.4f ms build Preview exposure\n", MP_GetElapsedMs(start));
     ProgressStepFraction(6, 1.0f);
 }

@@ -76,6 +76,14 @@ public:
     // the two places of the moved object.
     bool nearMovedObject(int x, int y, int margin) const;
 
+    // Records a crop the series made itself (by its own alignment run): the
+    // top-left corner of the current frame in the original one.
+    void adoptCrop(int left, int top)
+    {
+        m_offsetX = left;
+        m_offsetY = top;
+    }
+
     // Mean absolute difference of all channels of two RGB48 images over a rectangle.
     static double meanDifference(const uint16_t* a, const uint16_t* b, int width, int x0, int y0, int x1, int y1);
     // Steps between neighbouring pixels of the merge that exceed the scene's
