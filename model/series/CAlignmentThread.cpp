@@ -18,6 +18,18 @@ std::atomic<CAlignmentThread::JpegPreviewWriter>& JpegWriterSlot()
 }
 } // namespace
 
+const CAlignmentThread::Searches& CAlignmentThread::engineSearches()
+{
+    static const Searches engine{MP_AlignScroll, MP_AlignRotate, MP_AlignZoom, MP_AlignDetail, MP_AlignMikro};
+    return engine;
+}
+
+CAlignmentThread::Searches& CAlignmentThread::searches()
+{
+    static Searches current = engineSearches();
+    return current;
+}
+
 void CAlignmentThread::SetJpegPreviewWriter(JpegPreviewWriter writer)
 {
     JpegWriterSlot().store(writer);
@@ -47,17 +59,17 @@ void CAlignmentThread::brush(bool stamp)
 void CAlignmentThread::runSearch()
 {
     const auto rotate = [this](int pass) {
-        m_iResult = MP_AlignRotate(pass, m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth,
+        m_iResult = searches().rotate(pass, m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth,
                                    m_iHeight, m_iInterpolation, &m_fEqualityBefore, &m_fEqualityAfter, &m_iLeft,
                                    &m_iTop, &m_iRight, &m_iBottom, m_pReferenceBitmap);
     };
     const auto scroll = [this] {
-        m_iResult = MP_AlignScroll(m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth, m_iHeight, m_fRadius,
+        m_iResult = searches().shift(m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth, m_iHeight, m_fRadius,
                                    &m_fEqualityBefore, &m_fEqualityAfter, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
                                    m_pReferenceBitmap);
     };
     const auto zoom = [this] {
-        m_iResult = MP_AlignZoom(m_iPass, m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth,
+        m_iResult = searches().zoom(m_iPass, m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth,
                                  m_iHeight, m_iInterpolation, &m_fEqualityBefore, &m_fEqualityAfter, &m_iLeft,
                                  &m_iTop, &m_iRight, &m_iBottom, m_pReferenceBitmap);
     };
@@ -97,12 +109,12 @@ void CAlignmentThread::run()
     case eALIGN_ROTATE_SHIFT_ZOOM:
     case eALIGN_SHIFT_ROTATE_ZOOM: runSearch(); break;
     case eALIGN_DETAIL:
-        m_iResult = MP_AlignDetail(m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth, m_iHeight,
+        m_iResult = searches().detail(m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth, m_iHeight,
                                    m_iInterpolation, m_fQuality, m_fRadius, m_iGridSize, m_fMinEquality,
                                    &m_fEqualityBefore, &m_fEqualityAfter, m_pReferenceBitmap);
         break;
     case eALIGN_MICRODETAIL:
-        m_iResult = MP_AlignMikro(m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth, m_iHeight,
+        m_iResult = searches().micro(m_iGroup, static_cast<uint8_t*>(m_pBuffer), m_pSrc, m_pDst, m_iWidth, m_iHeight,
                                   m_iInterpolation, &m_fEqualityBefore, &m_fEqualityAfter, m_pReferenceBitmap);
         break;
     case eCROP:

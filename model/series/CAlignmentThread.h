@@ -66,6 +66,28 @@ public:
                                        int height);
     static void SetJpegPreviewWriter(JpegPreviewWriter writer);
 
+    // The five searches the alignment jobs run, by default the engine's; a
+    // test may put scripted ones in their place (and must put these back).
+    struct Searches
+    {
+        int (*shift)(int group, uint8_t* scratch, const uint16_t* master, uint16_t* exposure, int width, int height,
+                     float radiusFactor, float* before, float* after, int* left, int* top, int* right, int* bottom,
+                     const uint8_t* masterBitmap);
+        int (*rotate)(int pass, int group, uint8_t* scratch, const uint16_t* master, uint16_t* exposure, int width,
+                      int height, int interpolation, float* before, float* after, int* left, int* top, int* right,
+                      int* bottom, const uint8_t* masterBitmap);
+        int (*zoom)(int pass, int group, uint8_t* scratch, const uint16_t* master, uint16_t* exposure, int width,
+                    int height, int interpolation, float* before, float* after, int* left, int* top, int* right,
+                    int* bottom, const uint8_t* masterBitmap);
+        int (*detail)(int group, uint8_t* scratch, const uint16_t* master, uint16_t* exposure, int width, int height,
+                      int interpolation, float q, float rf, int B, float f, float* before, float* after,
+                      const uint8_t* masterBitmap);
+        int (*micro)(int group, uint8_t* scratch, const uint16_t* master, uint16_t* exposure, int width, int height,
+                     int interpolation, float* before, float* after, const uint8_t* masterBitmap);
+    };
+    static Searches& searches();
+    static const Searches& engineSearches();
+
     int m_iResult = 0;
     CExposure* m_pExposure = nullptr;
     uint16_t* m_pSrc = nullptr;

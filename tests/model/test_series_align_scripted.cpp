@@ -1,0 +1,177 @@
+#include "ModelFixture.h"
+
+#include "engine/core/MP_Types.h"
+#include "model/series/CAlignmentThread.h"
+#include "model/series/CExposureSeries.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int W = 2000, H = 1500;
+
+// What the scripted shift search answers, and how often zoom was asked.
+struct Script
+{
+    int shiftCode = MP_SUCCESS;
+    int left = 0, top = 0, right = W, bottom = H;
+    std::atomic<int> zoomCalls{0};
+};
+Script* g_script = nullptr;
+
+int scriptedShift(int, uint8_t*, const uint16_t*, uint16_t*, int, int, float, float* before, float* after, int* l,
+                  int* t, int* r, int* b, const uint8_t*)
+{
+    *before = 0.5f;
+    *after = 0.6f;
+    *l = g_script->left;
+    *t = g_script->top;
+    *r = g_script->right;
+    *b = g_script->bottom;
+    return g_script->shiftCode;
+}
+
+int scriptedZoom(int, int, uint8_t*, const uint16_t*, uint16_t*, int, int, int, float*, float*, int*, int*, int*,
+                 int*, const uint8_t*)
+{
+    ++g_script->zoomCalls;
+    return MP_NOIMPROVEMENT;
+}
+
+CExposure* exposure(const QString& name, bool master)
+{
+    auto* e = new CExposure;
+    e->m_iWidth = W;
+    e->m_iHeight = H;
+    e->m_iPreviewWidth = 200;
+    e->m_iPreviewHeight = 150;
+    e->m_pImage = static_cast<uint16_t*>(std::malloc(size_t(W) * H * 6));
+    for (size_t i = 0; i < size_t(W) * H * 3; ++i)
+        e->m_pImage[i] = uint16_t((i * 2654435761u) >> 16);
+    e->m_pPreviewImage = static_cast<uint16_t*>(std::calloc(size_t(200) * 150 * 3, 2));
+    e->m_pGhostWeightMap = static_cast<int16_t*>(std::calloc(size_t(W) * H, 2));
+    e->m_pGhostWeightMapPreview = static_cast<int16_t*>(std::calloc(size_t(200) * 150, 2));
+    e->m_sFileName = name;
+    e->m_bMaster = master;
+    return e;
+}
+
+class ScriptedAlign : public ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        g_script = &script;
+        CAlignmentThread::searches().shift = scriptedShift;
+        CAlignmentThread::searches().zoom = scriptedZoom;
+    }
+    void TearDown() override
+    {
+        CAlignmentThread::searches() = CAlignmentThread::engineSearches();
+        g_script = nullptr;
+        ModelTest::TearDown();
+    }
+    // A series of the master and one more exposure.
+    void fill(CExposureSeries& series, bool withSecond = true)
+    {
+        series.m_vExposures.push_back(exposure("master.tif", true));
+        if (withSecond)
+            series.m_vExposures.push_back(exposure("second.tif", false));
+        series.m_pMaster = series.m_vExposures.front();
+        series.m_iWidth = W;
+        series.m_iHeight = H;
+        series.m_iPreviewWidth = 200;
+        series.m_iPreviewHeight = 150;
+    }
+    std::string align(CExposureSeries& series, bool zoom = false)
+    {
+        ::testing::internal::CaptureStdout();
+        series.Align(2, true, false, zoom, false, false, 1.0f, 1.0f, true, 1, false, nullptr, false);
+        return ::testing::internal::GetCapturedStdout();
+    }
+    Script script;
+};
+
+} // namespace
+
+TEST_F(ScriptedAlign, ANarrowCommonAreaIsWidenedTo120Pixels)
+{
+    const struct
+    {
+        int left, right, expectLeft, expectRight;
+    } cases[] = {{950, 1050, 940, 1060}, {0, 50, 0, 120}, {1960, 2000, 1880, 2000}};
+    for (const auto& c : cases) {
+        CExposureSeries series;
+        fill(series);
+        script.left = c.left;
+        script.right = c.right;
+        script.top = 600;
+        script.bottom = 900;
+        const std::string log = align(series);
+        EXPECT_NE(log.find("Planned Size: " + std::to_string(c.left) + ",600 - " + std::to_string(c.right) + ",900"),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(log.find("Cropped Size: " + std::to_string(c.expectLeft) + ",600 - " +
+                           std::to_string(c.expectRight) + ",900"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(series.m_iWidth, c.expectRight - c.expectLeft) << c.left;
+        EXPECT_EQ(series.m_iHeight, 300);
+        EXPECT_NE(log.find("New size: " + std::to_string(c.expectRight - c.expectLeft) + "/300"), std::string::npos);
+    }
+}
+
+TEST_F(ScriptedAlign, TooLittleInformationExcludesFromTheLaterSteps)
+{
+    CExposureSeries series;
+    fill(series);
+    script.shiftCode = MP_NOINFORMATION;
+    align(series, true);
+    EXPECT_EQ(script.zoomCalls.load(), 0);
+    EXPECT_TRUE(progress.texts(1).contains("second.tif enthält zu wenig Information"));
+    EXPECT_EQ(series.m_iWidth, W) << "no rectangle narrowed";
+}
+
+TEST_F(ScriptedAlign, OtherCodesPostTheirTexts)
+{
+    const struct
+    {
+        int code;
+        const char* text;
+        int type;
+    } cases[] = {{MP_SUCCESS, "second.tif wurde erfolgreich ausgerichtet", 0},
+                 {MP_OUTOFMEMORY, "second.tif nicht genug freier Speicher verfügbar", 2},
+                 {MP_ZEROPOINTER, "second.tif enthält einen Leerzeiger", 2},
+                 {MP_NOALIGNNEEDED, "second.tif benötigt keine Ausrichtung", 1},
+                 {MP_NOIMPROVEMENT, "second.tif erreichte keine Verbesserung", 1}};
+    for (const auto& c : cases) {
+        progress.records.clear();
+        CExposureSeries series;
+        fill(series);
+        script.shiftCode = c.code;
+        align(series);
+        EXPECT_TRUE(progress.texts(c.type).contains(QString::fromUtf8(c.text))) << c.text;
+    }
+    progress.records.clear();
+    CExposureSeries series;
+    fill(series);
+    script.shiftCode = 7;
+    align(series);
+    for (const QString& t : progress.texts())
+        EXPECT_FALSE(t.startsWith("second.tif")) << t.toStdString();
+}
+
+TEST_F(ScriptedAlign, AMasterAloneIsReExposedRestoredAndPreviewed)
+{
+    CExposureSeries series;
+    fill(series, false);
+    const std::vector<uint16_t> before(series.m_pMaster->m_pImage, series.m_pMaster->m_pImage + size_t(W) * H * 3);
+    const std::string log = align(series);
+    EXPECT_NE(log.find("0 Pictures found for alignment"), std::string::npos);
+    EXPECT_NE(log.find("build Preview exposure"), std::string::npos);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_pMaster->m_pImage)) << "restored bit for bit";
+    EXPECT_TRUE(progress.texts(0).contains("Masterbild wird wieder hergestellt"));
+}
