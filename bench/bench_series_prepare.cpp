@@ -1,4 +1,5 @@
-// The series' preparation steps on three 24 MP exposures (1 MP previews):
+// The series' preparation steps on three 24 MP exposures (1 MP previews),
+// the alignment run among them:
 // de-ghosting (bitmaps on the previews, stamps, then a single-threaded blur
 // of each map, the exposures' jobs in parallel) and the latitude
 // optimisation (a re-exposure of each full image), with one thread and with
@@ -81,10 +82,24 @@ void BM_OptimizeLatitude3x24MP(benchmark::State& state)
     }
 }
 
+// Arguments: threads (0 = all), searches (0 none, 1 shift and rotation).
+void BM_Align3x24MP(benchmark::State& state)
+{
+    benchStartEngine(state.range(0) == 0 ? benchAllThreads() : int(state.range(0)));
+    PreparedSeries s(false);
+    const bool search = state.range(1) != 0;
+    for (auto _ : state) {
+        QuietStdout quiet;
+        s.series.Align(2, search, search, false, false, false, 1.0f, 1.0f, false, 1, false, nullptr, false);
+    }
+}
+
 } // namespace
 
 BENCHMARK(benchMemcpy144MB)->Name("Memcpy144MB")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeGhost3x24MP)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OptimizeLatitude3x24MP)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK(BM_Align3x24MP)->ArgsProduct({{1, 0}, {0, 1}})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
