@@ -175,3 +175,64 @@ TEST_F(ScriptedAlign, AMasterAloneIsReExposedRestoredAndPreviewed)
     EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_pMaster->m_pImage)) << "restored bit for bit";
     EXPECT_TRUE(progress.texts(0).contains("Masterbild wird wieder hergestellt"));
 }
+
+namespace {
+class RecordedAlign : public KernelRecordingTest
+{
+protected:
+    void SetUp() override
+    {
+        KernelRecordingTest::SetUp();
+        g_script = &script;
+        script.shiftCode = MP_NOIMPROVEMENT;
+        CAlignmentThread::searches().shift = scriptedShift;
+    }
+    void TearDown() override
+    {
+        CAlignmentThread::searches() = CAlignmentThread::engineSearches();
+        g_script = nullptr;
+        KernelRecordingTest::TearDown();
+    }
+    Script script;
+};
+
+// The re-exposure calls the run made: the first parameter of each.
+std::vector<float> reExposures()
+{
+    std::vector<float> firsts;
+    for (const KernelCall& c : kernelCalls)
+        if (c.name == "MP_calcPixelReExposePicture")
+            firsts.push_back(c.p00);
+    return firsts;
+}
+} // namespace
+
+TEST_F(RecordedAlign, OnlyTheMasterIsReExposedWithAllSearchesOff)
+{
+    CExposureSeries series;
+    series.m_vExposures.push_back(exposure("master.tif", true));
+    series.m_vExposures.push_back(exposure("second.tif", false));
+    // The second exposure is almost black: it would be lifted if a search ran.
+    std::memset(series.m_vExposures[1]->m_pImage, 0, size_t(W) * H * 6);
+    series.m_pMaster = series.m_vExposures.front();
+    series.m_iWidth = W;
+    series.m_iHeight = H;
+    series.m_iPreviewWidth = 200;
+    series.m_iPreviewHeight = 150;
+    ::testing::internal::CaptureStdout();
+    series.Align(2, false, false, false, false, false, 1.0f, 1.0f, true, 1, false, nullptr, false);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    // The master's forward re-exposure only: it comes back from its copy.
+    EXPECT_EQ(reExposures(), std::vector<float>{0.5f});
+    EXPECT_NE(log.find("build Preview exposure"), std::string::npos);
+
+    // With the shift search on, the dark exposure (luminance 0) is lifted with
+    // (0.5, 1) and put back with (1, 0.5).
+    kernelCalls.clear();
+    ::testing::internal::CaptureStdout();
+    series.Align(2, true, false, false, false, false, 1.0f, 1.0f, true, 1, false, nullptr, false);
+    const std::string second = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(reExposures(), (std::vector<float>{0.5f, 0.5f, 1.0f}));
+    EXPECT_NE(second.find("Umbelichtung von 0 auf 1"), std::string::npos) << second;
+    EXPECT_TRUE(progress.texts(0).contains("second.tif wird temporär umbelichtet"));
+}
