@@ -236,3 +236,49 @@ TEST_F(RecordedAlign, OnlyTheMasterIsReExposedWithAllSearchesOff)
     EXPECT_NE(second.find("Umbelichtung von 0 auf 1"), std::string::npos) << second;
     EXPECT_TRUE(progress.texts(0).contains("second.tif wird temporär umbelichtet"));
 }
+
+namespace {
+std::atomic<int> g_detailCalls{0};
+std::atomic<int> g_detailCode{MP_NOIMPROVEMENT};
+int scriptedDetail(int, uint8_t*, const uint16_t*, uint16_t*, int, int, int, float, float, int, float, float* before,
+                   float* after, const uint8_t*)
+{
+    ++g_detailCalls;
+    *before = 0.5f;
+    *after = 0.6f;
+    return g_detailCode.load();
+}
+} // namespace
+
+TEST_F(ScriptedAlign, DetailStaysOpenOnlyWhileItAlignsSomething)
+{
+    CAlignmentThread::searches().detail = scriptedDetail;
+    // The shift keeps improving, so every pass up to the preset's maximum runs.
+    const int maxPasses = 5; // quality 1
+    for (const auto& [code, calls] : {std::pair{MP_NOIMPROVEMENT, 1}, std::pair{MP_SUCCESS, maxPasses - 1}}) {
+        g_detailCalls = 0;
+        g_detailCode = code;
+        CExposureSeries series;
+        fill(series);
+        series.SetOptions([] {
+            SSeriesOptions o;
+            o.iAlignQuality = 1;
+            return o;
+        }());
+        ::testing::internal::CaptureStdout();
+        series.Align(2, true, false, false, true, false, 1.0f, 1.0f, false, 1, true, nullptr, false);
+        const std::string log = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(g_detailCalls.load(), calls) << code;
+        EXPECT_NE(log.find("Alignment Pass " + std::to_string(maxPasses)), std::string::npos) << log;
+        EXPECT_EQ(MP_UI_GetAlignRepeat(), 1);
+    }
+    // Without multi-pass only pass 1 runs, below the detail's minimum pass.
+    g_detailCalls = 0;
+    CExposureSeries series;
+    fill(series);
+    ::testing::internal::CaptureStdout();
+    series.Align(2, true, false, false, true, false, 1.0f, 1.0f, false, 1, false, nullptr, false);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(g_detailCalls.load(), 0);
+    EXPECT_EQ(MP_UI_GetAlignRepeat(), 0);
+}
