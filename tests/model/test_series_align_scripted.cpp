@@ -16,6 +16,7 @@ constexpr int W = 2000, H = 1500;
 struct Script
 {
     int shiftCode = MP_SUCCESS;
+    float gain = 0.1f; // after - before of the shift search
     int left = 0, top = 0, right = W, bottom = H;
     std::atomic<int> zoomCalls{0};
 };
@@ -25,7 +26,7 @@ int scriptedShift(int, uint8_t*, const uint16_t*, uint16_t*, int, int, float, fl
                   int* t, int* r, int* b, const uint8_t*)
 {
     *before = 0.5f;
-    *after = 0.6f;
+    *after = 0.5f + g_script->gain;
     *l = g_script->left;
     *t = g_script->top;
     *r = g_script->right;
@@ -281,4 +282,18 @@ TEST_F(ScriptedAlign, DetailStaysOpenOnlyWhileItAlignsSomething)
     ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(g_detailCalls.load(), 0);
     EXPECT_EQ(MP_UI_GetAlignRepeat(), 0);
+}
+
+TEST_F(ScriptedAlign, PassesEndAtTheMinimumOnceTheImprovementIsSmall)
+{
+    // A gain of 0.001 per pass is below the 0.002 a further pass needs.
+    script.gain = 0.001f;
+    CExposureSeries series;
+    fill(series);
+    ::testing::internal::CaptureStdout();
+    series.Align(2, true, false, false, false, false, 1.0f, 1.0f, false, 1, true, nullptr, false);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("Alignment Pass 2 - avg.Improvement S:0.0010"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Alignment Pass 3"), std::string::npos);
+    EXPECT_NE(log.find("Overall Improvement: 0.00200"), std::string::npos) << log;
 }
