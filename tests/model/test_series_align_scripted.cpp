@@ -297,3 +297,19 @@ TEST_F(ScriptedAlign, PassesEndAtTheMinimumOnceTheImprovementIsSmall)
     EXPECT_EQ(log.find("Alignment Pass 3"), std::string::npos);
     EXPECT_NE(log.find("Overall Improvement: 0.00200"), std::string::npos) << log;
 }
+
+TEST_F(ScriptedAlign, WithoutAMasterNothingChanges)
+{
+    CExposureSeries series;
+    fill(series);
+    for (CExposure* e : series.m_vExposures)
+        e->m_bMaster = false;
+    const std::vector<uint16_t> before(series.m_vExposures[1]->m_pImage,
+                                       series.m_vExposures[1]->m_pImage + size_t(W) * H * 3);
+    script.left = 900;
+    script.right = 1000;
+    const std::string log = align(series);
+    EXPECT_EQ(log.find("Pictures found for alignment"), std::string::npos);
+    EXPECT_EQ(series.m_iWidth, W);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_vExposures[1]->m_pImage));
+}
