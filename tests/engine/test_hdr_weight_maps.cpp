@@ -149,6 +149,61 @@ Map linearReference(const Image& img, int w, int h, const MP_Params& p)
     return out;
 }
 
+// The saturation/brightness kernel from its description, with direct powers
+// and exponentials.
+Map satLigReference(const Image& img, int w, int h, const MP_Params& p)
+{
+    const int r0 = int(p.p[0][0] * 50.0f);
+    const int ls = std::max(1, MP_calcLoopstep(p.loopstep, r0, &p));
+    const int r1 = r0 - r0 % ls, r = std::max(r1, 1);
+    const float bp = (1.0f - p.p[1][0]) * 1.99f + 0.001f, dn = p.p[3][0];
+    const float weight = (p.p[2][0] * 2.0f) * (p.p[2][0] * 2.0f) * (p.p[2][0] * 2.0f);
+    const int wr = int(p.lumr * 16384), wg = int(p.lumg * 16384), wb = int(p.lumb * 16384);
+    const auto px = [&](int x, int y) { return &img[(size_t(y) * w + size_t(x)) * 3]; };
+    const auto L = [&](int x, int y) {
+        const uint16_t* q = px(x, y);
+        return std::min(65535, (q[0] * wr + q[1] * wg + q[2] * wb) >> 14);
+    };
+    const auto V = [&](int x, int y) { return int(std::max({px(x, y)[0], px(x, y)[1], px(x, y)[2]})); };
+    const auto S = [&](int x, int y) {
+        const int v = V(x, y), mn = std::min({px(x, y)[0], px(x, y)[1], px(x, y)[2]});
+        return v == 0 ? 0 : int(float(mn) / float(v) * 65535.0f);
+    };
+    const auto Y = [&](int d) { return std::pow(float(std::abs(d)) * MP_INV65535, bp); };
+    const auto D = [&](int d) { return 1.0f / (float(std::abs(d)) * MP_INV65535 + 0.001f); };
+    const auto G = [&](int dy, int dx) { return std::exp(-std::min(1.0f, float(dx * dx + dy * dy) / float(r * r))); };
+    Map out(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int l = L(x, y);
+            const float day = (1.0f - std::fabs(dn - float(l) * MP_INV65535)) * weight * 10.0f;
+            float s1 = 0, s2 = 0, v;
+            if (r1 > 1) {
+                for (int dy = std::max(-r, -y); dy <= std::min(r, h - 1 - y); dy += ls) {
+                    const int hw = p.lx[500 + dy];
+                    for (int dx = std::max(-hw, -x); dx <= std::min(hw, w - 1 - x); dx += ls) {
+                        const float wgt = G(dy, dx) * D(l - L(x + dx, y + dy));
+                        s1 += wgt;
+                        s2 += wgt * (Y(S(x + dx, y + dy) - S(x, y)) + Y(V(x + dx, y + dy) - V(x, y)));
+                    }
+                }
+                v = std::min(s2 * day / s1, 1.0f);
+            } else {
+                const int xs[4] = {std::max(x - 1, 0), std::min(x + 1, w - 1), x, x};
+                const int ys[4] = {y, y, std::max(y - 1, 0), std::min(y + 1, h - 1)};
+                for (int k = 0; k < 4; ++k) {
+                    const float b = D(l - L(xs[k], ys[k]));
+                    s1 += b;
+                    s2 += b * (Y(S(xs[k], ys[k]) - S(x, y)) + Y(V(xs[k], ys[k]) - V(x, y)));
+                }
+                const float g01 = std::exp(-1.0f);
+                v = std::min(g01 * s2 * day / (g01 * s1 + 1.0f * D(0)), 1.0f);
+            }
+            out[size_t(y) * w + size_t(x)] = uint16_t(int(std::sqrt(std::max(v, 0.0f)) * 65534.0f + 1.0f));
+        }
+    return out;
+}
+
 } // namespace
 
 using HDRWeightMaps = EngineTest;
@@ -188,6 +243,21 @@ TEST_F(HDRWeightMaps, LinearEqualsItsDescriptionAtRadiusThreeAndOne)
             for (size_t i = 0; i < got.size(); ++i)
                 ASSERT_NEAR(got[i], want[i], 2) << "p0 " << p0 << " at " << i;
         }
+    }
+}
+
+TEST_F(HDRWeightMaps, SatLigEqualsItsDescriptionAtRadiusThreeAndOne)
+{
+    const int w = 24, h = 24;
+    std::mt19937 rng(6);
+    Image img(size_t(w) * h * 3);
+    for (auto& v : img)
+        v = uint16_t(rng());
+    for (float p0 : {0.06f, 0.0f}) {
+        const MP_Params p = hoodRecord(p0, 0.3f, 0.45f, 0.6f, 0.8f);
+        const Map got = run("MP_calcPixelHDRsatlig", img, w, h, p), want = satLigReference(img, w, h, p);
+        for (size_t i = 0; i < got.size(); ++i)
+            ASSERT_NEAR(got[i], want[i], 2) << "p0 " << p0 << " at " << i;
     }
 }
 
