@@ -204,6 +204,53 @@ Map satLigReference(const Image& img, int w, int h, const MP_Params& p)
     return out;
 }
 
+// The fourth-power kernel from its description.
+Map quadricReference(const Image& img, int w, int h, const MP_Params& p)
+{
+    const int r0 = int(p.p[0][0] * 50.0f);
+    const int ls = std::max(1, MP_calcLoopstep(p.loopstep, r0, &p));
+    const int r1 = r0 - r0 % ls, r = std::max(r1, 1);
+    const float bp = (1.0f - p.p[1][0]) * 1.99f + 0.001f, dn = p.p[3][0], ev = p.p[5][0];
+    const float weight = (p.p[2][0] * 2.0f) * (p.p[2][0] * 2.0f) * (p.p[2][0] * 2.0f);
+    const int wr = int(p.lumr * 16384), wg = int(p.lumg * 16384), wb = int(p.lumb * 16384);
+    const auto Lp = [&](int x, int y) {
+        const uint16_t* q = &img[(size_t(y) * w + size_t(x)) * 3];
+        const int l = std::min(65535, (q[0] * wr + q[1] * wg + q[2] * wb) >> 14);
+        return int(uint16_t(int(std::pow(float(l) * MP_INV65535, ev) * 65535.0f)));
+    };
+    const auto D = [&](int d) { return 1.0f / (float(std::abs(d)) * MP_INV65535 + 0.001f); };
+    const auto Q4 = [&](int d) { return std::pow(float(std::abs(d)) * MP_INV65535, bp * 4.0f) * D(d); };
+    const auto G = [&](int dy, int dx) { return std::exp(-std::min(1.0f, float(dx * dx + dy * dy) / float(r * r))); };
+    Map out(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int c = Lp(x, y);
+            const float day = (1.0f - std::fabs(dn - float(c) * MP_INV65535)) * weight * 150.0f;
+            float s1 = 0, s2 = 0;
+            if (r1 > 1) {
+                for (int dy = std::max(-r, -y); dy <= std::min(r, h - 1 - y); dy += ls) {
+                    const int hw = p.lx[500 + dy];
+                    for (int dx = std::max(-hw, -x); dx <= std::min(hw, w - 1 - x); dx += ls) {
+                        const int d = c - Lp(x + dx, y + dy);
+                        s1 += G(dy, dx) * D(d);
+                        s2 += G(dy, dx) * Q4(d);
+                    }
+                }
+            } else {
+                const int xs[4] = {std::max(x - 1, 0), std::min(x + 1, w - 1), x, x};
+                const int ys[4] = {y, y, std::max(y - 1, 0), std::min(y + 1, h - 1)};
+                for (int k = 0; k < 4; ++k) {
+                    const int d = c - Lp(xs[k], ys[k]);
+                    s1 += D(d);
+                    s2 += Q4(d);
+                }
+            }
+            const float v = std::clamp(s2 * day / s1, 0.0f, 1.0f);
+            out[size_t(y) * w + size_t(x)] = uint16_t(int(std::pow(v, 0.125f) * 65534.0f + 1.0f));
+        }
+    return out;
+}
+
 } // namespace
 
 using HDRWeightMaps = EngineTest;
@@ -246,7 +293,7 @@ TEST_F(HDRWeightMaps, LinearEqualsItsDescriptionAtRadiusThreeAndOne)
     }
 }
 
-TEST_F(HDRWeightMaps, SatLigEqualsItsDescriptionAtRadiusThreeAndOne)
+TEST_F(HDRWeightMaps, SatLigAndQuadricEqualTheirDescriptionsAtRadiusThreeAndOne)
 {
     const int w = 24, h = 24;
     std::mt19937 rng(6);
@@ -258,6 +305,10 @@ TEST_F(HDRWeightMaps, SatLigEqualsItsDescriptionAtRadiusThreeAndOne)
         const Map got = run("MP_calcPixelHDRsatlig", img, w, h, p), want = satLigReference(img, w, h, p);
         for (size_t i = 0; i < got.size(); ++i)
             ASSERT_NEAR(got[i], want[i], 2) << "p0 " << p0 << " at " << i;
+        const Map quadric = run("MP_calcPixelHDRquadriclinear", img, w, h, p);
+        const Map quadricWant = quadricReference(img, w, h, p);
+        for (size_t i = 0; i < quadric.size(); ++i)
+            ASSERT_NEAR(quadric[i], quadricWant[i], 2) << "quadric p0 " << p0 << " at " << i;
     }
 }
 
