@@ -251,6 +251,64 @@ Map quadricReference(const Image& img, int w, int h, const MP_Params& p)
     return out;
 }
 
+// The entropy kernel from its description.
+Map lumEntropyReference(const Image& img, int w, int h, const MP_Params& p)
+{
+    const int r0 = int(p.p[0][0] * 50.0f);
+    const int ls = std::max(1, MP_calcLoopstep(p.loopstep, r0, &p));
+    const int r1 = r0 - r0 % ls, r = std::max(r1, 1);
+    const float bp = (1.0f - p.p[1][0]) * 1.99f + 0.001f, dn = p.p[3][0], ev = p.p[5][0];
+    const float weight = (p.p[2][0] * 2.0f) * (p.p[2][0] * 2.0f) * (p.p[2][0] * 2.0f);
+    const int wr = int(p.lumr * 16384), wg = int(p.lumg * 16384), wb = int(p.lumb * 16384);
+    const auto Lp = [&](int x, int y) {
+        const uint16_t* q = &img[(size_t(y) * w + size_t(x)) * 3];
+        const int l = std::min(65535, (q[0] * wr + q[1] * wg + q[2] * wb) >> 14);
+        return int(uint16_t(int(std::pow(float(l) * MP_INV65535, ev) * 65535.0f)));
+    };
+    const auto D = [&](int d) { return 1.0f / (float(std::abs(d)) * MP_INV65535 + 0.001f); };
+    const auto X = [&](int d) { return std::pow(float(std::abs(d)) * MP_INV65535, 0.1f); };
+    const auto Hn = [&](int i) { return -float(i) * MP_INV65535 * std::log2(float(i) * MP_INV65535 * 0.999f + 0.001f); };
+    const auto Z = [&](float e) {
+        return std::pow(float(int(std::min(e, 2.0f) * 32767.5f)) * MP_INV65535 * 2.0f, bp);
+    };
+    const auto G = [&](int dy, int dx) { return std::exp(-std::min(1.0f, float(dx * dx + dy * dy) / float(r * r))); };
+    Map out(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int c = Lp(x, y);
+            float v;
+            if (r1 > 1) {
+                float s1 = 0, s2 = 0;
+                for (int dy = std::max(-r, -y); dy <= std::min(r, h - 1 - y); dy += ls) {
+                    const int hw = p.lx[500 + dy];
+                    for (int dx = std::max(-hw, -x); dx <= std::min(hw, w - 1 - x); dx += ls) {
+                        const int o = Lp(x + dx, y + dy), d = c - o;
+                        const float e = std::clamp(Hn(o) + X(d), 0.0f, 2.0f);
+                        const float wt = G(dy, dx) * D(d);
+                        s1 += wt;
+                        s2 += wt * Z(e);
+                    }
+                }
+                const float day = 1.0f - float(std::abs(int(dn * 65535.0f) - c)) * MP_INV65535;
+                v = day * s2 / s1 * weight;
+            } else {
+                const int xs[4] = {std::max(x - 1, 0), std::min(x + 1, w - 1), x, x};
+                const int ys[4] = {y, y, std::max(y - 1, 0), std::min(y + 1, h - 1)};
+                float sd = 0, sz = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const int o = Lp(xs[k], ys[k]), d = c - o;
+                    sd += D(d);
+                    sz += D(d) * Z(Hn(o) + X(d));
+                }
+                const float g01 = std::exp(-1.0f), centre = D(0);
+                const float day = (1.0f - std::fabs(dn - float(c) * MP_INV65535)) * weight;
+                v = (g01 * sz + centre * Z(Hn(c) + X(0))) * day / (g01 * sd + centre);
+            }
+            out[size_t(y) * w + size_t(x)] = MP_encodeHDRWeight(std::min(v, 1.0f));
+        }
+    return out;
+}
+
 } // namespace
 
 using HDRWeightMaps = EngineTest;
@@ -293,7 +351,7 @@ TEST_F(HDRWeightMaps, LinearEqualsItsDescriptionAtRadiusThreeAndOne)
     }
 }
 
-TEST_F(HDRWeightMaps, SatLigAndQuadricEqualTheirDescriptionsAtRadiusThreeAndOne)
+TEST_F(HDRWeightMaps, SatLigQuadricAndLumEntropyEqualTheirDescriptionsAtRadiusThreeAndOne)
 {
     const int w = 24, h = 24;
     std::mt19937 rng(6);
@@ -309,6 +367,10 @@ TEST_F(HDRWeightMaps, SatLigAndQuadricEqualTheirDescriptionsAtRadiusThreeAndOne)
         const Map quadricWant = quadricReference(img, w, h, p);
         for (size_t i = 0; i < quadric.size(); ++i)
             ASSERT_NEAR(quadric[i], quadricWant[i], 2) << "quadric p0 " << p0 << " at " << i;
+        const Map entropy = run("MP_calcPixelHDRlumentropy", img, w, h, p);
+        const Map entropyWant = lumEntropyReference(img, w, h, p);
+        for (size_t i = 0; i < entropy.size(); ++i)
+            ASSERT_NEAR(entropy[i], entropyWant[i], 2) << "lumentropy p0 " << p0 << " at " << i;
     }
 }
 
