@@ -149,16 +149,66 @@ Map linearReference(const Image& img, int w, int h, const MP_Params& p)
     return out;
 }
 
+// What the references share: radius, step and derived values of a record,
+// the footprint walk, the spatial weight and the four direct neighbours.
+struct ReferenceHood
+{
+    int r1 = 0, r = 1, ls = 1;
+    float bp = 1, dn = 0, ev = 1, weight = 1;
+    int wr = 0, wg = 0, wb = 0; // trunc(w x 16384)
+    explicit ReferenceHood(const MP_Params& p)
+    {
+        const int r0 = int(p.p[0][0] * 50.0f);
+        ls = std::max(1, MP_calcLoopstep(p.loopstep, r0, &p));
+        r1 = r0 - r0 % ls;
+        r = std::max(r1, 1);
+        bp = (1.0f - p.p[1][0]) * 1.99f + 0.001f;
+        dn = p.p[3][0];
+        ev = p.p[5][0];
+        weight = (p.p[2][0] * 2.0f) * (p.p[2][0] * 2.0f) * (p.p[2][0] * 2.0f);
+        wr = int(p.lumr * 16384);
+        wg = int(p.lumg * 16384);
+        wb = int(p.lumb * 16384);
+    }
+    // f(dy, dx) for every footprint sample of (x, y).
+    template <typename F>
+    void footprint(const MP_Params& p, int x, int y, int w, int h, F f) const
+    {
+        for (int dy = std::max(-r, -y); dy <= std::min(r, h - 1 - y); dy += ls) {
+            const int hw = p.lx[500 + dy];
+            for (int dx = std::max(-hw, -x); dx <= std::min(hw, w - 1 - x); dx += ls)
+                f(dy, dx);
+        }
+    }
+    float spatial(int dy, int dx) const
+    {
+        return std::exp(-std::min(1.0f, float(dx * dx + dy * dy) / float(r * r)));
+    }
+    // The powered luminance of the kernels that weigh it.
+    int powered(const Image& img, int w, int x, int y) const
+    {
+        const uint16_t* q = &img[(size_t(y) * w + size_t(x)) * 3];
+        const int l = std::min(65535, (q[0] * wr + q[1] * wg + q[2] * wb) >> 14);
+        return int(uint16_t(int(std::pow(float(l) * MP_INV65535, ev) * 65535.0f)));
+    }
+};
+
+// Left, right, up, down, clamped into the image.
+void directNeighbours(int x, int y, int w, int h, int xs[4], int ys[4])
+{
+    const int nx[4] = {std::max(x - 1, 0), std::min(x + 1, w - 1), x, x};
+    const int ny[4] = {y, y, std::max(y - 1, 0), std::min(y + 1, h - 1)};
+    std::copy(nx, nx + 4, xs);
+    std::copy(ny, ny + 4, ys);
+}
+
 // The saturation/brightness kernel from its description, with direct powers
 // and exponentials.
 Map satLigReference(const Image& img, int w, int h, const MP_Params& p)
 {
-    const int r0 = int(p.p[0][0] * 50.0f);
-    const int ls = std::max(1, MP_calcLoopstep(p.loopstep, r0, &p));
-    const int r1 = r0 - r0 % ls, r = std::max(r1, 1);
-    const float bp = (1.0f - p.p[1][0]) * 1.99f + 0.001f, dn = p.p[3][0];
-    const float weight = (p.p[2][0] * 2.0f) * (p.p[2][0] * 2.0f) * (p.p[2][0] * 2.0f);
-    const int wr = int(p.lumr * 16384), wg = int(p.lumg * 16384), wb = int(p.lumb * 16384);
+    const ReferenceHood k(p);
+    const float bp = k.bp, dn = k.dn, weight = k.weight;
+    const int wr = k.wr, wg = k.wg, wb = k.wb;
     const auto px = [&](int x, int y) { return &img[(size_t(y) * w + size_t(x)) * 3]; };
     const auto L = [&](int x, int y) {
         const uint16_t* q = px(x, y);
@@ -171,30 +221,26 @@ Map satLigReference(const Image& img, int w, int h, const MP_Params& p)
     };
     const auto Y = [&](int d) { return std::pow(float(std::abs(d)) * MP_INV65535, bp); };
     const auto D = [&](int d) { return 1.0f / (float(std::abs(d)) * MP_INV65535 + 0.001f); };
-    const auto G = [&](int dy, int dx) { return std::exp(-std::min(1.0f, float(dx * dx + dy * dy) / float(r * r))); };
     Map out(size_t(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int l = L(x, y);
             const float day = (1.0f - std::fabs(dn - float(l) * MP_INV65535)) * weight * 10.0f;
             float s1 = 0, s2 = 0, v;
-            if (r1 > 1) {
-                for (int dy = std::max(-r, -y); dy <= std::min(r, h - 1 - y); dy += ls) {
-                    const int hw = p.lx[500 + dy];
-                    for (int dx = std::max(-hw, -x); dx <= std::min(hw, w - 1 - x); dx += ls) {
-                        const float wgt = G(dy, dx) * D(l - L(x + dx, y + dy));
-                        s1 += wgt;
-                        s2 += wgt * (Y(S(x + dx, y + dy) - S(x, y)) + Y(V(x + dx, y + dy) - V(x, y)));
-                    }
-                }
+            if (k.r1 > 1) {
+                k.footprint(p, x, y, w, h, [&](int dy, int dx) {
+                    const float wgt = k.spatial(dy, dx) * D(l - L(x + dx, y + dy));
+                    s1 += wgt;
+                    s2 += wgt * (Y(S(x + dx, y + dy) - S(x, y)) + Y(V(x + dx, y + dy) - V(x, y)));
+                });
                 v = std::min(s2 * day / s1, 1.0f);
             } else {
-                const int xs[4] = {std::max(x - 1, 0), std::min(x + 1, w - 1), x, x};
-                const int ys[4] = {y, y, std::max(y - 1, 0), std::min(y + 1, h - 1)};
-                for (int k = 0; k < 4; ++k) {
-                    const float b = D(l - L(xs[k], ys[k]));
+                int xs[4], ys[4];
+                directNeighbours(x, y, w, h, xs, ys);
+                for (int n = 0; n < 4; ++n) {
+                    const float b = D(l - L(xs[n], ys[n]));
                     s1 += b;
-                    s2 += b * (Y(S(xs[k], ys[k]) - S(x, y)) + Y(V(xs[k], ys[k]) - V(x, y)));
+                    s2 += b * (Y(S(xs[n], ys[n]) - S(x, y)) + Y(V(xs[n], ys[n]) - V(x, y)));
                 }
                 const float g01 = std::exp(-1.0f);
                 v = std::min(g01 * s2 * day / (g01 * s1 + 1.0f * D(0)), 1.0f);
@@ -207,40 +253,28 @@ Map satLigReference(const Image& img, int w, int h, const MP_Params& p)
 // The fourth-power kernel from its description.
 Map quadricReference(const Image& img, int w, int h, const MP_Params& p)
 {
-    const int r0 = int(p.p[0][0] * 50.0f);
-    const int ls = std::max(1, MP_calcLoopstep(p.loopstep, r0, &p));
-    const int r1 = r0 - r0 % ls, r = std::max(r1, 1);
-    const float bp = (1.0f - p.p[1][0]) * 1.99f + 0.001f, dn = p.p[3][0], ev = p.p[5][0];
-    const float weight = (p.p[2][0] * 2.0f) * (p.p[2][0] * 2.0f) * (p.p[2][0] * 2.0f);
-    const int wr = int(p.lumr * 16384), wg = int(p.lumg * 16384), wb = int(p.lumb * 16384);
-    const auto Lp = [&](int x, int y) {
-        const uint16_t* q = &img[(size_t(y) * w + size_t(x)) * 3];
-        const int l = std::min(65535, (q[0] * wr + q[1] * wg + q[2] * wb) >> 14);
-        return int(uint16_t(int(std::pow(float(l) * MP_INV65535, ev) * 65535.0f)));
-    };
+    const ReferenceHood k(p);
+    const float bp = k.bp, dn = k.dn, weight = k.weight;
+    const auto Lp = [&](int x, int y) { return k.powered(img, w, x, y); };
     const auto D = [&](int d) { return 1.0f / (float(std::abs(d)) * MP_INV65535 + 0.001f); };
     const auto Q4 = [&](int d) { return std::pow(float(std::abs(d)) * MP_INV65535, bp * 4.0f) * D(d); };
-    const auto G = [&](int dy, int dx) { return std::exp(-std::min(1.0f, float(dx * dx + dy * dy) / float(r * r))); };
     Map out(size_t(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int c = Lp(x, y);
             const float day = (1.0f - std::fabs(dn - float(c) * MP_INV65535)) * weight * 150.0f;
             float s1 = 0, s2 = 0;
-            if (r1 > 1) {
-                for (int dy = std::max(-r, -y); dy <= std::min(r, h - 1 - y); dy += ls) {
-                    const int hw = p.lx[500 + dy];
-                    for (int dx = std::max(-hw, -x); dx <= std::min(hw, w - 1 - x); dx += ls) {
-                        const int d = c - Lp(x + dx, y + dy);
-                        s1 += G(dy, dx) * D(d);
-                        s2 += G(dy, dx) * Q4(d);
-                    }
-                }
+            if (k.r1 > 1) {
+                k.footprint(p, x, y, w, h, [&](int dy, int dx) {
+                    const int d = c - Lp(x + dx, y + dy);
+                    s1 += k.spatial(dy, dx) * D(d);
+                    s2 += k.spatial(dy, dx) * Q4(d);
+                });
             } else {
-                const int xs[4] = {std::max(x - 1, 0), std::min(x + 1, w - 1), x, x};
-                const int ys[4] = {y, y, std::max(y - 1, 0), std::min(y + 1, h - 1)};
-                for (int k = 0; k < 4; ++k) {
-                    const int d = c - Lp(xs[k], ys[k]);
+                int xs[4], ys[4];
+                directNeighbours(x, y, w, h, xs, ys);
+                for (int n = 0; n < 4; ++n) {
+                    const int d = c - Lp(xs[n], ys[n]);
                     s1 += D(d);
                     s2 += Q4(d);
                 }
@@ -254,49 +288,37 @@ Map quadricReference(const Image& img, int w, int h, const MP_Params& p)
 // The entropy kernel from its description.
 Map lumEntropyReference(const Image& img, int w, int h, const MP_Params& p)
 {
-    const int r0 = int(p.p[0][0] * 50.0f);
-    const int ls = std::max(1, MP_calcLoopstep(p.loopstep, r0, &p));
-    const int r1 = r0 - r0 % ls, r = std::max(r1, 1);
-    const float bp = (1.0f - p.p[1][0]) * 1.99f + 0.001f, dn = p.p[3][0], ev = p.p[5][0];
-    const float weight = (p.p[2][0] * 2.0f) * (p.p[2][0] * 2.0f) * (p.p[2][0] * 2.0f);
-    const int wr = int(p.lumr * 16384), wg = int(p.lumg * 16384), wb = int(p.lumb * 16384);
-    const auto Lp = [&](int x, int y) {
-        const uint16_t* q = &img[(size_t(y) * w + size_t(x)) * 3];
-        const int l = std::min(65535, (q[0] * wr + q[1] * wg + q[2] * wb) >> 14);
-        return int(uint16_t(int(std::pow(float(l) * MP_INV65535, ev) * 65535.0f)));
-    };
+    const ReferenceHood k(p);
+    const float bp = k.bp, dn = k.dn, weight = k.weight;
+    const auto Lp = [&](int x, int y) { return k.powered(img, w, x, y); };
     const auto D = [&](int d) { return 1.0f / (float(std::abs(d)) * MP_INV65535 + 0.001f); };
     const auto X = [&](int d) { return std::pow(float(std::abs(d)) * MP_INV65535, 0.1f); };
     const auto Hn = [&](int i) { return -float(i) * MP_INV65535 * std::log2(float(i) * MP_INV65535 * 0.999f + 0.001f); };
     const auto Z = [&](float e) {
         return std::pow(float(int(std::min(e, 2.0f) * 32767.5f)) * MP_INV65535 * 2.0f, bp);
     };
-    const auto G = [&](int dy, int dx) { return std::exp(-std::min(1.0f, float(dx * dx + dy * dy) / float(r * r))); };
     Map out(size_t(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int c = Lp(x, y);
             float v;
-            if (r1 > 1) {
+            if (k.r1 > 1) {
                 float s1 = 0, s2 = 0;
-                for (int dy = std::max(-r, -y); dy <= std::min(r, h - 1 - y); dy += ls) {
-                    const int hw = p.lx[500 + dy];
-                    for (int dx = std::max(-hw, -x); dx <= std::min(hw, w - 1 - x); dx += ls) {
-                        const int o = Lp(x + dx, y + dy), d = c - o;
-                        const float e = std::clamp(Hn(o) + X(d), 0.0f, 2.0f);
-                        const float wt = G(dy, dx) * D(d);
-                        s1 += wt;
-                        s2 += wt * Z(e);
-                    }
-                }
+                k.footprint(p, x, y, w, h, [&](int dy, int dx) {
+                    const int o = Lp(x + dx, y + dy), d = c - o;
+                    const float e = std::clamp(Hn(o) + X(d), 0.0f, 2.0f);
+                    const float wt = k.spatial(dy, dx) * D(d);
+                    s1 += wt;
+                    s2 += wt * Z(e);
+                });
                 const float day = 1.0f - float(std::abs(int(dn * 65535.0f) - c)) * MP_INV65535;
                 v = day * s2 / s1 * weight;
             } else {
-                const int xs[4] = {std::max(x - 1, 0), std::min(x + 1, w - 1), x, x};
-                const int ys[4] = {y, y, std::max(y - 1, 0), std::min(y + 1, h - 1)};
+                int xs[4], ys[4];
+                directNeighbours(x, y, w, h, xs, ys);
                 float sd = 0, sz = 0;
-                for (int k = 0; k < 4; ++k) {
-                    const int o = Lp(xs[k], ys[k]), d = c - o;
+                for (int n = 0; n < 4; ++n) {
+                    const int o = Lp(xs[n], ys[n]), d = c - o;
                     sd += D(d);
                     sz += D(d) * Z(Hn(o) + X(d));
                 }
