@@ -150,7 +150,8 @@ TEST_F(OpenCLDevice, KernelMissingFromTheProgramReturnsTheCpuResultAndIsLoggedOn
         ::testing::internal::CaptureStdout();
         EXPECT_EQ(manager->executeKernel(name, w, h, in.data(), out.data(), 6, 6, &p, -1, 0.0f, 1.0f), MP_SUCCESS);
         log += ::testing::internal::GetCapturedStdout();
-        EXPECT_EQ(out, cpu);
+        // The kernel writes a one-channel weight map: w x h values.
+        EXPECT_EQ(Image(out.begin(), out.begin() + w * h), Image(cpu.begin(), cpu.begin() + w * h));
     }
     EXPECT_TRUE(manager->isKnownMissing(MP_CALCMODE_OPENCL_CPU, name));
     const std::string note = std::string(name) + " is not in the OpenCL program";
