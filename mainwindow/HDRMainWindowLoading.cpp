@@ -11,7 +11,6 @@
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/HDRProgressThread.h"
-#include "views/CCompareDockWidget.h"
 #include "views/HDROperatorDockWidget.h"
 
 #include "engine/core/MP_State.h"
@@ -66,16 +65,6 @@ void RaiseCounter(HDRStatistic* statistic, const QString& key, int value)
         statistic->Update(key, value);
 }
 
-// Holds the compare dock's updates while the open work is reset.
-bool ResetWithCompareDockLocked(HDRMainWindow* window, CCompareDockWidget* compare)
-{
-    if (compare)
-        compare->SetUpdateLocked(true, false);
-    const bool reset = window->resetProject();
-    if (compare)
-        compare->SetUpdateLocked(false, false);
-    return reset;
-}
 } // namespace
 
 QString HDRMainWindow::formatEventId(const QString& path)
@@ -142,7 +131,7 @@ void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList& FilePaths,
 
 void HDRMainWindow::loadExposureLatitude(const QStringList& FilePaths, bool bForceNewProject)
 {
-    if (bForceNewProject && m_pExposureSeries && !ResetWithCompareDockLocked(this, m_pCompareDock))
+    if (bForceNewProject && m_pExposureSeries && !newProject())
         return;
     QStringList paths = FilePaths;
     if (paths.isEmpty()) {
@@ -184,7 +173,7 @@ void HDRMainWindow::loadExposureLatitude(const QStringList& FilePaths, bool bFor
 void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool)
 {
     if (!prepareExposureSeries()) {
-        ResetWithCompareDockLocked(this, m_pCompareDock);
+        newProject();
         return;
     }
     {
@@ -227,7 +216,7 @@ void HDRMainWindow::loadAndStackImages()
         showFilterPluginModeInfo(1);
         return;
     }
-    if (m_pExposureSeries && !ResetWithCompareDockLocked(this, m_pCompareDock))
+    if (m_pExposureSeries && !newProject())
         return;
     // Stacking of calibration frames arrives with the stacking window; the
     // alignment size it changes is kept as it was.

@@ -145,6 +145,8 @@ TEST_F(SaveResult, InPreviewModeOfALargeImageTheUserIsAskedForTheFullSize)
 {
     Open({Photo("gross.png", 2000, 1500)});
     ASSERT_LT(MP_UI_GetPreviewScalingFactor(), 1.0f);
+    // A new project starts at full size; the user switches the preview on.
+    m_window->m_pImagePreview->previewModeButton()->setChecked(true);
     ASSERT_TRUE(CProgramState::Instance()->m_bPreviewMode);
     DialogRecorder dialogs;
     dialogs.QueueAccept(true);
