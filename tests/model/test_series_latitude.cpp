@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "tests/engine/AddressSpaceLimit.h"
 
 #include "engine/pixels/MP_Statistics.h"
 #include "model/series/CExposureSeries.h"
@@ -75,4 +76,55 @@ TEST_F(SeriesLatitude, NarrowSeriesIsWidenedAndEachExposureReachesItsTarget)
     const QStringList texts = progress.texts(0);
     EXPECT_TRUE(texts.contains("Berechne Belichtungsreihen Optimierung"));
     EXPECT_TRUE(texts.contains("Belichtungsreihen Optimierung abgeschlossen"));
+}
+
+TEST_F(SeriesLatitude, WithoutAScratchBufferNoExposureChanges)
+{
+    // Previews larger than any block left free under the lowered limit.
+    constexpr int BW = 640, BH = 480;
+    const size_t values = size_t(BW) * BH * 3;
+    CExposureSeries series;
+    for (const auto& [v, name] : {std::pair{15000, "a.tif"}, std::pair{20000, "b.tif"}, std::pair{25000, "c.tif"}}) {
+        auto* e = new CExposure;
+        e->m_iWidth = e->m_iPreviewWidth = BW;
+        e->m_iHeight = e->m_iPreviewHeight = BH;
+        for (uint16_t** image : {&e->m_pImage, &e->m_pPreviewImage}) {
+            *image = static_cast<uint16_t*>(std::malloc(values * 2));
+            std::fill(*image, *image + values, uint16_t(v));
+        }
+        e->m_sFileName = name;
+        series.AppendExposure(e);
+    }
+    std::vector<uint16_t> before;
+    for (const CExposure* e : series.m_vExposures)
+        before.push_back(e->m_pImage[0]);
+    MP_ClearBuffer();
+    ::testing::internal::CaptureStdout();
+    {
+        AddressSpaceLimit limit(512 * 1024);
+        if (!limit.active()) {
+            ::testing::internal::GetCapturedStdout();
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
+        }
+        // Free blocks the heap kept from earlier tests could serve the
+        // request within the limit: take every one of a megabyte or more.
+        std::vector<void*> held;
+        held.reserve(16384);
+        while (held.size() < held.capacity())
+            if (void* p = std::malloc(size_t(1) << 20))
+                held.push_back(p);
+            else
+                break;
+        series.OptimizeLatitude();
+        for (void* p : held)
+            std::free(p);
+    }
+    ::testing::internal::GetCapturedStdout();
+    for (size_t i = 0; i < series.m_vExposures.size(); ++i) {
+        const CExposure* e = series.m_vExposures[i];
+        for (const uint16_t* image : {e->m_pImage, e->m_pPreviewImage})
+            EXPECT_EQ(std::count(image, image + values, before[i]), std::ptrdiff_t(values)) << i;
+    }
+    EXPECT_TRUE(progress.texts(0).contains("Belichtungsreihen Optimierung abgeschlossen"));
+    EXPECT_EQ(MP_UI_GetVerbose(), 1);
 }
