@@ -1,6 +1,8 @@
 #include "ModelFixture.h"
 
+#include "engine/core/MP_State.h"
 #include "engine/core/MP_Types.h"
+#include "engine/kernels/align/MP_AlignParams.h"
 #include "model/series/CAlignmentThread.h"
 #include "model/series/CExposureSeries.h"
 
@@ -312,4 +314,111 @@ TEST_F(ScriptedAlign, WithoutAMasterNothingChanges)
     EXPECT_EQ(log.find("Pictures found for alignment"), std::string::npos);
     EXPECT_EQ(series.m_iWidth, W);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_vExposures[1]->m_pImage));
+}
+
+namespace {
+// The bare fractions of step 6, in the order reported.
+std::vector<float> stepFractions(const RecordingProgress& p)
+{
+    std::vector<float> out;
+    for (const ProgressRecord& r : p.records)
+        if (r.step == 6 && r.text.isEmpty())
+            out.push_back(r.fraction);
+    return out;
+}
+} // namespace
+
+TEST_F(ScriptedAlign, ProgressAdvancesByStepAndCropAndEndsAtOne)
+{
+    const struct
+    {
+        bool zoom, narrow;
+        std::vector<float> fractions;
+    } cases[] = {
+        // Shift alone: s = 0.85; no crop.
+        {false, false, {0.85f, 1.0f}},
+        // Shift and zoom: s = 0.425 each, then 0.1 for the crop.
+        {true, true, {0.425f, 0.85f, 0.95f, 1.0f}},
+    };
+    for (const auto& c : cases) {
+        progress.records.clear();
+        CExposureSeries series;
+        fill(series);
+        script.left = c.narrow ? 500 : 0;
+        align(series, c.zoom);
+        const std::vector<float> got = stepFractions(progress);
+        ASSERT_EQ(got.size(), c.fractions.size()) << c.zoom;
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.fractions[i], 1e-5f) << c.zoom << " report " << i;
+    }
+    // Multi-pass: each step advances by s / max passes; the result messages
+    // carry the progress reached before their step ended.
+    progress.records.clear();
+    script.gain = 0.001f;
+    CExposureSeries series;
+    fill(series);
+    ::testing::internal::CaptureStdout();
+    series.Align(2, true, false, false, false, false, 1.0f, 1.0f, false, 1, true, nullptr, false);
+    ::testing::internal::GetCapturedStdout();
+    const float step = 0.85f / float(MP_align_max_passes);
+    const std::vector<float> got = stepFractions(progress);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_NEAR(got[0], step, 1e-5f);
+    EXPECT_NEAR(got[1], 2 * step, 1e-5f);
+    EXPECT_EQ(got[2], 1.0f);
+    std::vector<float> posted;
+    for (const ProgressRecord& r : progress.records)
+        if (r.text == "second.tif wurde erfolgreich ausgerichtet")
+            posted.push_back(r.fraction);
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_EQ(posted[0], 0.0f);
+    EXPECT_NEAR(posted[1], step, 1e-5f);
+}
+
+TEST_F(ScriptedAlign, AFailingResizeKeepsTheSizesAndThePassesGoOn)
+{
+    // A common area with its sides crossed far beyond the image cannot be
+    // widened into it: the crop is refused.
+    script.left = 5000;
+    script.right = 0;
+    CExposureSeries series;
+    fill(series);
+    const std::vector<uint16_t> before(series.m_pMaster->m_pImage, series.m_pMaster->m_pImage + size_t(W) * H * 3);
+    ::testing::internal::CaptureStdout();
+    series.Align(2, true, false, false, false, false, 1.0f, 1.0f, true, 1, true, nullptr, false);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("Count: 1000 Cropped Size: 4000,0 - 1000,1500"), std::string::npos) << log;
+    EXPECT_EQ(log.find("New size: "), std::string::npos);
+    EXPECT_EQ(series.m_iWidth, W);
+    EXPECT_EQ(series.m_iHeight, H);
+    EXPECT_EQ(series.m_vExposures[1]->m_iWidth, W);
+    EXPECT_NE(log.find("Alignment Pass " + std::to_string(MP_align_max_passes)), std::string::npos) << log;
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_pMaster->m_pImage)) << "restored bit for bit";
+}
+
+TEST_F(ScriptedAlign, AfterwardsVerboseIsAsBeforeAndPresetAndRepeatAreSet)
+{
+    for (const int verbose : {0, 1}) {
+        for (const bool multiPass : {false, true}) {
+            MP_UI_SetVerbose(0);
+            MP_UI_SetAlignQuality(0);
+            MP_UI_SetVerbose(verbose);
+            CExposureSeries series;
+            fill(series);
+            series.SetOptions([] {
+                SSeriesOptions o;
+                o.iAlignQuality = 3;
+                return o;
+            }());
+            ::testing::internal::CaptureStdout();
+            series.Align(2, true, false, false, false, false, 1.0f, 1.0f, false, 1, multiPass, nullptr, false);
+            ::testing::internal::GetCapturedStdout();
+            EXPECT_EQ(MP_UI_GetVerbose(), verbose);
+            EXPECT_EQ(MP_align_max_passes, 7) << "the preset of level 3";
+            EXPECT_FLOAT_EQ(MP_align_scroll_radius, 0.24f);
+            EXPECT_EQ(MP_UI_GetAlignRepeat(), multiPass ? 1 : 0);
+        }
+    }
+    MP_UI_SetVerbose(0);
+    MP_UI_SetAlignQuality(1);
 }
