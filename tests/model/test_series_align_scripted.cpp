@@ -5,6 +5,9 @@
 #include "engine/kernels/align/MP_AlignParams.h"
 #include "model/series/CAlignmentThread.h"
 #include "model/series/CExposureSeries.h"
+#include "tests/engine/AddressSpaceLimit.h"
+
+#include <malloc.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -421,4 +424,85 @@ TEST_F(ScriptedAlign, AfterwardsVerboseIsAsBeforeAndPresetAndRepeatAreSet)
     }
     MP_UI_SetVerbose(0);
     MP_UI_SetAlignQuality(1);
+}
+
+TEST_F(ScriptedAlign, ACropThatFailsPartWayLeavesTheMasterCroppedFromItsCopy)
+{
+    // The second exposure's own size disagrees with the series, so its crop
+    // fails after the series and the master were cropped (as when an
+    // exposure's larger preview cannot be had).
+    script.left = 500;
+    script.right = 1700;
+    script.top = 100;
+    script.bottom = 1400;
+    CExposureSeries series;
+    fill(series);
+    series.m_vExposures[1]->m_iWidth = 1000;
+    const std::vector<uint16_t> before(series.m_pMaster->m_pImage, series.m_pMaster->m_pImage + size_t(W) * H * 3);
+    const std::string log = align(series);
+    EXPECT_EQ(log.find("New size: "), std::string::npos) << "the crop reported its failure";
+    ASSERT_EQ(series.m_iWidth, 1200);
+    ASSERT_EQ(series.m_iHeight, 1300);
+    ASSERT_EQ(series.m_pMaster->m_iWidth, 1200);
+    for (int y = 0; y < 1300; ++y)
+        ASSERT_EQ(std::memcmp(series.m_pMaster->m_pImage + size_t(y) * 1200 * 3,
+                              before.data() + (size_t(y + 100) * W + 500) * 3, size_t(1200) * 6),
+                  0)
+            << "row " << y;
+}
+
+TEST_F(RecordedAlign, WithoutTheBitmapBuffersTheMasterIsRestoredAndNothingAligned)
+{
+    CExposureSeries series;
+    series.m_vExposures.push_back(exposure("master.tif", true));
+    series.m_vExposures.push_back(exposure("second.tif", false));
+    series.m_pMaster = series.m_vExposures.front();
+    series.m_iWidth = W;
+    series.m_iHeight = H;
+    series.m_iPreviewWidth = 200;
+    series.m_iPreviewHeight = 150;
+    const std::vector<uint16_t> second(series.m_vExposures[1]->m_pImage,
+                                       series.m_vExposures[1]->m_pImage + size_t(W) * H * 3);
+    script.left = 900;
+    script.right = 1000;
+    ::testing::internal::CaptureStdout();
+    bool limited = false;
+    std::vector<void*> held;
+    held.reserve(size_t(1) << 16);
+    {
+        // Every free block the heap still has is taken up, then 1 MB given
+        // back: room for the run's small things, none for the copy of the
+        // master or the two bitmaps.
+        malloc_trim(0);
+        AddressSpaceLimit limit(size_t(1) << 20);
+        limited = limit.active();
+        while (limited && held.size() < held.capacity()) {
+            void* block = std::malloc(size_t(64) << 10);
+            if (!block)
+                break;
+            held.push_back(block);
+        }
+        for (int i = 0; i < 16 && !held.empty(); ++i) {
+            std::free(held.back());
+            held.pop_back();
+        }
+        if (limited)
+            series.Align(2, true, false, false, false, false, 1.0f, 1.0f, true, 1, false, nullptr, false);
+    }
+    for (void* block : held)
+        std::free(block);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    if (!limited)
+        GTEST_SKIP() << AddressSpaceLimit::skipReason();
+    // Forward, then back by the reverse re-exposure (no room for the copy).
+    const std::vector<float> calls = reExposures();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], 0.5f);
+    EXPECT_NE(calls[1], 0.5f);
+    EXPECT_TRUE(progress.texts(0).contains("Masterbild wird temporär umbelichtet"));
+    EXPECT_EQ(log.find("Pictures found for alignment"), std::string::npos) << log;
+    for (const QString& t : progress.texts())
+        EXPECT_FALSE(t.startsWith("second.tif")) << t.toStdString();
+    EXPECT_EQ(series.m_iWidth, W);
+    EXPECT_TRUE(std::equal(second.begin(), second.end(), series.m_vExposures[1]->m_pImage));
 }
