@@ -180,6 +180,17 @@ TEST_F(ScriptedAlign, AMasterAloneIsReExposedRestoredAndPreviewed)
     EXPECT_NE(log.find("build Preview exposure"), std::string::npos);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_pMaster->m_pImage)) << "restored bit for bit";
     EXPECT_TRUE(progress.texts(0).contains("Masterbild wird wieder hergestellt"));
+    EXPECT_NE(log.find("Alignment Pass 1"), std::string::npos);
+    EXPECT_EQ(log.find("Alignment Pass 2"), std::string::npos) << "one pass";
+
+    // With multi-pass the steps run empty twice: nothing improves after the
+    // minimum passes.
+    ::testing::internal::CaptureStdout();
+    series.Align(2, true, false, false, false, false, 1.0f, 1.0f, true, 1, true, nullptr, false);
+    const std::string twice = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(twice.find("Alignment Pass 2"), std::string::npos) << twice;
+    EXPECT_EQ(twice.find("Alignment Pass 3"), std::string::npos);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_pMaster->m_pImage));
 }
 
 namespace {
