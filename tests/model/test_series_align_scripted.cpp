@@ -3,6 +3,7 @@
 #include "engine/core/MP_State.h"
 #include "engine/core/MP_Types.h"
 #include "engine/kernels/align/MP_AlignParams.h"
+#include "engine/pixels/MP_Statistics.h"
 #include "model/series/CAlignmentThread.h"
 #include "model/series/CExposureSeries.h"
 #include "tests/engine/AddressSpaceLimit.h"
@@ -516,4 +517,42 @@ TEST_F(RecordedAlign, WithoutTheBitmapBuffersTheMasterIsRestoredAndNothingAligne
         EXPECT_FALSE(t.startsWith("second.tif")) << t.toStdString();
     EXPECT_EQ(series.m_iWidth, W);
     EXPECT_TRUE(std::equal(second.begin(), second.end(), series.m_vExposures[1]->m_pImage));
+}
+
+TEST_F(RecordedAlign, ExtremeExposuresAreLiftedByTheSquareOfTheirDistanceFromWhite)
+{
+    const struct
+    {
+        uint16_t grey;
+        bool lifted;
+        float setting; // (1 - l)^2 at l = grey / 65535
+    } cases[] = {{655, true, 0.9801f}, {64880, true, 0.0001f}, {32768, false, 0.0f}};
+    for (const auto& c : cases) {
+        kernelCalls.clear();
+        CExposureSeries series;
+        series.m_vExposures.push_back(exposure("master.tif", true));
+        series.m_vExposures.push_back(exposure("second.tif", false));
+        std::fill(series.m_vExposures[1]->m_pImage, series.m_vExposures[1]->m_pImage + size_t(W) * H * 3, c.grey);
+        series.m_pMaster = series.m_vExposures.front();
+        series.m_iWidth = W;
+        series.m_iHeight = H;
+        series.m_iPreviewWidth = 200;
+        series.m_iPreviewHeight = 150;
+        const float l = MP_UI_GetAverageLuminance(float(W), float(H), series.m_vExposures[1]->m_pImage);
+        ::testing::internal::CaptureStdout();
+        series.Align(2, true, false, false, false, false, 1.0f, 1.0f, true, 1, false, nullptr, false);
+        const std::string log = ::testing::internal::GetCapturedStdout();
+        const std::vector<float> calls = reExposures();
+        if (!c.lifted) {
+            EXPECT_EQ(calls, std::vector<float>{0.5f}) << c.grey;
+            EXPECT_EQ(log.find("Umbelichtung von"), std::string::npos);
+            continue;
+        }
+        // Forward (0.5, f) before the searches, back (f, 0.5) after them.
+        ASSERT_EQ(calls.size(), 3u) << c.grey;
+        EXPECT_EQ(calls[1], 0.5f);
+        EXPECT_FLOAT_EQ(calls[2], (1.0f - l) * (1.0f - l)) << c.grey;
+        EXPECT_NEAR(calls[2], c.setting, 2e-3f) << c.grey;
+        EXPECT_NE(log.find("Umbelichtung von "), std::string::npos) << log;
+    }
 }
