@@ -328,14 +328,19 @@ void CExposureSeries::Align(int minimumPass, bool shift, bool rotate, bool zoom,
             bottom = std::min(H, bottom);
             std::cout << "Count: " << count << " Cropped Size: " << left << "," << top << " - " << right << ","
                       << bottom << std::endl;
-            if (Resize(left, top, right, bottom, false) == MP_SUCCESS) {
+            const int resized = Resize(left, top, right, bottom, false);
+            // A crop that failed part-way (an exposure's larger preview could
+            // not be had) has still cropped the series: the run goes on at the
+            // size the series now has, and the master's copy follows it.
+            if (m_iWidth != W || m_iHeight != H) {
                 if (masterCopy)
                     cropCopy(masterCopy.get(), W, left, top, right, bottom);
                 W = m_iWidth;
                 H = m_iHeight;
+            }
+            if (resized == MP_SUCCESS)
                 std::cout << "New size: " << W << "/" << H << " - " << m_iPreviewWidth << "/" << m_iPreviewHeight
                           << std::endl;
-            }
             progress += 0.1f / float(maxPasses);
             ProgressStepFraction(6, progress);
             std::printf("%11.4f ms Alignment Rescale\n", MP_GetElapsedMs(stamp));

@@ -14,6 +14,8 @@
 #include "model/series/CImageLoader.h"
 #include "model/series/CThreadList.h"
 
+#include <QMutex>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -145,59 +147,91 @@ BracketedSeries::BracketedSeries(const QString& folder, bool blurredThirds)
     m_loaded = series.m_vExposures.size() == 3;
 }
 
+namespace {
+// What the rotation and shift searches of one alignment run answered, per
+// exposure (by its pixels), while BracketedSeries::align lets the series run.
+struct SearchLog
+{
+    CAlignmentThread::Searches inner{};
+    const uint16_t* images[3] = {};
+    BracketedSeries::Outcome* out = nullptr;
+    QMutex mutex;
+};
+SearchLog* g_searchLog = nullptr;
+
+void recordSearch(bool rotation, const uint16_t* exposure, int code, float before, float after, int left, int top,
+                  int right, int bottom)
+{
+    SearchLog& log = *g_searchLog;
+    QMutexLocker lock(&log.mutex);
+    BracketedSeries::Outcome& out = *log.out;
+    // The series crops to what every job's rectangle leaves.
+    out.left = std::max(out.left, left);
+    out.top = std::max(out.top, top);
+    out.right = std::min(out.right, right);
+    out.bottom = std::min(out.bottom, bottom);
+    for (int i = 0; i < 3; ++i) {
+        if (log.images[i] != exposure)
+            continue;
+        (rotation ? out.rotateCode : out.shiftCode)[i] = code;
+        if (code == MP_SUCCESS) {
+            out.code[i] = MP_SUCCESS;
+            out.before[i] = before;
+            out.after[i] = after;
+        } else if (out.code[i] != MP_SUCCESS) {
+            out.code[i] = code;
+        }
+    }
+}
+
+int loggedRotate(int pass, int group, uint8_t* scratch, const uint16_t* master, uint16_t* exposure, int width,
+                 int height, int interpolation, float* before, float* after, int* left, int* top, int* right,
+                 int* bottom, const uint8_t* masterBitmap)
+{
+    const int code = g_searchLog->inner.rotate(pass, group, scratch, master, exposure, width, height, interpolation,
+                                               before, after, left, top, right, bottom, masterBitmap);
+    recordSearch(true, exposure, code, *before, *after, *left, *top, *right, *bottom);
+    return code;
+}
+
+int loggedShift(int group, uint8_t* scratch, const uint16_t* master, uint16_t* exposure, int width, int height,
+                float radiusFactor, float* before, float* after, int* left, int* top, int* right, int* bottom,
+                const uint8_t* masterBitmap)
+{
+    const int code = g_searchLog->inner.shift(group, scratch, master, exposure, width, height, radiusFactor, before,
+                                              after, left, top, right, bottom, masterBitmap);
+    recordSearch(false, exposure, code, *before, *after, *left, *top, *right, *bottom);
+    return code;
+}
+} // namespace
+
 BracketedSeries::Outcome BracketedSeries::align()
 {
     Outcome out;
     const int w = series.m_iWidth, h = series.m_iHeight;
-    const CExposure* master = series.m_pMaster;
-    std::vector<uint8_t> bitmap = alignBitmap(std::vector<uint16_t>(master->m_pImage, master->m_pImage + size_t(w) * h * 3), w, h);
-    std::vector<std::vector<uint8_t>> scratch(3, std::vector<uint8_t>(size_t(8) * w * h));
-    CExposure* const ordered[3] = {m_dark, m_middle, m_bright};
-    out.left = 0;
-    out.top = 0;
     out.right = w;
     out.bottom = h;
-    for (int stage : {int(CAlignmentThread::eALIGN_ROTATE), int(CAlignmentThread::eALIGN_SHIFT)}) {
-        CThreadList list(3);
-        CAlignmentThread* jobs[3] = {};
-        for (int i = 0; i < 3; ++i) {
-            if (ordered[i] == master)
-                continue;
-            CAlignmentThread* job = list.AddJob(stage);
-            job->m_pSrc = master->m_pImage;
-            job->m_pDst = ordered[i]->m_pImage;
-            job->m_iWidth = w;
-            job->m_iHeight = h;
-            job->m_fRadius = 1.0f;
-            job->m_iInterpolation = 1;
-            job->m_iPass = 1;
-            job->m_iGroup = int(std::find(series.m_vExposures.begin(), series.m_vExposures.end(), ordered[i]) -
-                                series.m_vExposures.begin());
-            job->m_pBuffer = scratch[size_t(i)].data();
-            job->m_pReferenceBitmap = bitmap.data();
-            jobs[i] = job;
-        }
-        list.StartAndWait();
-        for (int i = 0; i < 3; ++i) {
-            const CAlignmentThread* job = jobs[i];
-            if (!job)
-                continue;
-            (stage == CAlignmentThread::eALIGN_ROTATE ? out.rotateCode : out.shiftCode)[i] = job->m_iResult;
-            if (job->m_iResult == MP_SUCCESS) {
-                out.code[i] = MP_SUCCESS;
-                out.before[i] = job->m_fEqualityBefore;
-                out.after[i] = job->m_fEqualityAfter;
-                out.left = std::max(out.left, job->m_iLeft);
-                out.top = std::max(out.top, job->m_iTop);
-                out.right = std::min(out.right, job->m_iRight);
-                out.bottom = std::min(out.bottom, job->m_iBottom);
-            } else if (out.code[i] != MP_SUCCESS) {
-                out.code[i] = job->m_iResult;
-            }
-        }
-    }
-    out.resized = series.Resize(out.left, out.top, out.right, out.bottom, true);
-    if (out.resized == MP_SUCCESS) {
+    SSeriesOptions options = series.Options();
+    options.iAlignQuality = 1;
+    series.SetOptions(options);
+
+    SearchLog log;
+    log.inner = CAlignmentThread::searches();
+    log.images[0] = m_dark->m_pImage;
+    log.images[1] = m_middle->m_pImage;
+    log.images[2] = m_bright->m_pImage;
+    log.out = &out;
+    g_searchLog = &log;
+    CAlignmentThread::searches().rotate = loggedRotate;
+    CAlignmentThread::searches().shift = loggedShift;
+    series.Align(2, true, true, false, false, false, 1.0f, 1.0f, true, 1, false, nullptr, false);
+    CAlignmentThread::searches() = log.inner;
+    g_searchLog = nullptr;
+
+    // The run crops only when the common area is smaller than the frame.
+    const bool cropped = series.m_iWidth == out.right - out.left && series.m_iHeight == out.bottom - out.top;
+    out.resized = cropped ? MP_SUCCESS : MP_OUTOFMEMORY;
+    if (cropped) {
         m_offsetX += out.left;
         m_offsetY += out.top;
     }

@@ -46,13 +46,13 @@ public:
         float before[3] = {}, after[3] = {};
         int rotateCode[3] = {-99, -99, -99}, shiftCode[3] = {-99, -99, -99};
         int left = 0, top = 0, right = 0, bottom = 0; // the common area in the uncropped frame
-        int resized = -99;                             // CExposureSeries::Resize's result
+        int resized = -99;                             // MP_SUCCESS: cropped to the common area
     };
-    // Aligns the series as its alignment run will: the master's bitmap, then
-    // a rotation stage and a shift stage, one job per exposure on its own
-    // task group, the bounds intersected and the series cropped to them with
-    // the previews rebuilt. code holds the shift stage's code, or the
-    // rotation's when it succeeded and the shift did not.
+    // Aligns the series by its own alignment run (shift and rotation on,
+    // auto-crop on, quality 1, one pass), recording what the rotation and
+    // shift searches answered. code holds the shift's code, or the
+    // rotation's when it succeeded and the shift did not; resized is
+    // MP_SUCCESS when the series ended at the common area's size.
     Outcome align();
 
     // Copies of the aligned exposures brought to the master's weighted

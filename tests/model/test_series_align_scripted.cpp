@@ -1,8 +1,14 @@
 #include "ModelFixture.h"
 
+#include "engine/core/MP_State.h"
 #include "engine/core/MP_Types.h"
+#include "engine/kernels/align/MP_AlignParams.h"
+#include "engine/pixels/MP_Statistics.h"
 #include "model/series/CAlignmentThread.h"
 #include "model/series/CExposureSeries.h"
+#include "tests/engine/AddressSpaceLimit.h"
+
+#include <malloc.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -175,6 +181,17 @@ TEST_F(ScriptedAlign, AMasterAloneIsReExposedRestoredAndPreviewed)
     EXPECT_NE(log.find("build Preview exposure"), std::string::npos);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_pMaster->m_pImage)) << "restored bit for bit";
     EXPECT_TRUE(progress.texts(0).contains("Masterbild wird wieder hergestellt"));
+    EXPECT_NE(log.find("Alignment Pass 1"), std::string::npos);
+    EXPECT_EQ(log.find("Alignment Pass 2"), std::string::npos) << "one pass";
+
+    // With multi-pass the steps run empty twice: nothing improves after the
+    // minimum passes.
+    ::testing::internal::CaptureStdout();
+    series.Align(2, true, false, false, false, false, 1.0f, 1.0f, true, 1, true, nullptr, false);
+    const std::string twice = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(twice.find("Alignment Pass 2"), std::string::npos) << twice;
+    EXPECT_EQ(twice.find("Alignment Pass 3"), std::string::npos);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_pMaster->m_pImage));
 }
 
 namespace {
@@ -312,4 +329,230 @@ TEST_F(ScriptedAlign, WithoutAMasterNothingChanges)
     EXPECT_EQ(log.find("Pictures found for alignment"), std::string::npos);
     EXPECT_EQ(series.m_iWidth, W);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_vExposures[1]->m_pImage));
+}
+
+namespace {
+// The bare fractions of step 6, in the order reported.
+std::vector<float> stepFractions(const RecordingProgress& p)
+{
+    std::vector<float> out;
+    for (const ProgressRecord& r : p.records)
+        if (r.step == 6 && r.text.isEmpty())
+            out.push_back(r.fraction);
+    return out;
+}
+} // namespace
+
+TEST_F(ScriptedAlign, ProgressAdvancesByStepAndCropAndEndsAtOne)
+{
+    const struct
+    {
+        bool zoom, narrow;
+        std::vector<float> fractions;
+    } cases[] = {
+        // Shift alone: s = 0.85; no crop.
+        {false, false, {0.85f, 1.0f}},
+        // Shift and zoom: s = 0.425 each, then 0.1 for the crop.
+        {true, true, {0.425f, 0.85f, 0.95f, 1.0f}},
+    };
+    for (const auto& c : cases) {
+        progress.records.clear();
+        CExposureSeries series;
+        fill(series);
+        script.left = c.narrow ? 500 : 0;
+        align(series, c.zoom);
+        const std::vector<float> got = stepFractions(progress);
+        ASSERT_EQ(got.size(), c.fractions.size()) << c.zoom;
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.fractions[i], 1e-5f) << c.zoom << " report " << i;
+    }
+    // Multi-pass: each step advances by s / max passes; the result messages
+    // carry the progress reached before their step ended.
+    progress.records.clear();
+    script.gain = 0.001f;
+    CExposureSeries series;
+    fill(series);
+    ::testing::internal::CaptureStdout();
+    series.Align(2, true, false, false, false, false, 1.0f, 1.0f, false, 1, true, nullptr, false);
+    ::testing::internal::GetCapturedStdout();
+    const float step = 0.85f / float(MP_align_max_passes);
+    const std::vector<float> got = stepFractions(progress);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_NEAR(got[0], step, 1e-5f);
+    EXPECT_NEAR(got[1], 2 * step, 1e-5f);
+    EXPECT_EQ(got[2], 1.0f);
+    std::vector<float> posted;
+    for (const ProgressRecord& r : progress.records)
+        if (r.text == "second.tif wurde erfolgreich ausgerichtet")
+            posted.push_back(r.fraction);
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_EQ(posted[0], 0.0f);
+    EXPECT_NEAR(posted[1], step, 1e-5f);
+}
+
+TEST_F(ScriptedAlign, AFailingResizeKeepsTheSizesAndThePassesGoOn)
+{
+    // A common area with its sides crossed far beyond the image cannot be
+    // widened into it: the crop is refused.
+    script.left = 5000;
+    script.right = 0;
+    CExposureSeries series;
+    fill(series);
+    const std::vector<uint16_t> before(series.m_pMaster->m_pImage, series.m_pMaster->m_pImage + size_t(W) * H * 3);
+    ::testing::internal::CaptureStdout();
+    series.Align(2, true, false, false, false, false, 1.0f, 1.0f, true, 1, true, nullptr, false);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("Count: 1000 Cropped Size: 4000,0 - 1000,1500"), std::string::npos) << log;
+    EXPECT_EQ(log.find("New size: "), std::string::npos);
+    EXPECT_EQ(series.m_iWidth, W);
+    EXPECT_EQ(series.m_iHeight, H);
+    EXPECT_EQ(series.m_vExposures[1]->m_iWidth, W);
+    EXPECT_NE(log.find("Alignment Pass " + std::to_string(MP_align_max_passes)), std::string::npos) << log;
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), series.m_pMaster->m_pImage)) << "restored bit for bit";
+}
+
+TEST_F(ScriptedAlign, AfterwardsVerboseIsAsBeforeAndPresetAndRepeatAreSet)
+{
+    for (const int verbose : {0, 1}) {
+        for (const bool multiPass : {false, true}) {
+            MP_UI_SetVerbose(0);
+            MP_UI_SetAlignQuality(0);
+            MP_UI_SetVerbose(verbose);
+            CExposureSeries series;
+            fill(series);
+            series.SetOptions([] {
+                SSeriesOptions o;
+                o.iAlignQuality = 3;
+                return o;
+            }());
+            ::testing::internal::CaptureStdout();
+            series.Align(2, true, false, false, false, false, 1.0f, 1.0f, false, 1, multiPass, nullptr, false);
+            ::testing::internal::GetCapturedStdout();
+            EXPECT_EQ(MP_UI_GetVerbose(), verbose);
+            EXPECT_EQ(MP_align_max_passes, 7) << "the preset of level 3";
+            EXPECT_FLOAT_EQ(MP_align_scroll_radius, 0.24f);
+            EXPECT_EQ(MP_UI_GetAlignRepeat(), multiPass ? 1 : 0);
+        }
+    }
+    MP_UI_SetVerbose(0);
+    MP_UI_SetAlignQuality(1);
+}
+
+TEST_F(ScriptedAlign, ACropThatFailsPartWayLeavesTheMasterCroppedFromItsCopy)
+{
+    // The second exposure's own size disagrees with the series, so its crop
+    // fails after the series and the master were cropped (as when an
+    // exposure's larger preview cannot be had).
+    script.left = 500;
+    script.right = 1700;
+    script.top = 100;
+    script.bottom = 1400;
+    CExposureSeries series;
+    fill(series);
+    series.m_vExposures[1]->m_iWidth = 1000;
+    const std::vector<uint16_t> before(series.m_pMaster->m_pImage, series.m_pMaster->m_pImage + size_t(W) * H * 3);
+    const std::string log = align(series);
+    EXPECT_EQ(log.find("New size: "), std::string::npos) << "the crop reported its failure";
+    ASSERT_EQ(series.m_iWidth, 1200);
+    ASSERT_EQ(series.m_iHeight, 1300);
+    ASSERT_EQ(series.m_pMaster->m_iWidth, 1200);
+    for (int y = 0; y < 1300; ++y)
+        ASSERT_EQ(std::memcmp(series.m_pMaster->m_pImage + size_t(y) * 1200 * 3,
+                              before.data() + (size_t(y + 100) * W + 500) * 3, size_t(1200) * 6),
+                  0)
+            << "row " << y;
+}
+
+TEST_F(RecordedAlign, WithoutTheBitmapBuffersTheMasterIsRestoredAndNothingAligned)
+{
+    CExposureSeries series;
+    series.m_vExposures.push_back(exposure("master.tif", true));
+    series.m_vExposures.push_back(exposure("second.tif", false));
+    series.m_pMaster = series.m_vExposures.front();
+    series.m_iWidth = W;
+    series.m_iHeight = H;
+    series.m_iPreviewWidth = 200;
+    series.m_iPreviewHeight = 150;
+    const std::vector<uint16_t> second(series.m_vExposures[1]->m_pImage,
+                                       series.m_vExposures[1]->m_pImage + size_t(W) * H * 3);
+    script.left = 900;
+    script.right = 1000;
+    ::testing::internal::CaptureStdout();
+    bool limited = false;
+    std::vector<void*> held;
+    held.reserve(size_t(1) << 16);
+    {
+        // Every free block the heap still has is taken up, then 1 MB given
+        // back: room for the run's small things, none for the copy of the
+        // master or the two bitmaps.
+        malloc_trim(0);
+        AddressSpaceLimit limit(size_t(1) << 20);
+        limited = limit.active();
+        while (limited && held.size() < held.capacity()) {
+            void* block = std::malloc(size_t(64) << 10);
+            if (!block)
+                break;
+            held.push_back(block);
+        }
+        for (int i = 0; i < 16 && !held.empty(); ++i) {
+            std::free(held.back());
+            held.pop_back();
+        }
+        if (limited)
+            series.Align(2, true, false, false, false, false, 1.0f, 1.0f, true, 1, false, nullptr, false);
+    }
+    for (void* block : held)
+        std::free(block);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    if (!limited)
+        GTEST_SKIP() << AddressSpaceLimit::skipReason();
+    // Forward, then back by the reverse re-exposure (no room for the copy).
+    const std::vector<float> calls = reExposures();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], 0.5f);
+    EXPECT_NE(calls[1], 0.5f);
+    EXPECT_TRUE(progress.texts(0).contains("Masterbild wird temporär umbelichtet"));
+    EXPECT_EQ(log.find("Pictures found for alignment"), std::string::npos) << log;
+    for (const QString& t : progress.texts())
+        EXPECT_FALSE(t.startsWith("second.tif")) << t.toStdString();
+    EXPECT_EQ(series.m_iWidth, W);
+    EXPECT_TRUE(std::equal(second.begin(), second.end(), series.m_vExposures[1]->m_pImage));
+}
+
+TEST_F(RecordedAlign, ExtremeExposuresAreLiftedByTheSquareOfTheirDistanceFromWhite)
+{
+    const struct
+    {
+        uint16_t grey;
+        bool lifted;
+        float setting; // (1 - l)^2 at l = grey / 65535
+    } cases[] = {{655, true, 0.9801f}, {64880, true, 0.0001f}, {32768, false, 0.0f}};
+    for (const auto& c : cases) {
+        kernelCalls.clear();
+        CExposureSeries series;
+        series.m_vExposures.push_back(exposure("master.tif", true));
+        series.m_vExposures.push_back(exposure("second.tif", false));
+        std::fill(series.m_vExposures[1]->m_pImage, series.m_vExposures[1]->m_pImage + size_t(W) * H * 3, c.grey);
+        series.m_pMaster = series.m_vExposures.front();
+        series.m_iWidth = W;
+        series.m_iHeight = H;
+        series.m_iPreviewWidth = 200;
+        series.m_iPreviewHeight = 150;
+        const float l = MP_UI_GetAverageLuminance(float(W), float(H), series.m_vExposures[1]->m_pImage);
+        ::testing::internal::CaptureStdout();
+        series.Align(2, true, false, false, false, false, 1.0f, 1.0f, true, 1, false, nullptr, false);
+        const std::string log = ::testing::internal::GetCapturedStdout();
+        const std::vector<float> calls = reExposures();
+        if (!c.lifted) {
+            EXPECT_EQ(calls, std::vector<float>{0.5f}) << c.grey;
+            EXPECT_EQ(log.find("Umbelichtung von"), std::string::npos);
+            continue;
+        }
+        // Forward (0.5, f) before the searches, back (f, 0.5) after them.
+        ASSERT_EQ(calls.size(), 3u) << c.grey;
+        EXPECT_EQ(calls[1], 0.5f);
+        EXPECT_FLOAT_EQ(calls[2], (1.0f - l) * (1.0f - l)) << c.grey;
+        EXPECT_NEAR(calls[2], c.setting, 2e-3f) << c.grey;
+        EXPECT_NE(log.find("Umbelichtung von "), std::string::npos) << log;
+    }
 }
