@@ -46,15 +46,18 @@ float sceneAt(float x, float y, int objectLeft)
     return a > 0.0f ? (1.0f - a) * background + a * alignSceneAt(x, y, 97, 6.0f) : background;
 }
 
-// One exposure: pixel (x, y) shows the scene at map(x, y), re-exposed from
-// setting 0.5 to `setting`.
-// Box-blurs (5 x 5, edges repeated) the columns of one vertical third.
+// Box-blurs (5 x 5, edges repeated) the columns of one vertical third. Out
+// of focus never starts at a hard line: over kBlurRamp columns at each border
+// inside the frame the blurred value fades into the sharp one.
 void blurThird(std::vector<uint16_t>& img, int third)
 {
     const std::vector<uint16_t> sharp = img;
     const int x0 = third * W / 3, x1 = (third + 1) * W / 3;
+    const float ramp = float(BracketedSeries::kBlurRamp);
     for (int y = 0; y < H; ++y)
-        for (int x = x0; x < x1; ++x)
+        for (int x = x0; x < x1; ++x) {
+            const int fromLeft = x0 > 0 ? x - x0 : x1, fromRight = x1 < W ? x1 - 1 - x : x1;
+            const float blurred = std::min(1.0f, float(std::min(fromLeft, fromRight) + 1) / (ramp + 1.0f));
             for (int c = 0; c < 3; ++c) {
                 int sum = 0;
                 for (int dy = -2; dy <= 2; ++dy)
@@ -62,10 +65,14 @@ void blurThird(std::vector<uint16_t>& img, int third)
                         const int xx = std::clamp(x + dx, 0, W - 1), yy = std::clamp(y + dy, 0, H - 1);
                         sum += sharp[(size_t(yy) * W + size_t(xx)) * 3 + size_t(c)];
                     }
-                img[(size_t(y) * W + size_t(x)) * 3 + size_t(c)] = uint16_t(sum / 25);
+                const size_t i = (size_t(y) * W + size_t(x)) * 3 + size_t(c);
+                img[i] = uint16_t(std::lround(blurred * float(sum) / 25.0f + (1.0f - blurred) * float(sharp[i])));
             }
+        }
 }
 
+// One exposure: pixel (x, y) shows the scene at map(x, y), re-exposed from
+// setting 0.5 to `setting`, with one third blurred when blurredThird >= 0.
 template <typename Map>
 std::vector<uint16_t> exposureImage(float setting, int objectLeft, Map map, int blurredThird = -1)
 {
@@ -328,23 +335,42 @@ double BracketedSeries::meanDifference(const uint16_t* a, const uint16_t* b, int
 
 int BracketedSeries::countSeams(const std::vector<uint16_t>& merged, const uint16_t* scene, int objectMargin) const
 {
+    int seams = 0;
+    const int w = series.m_iWidth, h = series.m_iHeight;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (objectMargin < 0 || !nearMovedObject(x, y, objectMargin))
+                seams += seamsAt(merged, scene, {}, x, y);
+    return seams;
+}
+
+int BracketedSeries::countSeams(const std::vector<uint16_t>& merged, const uint16_t* scene,
+                                const std::vector<std::vector<uint16_t>>& inputs, int x0, int x1) const
+{
+    int seams = 0;
+    const int w = series.m_iWidth, h = series.m_iHeight;
+    for (int y = 0; y < h; ++y)
+        for (int x = std::max(0, x0); x < std::min(w, x1); ++x)
+            seams += seamsAt(merged, scene, inputs, x, y);
+    return seams;
+}
+
+int BracketedSeries::seamsAt(const std::vector<uint16_t>& merged, const uint16_t* scene,
+                             const std::vector<std::vector<uint16_t>>& inputs, int x, int y) const
+{
     const int w = series.m_iWidth, h = series.m_iHeight;
     const int limit = int(0.04 * 65535);
+    const size_t a = size_t(y) * size_t(w) + size_t(x);
     int seams = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (objectMargin >= 0 && nearMovedObject(x, y, objectMargin))
-                continue;
-            const size_t a = size_t(y) * size_t(w) + size_t(x);
-            for (const size_t b : {x + 1 < w ? a + 1 : a, y + 1 < h ? a + size_t(w) : a}) {
-                if (b == a)
-                    continue;
-                for (size_t c = 0; c < 3; ++c) {
-                    const int step = std::abs(int(merged[a * 3 + c]) - int(merged[b * 3 + c]));
-                    const int own = std::abs(int(scene[a * 3 + c]) - int(scene[b * 3 + c]));
-                    seams += step > own + limit;
-                }
-            }
+    for (const size_t b : {x + 1 < w ? a + 1 : a, y + 1 < h ? a + size_t(w) : a}) {
+        if (b == a)
+            continue;
+        for (size_t c = 0; c < 3; ++c) {
+            int own = std::abs(int(scene[a * 3 + c]) - int(scene[b * 3 + c]));
+            for (const auto& input : inputs)
+                own = std::max(own, std::abs(int(input[a * 3 + c]) - int(input[b * 3 + c])));
+            seams += std::abs(int(merged[a * 3 + c]) - int(merged[b * 3 + c])) > own + limit;
         }
+    }
     return seams;
 }

@@ -27,7 +27,9 @@ public:
 
     // Writes the files into folder and loads them; check loaded() after.
     // With blurredThirds the dark, middle and bright exposure each have their
-    // first, second and third vertical third box-blurred (5 x 5).
+    // first, second and third vertical third box-blurred (5 x 5), the blur
+    // fading in over kBlurRamp columns from each border inside the frame.
+    static constexpr int kBlurRamp = 16;
     explicit BracketedSeries(const QString& folder, bool blurredThirds = false);
 
     // The scene as taken, unblurred, in the current (cropped) frame.
@@ -90,10 +92,19 @@ public:
     // own step there by more than 4 % of full scale (a seam), counted over all
     // channels; pixels near the moved object are left out when margin >= 0.
     int countSeams(const std::vector<uint16_t>& merged, const uint16_t* scene, int objectMargin = -1) const;
+    // The same over columns x0 .. x1 - 1 of the current frame, where a step
+    // counts only when it also exceeds every input's own step there by that
+    // much: a step the merge made, not one it took over from an exposure.
+    int countSeams(const std::vector<uint16_t>& merged, const uint16_t* scene,
+                   const std::vector<std::vector<uint16_t>>& inputs, int x0, int x1) const;
 
     CExposureSeries series;
 
 private:
+    // Seams of the steps from (x, y) to its right and lower neighbour.
+    int seamsAt(const std::vector<uint16_t>& merged, const uint16_t* scene,
+                const std::vector<std::vector<uint16_t>>& inputs, int x, int y) const;
+
     bool m_loaded = false;
     bool m_weighted = false;
     std::vector<uint16_t> m_scene; // the 0.5 exposure without blur, uncropped
