@@ -1,6 +1,8 @@
 // The focus-stacking weight maps at 24 MP with one thread and with all, at
 // footprint sliders 0.2 and 1.0 (radius 10 and 50), and the plane blur of a
-// 24 MP 16-bit plane at radius 10 in two passes, beside the 144 MB memcpy.
+// 24 MP 16-bit plane at radius 10 in two passes, beside the 144 MB memcpy
+// and, where OpenCV is installed, two passes of its box filter with the same
+// 20-sample window.
 #include "BenchKernelImage.h"
 
 #include "engine/catalogue/MP_Dispatcher.h"
@@ -13,6 +15,11 @@
 
 #include <cstring>
 #include <vector>
+
+#ifdef ZR_BENCH_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
 
 namespace {
 
@@ -51,12 +58,19 @@ void BM_FocusMap24MP(benchmark::State& state)
     state.counters["footprintArea"] = area;
 }
 
-void BM_PlaneBlur24MP(benchmark::State& state)
+std::vector<uint16_t> blurPlane()
 {
-    benchStartEngine(1);
     std::vector<uint16_t> plane(size_t(W) * H);
     for (size_t i = 0; i < plane.size(); ++i)
         plane[i] = uint16_t((i * 2654435761u) >> 16);
+    return plane;
+}
+
+// Argument: threads (0 = all).
+void BM_PlaneBlur24MP(benchmark::State& state)
+{
+    benchStartEngine(state.range(0) == 0 ? benchAllThreads() : int(state.range(0)));
+    const std::vector<uint16_t> plane = blurPlane();
     MP_Params p;
     std::memset(&p, 0, sizeof p);
     p.p[0][0] = 20.0f;
@@ -66,10 +80,30 @@ void BM_PlaneBlur24MP(benchmark::State& state)
         MP_calcPixelHDRlinBlurHorVer(W, H, plane.data(), out.data(), 2, 2, &p);
 }
 
+#ifdef ZR_BENCH_OPENCV
+// The peer: two box filters of 20 x 20 samples over the same plane, edges
+// repeated. Argument: threads (0 = all).
+void BM_PlaneBlurOpenCV24MP(benchmark::State& state)
+{
+    cv::setNumThreads(state.range(0) == 0 ? benchAllThreads() : int(state.range(0)));
+    std::vector<uint16_t> plane = blurPlane();
+    const cv::Mat src(H, W, CV_16UC1, plane.data());
+    cv::Mat once(H, W, CV_16UC1), twice(H, W, CV_16UC1);
+    for (auto _ : state) {
+        cv::blur(src, once, cv::Size(20, 20), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+        cv::blur(once, twice, cv::Size(20, 20), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+        benchmark::ClobberMemory();
+    }
+}
+#endif
+
 } // namespace
 
 BENCHMARK(benchMemcpy144MB)->Name("Memcpy144MB")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlaneBlur24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlaneBlur24MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+#ifdef ZR_BENCH_OPENCV
+BENCHMARK(BM_PlaneBlurOpenCV24MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
 BENCHMARK(BM_FocusMap24MP)
     ->ArgsProduct({{0, 1, 2}, {2, 10}, {1, 0}})
     ->Iterations(1)

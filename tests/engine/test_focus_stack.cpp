@@ -331,6 +331,65 @@ TEST_F(LinearPlaneBlur, TwoPassesOfRadiusTwoAndTheirLimits)
     EXPECT_EQ(kept, impulse);
 }
 
+// The plane blur by its definition: each pass averages the 2r samples
+// x - r + 1 .. x + r of every row (edges repeated, or wrapped in panorama
+// mode), then the same down every column.
+Map referencePlaneBlur(const Map& plane, int w, int h, int r, int passes, bool wrap)
+{
+    Map out = plane;
+    for (int k = 0; k < passes; ++k) {
+        Map across(plane.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int64_t sum = 0;
+                for (int i = x - r + 1; i <= x + r; ++i)
+                    sum += plane[size_t(y) * w + size_t(wrap ? ((i % w) + w) % w : std::clamp(i, 0, w - 1))];
+                across[size_t(y) * w + size_t(x)] = uint16_t(sum / (2 * r));
+            }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int64_t sum = 0;
+                for (int i = y - r + 1; i <= y + r; ++i)
+                    sum += across[size_t(std::clamp(i, 0, h - 1)) * w + size_t(x)];
+                out[size_t(y) * w + size_t(x)] = uint16_t(sum / (2 * r));
+            }
+    }
+    return out;
+}
+
+TEST_F(LinearPlaneBlur, BandsAgreeWithTheDefinitionForAnyThreadCount)
+{
+    const int threads = MP_UI_GetThreadCount();
+    const struct
+    {
+        int w, h;
+        float radius, passes;
+    } cases[] = {{173, 131, 14, 2}, {40, 300, 60, 3}, {7, 5, 40, 1}, {2, 9, 3, 1}};
+    for (const auto& c : cases)
+        for (bool wrap : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " r " << c.radius / c.passes << " wrap " << wrap);
+            Map plane(size_t(c.w) * c.h);
+            uint32_t seed = uint32_t(c.w * 7919 + c.h);
+            for (uint16_t& v : plane)
+                v = uint16_t((seed = seed * 1664525u + 1013904223u) >> 16);
+            MP_Params p;
+            std::memset(&p, 0, sizeof p);
+            p.p[0][0] = c.radius;
+            p.p[1][0] = c.passes;
+            const int r = std::min(int(c.radius / c.passes), c.w - 1);
+            const Map expected = referencePlaneBlur(plane, c.w, c.h, r, int(c.passes), wrap);
+            for (int n : {threads, 1}) {
+                restartEngineQuietly(n);
+                MP_UI_SetPanoramaMode(wrap ? 1 : 0);
+                Map out(plane.size());
+                ASSERT_EQ(MP_calcPixelHDRlinBlurHorVer(c.w, c.h, plane.data(), out.data(), 2, 2, &p), MP_SUCCESS);
+                EXPECT_EQ(out, expected) << n << " threads";
+            }
+            restartEngineQuietly(threads);
+            MP_UI_SetPanoramaMode(0);
+        }
+}
+
 TEST_F(LinearPlaneBlur, PanoramaWrapsTheHorizontalWindow)
 {
     const int w = 12, h = 3;

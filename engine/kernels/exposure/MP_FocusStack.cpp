@@ -353,42 +353,102 @@ int luminanceKernel(bool absoluteMean, float factor, float exponent, int width, 
 
 // The window mean as the integer quotient: dropping the sum's low 8 bits
 // first, as a fixed-point reciprocal would, lowers even a constant plane.
-inline uint16_t boxMean(int64_t sum, int r)
+// The quotient comes from a multiplication: with sum = q * 2r + rest,
+// (sum + 0.5) / 2r lies at least 1 / 4r away from both q and q + 1, far more
+// than a double's rounding of sums below 2^40, so truncating gives q exactly
+// (an integer division per sample would cost most of the pass).
+struct BoxMean
 {
-    return uint16_t(sum / (2 * r));
-}
+    double inverse;
+    explicit BoxMean(int r) : inverse(1.0 / double(2 * r)) {}
+    uint16_t operator()(int64_t sum) const { return uint16_t(int64_t((double(sum) + 0.5) * inverse)); }
+};
 
-// One pass: horizontal from src into work, vertical from work into dst.
-void blurPass(int w, int h, int r, bool wrap, const uint16_t* src, uint16_t* work, uint16_t* dst, int32_t* sums)
+// One pass of the plane blur: horizontal from src into work over bands of
+// rows, then vertical from work into dst over bands of columns, each column
+// with a running sum of its own.
+struct BlurPass
 {
-    const auto column = [&](int x) { return wrap ? ((x % w) + w) % w : std::clamp(x, 0, w - 1); };
-    for (int y = 0; y < h; ++y) {
-        const uint16_t* s = src + size_t(y) * size_t(w);
-        uint16_t* o = work + size_t(y) * size_t(w);
+    int w = 0, h = 0, r = 0;
+    bool wrap = false;
+    const uint16_t* src = nullptr;
+    uint16_t* work = nullptr;
+    uint16_t* dst = nullptr;
+    int64_t* sums = nullptr; // one per column
+};
+
+void blurRowsHorizontal(TaskFuncParams t)
+{
+    const BlurPass& b = *static_cast<const BlurPass*>(t.context);
+    const int w = b.w, r = b.r;
+    const BoxMean boxMean(r);
+    const auto column = [&](int x) { return b.wrap ? ((x % w) + w) % w : std::clamp(x, 0, w - 1); };
+    for (int y = t.ystart; y < t.yend; ++y) {
+        const uint16_t* s = b.src + size_t(y) * size_t(w);
+        uint16_t* o = b.work + size_t(y) * size_t(w);
         int64_t sum = 0;
         for (int i = -r + 1; i <= r; ++i)
             sum += s[column(i)];
-        for (int x = 0; x < w; ++x) {
-            o[x] = boxMean(sum, r);
+        // Where the window stays inside the row no sample needs its column
+        // clamped or wrapped.
+        const int innerEnd = std::max(0, w - r - 1);
+        int x = 0;
+        for (; x < w && x - r + 1 < 0; ++x) {
+            o[x] = boxMean(sum);
+            sum += int64_t(s[column(x + r + 1)]) - int64_t(s[column(x - r + 1)]);
+        }
+        for (; x < innerEnd; ++x) {
+            o[x] = boxMean(sum);
+            sum += int64_t(s[x + r + 1]) - int64_t(s[x - r + 1]);
+        }
+        for (; x < w; ++x) {
+            o[x] = boxMean(sum);
             sum += int64_t(s[column(x + r + 1)]) - int64_t(s[column(x - r + 1)]);
         }
     }
-    // Vertical: one running sum per column.
-    for (int x = 0; x < w; ++x) {
-        int64_t sum = 0;
-        for (int i = -r + 1; i <= r; ++i)
-            sum += work[size_t(std::clamp(i, 0, h - 1)) * size_t(w) + size_t(x)];
-        sums[x] = int32_t(sum);
+}
+
+// Down the columns x0 .. x1 - 1 with one running sum each.
+template <typename Sum>
+void blurColumns(const BlurPass& b, int x0, int x1, Sum* sums)
+{
+    const int w = b.w, h = b.h, r = b.r;
+    const BoxMean boxMean(r);
+    for (int x = x0; x < x1; ++x)
+        sums[x] = 0;
+    for (int i = -r + 1; i <= r; ++i) {
+        const uint16_t* row = b.work + size_t(std::clamp(i, 0, h - 1)) * size_t(w);
+        for (int x = x0; x < x1; ++x)
+            sums[x] += Sum(row[x]);
     }
     for (int y = 0; y < h; ++y) {
-        const uint16_t* enter = work + size_t(std::clamp(y + r + 1, 0, h - 1)) * size_t(w);
-        const uint16_t* leave = work + size_t(std::clamp(y - r + 1, 0, h - 1)) * size_t(w);
-        uint16_t* o = dst + size_t(y) * size_t(w);
-        for (int x = 0; x < w; ++x) {
-            o[x] = boxMean(sums[x], r);
-            sums[x] += int32_t(enter[x]) - int32_t(leave[x]);
+        const uint16_t* enter = b.work + size_t(std::clamp(y + r + 1, 0, h - 1)) * size_t(w);
+        const uint16_t* leave = b.work + size_t(std::clamp(y - r + 1, 0, h - 1)) * size_t(w);
+        uint16_t* o = b.dst + size_t(y) * size_t(w);
+        for (int x = x0; x < x1; ++x) {
+            o[x] = boxMean(sums[x]);
+            sums[x] += Sum(enter[x]) - Sum(leave[x]);
         }
     }
+}
+
+// Bands of columns: ystart .. yend name columns here. 32-bit sums, which
+// the compiler can walk several at a time, hold any window under 32768 rows.
+void blurColumnsVertical(TaskFuncParams t)
+{
+    const BlurPass& b = *static_cast<const BlurPass*>(t.context);
+    if (b.r < 16384)
+        blurColumns(b, t.ystart, t.yend, reinterpret_cast<int32_t*>(b.sums));
+    else
+        blurColumns(b, t.ystart, t.yend, b.sums);
+}
+
+void blurPass(BlurPass& b)
+{
+    TaskFuncParams task;
+    task.context = &b;
+    MP_MT_RunSinglePass(blurRowsHorizontal, &task, b.h);
+    MP_MT_RunSinglePass(blurColumnsVertical, &task, b.w);
 }
 
 } // namespace hdr_focus_stack
@@ -444,15 +504,20 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, const uint16_t* source, 
     }
     const size_t bytes = pixels * size_t(std::max(2, bytesPerPixelOut));
     std::unique_ptr<uint8_t[]> work(new (std::nothrow) uint8_t[bytes]);
-    std::unique_ptr<int32_t[]> sums(new (std::nothrow) int32_t[size_t(width)]);
+    std::unique_ptr<int64_t[]> sums(new (std::nothrow) int64_t[size_t(width)]);
     if (!work || !sums)
         return MP_OUTOFMEMORY;
-    const bool wrap = MP_UI_GetPanoramaMode() != 0;
+    hdr_focus_stack::BlurPass pass;
+    pass.w = width;
+    pass.h = height;
+    pass.wrap = MP_UI_GetPanoramaMode() != 0;
+    pass.src = source;
+    pass.work = reinterpret_cast<uint16_t*>(work.get());
+    pass.dst = destination;
+    pass.sums = sums.get();
     for (int i = 0; i < passes; ++i) {
-        if (r >= width)
-            r = width - 1;
-        hdr_focus_stack::blurPass(width, height, r, wrap, source, reinterpret_cast<uint16_t*>(work.get()),
-                                  destination, sums.get());
+        pass.r = std::min(r, width - 1);
+        hdr_focus_stack::blurPass(pass);
         if (MP_UI_GetAbort())
             return MP_ABORTED;
     }
