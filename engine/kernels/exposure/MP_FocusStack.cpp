@@ -365,8 +365,7 @@ struct BoxMean
 };
 
 // One pass of the plane blur: horizontal from src into work over bands of
-// rows, then vertical from work into dst over bands of columns, each column
-// with a running sum of its own.
+// rows, then vertical from work into dst over bands of columns.
 struct BlurPass
 {
     int w = 0, h = 0, r = 0;
@@ -408,18 +407,20 @@ void blurRowsHorizontal(TaskFuncParams t)
     }
 }
 
-// Down the columns x0 .. x1 - 1 with one running sum each.
-template <typename Sum>
-void blurColumns(const BlurPass& b, int x0, int x1, Sum* sums)
+// Bands of columns (ystart .. yend name columns here), each column with a
+// running sum of its own.
+void blurColumnsVertical(TaskFuncParams t)
 {
-    const int w = b.w, h = b.h, r = b.r;
+    const BlurPass& b = *static_cast<const BlurPass*>(t.context);
+    const int w = b.w, h = b.h, r = b.r, x0 = t.ystart, x1 = t.yend;
     const BoxMean boxMean(r);
+    int64_t* sums = b.sums;
     for (int x = x0; x < x1; ++x)
         sums[x] = 0;
     for (int i = -r + 1; i <= r; ++i) {
         const uint16_t* row = b.work + size_t(std::clamp(i, 0, h - 1)) * size_t(w);
         for (int x = x0; x < x1; ++x)
-            sums[x] += Sum(row[x]);
+            sums[x] += row[x];
     }
     for (int y = 0; y < h; ++y) {
         const uint16_t* enter = b.work + size_t(std::clamp(y + r + 1, 0, h - 1)) * size_t(w);
@@ -427,20 +428,9 @@ void blurColumns(const BlurPass& b, int x0, int x1, Sum* sums)
         uint16_t* o = b.dst + size_t(y) * size_t(w);
         for (int x = x0; x < x1; ++x) {
             o[x] = boxMean(sums[x]);
-            sums[x] += Sum(enter[x]) - Sum(leave[x]);
+            sums[x] += int64_t(enter[x]) - int64_t(leave[x]);
         }
     }
-}
-
-// Bands of columns: ystart .. yend name columns here. 32-bit sums, which
-// the compiler can walk several at a time, hold any window under 32768 rows.
-void blurColumnsVertical(TaskFuncParams t)
-{
-    const BlurPass& b = *static_cast<const BlurPass*>(t.context);
-    if (b.r < 16384)
-        blurColumns(b, t.ystart, t.yend, reinterpret_cast<int32_t*>(b.sums));
-    else
-        blurColumns(b, t.ystart, t.yend, b.sums);
 }
 
 void blurPass(BlurPass& b)
