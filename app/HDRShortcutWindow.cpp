@@ -4,6 +4,7 @@
 #include "ProgramIdentity.h"
 
 #include "engine/core/MP_State.h"
+#include "toolkit/GUI_TextFit.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/ShortcutRegistry.h"
 
@@ -199,6 +200,7 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pCloseButton->setToolTip("<H4><p>" + tr("Shortcut Window verlassen") + "</p></H4><p></p>");
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
     buttons->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
+    GUI::LetTextsFit(this);
 }
 
 QSize HDRShortcutWindow::browserSizeForScreen(const QSize& screen)

@@ -25,11 +25,15 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTest>
@@ -76,6 +80,19 @@ int NeededWidth(QWidget* widget, QString* text)
         if (button->text().isEmpty())
             return -1;
         *text = button->text();
+        if (qobject_cast<QPushButton*>(button)) {
+            // The text with the style's margins, padding and border: the
+            // button's size hint without the least width the plain style
+            // gives every text button (a "..." button does not need it).
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.icon = button->icon();
+            option.iconSize = button->iconSize();
+            QSize content(button->fontMetrics().horizontalAdvance(button->text()), button->fontMetrics().height());
+            if (!button->icon().isNull())
+                content.rwidth() += button->iconSize().width() + 4;
+            return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, content, button).width();
+        }
         return button->sizeHint().width();
     }
     if (auto* group = qobject_cast<QGroupBox*>(widget)) {
@@ -98,6 +115,20 @@ int NeededWidth(QWidget* widget, QString* text)
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
         *text = spin->text();
         return spin->sizeHint().width();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (combo->currentText().isEmpty())
+            return -1;
+        // The shown entry must fit; the list that opens shows the others.
+        *text = combo->currentText();
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.currentText = combo->currentText();
+        option.subControls = QStyle::SC_All;
+        const QSize content(combo->fontMetrics().horizontalAdvance(combo->currentText()), combo->fontMetrics().height());
+        return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, combo).width();
     }
     return -1;
 }
