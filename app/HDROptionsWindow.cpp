@@ -2,6 +2,7 @@
 
 #include "HDROptionsWidgets.h"
 
+#include "toolkit/GUI_TextFit.h"
 #include "toolkit/GUI_ButtonStyles.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/Helper_UserFolder.h"
@@ -44,6 +45,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
     connect(m_pTabWidget, &QTabWidget::currentChanged, this, &HDROptionsWindow::tabChanged);
 
     buildButtonRow(frame);
+    GUI::LetTextsFit(this);
     equaliseGroupWidths();
 
     g_pHDROptionsWindow = this;
@@ -119,8 +121,10 @@ void HDROptionsWindow::equaliseGroupWidths()
     // layout has given "Standardpfade" its width; make sure it is current.
     m_pProgramPage->layout()->activate();
     const int width = m_pPathGroup->width();
+    // At least that width: where a translated text makes the page wider,
+    // they widen with it and stay in line with the other groups.
     for (QGroupBox* group : {m_pLanguageGroup, m_pOpenCLGroup, m_pQualityGroup, m_pHdrGroup, m_pLuminanceGroup})
-        group->setFixedWidth(width);
+        group->setMinimumWidth(width);
 }
 
 QString HDROptionsWindow::programInfoText() const

@@ -4,6 +4,7 @@
 #include "ProgramIdentity.h"
 
 #include "engine/core/MP_State.h"
+#include "toolkit/GUI_TextFit.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/ShortcutRegistry.h"
 
@@ -42,6 +43,8 @@ struct SCategory
 constexpr SCommand kMenuCommands[] = {
     {"helpAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]helpAct")},
     {"htmlhelpAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]htmlhelpAct")},
+    {"loadImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadImageAct")},
+    {"saveResultImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveResultImageAct")},
     {"newProjectAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]newprojectact")},
     {"openProjectAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]openProjectAct")},
     {"saveProjectAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAct")},
@@ -197,6 +200,7 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pCloseButton->setToolTip("<H4><p>" + tr("Shortcut Window verlassen") + "</p></H4><p></p>");
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
     buttons->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
+    GUI::LetTextsFit(this);
 }
 
 QSize HDRShortcutWindow::browserSizeForScreen(const QSize& screen)

@@ -15,6 +15,18 @@
 namespace {
 constexpr int refreshTimeoutMs = 10000;
 
+// The image types the loader reads, by their shared-mime-info names (Radiance
+// by its registered name), so that a file manager's "Open with" offers the
+// program for photos too. Formats without a common type name are left out.
+const char* const kOpenedImageTypes[] = {
+    "image/jpeg",           "image/png",           "image/tiff",          "image/x-exr",
+    "image/vnd.radiance",   "image/x-portable-pixmap", "image/jp2",       "image/x-adobe-dng",
+    "image/x-canon-cr2",    "image/x-canon-crw",   "image/x-fuji-raf",    "image/x-kodak-dcr",
+    "image/x-kodak-kdc",    "image/x-minolta-mrw", "image/x-nikon-nef",   "image/x-nikon-nrw",
+    "image/x-olympus-orf",  "image/x-panasonic-rw", "image/x-panasonic-rw2", "image/x-pentax-pef",
+    "image/x-sigma-x3f",    "image/x-sony-arw",    "image/x-sony-sr2",    "image/x-sony-srf",
+};
+
 QString dataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -97,7 +109,8 @@ QString desktopEntryPath()
     return dataFolder() + "/applications/" + programFileName() + ".desktop";
 }
 
-bool registerFileType(const QString& identifier, const QString& description, const QString& extension, int iconIndex)
+bool registerFileType(const QString& identifier, const QString& description, const QString& extension, int iconIndex,
+                      const QStringList& alsoOpens)
 {
     Q_UNUSED(iconIndex); // the program file holds no icons on this platform
     const QString type = mimeTypeForIdentifier(identifier);
@@ -107,7 +120,7 @@ bool registerFileType(const QString& identifier, const QString& description, con
                           "Type=Application\n"
                           "Name=" + QFileInfo(program).completeBaseName() + "\n"
                           "Exec=" + execArgument(program) + " %f\n"
-                          "MimeType=" + type + ";\n"
+                          "MimeType=" + QStringList(QStringList{type} + alsoOpens).join(';') + ";\n"
                           "NoDisplay=true\n"
                           "Terminal=false\n";
     if (!setAssociationFile(desktopEntryPath(), entry.toUtf8()))
@@ -132,9 +145,17 @@ bool registerFileType(const QString& identifier, const QString& description, con
     return true;
 }
 
+QStringList openedImageTypes()
+{
+    QStringList types;
+    for (const char* type : kOpenedImageTypes)
+        types << QString::fromLatin1(type);
+    return types;
+}
+
 void registerProjectFileType()
 {
     registerFileType("LUMVEX Video Pelion.Project",
                      QCoreApplication::translate("WindowsRegistryHelper", "Lumvex Video Pelion Projektdatei"),
-                     Program::ProjectExtension, 1);
+                     Program::ProjectExtension, 1, openedImageTypes());
 }

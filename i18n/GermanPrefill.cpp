@@ -31,7 +31,7 @@ int PrefillGerman(const QString& path, QString* error)
     for (const QRegularExpressionMatch& match : empty.globalMatch(text))
     {
         out += text.mid(last, match.capturedStart() - last);
-        if (LooksLikeKey(match.captured(2)))
+        if (LooksLikeKey(match.captured(2)) || NeedsGermanWords(match.captured(2)))
             out += match.captured();
         else
         {

@@ -3,11 +3,31 @@
 #include <QRegularExpression>
 
 namespace {
-QStringList Placeholders(const QString& text)
+const QRegularExpression& PlaceholderPattern()
 {
     static const QRegularExpression pattern(QStringLiteral("%[1-9]|CODE_HOMEPAGEURL|COLOR_TAG"));
+    return pattern;
+}
+
+// Keys of ordinary words: nothing in their spelling tells them from German,
+// so they are named. Texts starting with one of the prefixes are keys too.
+const char* const kWordKeys[] = {
+    "Preset Title",
+    "SearchTag leer",
+    "SearchTag Benutzer",
+    "HomepageURL NEUTRAL",
+    "Homepage URL",
+    "ZavaveRudiz Pelion Start",
+    "My Underwater File",
+    "HDRBatchWindow Infotext lumvexvideo",
+    "HDRBatchWindowBrowser Infotext lumvexvideo",
+};
+const char* const kWordKeyPrefixes[] = {"Blendmode ", "ProgressBar ", "Kantenngleich ", "combinedRAWSelectiveStencil "};
+
+QStringList Placeholders(const QString& text)
+{
     QStringList found;
-    for (const QRegularExpressionMatch& match : pattern.globalMatch(text))
+    for (const QRegularExpressionMatch& match : PlaceholderPattern().globalMatch(text))
         if (!found.contains(match.captured()))
             found.append(match.captured());
     return found;
@@ -47,4 +67,29 @@ bool LooksLikeKey(const QString& source)
     static const QRegularExpression capitals(QStringLiteral("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b"));
     static const QRegularExpression toolTip(QStringLiteral("^tooltip "), QRegularExpression::CaseInsensitiveOption);
     return capitals.match(source).hasMatch() || toolTip.match(source).hasMatch();
+}
+
+bool NeedsGermanWords(const QString& source)
+{
+    QString words = source;
+    words.remove(PlaceholderPattern());
+    // "[Menu]loadImageAct": the shortcut table's key of a command.
+    static const QRegularExpression commandKey(QStringLiteral("^\\[[A-Za-z]+\\][A-Za-z]"));
+    if (words.contains(QLatin1Char('_')) || source.startsWith(QLatin1String("tooltip")) ||
+        commandKey.match(source).hasMatch())
+        return true;
+    for (const char* key : kWordKeys)
+        if (source == QLatin1String(key))
+            return true;
+    for (const char* prefix : kWordKeyPrefixes)
+        if (source.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
+
+QString GermanEntryFault(const QString& source, const QString& translation)
+{
+    if (translation == source && NeedsGermanWords(source))
+        return QStringLiteral("repeats its key; write the German words");
+    return QString();
 }

@@ -14,3 +14,14 @@ QStringList TranslationFaults(const QString& source, const QString& translation)
 // "tooltip TM Radius"): its German text must be written by hand. Keys written
 // as ordinary words ("Video Quality Best") are not recognised.
 bool LooksLikeKey(const QString& source);
+
+// True for a source whose German entry must hold German words rather than
+// the source itself: it contains an underscore outside the placeholders
+// ("Fraktales_Korn"), starts with "tooltip" or a bracketed group
+// ("[Menu]loadImageAct"), or is one of the keys written
+// as ordinary words that the catalogue and the windows use ("Preset Title",
+// "SearchTag leer").
+bool NeedsGermanWords(const QString& source);
+
+// The fault of a German entry that repeats such a source; empty otherwise.
+QString GermanEntryFault(const QString& source, const QString& translation);

@@ -140,7 +140,13 @@ void CheckEntry(const STsMessage& message, const Entries& entries, const QString
         findings.append(where + ": no finished " + language + " entry in " + tsPath);
         return;
     }
-    for (const QString& fault : TranslationFaults(message.source, entry->translation))
+    QStringList faults = TranslationFaults(message.source, entry->translation);
+    if (language == QLatin1String("German")) {
+        const QString keyFault = GermanEntryFault(message.source, entry->translation);
+        if (!keyFault.isEmpty())
+            faults.append(keyFault);
+    }
+    for (const QString& fault : std::as_const(faults))
         findings.append(where + ": the " + language + " entry " + Quoted(entry->translation) + " " + fault +
                         "; correct it in " + tsPath);
 }

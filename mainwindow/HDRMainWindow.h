@@ -534,6 +534,11 @@ private:
     static void convertPixmapRequest(CThreadSafePixmap* pRequest);
     void createStyleActions();
     void createSiblingChooser();
+    // Entries whose web address is a build setting stay hidden while it is empty.
+    void hideEntriesWithoutAddress();
+    // The update message when there is one; else, with the flag, that this
+    // version is current.
+    void showUpdateInformation(bool bShowWhenCurrent);
     // Selects the stored sibling application in the chooser, without its signal.
     void restoreSelectedSiblingProduct();
     // Writes the chooser's current name as the stored choice.
@@ -590,6 +595,7 @@ public:
     QAction* example3Act = nullptr;
     QAction* saveProjectAct = nullptr;
     QAction* saveProjectAsAct = nullptr;
+    QAction* loadImageAct = nullptr;
     QAction* loadVideoAct = nullptr;
     QAction* exposureSeriesBrowseAct = nullptr;
     QAction* saveResultImageAct = nullptr;
@@ -725,6 +731,8 @@ public:
     QString m_strStartPageHtml;
     QString m_strHomepageUrl;
     QString m_strVersionStatus;
+    // The message of a newer version; empty while none is known.
+    QString m_strUpdateMessage;
     QString m_strSystemName;
 
     // ---- numbers and flags ----

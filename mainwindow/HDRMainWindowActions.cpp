@@ -12,6 +12,7 @@
 #include "tools/HDRBenchmarkWindow.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_DialogSeam.h"
+#include "toolkit/HDRMessageBox.h"
 
 #include "engine/core/MP_State.h"
 
@@ -48,6 +49,8 @@ const SMainWindowActionRow kActionsBeforeChooser[] = {
     {&W::example3Act, QT_TRANSLATE_NOOP("HDRMainWindow", "Beispiel laden"), "Example3", &W::exampleProject, kOff, kOn, kOn},
     {&W::saveProjectAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Projekt speichern"), "saveProject", &W::saveProject, kOff, kOff, kOn},
     {&W::saveProjectAsAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Projekt speichern unter..."), "saveProjectAs", &W::saveProjectAs, kOff, kOff, kOn},
+    // Opens the single-image dialog; connected apart, since its slot takes arguments.
+    {&W::loadImageAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Bild laden..."), "loadImage", nullptr, kOff, kOn, kOn},
     {&W::loadVideoAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Video einladen..."), "loadVideo", &W::loadVideo, kOff, kOn, kOn},
     {&W::exposureSeriesBrowseAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Bilddaten-Browser..."), "batchbrowser", &W::exposureSeriesBrowse, kOff, kOn, kOn},
     {&W::saveResultImageAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Ergebnisbild speichern..."), "saveResultImage", &W::saveResultImage, kOff, kOff, kOn},
@@ -108,7 +111,8 @@ void CreateMainWindowActionRows(HDRMainWindow* window, const SMainWindowActionRo
         action->setChecked(false);
         action->setEnabled(row.enabled);
         action->setVisible(row.visible);
-        QObject::connect(action, &QAction::triggered, window, row.slot);
+        if (row.slot)
+            QObject::connect(action, &QAction::triggered, window, row.slot);
     }
 }
 } // namespace
@@ -123,12 +127,21 @@ void HDRMainWindow::createActions()
     connect(logoButton, &QPushButton::clicked, this, &HDRMainWindow::pardellLogo);
 
     CreateMainWindowActionRows(this, kActionsBeforeChooser);
+    connect(loadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(QString(), true); });
     // The only text with markup; wrapped after translation.
     sendResultImageToPelionAct->setText(WrapAsMainWindowTip(sendResultImageToPelionAct->text()));
     createSiblingChooser();
     CreateMainWindowActionRows(this, kActionsAfterChooser);
     createStyleActions();
     CreateMainWindowActionRows(this, kAddonActions);
+    hideEntriesWithoutAddress();
+}
+
+void HDRMainWindow::hideEntriesWithoutAddress()
+{
+    // An entry whose page or server is not configured would do nothing.
+    homepageAct->setVisible(!Program::HomepageAddress().isEmpty());
+    updateCheckAct->setVisible(!Program::DownloadServerAddress().isEmpty());
 }
 
 void HDRMainWindow::createSiblingChooser()
@@ -171,7 +184,6 @@ void HDRMainWindow::exit() {}
 void HDRMainWindow::resetWindowState() {}
 void HDRMainWindow::resetInterfaceSettings() {}
 void HDRMainWindow::resetGfxCalcSettings() {}
-void HDRMainWindow::updateCheckOnMenu() {}
 void HDRMainWindow::showExifClicked() {}
 void HDRMainWindow::showFullscreenClicked() {}
 void HDRMainWindow::importAddonClicked() {}
@@ -229,4 +241,29 @@ void HDRMainWindow::homepage()
     address.replace("CODE_HOMEPAGEURL", m_strHomepageUrl);
     if (!address.isEmpty())
         GUI::OpenUrl(QUrl(address));
+}
+
+void HDRMainWindow::updateCheckOnMenu()
+{
+    trackEvent("0502_UpdateCheck");
+    showUpdateInformation(true);
+}
+
+void HDRMainWindow::showUpdateInformation(bool bShowWhenCurrent)
+{
+    const bool wide = MP_UI_GetScreenWidth() >= kWideScreenWidth;
+    QString text = m_strUpdateMessage;
+    QString style;
+    if (text.isEmpty()) {
+        if (!bShowWhenCurrent)
+            return;
+        text = "<center><p><font size=\"5\" color=\"#001f00\">" + tr("Sie benutze die aktuelle Version") +
+               "</font></center>";
+        style = wide ? "QPushButton {min-width:110px; min-height: 30px}" : "QPushButton {min-width:80px; min-height: 20px}";
+    } else {
+        style = wide ? "QPushButton {min-width:80px; min-height: 30px}" : "QPushButton {min-width:50px; min-height: 20px}";
+    }
+    HDRMessageBox box(this, QMessageBox::Information, tr("Update-Information"), text, QString(), tr("Ok"));
+    box.setStyleSheet("QMessageBox { background-color: #5f5f5f; } " + style);
+    GUI::ExecMessageBox(box);
 }

@@ -2,6 +2,7 @@
 // as the last dialog folder only while the options name no presets folder,
 // which otherwise is where every curve dialog starts.
 #include "HDRMainWindow.h"
+#include "DialogStartFolder.h"
 
 #include "app/HDRLastSettings.h"
 #include "app/HDROptionsWindow.h"
@@ -21,7 +22,7 @@ QString CurveDialogFolder()
     const QString optionFolder = CurveOptionsFolder();
     if (!optionFolder.isEmpty())
         folder = optionFolder;
-    return folder.isEmpty() ? HDRLastSettings::userFolder() : folder;
+    return folder.isEmpty() ? HDRLastSettings::userFolder() : UsableDialogFolder(folder);
 }
 
 void RememberCurveFolder(const QString& path)

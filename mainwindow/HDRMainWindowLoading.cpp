@@ -4,6 +4,8 @@
 // the usage events of the opened format.
 #include "HDRMainWindow.h"
 
+#include "DialogStartFolder.h"
+
 #include "app/HDRLastSettings.h"
 #include "app/HDROptionsWindow.h"
 #include "app/HDRStatistic.h"
@@ -18,7 +20,6 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -78,12 +79,7 @@ QString HDRMainWindow::formatEventId(const QString& path)
 
 QString HDRMainWindow::openDialogStartFolder(const QString& optionFolder) const
 {
-    QString folder = HDRLastSettings::getLastSetting("lastDialogPath");
-    if (!optionFolder.isEmpty())
-        folder = optionFolder;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return folder;
+    return MainDialogStartFolder(optionFolder);
 }
 
 void HDRMainWindow::loadImageFromAction(const QString& FilePath, bool bForceNewProject)

@@ -1,5 +1,6 @@
 // The save commands of a project, the save question and the recovery save.
 #include "HDRMainWindow.h"
+#include "DialogStartFolder.h"
 
 #include "app/HDRLastSettings.h"
 #include "app/HDROptionsWindow.h"
@@ -19,7 +20,7 @@ namespace {
 QString projectDialogFolder()
 {
     const QString optionFolder = g_pHDROptionsWindow ? g_pHDROptionsWindow->projectPath() : QString();
-    return optionFolder.isEmpty() ? HDRLastSettings::getLastSetting("lastDialogPath") : optionFolder;
+    return MainDialogStartFolder(optionFolder);
 }
 
 bool projectFolderOptionEmpty()

@@ -1,6 +1,7 @@
 // Reading a project: the checks, the general keys, the participants, the
 // HDR result, the working state and the undo points carried by the project.
 #include "HDRMainWindow.h"
+#include "DialogStartFolder.h"
 #include "ProjectNames.h"
 
 #include "app/HDRLastSettings.h"
@@ -171,7 +172,7 @@ void HDRMainWindow::openProject(const QString& FilePath)
     QString path = FilePath;
     if (path.isEmpty()) {
         const QString optionFolder = g_pHDROptionsWindow ? g_pHDROptionsWindow->projectPath() : QString();
-        const QString start = optionFolder.isEmpty() ? HDRLastSettings::getLastSetting("lastDialogPath") : optionFolder;
+        const QString start = MainDialogStartFolder(optionFolder);
         path = GUI::ExecOpenFileDialog(this, tr("Projekt laden"), start, m_strProjectOpenFileFilter, nullptr, {});
         if (!path.isEmpty() && optionFolder.isEmpty())
             HDRLastSettings::setLastSetting(path, "lastDialogPath", true);

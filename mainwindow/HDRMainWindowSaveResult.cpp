@@ -3,6 +3,7 @@
 // as grey images, all written by the result image writer under a progress
 // window on step 4.
 #include "HDRMainWindow.h"
+#include "DialogStartFolder.h"
 
 #include "app/HDRLastSettings.h"
 #include "app/HDROptionsWindow.h"
@@ -102,9 +103,7 @@ QString HDRMainWindow::askSavePath(const QString& title, const QString& filter, 
                                    const QString& nameSuffix, bool maskFolder, bool rememberFolder)
 {
     const QString resultsFolder = g_pHDROptionsWindow ? g_pHDROptionsWindow->resultsPath() : QString();
-    QString folder = HDRLastSettings::getLastSetting("lastDialogPath");
-    if (!resultsFolder.isEmpty())
-        folder = resultsFolder;
+    QString folder = MainDialogStartFolder(resultsFolder);
     if (maskFolder && !m_strSourcePath.isEmpty())
         folder = m_strSourcePath;
     QString name = m_pExposureSeries ? m_pExposureSeries->GetSeriesName(30) : QString();

@@ -19,6 +19,7 @@
 namespace {
 // The group "Menu": each key is named like the action it sets.
 constexpr QAction* HDRMainWindow::*kMenuShortcutActions[] = {
+    &HDRMainWindow::loadImageAct,
     &HDRMainWindow::newProjectAct,         &HDRMainWindow::openProjectAct,
     &HDRMainWindow::saveProjectAct,        &HDRMainWindow::saveProjectAsAct,
     &HDRMainWindow::saveResultImageAct,    &HDRMainWindow::sendResultImageToAct,
@@ -31,6 +32,7 @@ constexpr QAction* HDRMainWindow::*kMenuShortcutActions[] = {
     &HDRMainWindow::showFullscreenAct,
 };
 const char* const kMenuShortcutNames[] = {
+    "loadImageAct",
     "newProjectAct",     "openProjectAct",      "saveProjectAct",
     "saveProjectAsAct",  "saveResultImageAct",  "sendResultImageToAct",
     "loadVideoAct",      "saveResultVideoAct",  "setUndoAct",

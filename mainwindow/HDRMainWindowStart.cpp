@@ -60,23 +60,66 @@ void HDRMainWindow::createStartScreen()
     createStartPageText();
 }
 
+namespace {
+struct SImageFilterEntry
+{
+    const char* name;
+    const char* suffixes; // lower case, blank separated, without "*."
+};
+
+// Every format the loader reads, in the order of the image dialogs' list.
+constexpr SImageFilterEntry kImageFilterEntries[] = {
+    {"JPEG", "jpeg jpg jp2 jif"},
+    {"TIFF", "tif tiff tif32"},
+    {"Jpeg-XR", "jxr hdp wdp"},
+    {"BMP", "bmp"},
+    {"PNG", "png"},
+    {"PSD", "psd"},
+    {"PCX", "pcx"},
+    {"TARGA", "tga"},
+    {"Open EXR", "exr"},
+    {"Radiance RGBE", "hdr"},
+    {"Portable Floatmap", "pfm"},
+    {"Digital Negative", "dng"},
+    {"Canon RAW", "cr2 crw"},
+    {"Fuji RAW", "raf"},
+    {"Hasselblad RAW", "fff 3fr"},
+    {"Leica RAW", "rwl"},
+    {"Kodak RAW", "kdc dcr"},
+    {"Mamiya Leaf RAW", "iiq"},
+    {"Minolta RAW", "mrw"},
+    {"Nikon RAW", "nef nrw nrf"},
+    {"Olympus RAW", "orf"},
+    {"Panasonic RAW", "rw2 raw rwl"},
+    {"Pentax RAW", "pef"},
+    {"Sigma RAW", "x3f"},
+    {"Samsung RAW", "srw"},
+    {"Sony RAW", "sr2 srf arw"},
+    {"Photo CD", "pcd"},
+    {"Portable Pixmap", "ppm"},
+    {"others", "koa iff lbm pict pct pic sgi"},
+};
+
+// File names are case-sensitive here, and cameras write upper-case suffixes:
+// each pattern is offered in both cases ("*.jpg *.JPG").
+QString BothCasePatterns(const char* suffixes)
+{
+    QStringList patterns;
+    for (const QString& suffix : QString::fromLatin1(suffixes).split(' ', Qt::SkipEmptyParts))
+        patterns << "*." + suffix << "*." + suffix.toUpper();
+    return patterns.join(' ');
+}
+} // namespace
+
 void HDRMainWindow::createFileDialogFilters()
 {
     const QString all = tr("Alle Dateien") + " (*.*)";
     m_strVideoFileFilter = all + ";;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe)" + ";;WMV (*.wmv)" + ";;ASF (*.asf)" +
                            ";;WebM (*.webm *.vp8 *.vp9)" + ";;AVI (*.avi)" + ";;FLV (*.flv)" + ";;DivX (*.divx)" +
                            ";;Quicktime (*.mov)" + ";;Matroska (*.mkv)" + ";;MXF (*.mxf)";
-    m_strImageFileFilter =
-        all + ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)" + ";;TIFF (*.tif *.tiff *.tif32)" + ";;Jpeg-XR (*.jxr *.hdp *.wdp)" +
-        ";;BMP (*.bmp)" + ";;PNG (*.png)" + ";;PSD (*.psd)" + ";;PCX (*.pcx)" + ";;TARGA (*.tga)" +
-        ";;Open EXR (*.exr)" + ";;Radiance RGBE (*.hdr)" + ";;Portable Floatmap (*.pfm)" +
-        ";;Digital Negative (*.dng)" + ";;Canon RAW (*.cr2 *.crw)" + ";;Fuji RAW (*.raf)" +
-        ";;Hasselblad RAW (*.fff *.3fr)" + ";;Leica RAW (*.rwl)" + ";;Kodak RAW (*.kdc *.dcr)" +
-        ";;Mamiya Leaf RAW (*.iiq)" + ";;Minolta RAW (*.mrw)" + ";;Nikon RAW (*.nef *.nrw *.nrf)" +
-        ";;Olympus RAW (*.orf)" + ";;Panasonic RAW (*.rw2 *.raw *.rwl)" + ";;Pentax RAW (*.pef)" +
-        ";;Sigma RAW (*.x3f)" + ";;Samsung RAW (*.srw)" + ";;Sony RAW (*.sr2 *.srf *.arw)" +
-        ";;Photo CD (*.pcd)" + ";;Portable Pixmap (*.ppm)" +
-        ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
+    m_strImageFileFilter = all;
+    for (const SImageFilterEntry& entry : kImageFilterEntries)
+        m_strImageFileFilter += ";;" + QLatin1String(entry.name) + " (" + BothCasePatterns(entry.suffixes) + ")";
     m_strSaveFileFilter = QStringLiteral("TIF 8-Bit (*.tif)") + ";;Jpeg 8-Bit (*.jpg)" + ";;TIFF 16-Bit (*.tiff)" +
                           ";;PNG 16-Bit (*.png)" + ";;PPM 16-Bit (*.ppm)" + ";;Jpeg 16-Bit (*.jp2)";
     m_strSaveFileFilter32 = QStringLiteral("Radiance RGBE (*.hdr)") + ";;Open EXR (*.exr)" +

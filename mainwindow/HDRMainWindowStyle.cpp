@@ -121,6 +121,11 @@ void HDRMainWindow::createStyleActions()
 void HDRMainWindow::createMenus()
 {
     fileMenu = new QMenu(tr("Datei"), this);
+    // Photos are opened and their results saved from here: no host program
+    // hands them over on this platform.
+    fileMenu->addAction(loadImageAct);
+    fileMenu->addAction(saveResultImageAct);
+    fileMenu->addSeparator();
     fileMenu->addAction(newProjectAct);
     fileMenu->addSeparator();
     fileMenu->addAction(loadVideoAct);

@@ -53,6 +53,7 @@ void HDRMainWindow::updateToolBar(bool bImageLoaded)
 {
     toolBar->clear();
     if (!bImageLoaded) {
+        toolBar->addAction(loadImageAct);
         logoButton->setVisible(true);
         toolBar->addWidget(logoButton);
         toolBar->addSeparator();
@@ -61,6 +62,7 @@ void HDRMainWindow::updateToolBar(bool bImageLoaded)
     } else {
         toolBar->addAction(newProjectAct);
         toolBar->addSeparator();
+        toolBar->addAction(saveResultImageAct);
         toolBar->addAction(saveProjectAct);
         toolBar->addSeparator();
         toolBar->addAction(postProcessingAct);

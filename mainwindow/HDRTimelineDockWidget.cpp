@@ -127,6 +127,8 @@ void HDRTimelineDockWidget::addEntry(const std::uint16_t* thumbnail, int index, 
                                      bool updateTitleToo)
 {
     auto* box = new QGroupBox(shortTitle(title), this);
+    // The entry is narrower than a long title: the whole text is its tip.
+    box->setToolTip(title);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(1, TimelineOnLargestScreen() ? 11 : 6, 1, 1);
     m_pEntryLayout->addWidget(box);
@@ -421,6 +423,7 @@ void HDRTimelineDockWidget::noteButtonClicked()
     const QString text = dialog.textValue();
     QSettings(TimelineFolder(k) + "/datetime.ini", QSettings::IniFormat).setValue("datetime", text);
     m_vecGroupBoxes[k]->setTitle(shortTitle(text));
+    m_vecGroupBoxes[k]->setToolTip(text);
     m_vecTitles[k] = text;
     updateToolTips();
 }

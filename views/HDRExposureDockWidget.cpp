@@ -4,6 +4,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "model/series/CExposureSeries.h"
 #include "presets/PresetUsage.h"
+#include "toolkit/GUI_TextFit.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/HDRSlider.h"
 
@@ -104,6 +105,7 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QWidget* pare
         m_pSpacer->setStyleSheet("QWidget { background: transparent; }");
         m_pContentLayout->addWidget(m_pSpacer);
     });
+    GUI::LetTextsFit(this);
 }
 
 HDRExposureDockWidget::~HDRExposureDockWidget()

@@ -1058,6 +1058,18 @@
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
+    <message>
+        <source>Bild laden...</source>
+        <translation>Bild laden...</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Sie benutze die aktuelle Version</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update-Information</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -2690,11 +2702,11 @@
     </message>
     <message>
         <source>SearchTag Benutzer</source>
-        <translation>SearchTag Benutzer</translation>
+        <translation>Eigene Suche</translation>
     </message>
     <message>
         <source>SearchTag leer</source>
-        <translation>SearchTag leer</translation>
+        <translation>Kein Suchbegriff</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
@@ -2714,7 +2726,7 @@
     </message>
     <message>
         <source>Preset Title</source>
-        <translation>Preset Title</translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget lumvexvideo</source>
@@ -3091,6 +3103,14 @@
     <message>
         <source>Shortcut Title</source>
         <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Ergebnisbild speichern</translation>
     </message>
 </context>
 <context>
@@ -5176,11 +5196,11 @@
     </message>
     <message>
         <source>Fraktales_Korn</source>
-        <translation>Fraktales_Korn</translation>
+        <translation>Fraktales Korn</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation>Wendet den Operator „Fraktales_Korn“ auf das Bild an.</translation>
+        <translation>Wendet den Operator „Fraktales Korn“ auf das Bild an.</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -5204,11 +5224,11 @@
     </message>
     <message>
         <source>Analoges_Korn</source>
-        <translation>Analoges_Korn</translation>
+        <translation>Analoges Korn</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation>Wendet den Operator „Analoges_Korn“ auf das Bild an.</translation>
+        <translation>Wendet den Operator „Analoges Korn“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Typ</source>
@@ -6896,11 +6916,11 @@
     </message>
     <message>
         <source>_Highlight Recover</source>
-        <translation>_Highlight Recover</translation>
+        <translation>Lichter wiederherstellen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightProtect</source>
-        <translation>Wendet den Operator „_Highlight Recover“ auf das Bild an.</translation>
+        <translation>Wendet den Operator „Lichter wiederherstellen“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Iteration</source>
@@ -6908,15 +6928,15 @@
     </message>
     <message>
         <source>tooltip LI HighlightProtect Iteration</source>
-        <translation>Stellt „Iteration“ für „_Highlight Recover“ ein, von „1“ bis „10“.</translation>
+        <translation>Stellt „Iteration“ für „Lichter wiederherstellen“ ein, von „1“ bis „10“.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightProtect Stärke</source>
-        <translation>Stellt „Stärke“ für „_Highlight Recover“ ein, von „gering“ bis „hoch“.</translation>
+        <translation>Stellt „Stärke“ für „Lichter wiederherstellen“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightProtect Farbe</source>
-        <translation>Stellt „Farbe“ für „_Highlight Recover“ ein, von „gering“ bis „hoch“.</translation>
+        <translation>Stellt „Farbe“ für „Lichter wiederherstellen“ ein, von „gering“ bis „hoch“.</translation>
     </message>
     <message>
         <source>Luminanz Kontrast</source>
@@ -7640,19 +7660,19 @@
     </message>
     <message>
         <source>Analoges_Korn (HSL)</source>
-        <translation>Analoges_Korn (HSL)</translation>
+        <translation>Analoges Korn (HSL)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain</source>
-        <translation>Wendet den Operator „Analoges_Korn (HSL)“ auf das Bild an.</translation>
+        <translation>Wendet den Operator „Analoges Korn (HSL)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSV)</source>
-        <translation>Analoges_Korn (HSV)</translation>
+        <translation>Analoges Korn (HSV)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain</source>
-        <translation>Wendet den Operator „Analoges_Korn (HSV)“ auf das Bild an.</translation>
+        <translation>Wendet den Operator „Analoges Korn (HSV)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>künstlerischer Kantenverstärker</source>
@@ -7684,19 +7704,19 @@
     </message>
     <message>
         <source>Fraktales_Korn (HSL)</source>
-        <translation>Fraktales_Korn (HSL)</translation>
+        <translation>Fraktales Korn (HSL)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain</source>
-        <translation>Wendet den Operator „Fraktales_Korn (HSL)“ auf das Bild an.</translation>
+        <translation>Wendet den Operator „Fraktales Korn (HSL)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSV)</source>
-        <translation>Fraktales_Korn (HSV)</translation>
+        <translation>Fraktales Korn (HSV)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain</source>
-        <translation>Wendet den Operator „Fraktales_Korn (HSV)“ auf das Bild an.</translation>
+        <translation>Wendet den Operator „Fraktales Korn (HSV)“ auf das Bild an.</translation>
     </message>
     <message>
         <source>Weiche Kontur</source>

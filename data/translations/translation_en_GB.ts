@@ -1058,6 +1058,18 @@
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Only little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
+    <message>
+        <source>Bild laden...</source>
+        <translation>Load Image...</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>You are using the current version</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update Information</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -3091,6 +3103,14 @@
     <message>
         <source>Shortcut Title</source>
         <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Save result image</translation>
     </message>
 </context>
 <context>
@@ -6896,11 +6916,11 @@
     </message>
     <message>
         <source>_Highlight Recover</source>
-        <translation>_Highlight Recover</translation>
+        <translation>Highlight Recovery</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightProtect</source>
-        <translation>Applies the operator “_Highlight Recover” to the image.</translation>
+        <translation>Applies the operator “Highlight Recovery” to the image.</translation>
     </message>
     <message>
         <source>Iteration</source>
@@ -6908,15 +6928,15 @@
     </message>
     <message>
         <source>tooltip LI HighlightProtect Iteration</source>
-        <translation>Sets “Iteration” for “_Highlight Recover”, from “1” to “10”.</translation>
+        <translation>Sets “Iteration” for “Highlight Recovery”, from “1” to “10”.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightProtect Stärke</source>
-        <translation>Sets “Strength” for “_Highlight Recover”, from “low” to “high”.</translation>
+        <translation>Sets “Strength” for “Highlight Recovery”, from “low” to “high”.</translation>
     </message>
     <message>
         <source>tooltip LI HighlightProtect Farbe</source>
-        <translation>Sets “Colour” for “_Highlight Recover”, from “low” to “high”.</translation>
+        <translation>Sets “Colour” for “Highlight Recovery”, from “low” to “high”.</translation>
     </message>
     <message>
         <source>Luminanz Kontrast</source>

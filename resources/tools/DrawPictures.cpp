@@ -1,4 +1,4 @@
-// Draws the program's own pictures: the check box and combo box pictures of
+// Draws the program's own pictures: the check box, combo box and spin box pictures of
 // the main style sheet, the six cursors, the start page picture and the
 // splash picture. The results are committed; run this again only to change
 // them. From the repository root:
@@ -73,6 +73,23 @@ QImage ComboArrow(bool open, bool disabled)
     triangle << QPointF(1, 3) << QPointF(9, 3) << QPointF(5, 8);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
+    p.drawPolygon(triangle);
+    return image;
+}
+
+// ---- spin box arrows (7 x 5) -------------------------------------------------
+QImage SpinArrow(bool up, bool disabled)
+{
+    QImage image = Blank(7, 5);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPolygonF triangle;
+    if (up)
+        triangle << QPointF(0, 4.5) << QPointF(7, 4.5) << QPointF(3.5, 0.5);
+    else
+        triangle << QPointF(0, 0.5) << QPointF(7, 0.5) << QPointF(3.5, 4.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(disabled ? QColor(120, 120, 120) : QColor(220, 220, 220));
     p.drawPolygon(triangle);
     return image;
 }
@@ -309,6 +326,10 @@ int main(int argc, char** argv)
     ok &= Save(ComboArrow(false, true), res + "styles/combobox_downarrow_disabled.png");
     ok &= Save(ComboArrow(true, false), res + "styles/combobox_downarrow_on.png");
     ok &= Save(ComboArrow(true, true), res + "styles/combobox_downarrow_on_disabled.png");
+    ok &= Save(SpinArrow(true, false), res + "styles/spinbox_uparrow.png");
+    ok &= Save(SpinArrow(true, true), res + "styles/spinbox_uparrow_disabled.png");
+    ok &= Save(SpinArrow(false, false), res + "styles/spinbox_downarrow.png");
+    ok &= Save(SpinArrow(false, true), res + "styles/spinbox_downarrow_disabled.png");
 
     ok &= Save(Pipette(), res + "cursor/Cursor_Pipette.png");
     ok &= Save(Cross(), res + "cursor/Cursor_Cross.png");

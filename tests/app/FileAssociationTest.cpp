@@ -61,7 +61,14 @@ TEST(FileAssociation, AFreshProfileGetsTheTypeTheExtensionAndTheProgram)
     const QString entry = ReadFile(data.Path() + "/applications/" + QFileInfo(program).fileName() + ".desktop");
     EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n")) << entry.toStdString();
     EXPECT_TRUE(entry.contains("\nExec=\"" + program + "\" %f\n"));
-    EXPECT_TRUE(entry.contains("\nMimeType=" + type + ";\n"));
+    // The project type first, then the images a file manager may hand over.
+    const QString mimeLine = entry.section("\nMimeType=", 1).section('\n', 0, 0);
+    const QStringList types = mimeLine.split(';', Qt::SkipEmptyParts);
+    ASSERT_FALSE(types.isEmpty()) << entry.toStdString();
+    EXPECT_EQ(types.first(), type);
+    for (const char* image : {"image/jpeg", "image/png", "image/tiff", "image/x-exr", "image/x-adobe-dng"})
+        EXPECT_TRUE(types.contains(image)) << image << " in " << mimeLine.toStdString();
+    EXPECT_TRUE(mimeLine.endsWith(';'));
 }
 
 TEST(FileAssociation, AnExtensionOfAnotherTypeIsNotTakenOver)

@@ -88,11 +88,19 @@ TEST_F(OptionsDialogTest, SizesFollowTheScreenClass)
         for (QGroupBox* group : options.m_pAutomaticsPage->findChildren<QGroupBox*>())
             EXPECT_EQ(group->width(), wide ? 877 : 689) << group->title().toStdString();
         EXPECT_EQ(options.m_pDefaultButton->size(), wide ? QSize(42, 42) : QSize(34, 34));
-        for (QPushButton* button : {options.m_pConfirmButton, options.m_pCancelButton, options.m_pApplyButton})
-            EXPECT_EQ(button->size(), wide ? QSize(126, 42) : QSize(76, 34));
+        // The text buttons keep their height and at least their width; a
+        // text that needs more grows its button ("Übernehmen" at the default
+        // font; without the window's style sheet the plain style asks 80 px
+        // of every text button).
+        for (QPushButton* button : {options.m_pConfirmButton, options.m_pCancelButton, options.m_pApplyButton}) {
+            EXPECT_EQ(button->height(), wide ? 42 : 34);
+            EXPECT_GE(button->width(), wide ? 126 : 76);
+            EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance(button->text()));
+        }
         EXPECT_EQ(options.m_pPathLabel[0]->width(), wide ? 240 : 160);
         EXPECT_EQ(options.m_pPathLineEdit[0]->size(), wide ? QSize(500, 32) : QSize(400, 24));
-        EXPECT_EQ(options.m_pPathButton[0]->size(), wide ? QSize(64, 32) : QSize(64, 24));
+        EXPECT_EQ(options.m_pPathButton[0]->height(), wide ? 32 : 24);
+        EXPECT_GE(options.m_pPathButton[0]->width(), 64);
         EXPECT_EQ(options.m_pTabWidget->styleSheet(), wide ? "QTabBar { font: 24px; }" : "");
         for (QWidget* page : {options.m_pProgramPage, options.m_pExternalPage, options.m_pCalcPage,
                               options.m_pFileFormatPage, options.m_pAutomaticsPage})
@@ -110,7 +118,7 @@ TEST_F(OptionsDialogTest, SizesFollowTheScreenClass)
             for (QGroupBox* group : page->findChildren<QGroupBox*>()) {
                 if (QStringList({"Sprache", "Qualität", "HDR Optionen", "Luminanzkonvertierung"})
                         .contains(group->title())) {
-                    EXPECT_EQ(group->maximumWidth(), pathWidth) << group->title().toStdString();
+                    EXPECT_EQ(group->minimumWidth(), pathWidth) << group->title().toStdString();
                 }
             }
         options.close();

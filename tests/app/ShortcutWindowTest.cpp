@@ -183,10 +183,12 @@ TEST_F(ShortcutWindow, ConstructionSizesAndTexts)
         QPushButton* close = Button(window, "Schließen");
         ASSERT_NE(open, nullptr);
         ASSERT_NE(close, nullptr);
-        EXPECT_EQ(open->minimumSize(), c.button) << c.screenWidth;
-        EXPECT_EQ(open->maximumSize(), c.button);
-        EXPECT_EQ(close->minimumSize(), c.button);
-        EXPECT_EQ(close->maximumSize(), c.button);
+        // At least their size; a text that needs more widens them.
+        for (QPushButton* button : {open, close}) {
+            EXPECT_EQ(button->minimumSize(), c.button) << c.screenWidth;
+            EXPECT_EQ(button->maximumHeight(), c.button.height());
+            EXPECT_EQ(button->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        }
         EXPECT_EQ(open->toolTip(), "<H4><p>Tooltip im Browser öffnen</p></H4><p></p>");
         EXPECT_EQ(close->toolTip(), "<H4><p>Shortcut Window verlassen</p></H4><p></p>");
         // The browser's row lies above the buttons, the open button left of the close button.

@@ -152,3 +152,53 @@ TEST(TranslationRules, KeysThatNeedGermanWords)
     EXPECT_FALSE(LooksLikeKey("Initialisiere System"));
     EXPECT_FALSE(LooksLikeKey("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
 }
+
+TEST(TranslationRules, SourcesWhoseGermanEntryNeedsWords)
+{
+    const struct
+    {
+        const char* source;
+        bool needsWords;
+    } cases[] = {
+        {"Fraktales_Korn", true},
+        {"Analoges_Korn (HSL)", true},
+        {"_Highlight Recover", true},
+        {"tooltip TM Radius", true},
+        {"Preset Title", true},
+        {"SearchTag leer", true},
+        {"Blendmode Normal", true},
+        {"[Menu]loadImageAct", true},
+        // German words, or only a placeholder holds the underscore.
+        {"Startseite CODE_HOMEPAGEURL", false},
+        {"ToolTips Aktivieren", false},
+        {"Voreinstellungen", false},
+        {"Preset Titel", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NeedsGermanWords(c.source), c.needsWords) << c.source;
+}
+
+TEST(TranslationCheck, AGermanEntryThatRepeatsAKeyFailsNamingIt)
+{
+    FixtureTree tree;
+    tree.Source("presets", "Dock.cpp",
+                QByteArray(kCode) + "QString d() { return QCoreApplication::translate(\"Fixture\", \"Preset Title\"); }\n"
+                                    "QString e() { return QCoreApplication::translate(\"Fixture\", \"Fraktales_Korn\"); }\n");
+    QList<SFixtureEntry> german = kGerman;
+    german << SFixtureEntry{"Fixture", "Preset Title", "Preset Title"}
+           << SFixtureEntry{"Fixture", "Fraktales_Korn", "Fraktales Korn"};
+    QList<SFixtureEntry> english = kEnglish;
+    english << SFixtureEntry{"Fixture", "Preset Title", "Presets"}
+            << SFixtureEntry{"Fixture", "Fraktales_Korn", "Fractal Grain"};
+    tree.Translations("de_DE", german);
+    tree.Translations("en_GB", english);
+    const QString report = Report(tree);
+    EXPECT_TRUE(report.contains("\"Preset Title\" (context \"Fixture\", presets/Dock.cpp:5): the German entry "
+                                "\"Preset Title\" repeats its key"))
+        << report.toStdString();
+    EXPECT_FALSE(report.contains("Fraktales")) << report.toStdString();
+
+    german[3] = SFixtureEntry{"Fixture", "Preset Title", "Presets"};
+    tree.Translations("de_DE", german);
+    EXPECT_EQ(Report(tree), QString());
+}

@@ -59,13 +59,15 @@ TEST_F(MainRoadFixture, OnlyTheDialogCountsASeriesAndACancelKeepsTheFilter)
     EXPECT_EQ(Counter(*m_window, "m_iExposureSeriesImagesLoaded"), 0);
 
     DialogRecorder dialogs;
-    HDRLastSettings::setLastSetting("/somewhere/else/x.png", "lastDialogPath", true);
+    const QString elsewhere = m_home.Path() + "/somewhere/else";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    HDRLastSettings::setLastSetting(elsewhere + "/x.png", "lastDialogPath", true);
     dialogs.QueuePaths({first});
     Open({});
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].kind, GUI::EDialogKind::OpenFiles);
     EXPECT_EQ(dialogs.requests[0].title, "Bildsequenz laden");
-    EXPECT_EQ(dialogs.requests[0].startPath, "/somewhere/else");
+    EXPECT_EQ(dialogs.requests[0].startPath, elsewhere);
     EXPECT_EQ(Counter(*m_window, "m_iExposureSeriesLoaded"), 1);
     EXPECT_EQ(Counter(*m_window, "m_iExposureSeriesImagesLoaded"), 1);
     EXPECT_EQ(HDRLastSettings::getLastSetting("lastDialogPath"), m_work);

@@ -42,7 +42,7 @@ TEST_F(MainRoadFixture, AnOpenedPhotographIsProcessedByTheFattalPresetAndShown)
 
     // The working set of the tool bar, without "Video speichern...".
     const QList<QAction*> bar = m_window->toolBar->actions();
-    for (QAction* action : {m_window->newProjectAct, m_window->saveProjectAct, m_window->postProcessingAct,
+    for (QAction* action : {m_window->newProjectAct, m_window->saveResultImageAct, m_window->saveProjectAct, m_window->postProcessingAct,
                             m_window->setUndoAct, m_window->timelineWindowAct, m_window->compareWindowAct,
                             m_window->showHistogramAct})
         EXPECT_TRUE(bar.contains(action)) << action->text().toStdString();

@@ -113,6 +113,7 @@ const SActionRow kActionRows[] = {
     {&W::example3Act, "Beispiel laden", false, true, true},
     {&W::saveProjectAct, "Projekt speichern", false, false, true},
     {&W::saveProjectAsAct, "Projekt speichern unter...", false, false, true},
+    {&W::loadImageAct, "Bild laden...", false, true, true},
     {&W::loadVideoAct, "Video einladen...", false, true, true},
     {&W::exposureSeriesBrowseAct, "Bilddaten-Browser...", false, true, true},
     {&W::saveResultImageAct, "Ergebnisbild speichern...", false, false, true},
@@ -135,10 +136,10 @@ const SActionRow kActionRows[] = {
     {&W::propertiesAct, "Einstellungen...", false, true, true},
     {&W::resetInterfaceSettingsAct, "Interface", false, true, true},
     {&W::resetGfxCalcSettingsAct, "Berechnungseinstellungen", false, true, true},
-    {&W::homepageAct, "Neutral Homepage", false, true, true},
+    {&W::homepageAct, "Neutral Homepage", false, false, false} /* hidden without an address, so not enabled */,
     {&W::statisticAct, "Statistik", false, true, true},
     {&W::benchmarkAct, "Benchmark", false, true, true},
-    {&W::updateCheckAct, "Updateprüfung", false, true, true},
+    {&W::updateCheckAct, "Updateprüfung", false, false, false} /* hidden without a server */,
     {&W::aboutAct, "Über dieses Programm...", false, true, true},
     {&W::shortcutAct, "Shortcut Window...", false, true, true},
     {&W::showInfoAct, "Informationsfenster", true, false, true},
@@ -214,7 +215,7 @@ TEST_F(MainWindowActions, EveryActionHasItsTextIconAndInitialState)
     for (int j = 0; j < HDRMainWindow::FontSizeCount; ++j)
         EXPECT_EQ(w->fontSizeAction(j)->text(), QString("Fontsize %1").arg(j + 1));
     const QList<QAction*> all = AllActions(*w);
-    EXPECT_EQ(all.size(), 54);
+    EXPECT_EQ(all.size(), 55);
     // Without a shortcuts.ini no action has a key.
     for (const QAction* action : all)
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
@@ -229,7 +230,7 @@ TEST_F(MainWindowActions, EveryThemeNameOfTheWindowResolves)
     auto w = Construct();
     const char* const names[] = {
         "NeutralLogo", "newProject", "openProject", "Example1", "Example2", "Example3", "saveProject",
-        "saveProjectAs", "loadVideo", "batchbrowser", "saveResultImage", "saveVideo", "ErgebnisbildDrucken",
+        "saveProjectAs", "loadImage", "loadVideo", "batchbrowser", "saveResultImage", "saveVideo", "ErgebnisbildDrucken",
         "Clipboard", "sendResultImageToPelion", "sendResultImageTo", "UndoSpeichern", "UndoLaden", "UndoLaden01",
         "UndoLaden02", "UndoLaden03", "UndoLaden04", "UndoLaden05", "UndoLaden06", "UndoLaden07", "UndoLaden08",
         "UndoLaden09", "UndoLaden10", "UndoLaden10p", "Timeline", "TimelineLoad", "TimelineEdit",
@@ -369,7 +370,7 @@ TEST_F(MainWindowActions, MenuBarHoldsTheSixMenusWithTheirEntries)
             }
         }
     };
-    expectEntries(w->menuFile(), {w->newProjectAct, sep, w->loadVideoAct, sep, w->sendResultImageToAct,
+    expectEntries(w->menuFile(), {w->loadImageAct, w->saveResultImageAct, sep, w->newProjectAct, sep, w->loadVideoAct, sep, w->sendResultImageToAct,
                                   w->saveResultVideoAct, sep, w->menuProject()->menuAction(), sep, w->exitAct});
     EXPECT_FALSE(w->sendResultImageToAct->isVisible());
     expectEntries(w->menuProject(), {w->openProjectAct, w->saveProjectAct, w->saveProjectAsAct});

@@ -167,9 +167,21 @@ TEST_F(MainWindowStart, TheFileDialogFilters)
     EXPECT_EQ(window->m_strProjectFileFilter, project + "(*.zavaveRudizProject)");
     EXPECT_EQ(window->m_strProjectOpenFileFilter, window->m_strProjectFileFilter);
     const QString all = QCoreApplication::translate("HDRMainWindow", "Alle Dateien") + " (*.*)";
-    EXPECT_TRUE(window->m_strImageFileFilter.startsWith(all + ";;JPEG (*.jpeg *.jpg *.jp2 *.jif);;"));
-    EXPECT_TRUE(window->m_strImageFileFilter.endsWith(";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)"));
-    EXPECT_EQ(window->m_strImageFileFilter.split(";;").size(), 30);
+    // Every suffix in both cases: cameras write "IMG_0001.JPG".
+    EXPECT_TRUE(window->m_strImageFileFilter.startsWith(
+        all + ";;JPEG (*.jpeg *.JPEG *.jpg *.JPG *.jp2 *.JP2 *.jif *.JIF);;"));
+    EXPECT_TRUE(window->m_strImageFileFilter.endsWith(
+        ";;others (*.koa *.KOA *.iff *.IFF *.lbm *.LBM *.pict *.PICT *.pct *.PCT *.pic *.PIC *.sgi *.SGI)"));
+    const QStringList imageEntries = window->m_strImageFileFilter.split(";;");
+    EXPECT_EQ(imageEntries.size(), 30);
+    for (const QString& entry : imageEntries.mid(1)) {
+        const QStringList patterns = entry.section('(', 1).chopped(1).split(' ');
+        ASSERT_EQ(patterns.size() % 2, 0) << entry.toStdString();
+        for (qsizetype i = 0; i < patterns.size(); i += 2) {
+            EXPECT_EQ(patterns[i], patterns[i].toLower()) << entry.toStdString();
+            EXPECT_EQ(patterns[i + 1], patterns[i].toUpper()) << entry.toStdString();
+        }
+    }
     EXPECT_TRUE(window->m_strVideoFileFilter.startsWith(all + ";;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe)"));
     EXPECT_EQ(window->m_strVideoFileFilter.split(";;").size(), 11);
     EXPECT_EQ(window->m_strSaveFileFilter, "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit "

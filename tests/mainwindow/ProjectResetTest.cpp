@@ -105,13 +105,14 @@ TEST_F(ProjectReset, WithASeriesTheWindowReturnsToTheStartStateStepByStep)
                             m_window->getUndoAct, m_window->timelineWindowAct, m_window->showInfoAct})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
 
-    // The start set of the main tool bar: the logo, a separator, video, project.
+    // The start set of the main tool bar: image, the logo, a separator, video, project.
     const QList<QAction*> bar = m_window->toolBar->actions();
-    ASSERT_EQ(bar.size(), 4);
-    EXPECT_EQ(m_window->toolBar->widgetForAction(bar[0]), m_window->logoButton);
-    EXPECT_TRUE(bar[1]->isSeparator());
-    EXPECT_EQ(bar[2], m_window->loadVideoAct);
-    EXPECT_EQ(bar[3], m_window->openProjectAct);
+    ASSERT_EQ(bar.size(), 5);
+    EXPECT_EQ(bar[0], m_window->loadImageAct);
+    EXPECT_EQ(m_window->toolBar->widgetForAction(bar[1]), m_window->logoButton);
+    EXPECT_TRUE(bar[2]->isSeparator());
+    EXPECT_EQ(bar[3], m_window->loadVideoAct);
+    EXPECT_EQ(bar[4], m_window->openProjectAct);
 
     EXPECT_FALSE(m_window->m_pInfoDockWidgetStart->isHidden());
     EXPECT_TRUE(m_window->m_pInfoDockWidget->isHidden());

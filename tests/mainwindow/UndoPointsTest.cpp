@@ -299,6 +299,9 @@ TEST_F(UndoPointsTest, TheDockTitleCountsAndTheEntryTitlesAreCut)
     Dock()->updateToolTips();
     EXPECT_EQ(Dock()->entryBox(0)->title(), long26.left(22) + "...");
     EXPECT_EQ(Dock()->entryBox(1)->title(), long25);
+    // A cut title shows whole as the entry's tip.
+    EXPECT_EQ(Dock()->entryBox(0)->toolTip(), long26);
+    EXPECT_EQ(Dock()->entryBox(1)->toolTip(), long25);
     EXPECT_EQ(Dock()->entryToolTip(0), "<H3>" + long26 + "<br/></H3><img src = '" + Folder(0) + "/undo.png'>");
     // Without "undo.png" the tool tip names "undo.jpg".
     EXPECT_EQ(Dock()->entryToolTip(1), "<H3>" + long25 + "<br/></H3><img src = '" + Folder(1) + "/undo.png'>");

@@ -75,6 +75,9 @@ const char* const kPictures[] = {
     ":/checkbox_checked_pressed.png",  ":/checkbox_unchecked.png",          ":/checkbox_unchecked_disabled.png",
     ":/checkbox_unchecked_hover.png",  ":/checkbox_unchecked_pressed.png",  ":/combobox_downarrow.png",
     ":/combobox_downarrow_disabled.png", ":/combobox_downarrow_on.png", ":/combobox_downarrow_on_disabled.png",
+    // Spin boxes draw their arrows from pictures: a styled button has none of its own.
+    ":/spinbox_uparrow.png", ":/spinbox_uparrow_disabled.png", ":/spinbox_downarrow.png",
+    ":/spinbox_downarrow_disabled.png",
 };
 } // namespace
 
@@ -125,7 +128,7 @@ TEST(MainStyleSheet, HoldsItsRulesAndThePicturesLoad)
     EnsureQtApp();
     QString sheet = GUI::MainStyleSheetText();
     sheet.remove(QRegularExpression("/\\*.*?\\*/", QRegularExpression::DotMatchesEverythingOption));
-    EXPECT_EQ(sheet.count('{'), 132);
+    EXPECT_EQ(sheet.count('{'), 140);
     EXPECT_EQ(sheet.count('{'), sheet.count('}'));
     // The placeholders that serve single widgets only stay out of it.
     for (const char* unused :
