@@ -52,8 +52,6 @@ bool MP_IsKernelStandIn(const char* name)
 // Re-exposure
 
 // Tone mapping
-MP_STAND_IN(MP_calcPixelTMitercontrast)
-MP_STAND_IN(MP_calcPixelTMiterbrillance)
 
 // Colour and tone
 MP_STAND_IN(MP_calcPixelColorHarmonic)

@@ -56,7 +56,7 @@ TEST_F(Dispatcher, RunsExactlyOneDriverAndReportsScaledProgress)
 {
     const auto src = ramp(100);
     auto dst = ramp(5000);
-    EXPECT_EQ(run("MP_calcPixelTMiterbrillance", src.data(), dst.data()), MP_SUCCESS);
+    EXPECT_EQ(run("MP_calcPixelColorHarmonic", src.data(), dst.data()), MP_SUCCESS);
     // One driver (a stand-in): one report at its start and one at its end.
     ASSERT_EQ(recorder.messages.size(), 2u);
     EXPECT_EQ(recorder.messages[0], std::make_pair(7, 0.2f));
