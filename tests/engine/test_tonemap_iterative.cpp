@@ -3,6 +3,7 @@
 // blend, thread and buffer independence, memory failure and abort.
 #include "AddressSpaceLimit.h"
 #include "ProgressRecorder.h"
+#include "ToneMapReference.h"
 #include "ToneMapTestSupport.h"
 
 #include "engine/catalogue/MP_Dispatcher.h"
@@ -294,19 +295,10 @@ namespace {
 Image16 localReference(const Image16& src, int W, int H, const MP_Params& p)
 {
     const MP_TMRadius rl = MP_TMcalcRadius(&p);
-    const int B = rl.radius, L = rl.loopStep;
+    const int B = rl.radius;
     const double rs = 1.0 / (double(B) * B);
-    const int wr = int(p.lumr * 16384.0f), wg = int(p.lumg * 16384.0f), wb = int(p.lumb * 16384.0f);
-    std::vector<int> plane(size_t(W) * H);
-    for (size_t i = 0; i < plane.size(); ++i)
-        plane[i] = (wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2]) >> 14;
+    const std::vector<int> plane = referencePlane(src, p);
     const double a = p.p[1][0] * 0.999 + 0.001;
-    const double light = p.p[2][0];
-    const float* m5 = p.p[5];
-    auto weight = [&](int kx, int ky, int d) {
-        const double idx = std::min(65535, int((kx * kx + ky * ky) * rs));
-        return std::exp(-idx / 65535.0) / (d / 65535.0 + 0.001);
-    };
     Image16 out(src.size());
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -316,64 +308,33 @@ Image16 localReference(const Image16& src, int W, int H, const MP_Params& p)
                 c0[k] = src[3 * i + k] / 65535.0;
             double lum0;
             int Y0;
-            double sw = 0, sd = 0, sy = 0;
+            RefSums sums;
             if (B == 1) {
+                // The 3 x 3 pass: the plane's centre, rows and columns clamped to the image.
                 Y0 = plane[i];
                 lum0 = Y0 / 65535.0;
                 for (int ky = -1; ky <= 1; ++ky)
                     for (int kx = -1; kx <= 1; ++kx) {
                         const int yy = std::clamp(y + ky, 0, H - 1), xx = std::clamp(x + kx, 0, W - 1);
                         const int Yn = plane[size_t(yy) * W + size_t(xx)];
-                        const int d = std::abs(Y0 - Yn);
-                        const double wt = (kx == 0 && ky == 0) ? weight(0, 0, 0) : weight(kx, ky, d);
-                        sw += wt, sd += wt * d, sy += wt * Yn;
+                        const int d = (kx == 0 && ky == 0) ? 0 : std::abs(Y0 - Yn);
+                        const double wt = referenceWeight(kx, ky, d, rs);
+                        sums.w += wt, sums.d += wt * std::abs(Y0 - Yn), sums.y += wt * Yn;
                     }
             } else {
                 lum0 = p.lumr * c0[0] + p.lumg * c0[1] + p.lumb * c0[2];
                 Y0 = std::clamp(int(lum0 * 65535.0), 0, 65535);
-                int y1 = -B;
-                while (y + y1 < 0)
-                    y1 += L;
-                const int y2 = y + B >= H - 1 ? H - 1 - y : B;
-                for (int ky = y1; ky <= y2; ky += L) {
-                    const int lx = p.lx[500 + ky];
-                    int x1 = -lx;
-                    while (x + x1 < 0)
-                        x1 += L;
-                    const int x2 = x + lx >= W - 1 ? W - 1 - x : lx;
-                    for (int kx = x1; kx <= x2; kx += L) {
-                        const int Yn = plane[size_t(y + ky) * W + size_t(x + kx)];
-                        const int d = std::abs(Y0 - Yn);
-                        const double wt = weight(kx, ky, d);
-                        sw += wt, sd += wt * d, sy += wt * Yn;
-                    }
-                }
+                sums = referenceWalk(plane, W, H, x, y, Y0, B, rl.loopStep, p, rs);
             }
-            const double ls = sy / sw, lumdist = sd / sw / 65535.0;
+            const double ls = sums.y / sums.w, lumdist = sums.d / sums.w / 65535.0;
             const double xm = std::min(65535, int(ls)) / 65535.0;
             const double gain = xm > 0 ? (1 - a) + std::pow(xm / a, 0.0625) * a * a / xm : 1 - a;
-            const double vv = light * 0.99 + 0.01;
-            double c0b[3] = {c0[0], c0[1], c0[2]};
-            if (lum0 - (1 - vv) > 0) {
-                const double t = (lum0 - (1 - vv)) / vv;
-                for (int k = 0; k < 3; ++k)
-                    c0b[k] = t * std::pow(int(c0[k] * 65535.0) / 65535.0, light * 0.999 + 1.001) + (1 - t) * c0[k];
-            }
+            double c0b[3];
+            referenceToneCompress(p, lum0, c0, c0b);
             double ce[3];
             for (int k = 0; k < 3; ++k)
                 ce[k] = gain * c0b[k];
-            const double S = 1 - 0.7 * std::clamp(p.lumr * ce[0] + p.lumg * ce[1] + p.lumb * ce[2], 0.0, 1.0);
-            const double t6 = std::pow((0.5 - lum0) * 2, 6);
-            const double e = 1 - std::pow(std::min(65535, int(lumdist * a * 65535)) / 65535.0, p.tmedgeprotectexp) *
-                                     p.tmedgeprotectmul;
-            const double m = MP_cubicSpline(float(Y0 / 65535.0), m5[0], m5[2], m5[4], m5[6], m5[8], m5[10], m5[1],
-                                            m5[3], m5[5], m5[7], m5[9], m5[11], 1);
-            for (int k = 0; k < 3; ++k) {
-                double c = S * (1 - t6) * ce[k] + ((1 - S) * (1 - t6) + t6) * c0b[k];
-                c = e * c + (1 - e) * c0b[k];
-                c = m * c + (1 - m) * c0[k];
-                out[3 * i + k] = uint16_t(std::floor(std::clamp(c, 0.0, 1.0) * 65535.0));
-            }
+            referenceTail(p, a, c0, c0b, ce, lum0, lumdist, Y0, &out[3 * i]);
         }
     return out;
 }
