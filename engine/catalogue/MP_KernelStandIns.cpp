@@ -20,7 +20,8 @@ struct StandInRecord
     explicit StandInRecord(const char* name) { standInNames().insert(name); }
 };
 
-int copyThrough(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelOut)
+[[maybe_unused]] int copyThrough(int width, int height, const uint16_t* source, uint16_t* destination,
+                                 int bytesPerPixelOut)
 {
     if (!source || !destination)
         return MP_ZEROPOINTER;
@@ -54,7 +55,6 @@ bool MP_IsKernelStandIn(const char* name)
 // Tone mapping
 
 // Colour and tone
-MP_STAND_IN(MP_calcPixelColorHarmonic)
 
 // Artistic effects
 

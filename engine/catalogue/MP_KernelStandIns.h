@@ -19,7 +19,6 @@ bool MP_IsKernelStandIn(const char* name);
 // Tone mapping
 
 // Colour and tone
-MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
 
 // Artistic effects
 

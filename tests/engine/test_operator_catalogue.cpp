@@ -352,7 +352,7 @@ TEST(OperatorCatalogue, ReadmeNamesTheOfferedStandIns)
     if (expected.empty()) {
         // Nothing offered runs a stand-in: the README lists none.
         EXPECT_LT(from, 0);
-        EXPECT_GE(text.indexOf("Every operator that the stack editor offers runs its real kernel"), 0);
+        EXPECT_GE(text.indexOf("Every operator of the catalogue runs its real kernel"), 0);
         return;
     }
     ASSERT_GE(from, 0);
@@ -367,7 +367,8 @@ TEST(OperatorCatalogue, ReadmeNamesTheOfferedStandIns)
 
 TEST(OperatorCatalogue, StandInQueryKnowsItsKernels)
 {
-    EXPECT_TRUE(MP_IsKernelStandIn("MP_calcPixelColorHarmonic"));
+    // Every kernel family has arrived: no name runs a stand-in any more.
+    EXPECT_FALSE(MP_IsKernelStandIn("MP_calcPixelColorHarmonic"));
     EXPECT_FALSE(MP_IsKernelStandIn("MP_calcPixelTMitercontrast"));
     EXPECT_FALSE(MP_IsKernelStandIn("MP_calcPixelTMfattal"));
     EXPECT_FALSE(MP_IsKernelStandIn("MP_calcPixelNoSuchKernel"));
