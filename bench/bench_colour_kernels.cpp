@@ -3,13 +3,14 @@
 // in the same run: the exposure value with and without its statistics scan,
 // highlight recovery (also stage by stage: plane, blur, one iteration, final
 // blend) and protection, the chroma balance at 1 and 10 iterations, and the
-// six hue kernels.
+// six hue kernels, and the colour scheme of a reference texture.
 #include "BenchColour24MP.h"
 
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
 #include "engine/kernels/colour/MP_ColourFrame.h"
 #include "engine/kernels/colour/MP_ColourKernels.h"
+#include "engine/pixels/MP_Textures.h"
 #include "engine/steps/MP_BoxBlur.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ const ColourBenchKernel colourBenchKernels[] = {
     {"TiltColor", MP_calcPixelTiltColor, 4, {0.5f, 0.5f}},
     {"TiltGamma", MP_calcPixelTiltGamma, 3, {0.25f, 0.5f}},
     {"ChromaticZoom", MP_calcPixelChromaticZoom, 5, {0.7f, 0.3f, 0.6f}},
+    {"Farbschema", MP_calcPixelColorHarmonic, 7, {0.0f, 1.0f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f}},
 };
 constexpr int colourBenchKernelCount = int(sizeof colourBenchKernels / sizeof colourBenchKernels[0]);
 
@@ -104,6 +106,13 @@ static void BM_ColourKernels(benchmark::State& state)
     const std::vector<uint16_t>& src = benchImage(w, h);
     uint16_t* dst = small ? smallDestination().data() : colourBenchDestination().data();
     const auto p = colourBenchRecord(k);
+    if (k.driver == MP_calcPixelColorHarmonic) {
+        // The colour scheme's 50 x 50 reference in slot 950.
+        MP_UI_AllocTexture(950, 50, 50, 6, 0);
+        if (auto* t = static_cast<uint16_t*>(MP_UI_GetTextureData(950)))
+            for (int i = 0; i < 50 * 50 * 3; ++i)
+                t[i] = uint16_t((i * 7919) % 65536);
+    }
     if (state.range(3) != 0) {
         p->p[k.layerSlot][0] = 12.0f;
         p->p[k.layerSlot][1] = 60.0f;

@@ -8,6 +8,8 @@
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_State.h"
+#include "engine/kernels/blur/MP_BlurKernels.h"
+#include "engine/kernels/tonemap/MP_TMIterative.h"
 #include "engine/kernels/tonemap/MP_ToneMapping.h"
 
 #include <benchmark/benchmark.h>
@@ -104,6 +106,62 @@ void RetinexBench(benchmark::State& state)
         benchmark::Counter(double(s.w) * s.h * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The iterative tone mapping. Arguments: variant (0 contrast, 1 brilliance),
+// size, radius x 100, threads (0 = all).
+void IterativeToneMapping(benchmark::State& state)
+{
+    const bool contrast = state.range(0) == 0;
+    const Size s = sizes[state.range(1)];
+    const int threads = state.range(3) == 0 ? benchAllThreads() : int(state.range(3));
+    benchStartEngine(threads);
+    std::vector<uint16_t>& img = benchImage(s.w, s.h);
+    std::vector<uint16_t> out(img.size());
+    const auto p = record(float(state.range(2)) / 100.0f);
+    for (auto _ : state) {
+        if ((contrast ? MP_calcPixelTMitercontrast : MP_calcPixelTMiterbrillance)(s.w, s.h, img.data(), out.data(), 6,
+                                                                                   6, p.get()) != 0)
+            state.SkipWithError("kernel failed");
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetLabel(contrast ? "itercontrast" : "iterbrillance");
+    state.counters["MP/s"] =
+        benchmark::Counter(double(s.w) * s.h * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The passes of the contrast variant without its driver: four times a Fattal
+// pass and a soft-detail pass with the radius of that iteration, on buffers
+// made once. Set beside IterativeToneMapping, the difference is the driver's
+// own cost (buffers, copies, curve mix, final blend). Arguments as above
+// without the variant.
+void IterativePassesAlone(benchmark::State& state)
+{
+    const Size s = sizes[state.range(0)];
+    const int threads = state.range(2) == 0 ? benchAllThreads() : int(state.range(2));
+    benchStartEngine(threads);
+    std::vector<uint16_t>& img = benchImage(s.w, s.h);
+    std::vector<uint16_t> work(img.size());
+    std::vector<int16_t> plane(size_t(s.w) * s.h), temporary(img.size());
+    std::vector<uint16_t> colourMap(img.size());
+    const auto p = record(float(state.range(1)) / 100.0f);
+    auto sub = record(0.0f);
+    sub->p[1][0] = 0.75f;
+    sub->p[3][1] = 100.0f;
+    for (int k = 0; k < 6; ++k)
+        sub->p[2][2 * k] = 0.2f * float(k);
+    for (auto _ : state) {
+        for (int i = 0; i < 4; ++i) {
+            MP_calcPixelTMfattal(s.w, s.h, i == 0 ? img.data() : work.data(), work.data(), 6, 6, p.get());
+            sub->p[0][0] = 0.75f * float(i + 1);
+            MP_calcPixelSoftDetail_TMiter(s.w, s.h, work.data(), work.data(), 6, 6, sub.get(), plane.data(),
+                                          colourMap.data(), temporary.data());
+        }
+        benchmark::DoNotOptimize(work.data());
+    }
+    state.SetLabel("4 x (fattal + softdetail)");
+    state.counters["MP/s"] =
+        benchmark::Counter(double(s.w) * s.h * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void registerAll()
 {
     const bool full = std::getenv("ZR_BENCH_FULL") && std::strcmp(std::getenv("ZR_BENCH_FULL"), "1") == 0;
@@ -119,6 +177,23 @@ void registerAll()
                         ->Iterations(size == 1 ? 1 : 3)
                         ->UseRealTime();
                 }
+    for (int threads : {1, 0})
+        for (int size = 0; size < 2; ++size)
+            for (int radius : {0, 5}) {
+                if (size == 1 && threads == 1 && radius == 5 && !full)
+                    continue;
+                for (int variant : {0, 1})
+                    benchmark::RegisterBenchmark("IterativeToneMapping", IterativeToneMapping)
+                        ->Args({variant, size, radius, threads})
+                        ->Unit(benchmark::kMillisecond)
+                        ->Iterations(size == 1 ? 1 : 3)
+                        ->UseRealTime();
+                benchmark::RegisterBenchmark("IterativePassesAlone", IterativePassesAlone)
+                    ->Args({size, radius, threads})
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(size == 1 ? 1 : 3)
+                    ->UseRealTime();
+            }
     for (int threads : {1, 0})
         for (int size = 0; size < 2; ++size)
             for (int lum : {0, 1})

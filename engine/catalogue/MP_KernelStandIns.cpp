@@ -20,7 +20,8 @@ struct StandInRecord
     explicit StandInRecord(const char* name) { standInNames().insert(name); }
 };
 
-int copyThrough(int width, int height, const uint16_t* source, uint16_t* destination, int bytesPerPixelOut)
+[[maybe_unused]] int copyThrough(int width, int height, const uint16_t* source, uint16_t* destination,
+                                 int bytesPerPixelOut)
 {
     if (!source || !destination)
         return MP_ZEROPOINTER;
@@ -52,11 +53,8 @@ bool MP_IsKernelStandIn(const char* name)
 // Re-exposure
 
 // Tone mapping
-MP_STAND_IN(MP_calcPixelTMitercontrast)
-MP_STAND_IN(MP_calcPixelTMiterbrillance)
 
 // Colour and tone
-MP_STAND_IN(MP_calcPixelColorHarmonic)
 
 // Artistic effects
 

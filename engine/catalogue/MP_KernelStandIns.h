@@ -17,11 +17,8 @@ bool MP_IsKernelStandIn(const char* name);
 // Exposure pre-passes
 
 // Tone mapping
-MP_KERNEL_DRIVER(MP_calcPixelTMitercontrast);
-MP_KERNEL_DRIVER(MP_calcPixelTMiterbrillance);
 
 // Colour and tone
-MP_KERNEL_DRIVER(MP_calcPixelColorHarmonic);
 
 // Artistic effects
 

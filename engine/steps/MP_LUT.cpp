@@ -148,3 +148,5 @@ void MP_calcViewGammaLUT(float g)
 float MP_DiffTableA[MP_DIFF_TABLE_SIZE];
 float MP_DiffTableB[MP_DIFF_TABLE_SIZE];
 float MP_AuxCurveTable[MP_LUT_SIZE];
+float MP_TMiterGainLUT[MP_LUT_SIZE];
+float MP_SignedRangeWeightLUT[MP_SHARED_LUT_SIZE];

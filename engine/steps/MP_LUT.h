@@ -37,6 +37,11 @@ extern float MP_DiffTableA[MP_DIFF_TABLE_SIZE];
 extern float MP_DiffTableB[MP_DIFF_TABLE_SIZE];
 // A second curve beside MP_CurveLUT, filled by a kernel's table pass.
 extern float MP_AuxCurveTable[MP_LUT_SIZE];
+// The iterative tone mapping's local pass: its gain over the neighbourhood
+// mean, and its range weights at index 65536 + d for the signed luminance
+// difference d (the same values as MP_SharedLUT at |d|).
+extern float MP_TMiterGainLUT[MP_LUT_SIZE];
+extern float MP_SignedRangeWeightLUT[MP_SHARED_LUT_SIZE];
 
 // Job of MP_calcPowerTableSlice.
 struct MP_PowerTableJob

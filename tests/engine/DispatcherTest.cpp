@@ -1,4 +1,5 @@
 #include "KernelTestSupport.h"
+#include "TextureSlotFixture.h"
 #include "engine/catalogue/MP_Dispatcher.h"
 #include "engine/catalogue/MP_KernelCatalog.h"
 #include "engine/core/MP_Progress.h"
@@ -56,11 +57,16 @@ TEST_F(Dispatcher, RunsExactlyOneDriverAndReportsScaledProgress)
 {
     const auto src = ramp(100);
     auto dst = ramp(5000);
-    EXPECT_EQ(run("MP_calcPixelTMiterbrillance", src.data(), dst.data()), MP_SUCCESS);
-    // One driver (a stand-in): one report at its start and one at its end.
-    ASSERT_EQ(recorder.messages.size(), 2u);
-    EXPECT_EQ(recorder.messages[0], std::make_pair(7, 0.2f));
-    EXPECT_EQ(recorder.messages[1], std::make_pair(7, 0.7f));
+    // The colour scheme reports .01, .1, .2, .6 and 1 of its step: one driver
+    // gives exactly these five, scaled by 0.5 and moved by 0.2.
+    TestTextureSlot reference(950, 8, 8, 6);
+    EXPECT_EQ(run("MP_calcPixelColorHarmonic", src.data(), dst.data()), MP_SUCCESS);
+    const float expected[] = {0.205f, 0.25f, 0.3f, 0.5f, 0.7f};
+    ASSERT_EQ(recorder.messages.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(recorder.messages[i].first, 7);
+        EXPECT_FLOAT_EQ(recorder.messages[i].second, expected[i]);
+    }
     EXPECT_FLOAT_EQ(MP_UI_GetProgress(), 0.7f);
 }
 

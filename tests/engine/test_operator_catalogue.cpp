@@ -344,12 +344,17 @@ TEST(OperatorCatalogue, ReadmeNamesTheOfferedStandIns)
     for (const Offered& o : builtIn().offered)
         if (MP_IsKernelStandIn(o.element.attribute("kernel").toUtf8().constData()))
             expected.insert(o.element.attribute("name").toStdString());
-    EXPECT_FALSE(expected.empty());
 
     QFile readme(QStringLiteral(ZR_SOURCE_ROOT "/README.md"));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(readme.readAll());
     const qsizetype from = text.indexOf("still run a stand-in");
+    if (expected.empty()) {
+        // Nothing offered runs a stand-in: the README lists none.
+        EXPECT_LT(from, 0);
+        EXPECT_GE(text.indexOf("Every operator of the catalogue runs its real kernel"), 0);
+        return;
+    }
     ASSERT_GE(from, 0);
     const qsizetype to = text.indexOf("\n\n", text.indexOf("\n- ", from));
     text = text.mid(from, to - from).replace(QRegularExpression("\\s*\\n\\s*"), " ");
@@ -362,7 +367,9 @@ TEST(OperatorCatalogue, ReadmeNamesTheOfferedStandIns)
 
 TEST(OperatorCatalogue, StandInQueryKnowsItsKernels)
 {
-    EXPECT_TRUE(MP_IsKernelStandIn("MP_calcPixelTMitercontrast"));
+    // Every kernel family has arrived: no name runs a stand-in any more.
+    EXPECT_FALSE(MP_IsKernelStandIn("MP_calcPixelColorHarmonic"));
+    EXPECT_FALSE(MP_IsKernelStandIn("MP_calcPixelTMitercontrast"));
     EXPECT_FALSE(MP_IsKernelStandIn("MP_calcPixelTMfattal"));
     EXPECT_FALSE(MP_IsKernelStandIn("MP_calcPixelNoSuchKernel"));
     EXPECT_FALSE(MP_IsKernelStandIn(nullptr));

@@ -1,6 +1,7 @@
 // The local tone-mapping kernels: closed-form values on flat images, the mask
 // curve limits, thread-count and in-place independence, the choice of the row
 // pass, area masks and a scalar reference of the neighbourhood walk.
+#include "ToneMapReference.h"
 #include "ToneMapTestSupport.h"
 
 #include "engine/steps/MP_AreaMasks.h"
@@ -258,13 +259,8 @@ Image16 scalarReference(const std::string& name, const Image16& src, int W, int 
     v -= v % L;
     const int B = std::max(1, v);
     const double rs = fattal || sigmoid ? 1.0 / (double(B) * B) : 65535.0 / (2.0 * B * B);
-    const int wr = int(p.lumr * 16384.0f), wg = int(p.lumg * 16384.0f), wb = int(p.lumb * 16384.0f);
-    std::vector<int> plane(size_t(W) * H);
-    for (size_t i = 0; i < plane.size(); ++i)
-        plane[i] = (wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2]) >> 14;
+    const std::vector<int> plane = referencePlane(src, p);
     const double s = p.p[1][0] + 0.001;
-    const double light = p.p[2][0];
-    const float* m5 = p.p[5];
     Image16 out(src.size());
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -281,36 +277,11 @@ Image16 scalarReference(const std::string& name, const Image16& src, int W, int 
                 Y0 = plane[i];
                 lum0 = Y0 / 65535.0;
             }
-            double sw = 0, sd = 0, sy = 0, ss = 0;
-            int y1 = -B;
-            while (y + y1 < 0)
-                y1 += L;
-            const int y2 = y + B >= H - 1 ? H - 1 - y : B;
-            for (int ky = y1; ky <= y2; ky += L) {
-                const int lx = p.lx[500 + ky];
-                int x1 = -lx;
-                while (x + x1 < 0)
-                    x1 += L;
-                const int x2 = x + lx >= W - 1 ? W - 1 - x : lx;
-                for (int kx = x1; kx <= x2; kx += L) {
-                    const int Yn = plane[size_t(y + ky) * W + size_t(x + kx)];
-                    const int d = std::abs(Y0 - Yn);
-                    const double idx = std::min(65535, int((kx * kx + ky * ky) * rs));
-                    const double wt = std::exp(-idx / 65535.0) / (d / 65535.0 + 0.001);
-                    sw += wt;
-                    sd += wt * d;
-                    sy += wt * Yn;
-                    ss += wt * (Y0 - Yn);
-                }
-            }
-            const double lumsum = sy / sw / 65535.0, lumdist = sd / sw / 65535.0, ld = ss / sw / 65535.0;
-            const double vv = light * 0.99 + 0.01;
-            double c0b[3] = {c0[0], c0[1], c0[2]};
-            if (lum0 - (1 - vv) > 0) {
-                const double t = (lum0 - (1 - vv)) / vv;
-                for (int k = 0; k < 3; ++k)
-                    c0b[k] = t * std::pow(int(c0[k] * 65535.0) / 65535.0, light * 0.999 + 1.001) + (1 - t) * c0[k];
-            }
+            const RefSums sums = referenceWalk(plane, W, H, x, y, Y0, B, L, p, rs);
+            const double lumsum = sums.y / sums.w / 65535.0, lumdist = sums.d / sums.w / 65535.0,
+                         ld = sums.s / sums.w / 65535.0;
+            double c0b[3];
+            referenceToneCompress(p, lum0, c0, c0b);
             double gain;
             if (fattal) {
                 gain = (1 - s) + s * (lumsum > 0 ? (s / lumsum) * std::pow(lumsum / s, lumdist + 0.05) : 0.0);
@@ -325,18 +296,7 @@ Image16 scalarReference(const std::string& name, const Image16& src, int W, int 
             double ce[3];
             for (int k = 0; k < 3; ++k)
                 ce[k] = gain * c0b[k];
-            const double S = 1 - 0.7 * std::clamp(p.lumr * ce[0] + p.lumg * ce[1] + p.lumb * ce[2], 0.0, 1.0);
-            const double t6 = std::pow((0.5 - lum0) * 2, 6);
-            const double e = 1 - std::pow(std::min(65535, int(lumdist * s * 65535)) / 65535.0, p.tmedgeprotectexp) *
-                                     p.tmedgeprotectmul;
-            const double m = MP_cubicSpline(float(Y0 / 65535.0), m5[0], m5[2], m5[4], m5[6], m5[8], m5[10], m5[1],
-                                            m5[3], m5[5], m5[7], m5[9], m5[11], 1);
-            for (int k = 0; k < 3; ++k) {
-                double c = S * (1 - t6) * ce[k] + ((1 - S) * (1 - t6) + t6) * c0b[k];
-                c = e * c + (1 - e) * c0b[k];
-                c = m * c + (1 - m) * c0[k];
-                out[3 * i + k] = uint16_t(store16(c));
-            }
+            referenceTail(p, s, c0, c0b, ce, lum0, lumdist, Y0, &out[3 * i]);
         }
     return out;
 }

@@ -8,6 +8,7 @@
 #include "model/postprocessing/CPostProcessing.h"
 #include "model/postprocessing/SPPOperator.h"
 #include "CatalogueEntry.h"
+#include "tests/engine/TextureSlotFixture.h"
 
 #include <cstring>
 #include <vector>
@@ -15,6 +16,21 @@
 namespace {
 
 uint16_t sample(int x, int y, int c) { return uint16_t((x * 997 + y * 331 + c * 12011) % 60000 + 2000); }
+
+// A preset holding one operator the editor does not offer (version 14) at its
+// catalogue defaults, written to file and read back.
+void savedAndLoaded(const std::string& kernel, const QString& file, CPostProcessing& saved, CPostProcessing& loaded)
+{
+    const auto ops = readCatalogue();
+    const CatalogueOperator& op = ops.at(kernel);
+    ASSERT_EQ(op.attributes.at("version"), "14");
+    saved.setDisplayName(QStringLiteral("Not offered"));
+    saved.operators().append(entryAtDefaults(kernel, op));
+    saved.setFilePath(file);
+    ASSERT_TRUE(saved.savePreset(false));
+    loaded.setFilePath(file);
+    EXPECT_TRUE(loaded.loadPreset());
+}
 
 } // namespace
 
@@ -58,21 +74,9 @@ TEST_F(ModelTest, EveryOfferedOperatorRunsAtItsCatalogueDefaults)
 
 TEST_F(ModelTest, APresetNamingAnOperatorThatIsNotOfferedLoads)
 {
-    const auto ops = readCatalogue();
     const std::string kernel = "MP_calcPixelStructureTone";
-    const CatalogueOperator& op = ops.at(kernel);
-    ASSERT_EQ(op.attributes.at("version"), "14");
-
-    CPostProcessing saved;
-    saved.setDisplayName(QStringLiteral("Toning"));
-    saved.operators().append(entryAtDefaults(kernel, op));
-    const QString file = path(QStringLiteral("toning.ini"));
-    saved.setFilePath(file);
-    ASSERT_TRUE(saved.savePreset(false));
-
-    CPostProcessing loaded;
-    loaded.setFilePath(file);
-    EXPECT_TRUE(loaded.loadPreset());
+    CPostProcessing saved, loaded;
+    savedAndLoaded(kernel, path(QStringLiteral("toning.ini")), saved, loaded);
     ASSERT_EQ(loaded.operators().size(), 1);
     const SPPOperator& entry = loaded.operators().front();
     EXPECT_EQ(entry.Kernel.toStdString(), kernel);
@@ -81,4 +85,34 @@ TEST_F(ModelTest, APresetNamingAnOperatorThatIsNotOfferedLoads)
         EXPECT_EQ(entry.Params[i].eType, saved.operators().front().Params[i].eType) << "slot " << i;
         EXPECT_FLOAT_EQ(entry.Params[i].pfValues[0], saved.operators().front().Params[i].pfValues[0]) << "slot " << i;
     }
+}
+
+TEST_F(ModelTest, AFarbschemaPresetGivesAPhotographItsReferenceColours)
+{
+    CPostProcessing saved, loaded;
+    savedAndLoaded("MP_calcPixelColorHarmonic", path(QStringLiteral("scheme.ini")), saved, loaded);
+    ASSERT_EQ(loaded.operators().size(), 1);
+
+    // A warm reference in slot 950 ("Typ" 0), a photograph-like picture.
+    TestTextureSlot reference(950, 50, 50, 6, [](int x, int y, int c) {
+        const int base[3] = {50000, 28000, 8000};
+        return base[c] + (x * 97 + y * 53 + c * 11) % 6000;
+    });
+    FIBITMAP* photo = makeRGB8(160, 120, [](int x, int y) {
+        const uint32_t r = 60 + (x + y) % 120, g = 90 + y % 100, b = 140 + x % 100;
+        return (r << 16) | (g << 8) | b;
+    });
+    ASSERT_TRUE(saveBitmap(photo, FIF_JPEG, path("photo.jpg"), JPEG_QUALITYSUPERB));
+    FreeImage_Unload(photo);
+    const StackRun run = runPictureThroughStack(
+        path("photo.jpg"), std::vector<SPPOperator>(loaded.operators().begin(), loaded.operators().end()));
+    ASSERT_FALSE(run.output.empty());
+    EXPECT_NE(run.output, run.input);
+    // Warmer: red gains on blue on average.
+    double inShift = 0, outShift = 0;
+    for (size_t i = 0; i < run.input.size(); i += 3) {
+        inShift += double(run.input[i]) - run.input[i + 2];
+        outShift += double(run.output[i]) - run.output[i + 2];
+    }
+    EXPECT_GT(outShift, inShift);
 }

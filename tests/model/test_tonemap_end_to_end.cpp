@@ -1,7 +1,9 @@
 // The first whole road: a photograph file loaded into a series and run
-// through a stack holding "Tonemapping Fattal" at its catalogue defaults,
-// with the real kernels on the CPU.
+// through a stack holding one tone-mapping operator at its catalogue
+// defaults ("Tonemapping Fattal", the two iterative tone mappings), with the
+// real kernels on the CPU.
 #include "ModelFixture.h"
+#include "engine/catalogue/MP_KernelStandIns.h"
 #include "model/postprocessing/SPPOperator.h"
 
 #include <cmath>
@@ -26,20 +28,20 @@ uint32_t scene(int x, int y)
     auto c = [](double v) { return uint32_t(std::clamp(v, 0.0, 255.0)); };
     return (c(r) << 16) | (c(g) << 8) | c(b);
 }
-} // namespace
 
-TEST_F(ModelTest, APhotographThroughTonemappingFattal)
+// The scene as a JPEG run through the stack; expects most pixels changed and
+// no pixel newly black or white.
+std::vector<uint16_t> expectToneMapped(const QString& file, const SPPOperator& entry)
 {
     FIBITMAP* photo = makeRGB8(320, 240, scene);
-    ASSERT_TRUE(saveBitmap(photo, FIF_JPEG, path("photo.jpg"), JPEG_QUALITYSUPERB));
+    EXPECT_TRUE(saveBitmap(photo, FIF_JPEG, file, JPEG_QUALITYSUPERB));
     FreeImage_Unload(photo);
 
-    const StackRun run = runPictureThroughStack(path("photo.jpg"), {fattalAtDefaults()});
-    ASSERT_FALSE(run.output.empty());
-    const int w = run.width, h = run.height;
-
+    const StackRun run = runPictureThroughStack(file, {entry});
+    EXPECT_FALSE(run.output.empty()) << entry.Name.toStdString();
+    const size_t n = size_t(run.width) * size_t(run.height);
     size_t changed = 0, bornBlack = 0, bornWhite = 0;
-    for (size_t i = 0; i < size_t(w) * h; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const uint16_t* a = &run.input[i * 3];
         const uint16_t* b = &run.output[i * 3];
         changed += std::memcmp(a, b, 6) != 0;
@@ -48,7 +50,36 @@ TEST_F(ModelTest, APhotographThroughTonemappingFattal)
         bornBlack += !inBlack && b[0] == 0 && b[1] == 0 && b[2] == 0;
         bornWhite += !inWhite && b[0] == 65535 && b[1] == 65535 && b[2] == 65535;
     }
-    EXPECT_GT(changed, size_t(w) * h / 2) << "tone mapping changes the picture";
-    EXPECT_EQ(bornBlack, 0u);
-    EXPECT_EQ(bornWhite, 0u);
+    EXPECT_GT(changed, n / 2) << entry.Name.toStdString() << " changes the picture";
+    EXPECT_EQ(bornBlack, 0u) << entry.Name.toStdString();
+    EXPECT_EQ(bornWhite, 0u) << entry.Name.toStdString();
+    return run.output;
+}
+
+SPPOperator iterativeAtDefaults(const char* kernel, const char* name)
+{
+    SPPOperator e = fattalAtDefaults();
+    e.Kernel = QString::fromLatin1(kernel);
+    e.Name = QString::fromUtf8(name);
+    return e;
+}
+} // namespace
+
+TEST_F(ModelTest, APhotographThroughTonemappingFattal)
+{
+    expectToneMapped(path("photo.jpg"), fattalAtDefaults());
+}
+
+using ToneMapIterativeEndToEnd = ModelTest;
+
+TEST_F(ToneMapIterativeEndToEnd, BothOperatorsChangeAPhotographDifferently)
+{
+    // Both have the slots and defaults of the frame operators.
+    std::vector<std::vector<uint16_t>> outputs;
+    for (const auto& [kernel, name] : {std::pair{"MP_calcPixelTMitercontrast", "Iter Tonemapping Kontrast"},
+                                       std::pair{"MP_calcPixelTMiterbrillance", "Iter Tonemapping Brillanz"}}) {
+        EXPECT_FALSE(MP_IsKernelStandIn(kernel)) << kernel;
+        outputs.push_back(expectToneMapped(path("photo.jpg"), iterativeAtDefaults(kernel, name)));
+    }
+    EXPECT_NE(outputs[0], outputs[1]) << "the two variants differ";
 }

@@ -441,4 +441,18 @@ void MP_calcLightTunerBlendSlice(TaskFuncParams task);
 void MP_calcAddReflectorSlice(TaskFuncParams task);
 void MP_calcAddReflectorBlendSlice(TaskFuncParams task);
 
+
+// ---- colour scheme ----------------------------------------------------------------
+
+// The n x n x n colour table (index (b n + g) n + r, three floats) of an RGB48
+// reference image: each channel's quantiles partly matched, a power from its
+// median, and with mode 2 the hues rare or pale in the reference pulled
+// towards grey. False (nothing built) for a null image, n outside 2..64 or a
+// failed allocation.
+bool MP_calcImagetoLUT(const uint16_t* image, int width, int height, float* table, int n, int mode);
+// "Farbschema": the table of the reference texture in slot 950 + int(p0 x 29
+// + .05), reshaped by p1..p6, applied by trilinear interpolation; layer p[7],
+// area masks p[8]. An empty slot gives the unchanged picture.
+MP_COLOUR_DRIVER(MP_calcPixelColorHarmonic);
+
 #undef MP_COLOUR_DRIVER

@@ -8,14 +8,9 @@ namespace {
 struct Fattal : OpBase
 {
     static constexpr bool ownCentre = true;
-    // The centre's luminance in float from its own colour (or its colour-map
-    // weights), not from the 16-bit plane.
     static float centreLuminance(const TMJobContext& c, size_t i, const float* c0)
     {
-        if (!c.useColourMap)
-            return c.lumr * c0[0] + c.lumg * c0[1] + c.lumb * c0[2];
-        const uint16_t* m = c.colourMap + i * 3;
-        return (float(m[0]) * c0[0] + float(m[1]) * c0[1] + float(m[2]) * c0[2]) / 32767.0f;
+        return colourCentreLuminance(c, i, c0);
     }
     static void gain(const TMJobContext& c, const Sums& s, const float*, const float* c0b, int Y0, float, bool,
                      Gain& g)

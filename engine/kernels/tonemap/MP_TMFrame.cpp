@@ -97,6 +97,9 @@ void runTables(const FrameSpec& spec, int threads)
     case TablePass::MeanGrad:
         runTableSlices(meanGradSlice, threads);
         break;
+    case TablePass::Own:
+        runTableSlices(spec.ownTables, threads);
+        break;
     }
 }
 
@@ -124,7 +127,7 @@ void radialWeights(int B, float rs, int columns, int threads)
 }
 
 // The row passes in waves of about threads x 64 rows; progress after each.
-void runRowPasses(MP_TaskFunc worker, int height, int threads)
+void runRowPasses(MP_TaskFunc worker, int height, int threads, bool reportsProgress)
 {
     const int bands = MP_MT_BandCount(threads);
     const int waves = MP_MT_PassCount(height, threads);
@@ -141,17 +144,20 @@ void runRowPasses(MP_TaskFunc worker, int height, int threads)
             }
         }
         MP_MT_WaitAll();
-        MP_ReportKernelProgress(float(t.yend) / float(height));
+        if (reportsProgress)
+            MP_ReportKernelProgress(float(t.yend) / float(height));
     }
 }
 } // namespace
 
 int runFrame(const FrameSpec& spec, int width, int height, const uint16_t* source, uint16_t* destination,
-             int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params)
+             int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params, const CallerBuffers& caller)
 {
     // Step 1: area masks, also when the call fails later. Masks that cannot
     // be prepared cannot be read by the blend pass.
     if (MP_prepareGeometry(width, height, 7, params) == MP_OUTOFMEMORY && params->geometry_needed)
+        return MP_OUTOFMEMORY;
+    if (spec.buffers == Buffers::Caller && (!caller.luminance || !caller.colourMap))
         return MP_OUTOFMEMORY;
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
@@ -185,6 +191,9 @@ int runFrame(const FrameSpec& spec, int width, int height, const uint16_t* sourc
             release();
             return MP_OUTOFMEMORY;
         }
+    } else if (spec.buffers == Buffers::Caller) {
+        luminance = caller.luminance;
+        colourMap = caller.colourMap;
     } else if (spec.buffers == Buffers::ScratchColourMap) {
         owned1 = std::malloc(planeBytes);
         colourMap = owned1 ? static_cast<uint16_t*>(MP_GetBuffer(colourBytes)) : nullptr;
@@ -220,7 +229,17 @@ int runFrame(const FrameSpec& spec, int width, int height, const uint16_t* sourc
     c.radius = B;
     c.loopStep = rl.loopStep;
     c.radialScale = rs;
-    c.strength = spec.strength == Strength::MeanDiff ? params->p[1][0] * 0.99f + 0.01f : params->p[1][0] + 0.001f;
+    switch (spec.strength) {
+    case Strength::MeanDiff:
+        c.strength = params->p[1][0] * 0.99f + 0.01f;
+        break;
+    case Strength::Plus:
+        c.strength = params->p[1][0] + 0.001f;
+        break;
+    case Strength::Iterative:
+        c.strength = params->p[1][0] * 0.999f + 0.001f;
+        break;
+    }
     c.microDetail = params->p[4][0];
     c.macroDetail = params->p[3][0];
     c.lightCompression = params->p[2][0];
@@ -270,7 +289,7 @@ int runFrame(const FrameSpec& spec, int width, int height, const uint16_t* sourc
         lastRowPass = MP_TMRowPass::General;
     }
     if (!MP_UI_GetAbort())
-        runRowPasses(worker, height, threads);
+        runRowPasses(worker, height, threads, spec.reportsProgress);
     if (MP_UI_GetAbort()) {
         // Stale scratch rows never reach the destination.
         release();

@@ -379,9 +379,11 @@ void rows(TaskFuncParams t)
 
 // How a kernel plugs into the driver.
 enum class Layout { A, B };
-enum class TablePass { RangeThenSpline, Common, MeanLog, MeanGrad };
-enum class Strength { MeanDiff, Plus };
-enum class Buffers { ScratchLuminance, ScratchColourMap };
+enum class TablePass { RangeThenSpline, Common, MeanLog, MeanGrad, Own };
+enum class Strength { MeanDiff, Plus, Iterative };
+// Caller: the luminance plane and colour map come from the caller, who keeps
+// them across several calls (the iterative tone mapping's local passes).
+enum class Buffers { ScratchLuminance, ScratchColourMap, Caller };
 
 struct FrameSpec
 {
@@ -390,7 +392,9 @@ struct FrameSpec
     Strength strength = Strength::Plus;
     TablePass tables = TablePass::Common;
     bool tableSlicesUpTo16 = false;
+    MP_TaskFunc ownTables = nullptr; // the table worker of TablePass::Own
     Buffers buffers = Buffers::ScratchLuminance;
+    bool reportsProgress = true; // after each wave of row bands
     MP_TaskFunc rowsBlend = nullptr;
     MP_TaskFunc rowsGeneral = nullptr;
     MP_TaskFunc rows3x3 = nullptr;
@@ -405,9 +409,17 @@ constexpr FrameSpec rowWorkers(FrameSpec f)
     return f;
 }
 
+// The caller's luminance plane and colour map of Buffers::Caller.
+struct CallerBuffers
+{
+    uint16_t* luminance = nullptr;
+    uint16_t* colourMap = nullptr;
+};
+
 // The driver steps of the frame.
 int runFrame(const FrameSpec& spec, int width, int height, const uint16_t* source, uint16_t* destination,
-             int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params);
+             int bytesPerPixelIn, int bytesPerPixelOut, const MP_Params* params,
+             const CallerBuffers& caller = CallerBuffers{});
 
 // Defaults of the operator hooks.
 struct OpBase
@@ -422,6 +434,16 @@ struct OpBase
 };
 
 inline float lumdistOf(const Sums& s) { return s.d / s.w / 65535.0f; }
+
+// The centre luminance in float from the pixel's own colour (or its
+// colour-map weights), not from the 16-bit plane.
+inline float colourCentreLuminance(const TMJobContext& c, size_t i, const float* c0)
+{
+    if (!c.useColourMap)
+        return c.lumr * c0[0] + c.lumg * c0[1] + c.lumb * c0[2];
+    const uint16_t* m = c.colourMap + i * 3;
+    return (float(m[0]) * c0[0] + float(m[1]) * c0[1] + float(m[2]) * c0[2]) / 32767.0f;
+}
 
 } // namespace mp_tonemap
 

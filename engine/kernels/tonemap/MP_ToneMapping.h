@@ -23,6 +23,10 @@ MP_TONEMAP_DRIVER(MP_calcPixelTMsigmoid);
 MP_TONEMAP_DRIVER(MP_calcPixelTMlummeangrad);
 MP_TONEMAP_DRIVER(MP_calcPixelRetinex);
 MP_TONEMAP_DRIVER(MP_calcPixelLumRetinex);
+// The iterative tone mapping: local passes alternating with soft-detail
+// (contrast) or soft-contrast (brilliance) passes; CPU only.
+MP_TONEMAP_DRIVER(MP_calcPixelTMitercontrast);
+MP_TONEMAP_DRIVER(MP_calcPixelTMiterbrillance);
 
 #undef MP_TONEMAP_DRIVER
 
