@@ -6,7 +6,12 @@
 // input, and "Input" adds an operator that needs the run's input copy. The
 // "Engine" rows go through the engine's kernel runner (catalogue checks,
 // stand-in drivers) instead of the empty pass.
+// The chains: the underwater chain with every slider moved at 1 MP and 24 MP
+// and the film chain with all twelve passes at 1920 x 1080 (it runs on every
+// video frame with a film type), each with the real kernels and with empty
+// passes, whose time is the chains' own cost (records, mask, blend back).
 #include "model/postprocessing/CPostProcessing.h"
+#include "model/postprocessing/IPPPanelValues.h"
 #include "model/exposure/ExposureKernelRunner.h"
 #include "engine/core/MP_State.h"
 
@@ -14,6 +19,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -100,6 +106,95 @@ void sizesAndExtras(benchmark::internal::Benchmark* b)
 }
 } // namespace
 
+namespace {
+// Every underwater slider moved, and a film type that switches every step on.
+class EveryStepPanel : public IPPPanelValues
+{
+public:
+    int filmTypeIndex() const override { return 1; }
+    float filmIntensity() const override { return 1.0f; }
+    float filmGraining() const override { return 0.3f; }
+    bool filmTypeRecord(int, float out[FILM_RECORD_SIZE]) const override
+    {
+        const float record[FILM_RECORD_SIZE] = {0.1f, 0.6f, 0.55f, 0.3f,  0.7f, 0.5f, 0.0f, 0.4f, 0.75f,
+                                                0.5f, 0.4f, 0.5f,  0.5f,  0.5f, 0.5f, 0.5f, 0.6f, 0.5f,
+                                                0.2f, 0.3f, 0.4f,  0.3f,  0.4f, 0.02f, 0.98f};
+        std::copy(record, record + FILM_RECORD_SIZE, out);
+        return true;
+    }
+    void underwaterValues(float* out[UNDERWATER_VALUES]) const override
+    {
+        const float values[UNDERWATER_VALUES] = {0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.5f, 0.2f, 0.6f, 0.45f,
+                                                 0.4f, 0.5f, 0.3f, 0.3f, 0.6f, 0.6f, 0.6f, 0.7f, 0.3f,
+                                                 0.3f, 0.6f, 0.55f, 0.45f, 0.5f, 0.6f, 0.5f, 0.4f, 0.5f};
+        for (int i = 0; i < UNDERWATER_VALUES; ++i)
+            if (out[i])
+                *out[i] = values[i];
+    }
+};
+
+std::vector<uint16_t> photoLike(int w, int h)
+{
+    std::vector<uint16_t> image(size_t(w) * size_t(h) * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            uint16_t* px = image.data() + (size_t(y) * size_t(w) + size_t(x)) * 3;
+            const float t = float(y) / float(h);
+            px[0] = uint16_t(8000.0f + 40000.0f * t + float((x * 131) % 2000));
+            px[1] = uint16_t(20000.0f + 15000.0f * t + float((x * 71 + y * 13) % 2000));
+            px[2] = uint16_t(50000.0f - 30000.0f * t + float((y * 37) % 2000));
+        }
+    return image;
+}
+
+void runChain(benchmark::State& state, bool underwater)
+{
+    static Engine engine;
+    static EveryStepPanel panel;
+    const bool realKernels = state.range(underwater ? 1 : 0) != 0;
+    int w = 1920, h = 1080;
+    if (underwater)
+    {
+        w = state.range(0) == 1 ? 1200 : 6000;
+        h = state.range(0) == 1 ? 833 : 4000;
+    }
+    const std::vector<uint16_t> source = photoLike(w, h);
+    std::vector<uint16_t> image = source;
+    SetExposureKernelRunner(realKernels ? nullptr : emptyPass);
+    CPostProcessing::setPanelValues(&panel);
+    CPostProcessing pp;
+    pp.readFilmTypeSettings();
+    for (auto _ : state)
+    {
+        if (underwater)
+            pp.applyUnderwaterCorrection(w, h, false, image.data(), w, h);
+        else
+            pp.applyFilmType(w, h, false, image.data(), w, h);
+        state.PauseTiming();
+        image = source;
+        state.ResumeTiming();
+    }
+    CPostProcessing::setPanelValues(nullptr);
+    SetExposureKernelRunner(nullptr);
+    state.counters["MP"] = double(w) * h / 1e6;
+    if (!underwater)
+        state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_UnderwaterChain(benchmark::State& state) { runChain(state, true); }
+void BM_FilmChain1080p(benchmark::State& state) { runChain(state, false); }
+} // namespace
+
+BENCHMARK(BM_UnderwaterChain)
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({24, 1})
+    ->Args({24, 0})
+    ->ArgNames({"MP", "kernels"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_FilmChain1080p)->Arg(1)->Arg(0)->ArgName("kernels")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RunFixedCost)->Apply(sizesAndExtras);
 BENCHMARK(BM_RunEngineStandIns)->Apply(sizesAndExtras);
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include "_QListWidget.h"
 #include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "model/postprocessing/CPostProcessing.h"
 
 #include <QDockWidget>
 #include <QGroupBox>
@@ -83,10 +84,14 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     RunTimedDockPhase(" ms - SetDynamicStyleSheets", [this] { SetDynamicStyleSheets(); });
     RunTimedDockPhase(" ms - ResetAllFilterButtons", [this] { showAllFilters(); });
     RunTimedDockPhase(" ms - SetupDockWidgetByMode", [this] { SetupDockWidgetByMode(); });
+    // Every run of a stack reads the film-type and underwater panels from now on.
+    CPostProcessing::setPanelValues(this);
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
 {
+    if (CPostProcessing::panelValues() == this)
+        CPostProcessing::setPanelValues(nullptr);
     // The catalogue's bookkeeping goes first; the widgets it points to belong
     // to their Qt parents and go with the base class.
     m_mCategoryItems.clear();

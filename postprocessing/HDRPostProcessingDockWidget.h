@@ -8,6 +8,7 @@
 // ever created on the heap.
 #include "SParameterPage.h"
 #include "model/IProject.h"
+#include "model/postprocessing/IPPPanelValues.h"
 #include "model/postprocessing/SPPOperator.h"
 #include "toolkit/HDRDockWidget.h"
 
@@ -34,6 +35,7 @@ class QDomElement;
 class QCheckBox;
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QListWidgetItem;
 class QSettings;
 class QPushButton;
@@ -44,7 +46,7 @@ class CComboBox;
 class CLineEdit;
 } // namespace GUI
 
-class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject
+class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, public IPPPanelValues
 {
     Q_OBJECT
 public:
@@ -129,6 +131,14 @@ public:
     // Runs the main window's recomputation of the current stack; tests may
     // put a recorder in its place.
     static void setRecomputeHook(std::function<void()> hook);
+    // The presets dock's part of a panel change: stop its previews, and
+    // recalculate them. Tests may count the calls in its place.
+    enum EPresetPreviewCall { ePresetPreviewStop, ePresetPreviewRecalculate };
+    static void setPresetPreviewHook(std::function<void(EPresetPreviewCall)> hook);
+    // What every panel does after the user changed one of its values: stop
+    // the preset previews, mark the current stack changed and recompute it,
+    // and recalculate the preset previews (also without a current stack).
+    void recomputeAfterPanelChange();
 
     // ---- what the fixed panels offer the rest of the program ----
     void setSettingsPath(const QString& path);
@@ -175,6 +185,18 @@ public:
     QList<QPair<QString, QVariant>> underwaterEntries() const;
     void loadUnderwaterState(QSettings& settings);
     void updateUnderwaterAreas();
+    void styleUnderwaterAreaButtons();
+    // The underwater sliders' fractions in the chain's hand-over order
+    // (palette yellow before orange); null outputs are skipped.
+    void underwaterValues(float* out[UNDERWATER_VALUES]) const override;
+    // The film-type half of the panel values: the film-type combo and sliders.
+    int filmTypeIndex() const override;
+    float filmIntensity() const override;
+    float filmGraining() const override;
+    bool filmTypeRecord(int index, float out[FILM_RECORD_SIZE]) const override;
+    // The underwater category whose sliders these are: 0 denoise, 1 depth and
+    // colour, 2 photographic, 3 palette.
+    static int underwaterCategoryOfSlider(int slider);
     void updateGreyScaleResetButton();
     void syncMultipleTonemappingButtons();
     void SetStructureTyp(int type);
@@ -221,6 +243,11 @@ public:
     QPushButton* m_pUWResetButton = nullptr;
     std::array<GUI::CComboBox*, 5> m_aUWComboBoxes{}; // main, denoise, colour, photographic, palette
     std::array<HDRSlider*, 27> m_aUWSliders{};
+    // Denoise, water depth and colour, photographic, palette.
+    std::array<QPushButton*, 4> m_aUWAreaButtons{};
+    std::array<QLabel*, 4> m_aUWSpacerLabels{};
+    QPushButton* m_pUWImportButton = nullptr;
+    QPushButton* m_pUWExportButton = nullptr;
 
 signals:
     void updateCurrentPostProcessing();
@@ -258,6 +285,19 @@ public slots:
     void radiusDisplayClicked();
     void layermodeTypBrowserButtonClicked();
     void textureButtonPressed();
+    // The underwater panel.
+    void UWResetValues();
+    void UWOpenCategoriesBySliderValues();
+    void UWResetButtonClicked();
+    void UWPresetComboBoxChanged(int index);
+    void UWDenoisePresetComboBoxChanged(int index);
+    void UWColorPresetComboBoxChanged(int index);
+    void UWRiziPresetComboBoxChanged(int index);
+    void UWPalettePresetComboBoxChanged(int index);
+    void UWButtonClicked();
+    void UWExportButtonClicked();
+    void UWImportButtonClicked();
+    void UWSliderChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -352,7 +392,6 @@ private:
 
     // Panels (their own issues complete them).
     QWidget* m_pTitleBarWidget = nullptr;
-    std::array<QPushButton*, 4> m_aUWAreaButtons{};
     QPushButton* m_pExportLRButton = nullptr;
     QPushButton* m_pExportPSButton = nullptr;
     QPushButton* m_pExportPSEButton = nullptr;

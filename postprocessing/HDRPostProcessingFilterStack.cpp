@@ -10,6 +10,7 @@
 #include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "model/postprocessing/CPostProcessing.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "toolkit/HDRCollapsible.h"
 
 #include <QCheckBox>
@@ -26,6 +27,23 @@ std::function<void()>& RecomputeHook()
 {
     static std::function<void()> hook;
     return hook;
+}
+
+std::function<void(HDRPostProcessingDockWidget::EPresetPreviewCall)>& PresetPreviewHook()
+{
+    static std::function<void(HDRPostProcessingDockWidget::EPresetPreviewCall)> hook;
+    return hook;
+}
+
+// The presets dock's preview call, or the test's hook in its place.
+void PresetPreviewCall(HDRPostProcessingDockWidget::EPresetPreviewCall call)
+{
+    if (PresetPreviewHook())
+        PresetPreviewHook()(call);
+    else if (g_pPresetsDockWidget && call == HDRPostProcessingDockWidget::ePresetPreviewStop)
+        g_pPresetsDockWidget->stopPreviewCalculation();
+    else if (g_pPresetsDockWidget)
+        g_pPresetsDockWidget->recalculatePreviews(true);
 }
 
 QString StackToolTip(const QString& text)
@@ -51,6 +69,18 @@ const SStackCommandRow kStackCommandRows[HDRPostProcessingDockWidget::eStackComm
 void HDRPostProcessingDockWidget::setRecomputeHook(std::function<void()> hook)
 {
     RecomputeHook() = std::move(hook);
+}
+
+void HDRPostProcessingDockWidget::setPresetPreviewHook(std::function<void(EPresetPreviewCall)> hook)
+{
+    PresetPreviewHook() = std::move(hook);
+}
+
+void HDRPostProcessingDockWidget::recomputeAfterPanelChange()
+{
+    PresetPreviewCall(ePresetPreviewStop);
+    markCurrentPostProcessingChanged(true, true);
+    PresetPreviewCall(ePresetPreviewRecalculate);
 }
 
 void HDRPostProcessingDockWidget::recomputeCurrentPostProcessing()

@@ -148,26 +148,6 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
     SetStructureTyp(0);
 }
 
-void HDRPostProcessingDockWidget::InitializeUnderWaterArea()
-{
-    m_pUWGroupBox = addPanelSection(tr("Unter Wasser Korrektur"));
-    m_pUWResetButton = MakePanelButton(m_pUWGroupBox, false);
-    m_pUWResetButton->setEnabled(false);
-    for (GUI::CComboBox*& combo : m_aUWComboBoxes) {
-        combo = new GUI::CComboBox(m_pUWGroupBox, false);
-        combo->addItem(QString());
-        combo->addItem(QString());
-        combo->setCurrentIndex(1);
-        m_pUWGroupBox->layout()->addWidget(combo);
-    }
-    for (QPushButton*& button : m_aUWAreaButtons)
-        button = MakePanelButton(m_pUWGroupBox, true);
-    m_aUWAreaButtons[1]->setChecked(true); // water depth and colour starts open
-    for (HDRSlider*& slider : m_aUWSliders)
-        slider = MakePanelSlider(m_pUWGroupBox, 0.0f);
-    updateUnderwaterAreas();
-}
-
 void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 {
     m_pOptimizeGroupBox = addPanelSection(tr("Optimierungs-Assistent"));
@@ -195,8 +175,7 @@ void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
     if (!g_pMainWindow)
         return;
-    for (QPushButton* button : m_aUWAreaButtons)
-        g_pMainWindow->setCheckableButtonStyle(button);
+    styleUnderwaterAreaButtons();
     for (QPushButton* button : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton})
         g_pMainWindow->setGreenButtonStyle(button);
     g_pMainWindow->setRedButtonStyle(m_pExportCancelButton);
@@ -228,7 +207,8 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         for (QWidget* area : {static_cast<QWidget*>(m_pChoosenFilterBox), static_cast<QWidget*>(m_pParameterStack)})
             if (area)
                 area->hide();
-        // The underwater panel shows itself here once it has its controls.
+        if (m_pUWGroupBox)
+            m_pUWGroupBox->show();
     }
 }
 
@@ -317,91 +297,6 @@ int HDRPostProcessingDockWidget::structureTyp() const
         if (m_pStructureTypButtons[i]->isChecked())
             type = int(i);
     return type;
-}
-
-namespace {
-// The underwater panel's 37 stored values in their order: what each is.
-enum EUWValueKind { eUWReset, eUWCombo, eUWArea, eUWSlider };
-struct SUWValue
-{
-    const char* key;
-    EUWValueKind kind;
-    int index; // into the combos, area buttons or sliders
-};
-const SUWValue kUWValues[] = {
-    {"m_pUWResetButton", eUWReset, 0},          {"m_pUWPresetComboBox", eUWCombo, 0},
-    {"m_pUWDenoiseAreaButton", eUWArea, 0},     {"m_pUWDenoisePresetComboBox", eUWCombo, 1},
-    {"m_pUWNoiseSlider", eUWSlider, 0},         {"m_pUWColorNoiseSlider", eUWSlider, 1},
-    {"m_pUWBandingSlider", eUWSlider, 2},       {"m_pUWHotpixelSlider", eUWSlider, 3},
-    {"m_pUWAberrationSlider", eUWSlider, 4},    {"m_pUWColorAreaButton", eUWArea, 1},
-    {"m_pUWColorPresetComboBox", eUWCombo, 2},  {"m_pUWDepthSlider", eUWSlider, 5},
-    {"m_pUWDistanceSlider", eUWSlider, 6},      {"m_pUWRedSlider", eUWSlider, 7},
-    {"m_pUWGreenSlider", eUWSlider, 8},         {"m_pUWBlueSlider", eUWSlider, 9},
-    {"m_pUWColorTempSlider", eUWSlider, 10},    {"m_pUWTonemappingSlider", eUWSlider, 11},
-    {"m_pUWRecoverHighlightSlider", eUWSlider, 12}, {"m_pUWRiziAreaButton", eUWArea, 2},
-    {"m_pUWRiziPresetComboBox", eUWCombo, 3},   {"m_pUWBrightnessSlider", eUWSlider, 13},
-    {"m_pUWContrastSlider", eUWSlider, 14},     {"m_pUWColorSlider", eUWSlider, 15},
-    {"m_pUWDetailsSlider", eUWSlider, 16},      {"m_pUWAuraSlider", eUWSlider, 17},
-    {"m_pUWSharpenSlider", eUWSlider, 18},      {"m_pUWPaletteAreaButton", eUWArea, 3},
-    {"m_pUWPalettePresetComboBox", eUWCombo, 4}, {"m_pUWPaletteRedSlider", eUWSlider, 19},
-    {"m_pUWPaletteOrangeSlider", eUWSlider, 20}, {"m_pUWPaletteYellowSlider", eUWSlider, 21},
-    {"m_pUWPaletteGreenSlider", eUWSlider, 22}, {"m_pUWPaletteCyanSlider", eUWSlider, 23},
-    {"m_pUWPaletteBlueSlider", eUWSlider, 24},  {"m_pUWPalettePurpleSlider", eUWSlider, 25},
-    {"m_pUWPaletteMagentaSlider", eUWSlider, 26},
-};
-static_assert(std::size(kUWValues) == 37);
-} // namespace
-
-QList<QPair<QString, QVariant>> HDRPostProcessingDockWidget::underwaterEntries() const
-{
-    QList<QPair<QString, QVariant>> entries;
-    for (const SUWValue& value : kUWValues) {
-        const QString key = QStringLiteral("PostProcessingDock/") + value.key;
-        switch (value.kind) {
-        case eUWReset: entries.append({key, m_pUWResetButton->isEnabled()}); break;
-        case eUWCombo: entries.append({key, m_aUWComboBoxes[size_t(value.index)]->currentIndex()}); break;
-        case eUWArea: entries.append({key, m_aUWAreaButtons[size_t(value.index)]->isChecked()}); break;
-        case eUWSlider: entries.append({key, double(m_aUWSliders[size_t(value.index)]->valueFraction())}); break;
-        }
-    }
-    return entries;
-}
-
-void HDRPostProcessingDockWidget::saveUnderwaterState(QSettings& settings) const
-{
-    for (const auto& [key, value] : underwaterEntries())
-        settings.setValue(key, value);
-}
-
-void HDRPostProcessingDockWidget::loadUnderwaterState(QSettings& settings)
-{
-    for (const SUWValue& value : kUWValues) {
-        const QString key = QStringLiteral("PostProcessingDock/") + value.key;
-        if (!settings.contains(key))
-            continue;
-        const QVariant stored = settings.value(key);
-        switch (value.kind) {
-        case eUWReset: m_pUWResetButton->setEnabled(stored.toBool()); break;
-        case eUWCombo: {
-            GUI::CComboBox* combo = m_aUWComboBoxes[size_t(value.index)];
-            const QSignalBlocker block(combo);
-            combo->setCurrentIndex(std::clamp(stored.toInt(), 0, combo->count() - 1));
-            break;
-        }
-        case eUWArea: m_aUWAreaButtons[size_t(value.index)]->setChecked(stored.toBool()); break;
-        case eUWSlider: {
-            HDRSlider* slider = m_aUWSliders[size_t(value.index)];
-            const QSignalBlocker block(slider);
-            slider->setValueFraction(std::clamp(stored.toFloat(), 0.0f, 1.0f));
-            break;
-        }
-        }
-    }
-}
-
-void HDRPostProcessingDockWidget::updateUnderwaterAreas()
-{
-    // The least panel has no categories to show yet.
 }
 
 void HDRPostProcessingDockWidget::panoramaModeClicked()

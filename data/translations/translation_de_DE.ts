@@ -2574,6 +2574,506 @@
         <source>tooltip Radar groupBox</source>
         <translation>Lupe: vergleicht Ausgangs- und Ergebnisbild in voller Größe um die Mausposition. %1 hält die Position fest oder gibt sie wieder frei.</translation>
     </message>
+    <message>
+        <source>Rauschen</source>
+        <translation>Rauschen</translation>
+    </message>
+    <message>
+        <source>tooltip UW Noise Slider</source>
+        <translation>Entfernt das Helligkeitsrauschen der Aufnahme.</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Farbrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip UW ColorNoise Slider</source>
+        <translation>Entfernt farbiges Rauschen und Farbwolken.</translation>
+    </message>
+    <message>
+        <source>Flächen glätten</source>
+        <translation>Flächen glätten</translation>
+    </message>
+    <message>
+        <source>tooltip UW Banding Slider</source>
+        <translation>Glättet Streifen und Stufen in gleichmäßigen Flächen wie dem Freiwasser.</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Hotpixel</translation>
+    </message>
+    <message>
+        <source>tooltip UW Hotpixel Slider</source>
+        <translation>Entfernt einzelne helle Bildpunkte und Schwebeteilchen.</translation>
+    </message>
+    <message>
+        <source>CA</source>
+        <translation>CA</translation>
+    </message>
+    <message>
+        <source>tooltip UW ChromAberratiom Slider</source>
+        <translation>Mindert farbige Säume an Kanten (chromatische Aberration).</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Wassertiefe</translation>
+    </message>
+    <message>
+        <source>tooltip UW Wassertiefe Slider</source>
+        <translation>Die Tiefe, in der das Foto aufgenommen wurde: je tiefer, desto stärker werden die im Wasser verlorenen Rottöne zurückgeholt.</translation>
+    </message>
+    <message>
+        <source>Objektdistanz</source>
+        <translation>Objektdistanz</translation>
+    </message>
+    <message>
+        <source>tooltip UW Objektentfernung Slider</source>
+        <translation>Der Abstand zwischen Kamera und Motiv unter Wasser.</translation>
+    </message>
+    <message>
+        <source>Rot Korrektur</source>
+        <translation>Rot Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip UW Rot-Orange korrektur Slider</source>
+        <translation>Verstärkt oder mindert Rot- und Orangetöne in den blaustichigen Bildteilen.</translation>
+    </message>
+    <message>
+        <source>Grün Korrektur</source>
+        <translation>Grün Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip UW Gelb-Grün korrektur Slider</source>
+        <translation>Verstärkt oder mindert Gelb- und Grüntöne in den blaustichigen Bildteilen.</translation>
+    </message>
+    <message>
+        <source>Blau Korrektur</source>
+        <translation>Blau Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip UW Blau korrektur Slider</source>
+        <translation>Verstärkt oder mindert Blautöne in den blaustichigen Bildteilen.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>tooltip UW Farbtemperatur Slider</source>
+        <translation>Die Farbtemperatur des ganzen Bildes in Kelvin.</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>tooltip UW Kompression Slider</source>
+        <translation>Gleicht helle und dunkle Bildteile an (Dynamikkompression).</translation>
+    </message>
+    <message>
+        <source>Spitzlichter</source>
+        <translation>Spitzlichter</translation>
+    </message>
+    <message>
+        <source>tooltip UW Spitzlichter retten Slider</source>
+        <translation>Holt Zeichnung in überstrahlten hellen Bildteilen zurück.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip UW Helligkeit Slider</source>
+        <translation>Hellt das Bild auf oder dunkelt es ab.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip UW Kontrast Slider</source>
+        <translation>Erhöht oder senkt den Kontrast der Mitteltöne.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip UW Farbe Slider</source>
+        <translation>Macht die Farben kräftiger oder blasser.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip UW Details Slider</source>
+        <translation>Hebt feine Strukturen hervor oder macht sie weicher.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip UW Aura Slider</source>
+        <translation>Legt einen weichen Schein über helle Bildteile.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip UW Schärfe Slider</source>
+        <translation>Schärft das Bild nach.</translation>
+    </message>
+    <message>
+        <source>UW Rot</source>
+        <translation>UW Rot</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteRot Slider</source>
+        <translation>Verstärkt oder mindert die Rottöne.</translation>
+    </message>
+    <message>
+        <source>UW Orange</source>
+        <translation>UW Orange</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteOrange Slider</source>
+        <translation>Verstärkt oder mindert die Orangetöne.</translation>
+    </message>
+    <message>
+        <source>UW Gelb</source>
+        <translation>UW Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteGelb Slider</source>
+        <translation>Verstärkt oder mindert die Gelbtöne.</translation>
+    </message>
+    <message>
+        <source>UW Grün</source>
+        <translation>UW Grün</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteGrün Slider</source>
+        <translation>Verstärkt oder mindert die Grüntöne.</translation>
+    </message>
+    <message>
+        <source>UW Türkis</source>
+        <translation>UW Türkis</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteCyan Slider</source>
+        <translation>Verstärkt oder mindert die Türkistöne.</translation>
+    </message>
+    <message>
+        <source>UW Blau</source>
+        <translation>UW Blau</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteBlau Slider</source>
+        <translation>Verstärkt oder mindert die Blautöne.</translation>
+    </message>
+    <message>
+        <source>UW Violett</source>
+        <translation>UW Violett</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteViolett Slider</source>
+        <translation>Verstärkt oder mindert die Violetttöne.</translation>
+    </message>
+    <message>
+        <source>UW Magenta</source>
+        <translation>UW Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteMagenta Slider</source>
+        <translation>Verstärkt oder mindert die Magentatöne.</translation>
+    </message>
+    <message>
+        <source>UW Bildrauschen reduzieren</source>
+        <translation>UW Bildrauschen reduzieren</translation>
+    </message>
+    <message>
+        <source>Tooltip UW Kategorie Bildrauschen Button</source>
+        <translation>Zeigt oder verbirgt die Regler gegen Bildrauschen.</translation>
+    </message>
+    <message>
+        <source>Tooltip UW DenoisePreset Combobox</source>
+        <translation>Voreinstellungen gegen Bildrauschen.</translation>
+    </message>
+    <message>
+        <source>UW Wassertiefe + Farbe</source>
+        <translation>UW Wassertiefe + Farbe</translation>
+    </message>
+    <message>
+        <source>Tooltip UW Kategorie Wassertiefe+Farbe Button</source>
+        <translation>Zeigt oder verbirgt die Regler für Wassertiefe und Farbe.</translation>
+    </message>
+    <message>
+        <source>Tooltip UW ColorPreset Combobox</source>
+        <translation>Voreinstellungen für Wassertiefe und Farbe.</translation>
+    </message>
+    <message>
+        <source>UW Fotografische Einstellungen</source>
+        <translation>UW Fotografische Einstellungen</translation>
+    </message>
+    <message>
+        <source>Tooltip UW Kategorie Fotografisch Button</source>
+        <translation>Zeigt oder verbirgt die fotografischen Regler.</translation>
+    </message>
+    <message>
+        <source>Tooltip UW RiziPreset Combobox</source>
+        <translation>Fotografische Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>UW Palette</source>
+        <translation>UW Palette</translation>
+    </message>
+    <message>
+        <source>Tooltip UW Kategorie Palette Button</source>
+        <translation>Zeigt oder verbirgt die Farbpalette.</translation>
+    </message>
+    <message>
+        <source>Tooltip UW PalettePreset Combobox</source>
+        <translation>Voreinstellungen der Farbpalette.</translation>
+    </message>
+    <message>
+        <source>UW Preset: Benutzer</source>
+        <translation>UW Preset: Benutzer</translation>
+    </message>
+    <message>
+        <source>UW Preset: Neutral</source>
+        <translation>UW Preset: Neutral</translation>
+    </message>
+    <message>
+        <source>UW Preset: Ozean/Meere 5m</source>
+        <translation>UW Preset: Ozean/Meere 5m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Ozean/Meere 12m</source>
+        <translation>UW Preset: Ozean/Meere 12m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Ozean/Meere 16m</source>
+        <translation>UW Preset: Ozean/Meere 16m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Ozean/Meere 25m</source>
+        <translation>UW Preset: Ozean/Meere 25m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Blauwasser 5m</source>
+        <translation>UW Preset: Blauwasser 5m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Blauwasser 12m</source>
+        <translation>UW Preset: Blauwasser 12m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Blauwasser 16m</source>
+        <translation>UW Preset: Blauwasser 16m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Blauwasser 25m</source>
+        <translation>UW Preset: Blauwasser 25m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Seen/Flüsse 2m</source>
+        <translation>UW Preset: Seen/Flüsse 2m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Seen/Flüsse 4m</source>
+        <translation>UW Preset: Seen/Flüsse 4m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Seen/Flüsse 7m</source>
+        <translation>UW Preset: Seen/Flüsse 7m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Seen/Flüsse 10m</source>
+        <translation>UW Preset: Seen/Flüsse 10m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Korallengarten</source>
+        <translation>UW Preset: Korallengarten</translation>
+    </message>
+    <message>
+        <source>UW Preset: Wracks</source>
+        <translation>UW Preset: Wracks</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: Benutzer</source>
+        <translation>UW DenoisePreset: Benutzer</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: Neutral</source>
+        <translation>UW DenoisePreset: Neutral</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: leicht Entrauschen</source>
+        <translation>UW DenoisePreset: leicht Entrauschen</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: stark Entrauschen</source>
+        <translation>UW DenoisePreset: stark Entrauschen</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: intensiv Entrauschen</source>
+        <translation>UW DenoisePreset: intensiv Entrauschen</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: sehr intensiv Entrauschen</source>
+        <translation>UW DenoisePreset: sehr intensiv Entrauschen</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: CA + leicht Entrauschen</source>
+        <translation>UW DenoisePreset: CA + leicht Entrauschen</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: CA + stark Entrauschen</source>
+        <translation>UW DenoisePreset: CA + stark Entrauschen</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: CA + intensiv Entrauschen</source>
+        <translation>UW DenoisePreset: CA + intensiv Entrauschen</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: CA + sehr intensiv Entrauschen</source>
+        <translation>UW DenoisePreset: CA + sehr intensiv Entrauschen</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: Benutzer</source>
+        <translation>UW ColorPreset: Benutzer</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: Neutral</source>
+        <translation>UW ColorPreset: Neutral</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 5m Tiefe</source>
+        <translation>UW ColorPreset: 5m Tiefe</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 12m Tiefe</source>
+        <translation>UW ColorPreset: 12m Tiefe</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 16m Tiefe</source>
+        <translation>UW ColorPreset: 16m Tiefe</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 25m Tiefe</source>
+        <translation>UW ColorPreset: 25m Tiefe</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 5m Tiefe + Spitzlichter</source>
+        <translation>UW ColorPreset: 5m Tiefe + Spitzlichter</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 12m Tiefe + Spitzlichter</source>
+        <translation>UW ColorPreset: 12m Tiefe + Spitzlichter</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 16m Tiefe + Spitzlichter</source>
+        <translation>UW ColorPreset: 16m Tiefe + Spitzlichter</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 25m Tiefe + Spitzlichter</source>
+        <translation>UW ColorPreset: 25m Tiefe + Spitzlichter</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Benutzer</source>
+        <translation>UW RiziPreset: Benutzer</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Neutral</source>
+        <translation>UW RiziPreset: Neutral</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Farbe verstärken</source>
+        <translation>UW RiziPreset: Farbe verstärken</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Farbe deutlich verstärken</source>
+        <translation>UW RiziPreset: Farbe deutlich verstärken</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Farbe reduzieren</source>
+        <translation>UW RiziPreset: Farbe reduzieren</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Details erhöhen</source>
+        <translation>UW RiziPreset: Details erhöhen</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Details deutlich erhöhen</source>
+        <translation>UW RiziPreset: Details deutlich erhöhen</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Details reduzieren</source>
+        <translation>UW RiziPreset: Details reduzieren</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Intensiv</source>
+        <translation>UW RiziPreset: Intensiv</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Sehr Intensiv</source>
+        <translation>UW RiziPreset: Sehr Intensiv</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Leuchtend</source>
+        <translation>UW RiziPreset: Leuchtend</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Benutzer</source>
+        <translation>UW PalettePreset: Benutzer</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Neutral</source>
+        <translation>UW PalettePreset: Neutral</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Warme Farben verstärken</source>
+        <translation>UW PalettePreset: Warme Farben verstärken</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Warme Farben reduzieren</source>
+        <translation>UW PalettePreset: Warme Farben reduzieren</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Kühle Farben verstärken</source>
+        <translation>UW PalettePreset: Kühle Farben verstärken</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Kühle Farben reduzieren</source>
+        <translation>UW PalettePreset: Kühle Farben reduzieren</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Intensives Blau</source>
+        <translation>UW PalettePreset: Intensives Blau</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Reduziertes Blau</source>
+        <translation>UW PalettePreset: Reduziertes Blau</translation>
+    </message>
+    <message>
+        <source>UW Import</source>
+        <translation>UW Import</translation>
+    </message>
+    <message>
+        <source>tooltip UnderWater Import</source>
+        <translation>Lädt Unterwasser-Einstellungen aus einer Datei.</translation>
+    </message>
+    <message>
+        <source>UW Export</source>
+        <translation>UW Export</translation>
+    </message>
+    <message>
+        <source>tooltip UnderWater Export</source>
+        <translation>Speichert die Unterwasser-Einstellungen in eine Datei.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

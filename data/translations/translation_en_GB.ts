@@ -2574,6 +2574,506 @@
         <source>tooltip Radar groupBox</source>
         <translation>Magnifier: compares the source and the result at full size around the mouse position. %1 holds the position or frees it again.</translation>
     </message>
+    <message>
+        <source>Rauschen</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>tooltip UW Noise Slider</source>
+        <translation>Removes the brightness noise of the photograph.</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Colour noise</translation>
+    </message>
+    <message>
+        <source>tooltip UW ColorNoise Slider</source>
+        <translation>Removes coloured noise and colour clouds.</translation>
+    </message>
+    <message>
+        <source>Flächen glätten</source>
+        <translation>Smooth areas</translation>
+    </message>
+    <message>
+        <source>tooltip UW Banding Slider</source>
+        <translation>Smooths bands and steps in even areas such as open water.</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Hot pixels</translation>
+    </message>
+    <message>
+        <source>tooltip UW Hotpixel Slider</source>
+        <translation>Removes single bright pixels and floating particles.</translation>
+    </message>
+    <message>
+        <source>CA</source>
+        <translation>CA</translation>
+    </message>
+    <message>
+        <source>tooltip UW ChromAberratiom Slider</source>
+        <translation>Reduces coloured fringes at edges (chromatic aberration).</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Water depth</translation>
+    </message>
+    <message>
+        <source>tooltip UW Wassertiefe Slider</source>
+        <translation>The depth at which the photograph was taken: the deeper, the more of the red lost in the water is brought back.</translation>
+    </message>
+    <message>
+        <source>Objektdistanz</source>
+        <translation>Object distance</translation>
+    </message>
+    <message>
+        <source>tooltip UW Objektentfernung Slider</source>
+        <translation>The distance between camera and subject under water.</translation>
+    </message>
+    <message>
+        <source>Rot Korrektur</source>
+        <translation>Red correction</translation>
+    </message>
+    <message>
+        <source>tooltip UW Rot-Orange korrektur Slider</source>
+        <translation>Strengthens or weakens red and orange tones in the blue-tinted parts of the picture.</translation>
+    </message>
+    <message>
+        <source>Grün Korrektur</source>
+        <translation>Green correction</translation>
+    </message>
+    <message>
+        <source>tooltip UW Gelb-Grün korrektur Slider</source>
+        <translation>Strengthens or weakens yellow and green tones in the blue-tinted parts of the picture.</translation>
+    </message>
+    <message>
+        <source>Blau Korrektur</source>
+        <translation>Blue correction</translation>
+    </message>
+    <message>
+        <source>tooltip UW Blau korrektur Slider</source>
+        <translation>Strengthens or weakens blue tones in the blue-tinted parts of the picture.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>tooltip UW Farbtemperatur Slider</source>
+        <translation>The colour temperature of the whole picture in kelvin.</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>tooltip UW Kompression Slider</source>
+        <translation>Evens out bright and dark parts of the picture (dynamic range compression).</translation>
+    </message>
+    <message>
+        <source>Spitzlichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>tooltip UW Spitzlichter retten Slider</source>
+        <translation>Brings back detail in blown-out bright parts of the picture.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip UW Helligkeit Slider</source>
+        <translation>Brightens or darkens the picture.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip UW Kontrast Slider</source>
+        <translation>Raises or lowers the contrast of the midtones.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip UW Farbe Slider</source>
+        <translation>Makes the colours stronger or paler.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip UW Details Slider</source>
+        <translation>Brings out fine structures or softens them.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip UW Aura Slider</source>
+        <translation>Lays a soft glow over bright parts of the picture.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip UW Schärfe Slider</source>
+        <translation>Sharpens the picture.</translation>
+    </message>
+    <message>
+        <source>UW Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteRot Slider</source>
+        <translation>Strengthens or weakens the red tones.</translation>
+    </message>
+    <message>
+        <source>UW Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteOrange Slider</source>
+        <translation>Strengthens or weakens the orange tones.</translation>
+    </message>
+    <message>
+        <source>UW Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteGelb Slider</source>
+        <translation>Strengthens or weakens the yellow tones.</translation>
+    </message>
+    <message>
+        <source>UW Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteGrün Slider</source>
+        <translation>Strengthens or weakens the green tones.</translation>
+    </message>
+    <message>
+        <source>UW Türkis</source>
+        <translation>Turquoise</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteCyan Slider</source>
+        <translation>Strengthens or weakens the turquoise tones.</translation>
+    </message>
+    <message>
+        <source>UW Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteBlau Slider</source>
+        <translation>Strengthens or weakens the blue tones.</translation>
+    </message>
+    <message>
+        <source>UW Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteViolett Slider</source>
+        <translation>Strengthens or weakens the violet tones.</translation>
+    </message>
+    <message>
+        <source>UW Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip UW PaletteMagenta Slider</source>
+        <translation>Strengthens or weakens the magenta tones.</translation>
+    </message>
+    <message>
+        <source>UW Bildrauschen reduzieren</source>
+        <translation>Reduce image noise</translation>
+    </message>
+    <message>
+        <source>Tooltip UW Kategorie Bildrauschen Button</source>
+        <translation>Shows or hides the sliders against image noise.</translation>
+    </message>
+    <message>
+        <source>Tooltip UW DenoisePreset Combobox</source>
+        <translation>Presets against image noise.</translation>
+    </message>
+    <message>
+        <source>UW Wassertiefe + Farbe</source>
+        <translation>Water depth + colour</translation>
+    </message>
+    <message>
+        <source>Tooltip UW Kategorie Wassertiefe+Farbe Button</source>
+        <translation>Shows or hides the sliders for water depth and colour.</translation>
+    </message>
+    <message>
+        <source>Tooltip UW ColorPreset Combobox</source>
+        <translation>Presets for water depth and colour.</translation>
+    </message>
+    <message>
+        <source>UW Fotografische Einstellungen</source>
+        <translation>Photographic settings</translation>
+    </message>
+    <message>
+        <source>Tooltip UW Kategorie Fotografisch Button</source>
+        <translation>Shows or hides the photographic sliders.</translation>
+    </message>
+    <message>
+        <source>Tooltip UW RiziPreset Combobox</source>
+        <translation>Photographic presets.</translation>
+    </message>
+    <message>
+        <source>UW Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Tooltip UW Kategorie Palette Button</source>
+        <translation>Shows or hides the colour palette.</translation>
+    </message>
+    <message>
+        <source>Tooltip UW PalettePreset Combobox</source>
+        <translation>Presets of the colour palette.</translation>
+    </message>
+    <message>
+        <source>UW Preset: Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>UW Preset: Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>UW Preset: Ozean/Meere 5m</source>
+        <translation>Ocean/seas 5m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Ozean/Meere 12m</source>
+        <translation>Ocean/seas 12m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Ozean/Meere 16m</source>
+        <translation>Ocean/seas 16m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Ozean/Meere 25m</source>
+        <translation>Ocean/seas 25m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Blauwasser 5m</source>
+        <translation>Blue water 5m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Blauwasser 12m</source>
+        <translation>Blue water 12m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Blauwasser 16m</source>
+        <translation>Blue water 16m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Blauwasser 25m</source>
+        <translation>Blue water 25m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Seen/Flüsse 2m</source>
+        <translation>Lakes/rivers 2m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Seen/Flüsse 4m</source>
+        <translation>Lakes/rivers 4m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Seen/Flüsse 7m</source>
+        <translation>Lakes/rivers 7m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Seen/Flüsse 10m</source>
+        <translation>Lakes/rivers 10m</translation>
+    </message>
+    <message>
+        <source>UW Preset: Korallengarten</source>
+        <translation>Coral garden</translation>
+    </message>
+    <message>
+        <source>UW Preset: Wracks</source>
+        <translation>Wrecks</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: leicht Entrauschen</source>
+        <translation>Light denoising</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: stark Entrauschen</source>
+        <translation>Strong denoising</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: intensiv Entrauschen</source>
+        <translation>Intensive denoising</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: sehr intensiv Entrauschen</source>
+        <translation>Very intensive denoising</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: CA + leicht Entrauschen</source>
+        <translation>CA + light denoising</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: CA + stark Entrauschen</source>
+        <translation>CA + strong denoising</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: CA + intensiv Entrauschen</source>
+        <translation>CA + intensive denoising</translation>
+    </message>
+    <message>
+        <source>UW DenoisePreset: CA + sehr intensiv Entrauschen</source>
+        <translation>CA + very intensive denoising</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 5m Tiefe</source>
+        <translation>5m depth</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 12m Tiefe</source>
+        <translation>12m depth</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 16m Tiefe</source>
+        <translation>16m depth</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 25m Tiefe</source>
+        <translation>25m depth</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 5m Tiefe + Spitzlichter</source>
+        <translation>5m depth + highlights</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 12m Tiefe + Spitzlichter</source>
+        <translation>12m depth + highlights</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 16m Tiefe + Spitzlichter</source>
+        <translation>16m depth + highlights</translation>
+    </message>
+    <message>
+        <source>UW ColorPreset: 25m Tiefe + Spitzlichter</source>
+        <translation>25m depth + highlights</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Farbe verstärken</source>
+        <translation>Stronger colour</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Farbe deutlich verstärken</source>
+        <translation>Much stronger colour</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Farbe reduzieren</source>
+        <translation>Less colour</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Details erhöhen</source>
+        <translation>More detail</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Details deutlich erhöhen</source>
+        <translation>Much more detail</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Details reduzieren</source>
+        <translation>Less detail</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Intensiv</source>
+        <translation>Intensive</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Sehr Intensiv</source>
+        <translation>Very intensive</translation>
+    </message>
+    <message>
+        <source>UW RiziPreset: Leuchtend</source>
+        <translation>Brilliant</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Warme Farben verstärken</source>
+        <translation>Stronger warm colours</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Warme Farben reduzieren</source>
+        <translation>Fewer warm colours</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Kühle Farben verstärken</source>
+        <translation>Stronger cool colours</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Kühle Farben reduzieren</source>
+        <translation>Fewer cool colours</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Intensives Blau</source>
+        <translation>Intensive blue</translation>
+    </message>
+    <message>
+        <source>UW PalettePreset: Reduziertes Blau</source>
+        <translation>Reduced blue</translation>
+    </message>
+    <message>
+        <source>UW Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>tooltip UnderWater Import</source>
+        <translation>Loads underwater settings from a file.</translation>
+    </message>
+    <message>
+        <source>UW Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>tooltip UnderWater Export</source>
+        <translation>Saves the underwater settings to a file.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

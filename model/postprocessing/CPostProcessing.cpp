@@ -73,11 +73,3 @@ bool CPostProcessing::isOperatorEffective(const SPPOperator& entry) const
         std::memcpy(record.p[i], entry.Params[i].pfValues, sizeof record.p[i]);
     return MP_isKernelEffective(entry.Kernel.toLatin1().constData(), &record) != 0;
 }
-
-// The film-type and underwater chains come with their kernels; until then a
-// run passes through them unchanged.
-void CPostProcessing::readFilmTypeSettings() {}
-
-void CPostProcessing::applyFilmType(uint16_t*, int, int, bool) {}
-
-void CPostProcessing::applyUnderwaterCorrection(uint16_t*, int, int, bool) {}

@@ -13,6 +13,8 @@
 #include <functional>
 
 class CExposureSeries;
+class IPPPanelValues;
+struct MP_Params;
 
 // What a run tells the windows above the model. Every hook may be empty.
 struct SPPRunHooks
@@ -108,13 +110,29 @@ public:
 
     static void setRunHooks(const SPPRunHooks& hooks);
     static void setDepthMapProvider(PPDepthMapProvider provider);
+    // The dock's panel values that the film-type and underwater chains read;
+    // null when there is no dock.
+    static void setPanelValues(IPPPanelValues* values);
+    static IPPPanelValues* panelValues();
 
     // ---- film-type and underwater chains -------------------------------------
+    // Takes the film type, intensity and graining from the registered panels.
     void readFilmTypeSettings();
-    void applyFilmType(uint16_t* image, int width, int height, bool preview);
-    void applyUnderwaterCorrection(uint16_t* image, int width, int height, bool preview);
+    // Both chains work in place on a buffer of width x height; the full size
+    // sets the record's preview scaling as in the run. They stop at the first
+    // pass that fails or is aborted.
+    void applyFilmType(int fullWidth, int fullHeight, bool preview, uint16_t* image, int width, int height);
+    void applyUnderwaterCorrection(int fullWidth, int fullHeight, bool preview, uint16_t* image, int width,
+                                   int height);
+    float filmIntensity() const { return m_fFilmIntensity; }
+    float filmGraining() const { return m_fFilmGraining; }
 
 private:
+    // The record every pass of a run starts from: zero, with the engine's loop
+    // step, luminance weights and kernel exponent and the scaling between the
+    // full size and the buffer's.
+    static void initRunRecord(MP_Params* record, int fullWidth, int fullHeight, int width, int height);
+
     bool readPresetFile(const QString& path);
     bool writePresetFile(const QString& path, bool asUser) const;
 

@@ -216,6 +216,15 @@ void runKernelPasses(const EntryRun& r, const char* kernel, const std::vector<SP
 }
 } // namespace
 
+void CPostProcessing::initRunRecord(MP_Params* record, int fullWidth, int fullHeight, int width, int height)
+{
+    std::memset(record, 0, sizeof(MP_Params));
+    record->loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanceWeights(&record->lumr, &record->lumg, &record->lumb);
+    record->kernel_exponent = MP_UI_GetKernelExponent();
+    record->previewscalingfactor = MP_UI_GetSizeRatio(fullWidth, fullHeight, width, height);
+}
+
 void CPostProcessing::setRunHooks(const SPPRunHooks& hooks) { s_hooks = hooks; }
 
 void CPostProcessing::setDepthMapProvider(PPDepthMapProvider provider)
@@ -305,7 +314,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     if (MP_UI_GetFilmTypPrePost() == 0)
     {
         verboseLine(lines, "Process Filmtype (Pre) --------------------------------------------");
-        applyFilmType(image, width, height, preview);
+        applyFilmType(fullWidth, fullHeight, preview, image, width, height);
     }
     verboseLine(lines, "Post-Processing ---------------------------------------------------");
 
@@ -328,11 +337,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
         const QByteArray kernelName = entry.Kernel.toLatin1();
         const char* kernel = kernelName.constData();
 
-        std::memset(rec.get(), 0, sizeof(MP_Params));
-        rec->loopstep = MP_UI_GetLoopstep();
-        MP_UI_GetLuminanceWeights(&rec->lumr, &rec->lumg, &rec->lumb);
-        rec->kernel_exponent = MP_UI_GetKernelExponent();
-        rec->previewscalingfactor = MP_UI_GetSizeRatio(fullWidth, fullHeight, width, height);
+        initRunRecord(rec.get(), fullWidth, fullHeight, width, height);
         const std::vector<SPPParameter> stored(entry.Params.cbegin(), entry.Params.cend());
         const int g = MP_getGeometryParamIndex(kernel);
 
@@ -414,11 +419,11 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     MP_UI_SetCalcForceMode(savedForceMode);
     if (!preview)
         ProgressStepFraction(PP_STEP, 1.0f);
-    applyUnderwaterCorrection(image, width, height, preview);
+    applyUnderwaterCorrection(fullWidth, fullHeight, preview, image, width, height);
     if (MP_UI_GetFilmTypPrePost() != 0)
     {
         verboseLine(lines, "Process Filmtype (Post) -------------------------------------------");
-        applyFilmType(image, width, height, preview);
+        applyFilmType(fullWidth, fullHeight, preview, image, width, height);
     }
     std::free(inputCopy);
     if (!preview)

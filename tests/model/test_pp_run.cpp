@@ -2,63 +2,14 @@
 #include "model/exposure/ExposureKernelRunner.h"
 #include "engine/catalogue/MP_KernelCatalog.h"
 #include "ModelFixture.h"
+#include "PPRunRecorder.h"
 
 #include <algorithm>
 #include <string>
 
+using namespace pprecord;
+
 namespace {
-struct Call
-{
-    std::string kernel;
-    bool upload;
-    bool download;
-    int step;
-    float offset;
-    float scale;
-    float p00, p10, p20, p30, p40;
-    float p31;
-    int optionBits;
-    int panorama;
-    int forceMode;
-    bool fromImage; // source is the working buffer
-};
-
-std::vector<Call> g_calls;
-int g_abortAtCall = -1; // 1-based call number that is stopped half-way
-uint16_t g_step = 1;    // what one recorded pass adds to every sample
-
-// A recorder that acts like a kernel: it adds g_step to every sample (mask
-// kernels close the left half of the accumulated mask instead), honours the
-// abort flag as the engine's runner does, and can be stopped half-way.
-int recorder(const char* kernel, int width, int height, uint16_t* source, uint16_t* destination, int, int,
-             MP_Params* p, int step, float offset, float scale, bool upload, bool download)
-{
-    if (MP_UI_GetAbort())
-        return MP_ABORTED;
-    g_calls.push_back({kernel, upload, download, step, offset, scale, p->p[0][0], p->p[1][0], p->p[2][0], p->p[3][0],
-                       p->p[4][0], p->p[3][1], MP_UI_GetOptionBits(), MP_UI_GetPanoramaMode(), MP_UI_GetCalcForceMode(),
-                       source == destination});
-    const size_t row = size_t(width) * 3;
-    if (MP_isMaskKernel(kernel))
-    {
-        uint16_t* mask = MP_UI_GetMaskBuffer();
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width / 2; ++x)
-                mask[size_t(y) * size_t(width) + size_t(x)] = 0;
-        return MP_SUCCESS;
-    }
-    const bool abortHere = int(g_calls.size()) == g_abortAtCall;
-    const int rows = abortHere ? height / 2 : height;
-    for (size_t i = 0; i < size_t(rows) * row; ++i)
-        destination[i] = uint16_t(source[i] + g_step);
-    if (abortHere)
-    {
-        MP_UI_SetAbort(1);
-        return MP_ABORTED;
-    }
-    return MP_SUCCESS;
-}
-
 SPPOperator entry(const char* kernel, std::initializer_list<float> slider = {0.5f})
 {
     SPPOperator e;
@@ -79,9 +30,7 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        g_calls.clear();
-        g_abortAtCall = -1;
-        g_step = 1;
+        reset();
         SetExposureKernelRunner(recorder);
         CPostProcessing::setRunHooks({});
     }
@@ -98,13 +47,6 @@ protected:
         source.assign(size_t(w) * size_t(h) * 3, value);
         CPostProcessing::prepareResultBuffer(source.data(), w, h, 0, 0, false);
         CPostProcessing::prepareResultBuffer(source.data(), w, h, 0, 0, true);
-    }
-    std::vector<std::string> kernels() const
-    {
-        std::vector<std::string> out;
-        for (const Call& c : g_calls)
-            out.push_back(c.kernel);
-        return out;
     }
     std::vector<uint16_t> source;
 };
