@@ -13,6 +13,7 @@
 #include <functional>
 
 class CExposureSeries;
+class CPostProcessing;
 
 // What a run tells the windows above the model. Every hook may be empty.
 struct SPPRunHooks
@@ -25,6 +26,8 @@ struct SPPRunHooks
     std::function<void(double)> reportCalcTime;
     // A full run ended by the user's stop request.
     std::function<void()> fullRunAborted;
+    // Before the first pass: fill the texture slots the stack's kernels read.
+    std::function<void(const CPostProcessing&)> loadStackTextures;
 };
 
 // The depth map that a run hands to the kernels, taken from the stack's
