@@ -22,8 +22,8 @@
 
 namespace {
 // Textures the program folder lacks are written as plain TIFFs into the user
-// texture folder (which the loader searches first), so the benchmark measures
-// decoding whatever the build shipped.
+// texture folder (which the loader searches first); with the build's
+// generated pictures in place the benchmark reads those.
 void EnsureTiffs(HDRMainWindow& window, ETextureFamily family)
 {
     const QString folder = window.userFolder() + "textures/";
@@ -39,7 +39,7 @@ void EnsureTiffs(HDRMainWindow& window, ETextureFamily family)
             for (size_t i = 0; i < bytes; ++i)
                 line[i] = BYTE((i * 7 + size_t(y) * 3) >> 3);
         }
-        FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(folder + e->stem() + ".tif").constData(), TIFF_DEFLATE);
+        FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(folder + e->stem() + ".tif").constData(), TIFF_ADOBE_DEFLATE);
         FreeImage_Unload(bitmap);
     }
 }
@@ -53,26 +53,42 @@ std::unique_ptr<HDRMainWindow> QuietWindow()
     return window;
 }
 
-void LoadFamily(benchmark::State& state, ETextureFamily family)
+// Loads the families (all when none is named) with every slot of theirs needed.
+void LoadFamilies(benchmark::State& state, std::vector<ETextureFamily> families)
 {
+    if (families.empty())
+        for (int f = 0; f < TEXTURE_FAMILY_COUNT; ++f)
+            families.push_back(ETextureFamily(f));
     auto window = QuietWindow();
-    EnsureTiffs(*window, family);
     SAddonInfo& info = window->m_aAddonInfo[0];
     info.bAccepted = true;
-    info.b2d = family == ETextureFamily::TwoD;
-    info.bLi = family == ETextureFamily::Li;
+    for (ETextureFamily family : families) {
+        EnsureTiffs(*window, family);
+        info.b2d = info.b2d || family == ETextureFamily::TwoD;
+        info.bCd0 = info.bCd0 || family == ETextureFamily::Cd0;
+        info.bCd2 = info.bCd2 || family == ETextureFamily::Cd2;
+        info.bAn = info.bAn || family == ETextureFamily::An;
+        info.bNat = info.bNat || family == ETextureFamily::Nat;
+        info.bLi = info.bLi || family == ETextureFamily::Li;
+    }
     for (auto _ : state) {
         MP_UI_ClearTextureSlots();
-        for (const STextureEntry* e : TextureFamilyEntries(family))
-            MP_UI_SetTextureNeeded(e->slot, 1);
+        for (ETextureFamily family : families)
+            for (const STextureEntry* e : TextureFamilyEntries(family))
+                MP_UI_SetTextureNeeded(e->slot, 1);
         window->LoadAllTextures();
     }
     state.counters["MB"] = MP_UI_GetTextureMemory() / 1048576.0;
     MP_UI_ClearTextureSlots();
 }
 
-void BM_LoadFamily2d(benchmark::State& state) { LoadFamily(state, ETextureFamily::TwoD); }
-void BM_LoadFamilyLi(benchmark::State& state) { LoadFamily(state, ETextureFamily::Li); }
+void BM_LoadFamily2d(benchmark::State& state) { LoadFamilies(state, {ETextureFamily::TwoD}); }
+void BM_LoadFamilyCd0(benchmark::State& state) { LoadFamilies(state, {ETextureFamily::Cd0}); }
+void BM_LoadFamilyCd2(benchmark::State& state) { LoadFamilies(state, {ETextureFamily::Cd2}); }
+void BM_LoadFamilyAn(benchmark::State& state) { LoadFamilies(state, {ETextureFamily::An}); }
+void BM_LoadFamilyNat(benchmark::State& state) { LoadFamilies(state, {ETextureFamily::Nat}); }
+void BM_LoadFamilyLi(benchmark::State& state) { LoadFamilies(state, {ETextureFamily::Li}); }
+void BM_LoadAllFamilies(benchmark::State& state) { LoadFamilies(state, {}); }
 
 constexpr int kSide = 1024;
 
@@ -128,7 +144,12 @@ void BM_StackTexturesAllLoaded(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_LoadFamily2d)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadFamilyCd0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadFamilyCd2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadFamilyAn)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadFamilyNat)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadFamilyLi)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadAllFamilies)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ReduceToRGB24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReduceToRGB24PlainLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StackTexturesAllLoaded)->Unit(benchmark::kMicrosecond);
