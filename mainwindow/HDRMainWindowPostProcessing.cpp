@@ -124,7 +124,8 @@ void HDRMainWindow::installPostProcessingRunHooks()
     hooks.loadStackTextures = [](const CPostProcessing& stack) {
         if (!g_pMainWindow || QThread::currentThread() != g_pMainWindow->thread())
             return;
-        // The event loop could start another run inside this one.
+        // Inside the run: no progress window, no event loop (either could
+        // start another run inside this one).
         const ETextureProgress saved = g_pMainWindow->m_eTextureProgress;
         g_pMainWindow->m_eTextureProgress = ETextureProgress::Fractions;
         g_pMainWindow->loadStackTextures(stack);

@@ -202,8 +202,11 @@ void HDRMainWindow::loadStackTextures(const CPostProcessing& stack)
     if (m_TriedTextureSlots.size() != size_t(MP_TEXTURE_SLOTS))
         m_TriedTextureSlots.assign(MP_TEXTURE_SLOTS, false);
     std::unique_ptr<HDRProgressThread> progress;
-    // Inside another operation's progress window the loads report nothing.
-    const bool nested = ProgressObjectExists();
+    // Inside another operation's progress window the loads report nothing;
+    // inside a post-processing run no window is opened either (opening one
+    // runs the event loop, which could start another run inside this one).
+    const bool mayOpenWindow =
+        !ProgressObjectExists() && m_eTextureProgress == ETextureProgress::FractionsAndEvents;
     const ETextureProgress saved = m_eTextureProgress;
     for (const SPPOperator& op : stack.operators()) {
         if (!op.bActive)
@@ -229,7 +232,7 @@ void HDRMainWindow::loadStackTextures(const CPostProcessing& stack)
             // Nothing to load: the kernel finds no texture, as without the library.
             if (path.isEmpty())
                 continue;
-            if (!nested && !progress) {
+            if (mayOpenWindow && !progress) {
                 progress = std::make_unique<HDRProgressThread>(1, progressDelay());
                 startTextureProgress();
             }
