@@ -208,8 +208,23 @@ public:
     void editExposureLatitude();
     // Stores the host application that handed the image over.
     void setImportApplication(const QString& application, const QString& pluginType);
-    // Loads the textures once per run and sets m_bTexturesLoaded.
+    // ---- the texture library ----
+    // Loads every needed slot of the families that accepted add-ons enable
+    // and sets m_bTexturesLoaded; it does not test the flag itself.
     void LoadAllTextures();
+    // LoadAllTextures unless the library was loaded in this run.
+    void loadAllTexturesOnce();
+    // Loads one texture file into its slot when the slot is needed: the first
+    // of the add-on, user and program texture folders holding the stem wins,
+    // ".tif" over ".jpg" over the raw ".dat" inside it.
+    void loadTextureFile(const QString& fileName, int slot, int width, int height, int bytesPerPixel, int value,
+                         bool to8Bit);
+    // Fills every slot that a texture kernel of the stack reads and that has
+    // neither a texture nor been tried in this run, offered or not.
+    void loadStackTextures(const CPostProcessing& stack);
+    // The texture file that loadTextureFile would read for a name, or "" when
+    // none of the nine places holds it.
+    QString findTextureFile(const QString& fileName) const;
 
     // ---- the post-processing run and the result display ----
     // Milliseconds before a progress window of a calculation on the current
@@ -745,6 +760,13 @@ public:
     bool m_bExampleProject = false;
     bool m_bFitToScreenPending = true;
     bool m_bTexturesLoaded = false;
+    // Slots loadStackTextures has tried in this run.
+    std::vector<bool> m_TriedTextureSlots;
+    // What a texture load reports: nothing inside another operation's
+    // progress window, no event loop inside a post-processing run (which the
+    // event loop could start again).
+    enum class ETextureProgress { None, Fractions, FractionsAndEvents };
+    ETextureProgress m_eTextureProgress = ETextureProgress::FractionsAndEvents;
     QRect m_rectNormalGeometry; // null: corners (0, 0) and (-1, -1)
     std::uint32_t m_uStartTime = 0;
     std::uint32_t m_uCloseTime = 0;

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QThread>
 #include <QLabel>
 #include <QPushButton>
 
@@ -118,6 +119,18 @@ void HDRMainWindow::installPostProcessingRunHooks()
         if (g_pMainWindow && g_pMainWindow->m_pHDRStatistic)
             g_pMainWindow->m_pHDRStatistic->Update("m_iHighestPPCalcTime", int(milliseconds));
     };
+    // The batch run's worker runs stacks too; its textures are loaded on the
+    // GUI thread before it starts, and the table has no lock.
+    hooks.loadStackTextures = [](const CPostProcessing& stack) {
+        if (!g_pMainWindow || QThread::currentThread() != g_pMainWindow->thread())
+            return;
+        // Inside the run: no progress window, no event loop (either could
+        // start another run inside this one).
+        const ETextureProgress saved = g_pMainWindow->m_eTextureProgress;
+        g_pMainWindow->m_eTextureProgress = ETextureProgress::Fractions;
+        g_pMainWindow->loadStackTextures(stack);
+        g_pMainWindow->m_eTextureProgress = saved;
+    };
     CPostProcessing::setRunHooks(hooks);
 }
 
@@ -176,6 +189,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
 
     if (changed || forced) {
         if (!video) {
+            loadStackTextures(*m_pPostProcessing);
             HDRProgressThread progress(2, progressDelay());
             announcePostProcessingProgress();
             runPostProcessingOn(m_pPostProcessing, false, 0, 0);
@@ -212,6 +226,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
         m_pImagePreview->markProjectChanged(false);
     if (!pPostProcessing)
         return;
+    loadStackTextures(*pPostProcessing);
     HDRProgressThread progress(2, progressDelay());
     announcePostProcessingProgress();
     // Without real-time mode a chosen preset is always computed; with it a

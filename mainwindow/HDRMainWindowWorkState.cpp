@@ -125,8 +125,7 @@ void HDRMainWindow::enterImageLoadedState(bool bFromProject, bool bPostProcessin
     setUndoAct->setEnabled(true);
     timelineWindowAct->setEnabled(true);
     updateToolBar(true);
-    if (!m_bTexturesLoaded)
-        LoadAllTextures();
+    loadAllTexturesOnce();
     if (seriesView)
         updateDockWidgets(eEXPOSURESERIES);
     else
@@ -135,14 +134,6 @@ void HDRMainWindow::enterImageLoadedState(bool bFromProject, bool bPostProcessin
         m_pCompareDock->setVisible(compareWindowAct->isChecked());
     if (m_pTimelineDock)
         m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
-}
-
-void HDRMainWindow::LoadAllTextures()
-{
-    // The texture catalogue arrives with the texture selector; the flag keeps
-    // the load to once per run.
-    std::cout << "LoadAllTextures()" << std::endl;
-    m_bTexturesLoaded = true;
 }
 
 void HDRMainWindow::editExposureLatitude()

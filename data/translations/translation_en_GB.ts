@@ -11054,6 +11054,10 @@
         <source>Undo-Daten bereinigen</source>
         <translation>Cleaning up undo data</translation>
     </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

@@ -13,6 +13,7 @@
 #include <functional>
 
 class CExposureSeries;
+class CPostProcessing;
 class IPPPanelValues;
 struct MP_Params;
 
@@ -27,6 +28,8 @@ struct SPPRunHooks
     std::function<void(double)> reportCalcTime;
     // A full run ended by the user's stop request.
     std::function<void()> fullRunAborted;
+    // Before the first pass: fill the texture slots the stack's kernels read.
+    std::function<void(const CPostProcessing&)> loadStackTextures;
 };
 
 // The depth map that a run hands to the kernels, taken from the stack's

@@ -277,6 +277,8 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     uint16_t* image = preview ? previewResultBuffer() : resultBuffer();
     if (!image)
         return;
+    if (s_hooks.loadStackTextures)
+        s_hooks.loadStackTextures(*this);
     const double started = MP_GetTimeStamp();
     const bool verbose = MP_UI_GetVerbose() != 0;
     const bool lines = verbose && !MP_UI_GetRealtimePreview() && !preview;

@@ -154,7 +154,7 @@ TEST(ProgramRoads, StartedOnTheExamplePhotographItOpensItRunsTheStackAndEndsWith
     // What the window's construction writes goes to the start-up log.
     const QByteArray log = runner.ReadUserFile("startup.log").toUtf8() + output;
     EXPECT_TRUE(log.contains("Command Line Load:" + QFile::encodeName(example))) << log.data();
-    EXPECT_TRUE(log.contains("LoadAllTextures()")) << log.data();
+    EXPECT_TRUE(log.contains(" ms - LoadAllTextures - Texture Memory: ")) << log.data();
     // The stack ran on the full image: its time reached the statistics.
     const QSettings statistic(runner.UserFolder() + "statistic.ini", QSettings::IniFormat);
     bool found = false;

@@ -108,13 +108,18 @@ TEST_F(MainRoadFixture, TheLoadStepsFollowThePreparationGroupsAndTexturesLoadOnc
     raw->m_pMicroDetailCheckBox->setChecked(false);
 
     const QString path = Photo("b.png", 48, 32);
+    const int verbose = MP_UI_GetVerbose();
+    MP_UI_SetVerbose(1);
     CoutCapture out;
     m_window->loadExposureLatitude({path}, true);
+    EXPECT_TRUE(m_window->m_bTexturesLoaded);
     m_window->loadExposureLatitude({path}, true);
+    MP_UI_SetVerbose(verbose);
     const std::string text = out.Text();
+    // The library's load reports itself once in verbose mode.
+    const std::string line = " ms - LoadAllTextures - Texture Memory: ";
     size_t count = 0;
-    for (size_t at = text.find("LoadAllTextures()"); at != std::string::npos;
-         at = text.find("LoadAllTextures()", at + 1))
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
         ++count;
     EXPECT_EQ(count, 1u);
     EXPECT_NE(m_window->m_pExposureSeries, nullptr);
