@@ -2,16 +2,29 @@
 // A small camera RAW file assembled byte by byte: a DNG holding a 16-bit
 // RGGB mosaic (a brighter left half over a darker right half, linear) and an
 // embedded grey JPEG preview with EXIF, from the maker "ZR", model "ZR Test".
-// Shared by the model, RAW and main-window tests.
+// The preview's EXIF (what FreeImage reports as the file's metadata) gives the
+// orientation, or the block the caller passes. Shared by the model, RAW and
+// main-window tests.
 #include "tests/common/ExifFixtures.h"
 
 #include <FreeImage.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
-inline std::vector<uint8_t> smallDng(int w, int h)
+// A preview EXIF naming the camera, with orientation 1.
+inline std::vector<uint8_t> exifCameraNameBlock(const std::string& make, const std::string& model)
+{
+    using namespace ExifFixtures;
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    put32(t, 8);
+    writeIfd(t, {asciiEntry(0x010F, make), asciiEntry(0x0110, model), shortEntry(0x0112, {1})});
+    return t;
+}
+
+inline std::vector<uint8_t> smallDng(int w, int h, const std::vector<uint8_t>& previewExif = exifOrientationBlock(1))
 {
     using namespace ExifFixtures;
     // The embedded preview: a grey JPEG at a quarter of the size with EXIF.
@@ -19,7 +32,7 @@ inline std::vector<uint8_t> smallDng(int w, int h)
     FIBITMAP* thumb = FreeImage_Allocate(tw, th, 24);
     for (int y = 0; y < th; ++y)
         std::fill_n(FreeImage_GetScanLine(thumb, y), size_t(FreeImage_GetPitch(thumb)), BYTE(0x80));
-    const std::vector<uint8_t> jpeg = jpegWithExif(thumb, exifOrientationBlock(1));
+    const std::vector<uint8_t> jpeg = jpegWithExif(thumb, previewExif);
     FreeImage_Unload(thumb);
 
     // The raw: an RGGB mosaic of a mid-grey scene with a brighter left half.

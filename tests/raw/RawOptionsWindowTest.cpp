@@ -15,6 +15,7 @@
 #include "tests/common/CoutCapture.h"
 #include "tests/common/DialogRecorder.h"
 #include "tests/common/EngineScreen.h"
+#include "tests/common/FileBytes.h"
 #include "tests/common/FakeInfoDock.h"
 #include "tests/common/QtTestApp.h"
 #include "tests/common/TempHome.h"
@@ -58,17 +59,8 @@ protected:
         return Window();
     }
     QString IniPath() const { return m_home.UserFolder() + "rawdev.ini"; }
-    void WriteIni(const QByteArray& text) const
-    {
-        QFile file(IniPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    QByteArray ReadIni() const
-    {
-        QFile file(IniPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    void WriteIni(const QByteArray& text) const { ASSERT_TRUE(WriteFileBytes(IniPath(), text)); }
+    QByteArray ReadIni() const { return ReadFileBytes(IniPath()); }
     void Close(HDRRAWDevelopmentWindow& w)
     {
         CoutCapture quiet;
