@@ -518,6 +518,9 @@ private:
     // New series with the HDR method dock's kernel and parameters; false
     // when the RAW development window was not confirmed.
     bool prepareExposureSeries();
+    // Hands the RAW development window's options to the current series, read
+    // on this thread before the series loads or prepares.
+    void takeRawDevelopmentOptions();
     // The start folder of an open dialog by the rule of the option folder.
     QString openDialogStartFolder(const QString& optionFolder) const;
     // Runs the current stack on the current source into the result buffer.

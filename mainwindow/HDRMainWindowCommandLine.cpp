@@ -73,7 +73,7 @@ void HDRMainWindow::InterpretReceivedMessage(const QString& text, bool atStart)
             g_pHDROptionsWindow->m_pAutoRawDevOnImportCheckBox->isChecked();
         HDRRAWDevelopmentWindow* raw = m_pRawDevelopmentWindow;
         if (!preparationShown && raw)
-            raw->storeGroupStates();
+            raw->saveGroupStates();
         const bool rawSwitch = message.contains(kRawDevelopmentSwitch);
         if (rawSwitch) {
             MP_UI_SetRAWDevelopmentMode(1);
@@ -83,7 +83,7 @@ void HDRMainWindow::InterpretReceivedMessage(const QString& text, bool atStart)
         } else {
             MP_UI_SetRAWDevelopmentMode(0);
             if (raw)
-                raw->clearGroupStates();
+                raw->uncheckAllGroups();
         }
         std::cout << message.toStdString() << std::endl;
 

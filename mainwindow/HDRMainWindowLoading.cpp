@@ -193,17 +193,24 @@ bool HDRMainWindow::prepareExposureSeries()
     bool result = true;
     if (!m_pExposureSeries) {
         if (MP_UI_GetRAWDevelopmentMode() == 1 && m_pRawDevelopmentWindow &&
-            m_pRawDevelopmentWindow->m_pAlwaysShowCheckBox->isChecked())
+            m_pRawDevelopmentWindow->m_pShowAgainCheckBox->isChecked())
             result = m_pRawDevelopmentWindow->m_bConfirmed;
         if (m_pHDROperatorDock)
             m_pHDROperatorDock->syncDeghostControls();
         m_pExposureSeries = new CExposureSeries;
     }
+    takeRawDevelopmentOptions();
     if (m_pHDROperatorDock) {
         m_pExposureSeries->m_sHDRKernel = m_pHDROperatorDock->currentOperatorKernel();
         m_pHDROperatorDock->currentOperatorParameters(&m_pExposureSeries->m_fHDRParams[0][0]);
     }
     return result;
+}
+
+void HDRMainWindow::takeRawDevelopmentOptions()
+{
+    if (m_pExposureSeries && m_pRawDevelopmentWindow)
+        m_pExposureSeries->SetOptions(m_pRawDevelopmentWindow->currentOptions());
 }
 
 void HDRMainWindow::loadAndStackImages()

@@ -82,6 +82,7 @@ void HDRMainWindow::readProjectFile()
     m_strVideoFilePath = settings.value("VideoFilePath").toString();
 
     m_pExposureSeries = new CExposureSeries;
+    takeRawDevelopmentOptions();
     {
         HDRProgressThread progress(1, 0);
         ProgressRegisterStep(kLoadStep, 0);

@@ -297,6 +297,7 @@ void HDRMainWindow::syntheticExposure(CExposure* pExposure)
     }
     {
         HDRProgressThread progress(steps, named ? 0 : progressDelay());
+        takeRawDevelopmentOptions();
         m_pExposureSeries->ToggleSyntheticExposure(pExposure, -1.0f, true, true);
         if (named)
             m_pExposureSeries->CalcHDR(false, true);
@@ -347,9 +348,8 @@ void HDRMainWindow::applyDeghosting(bool bUpdate)
     {
         HDRProgressThread progress(1, 0);
         m_pExposureSeries->ClearGhostMaps();
-        const float strength = m_pRawDevelopmentWindow && m_pRawDevelopmentWindow->m_pDeGhostSharpnessSlider
-                                   ? m_pRawDevelopmentWindow->m_pDeGhostSharpnessSlider->valueFraction()
-                                   : 0.0f;
+        const float strength =
+            m_pRawDevelopmentWindow ? m_pRawDevelopmentWindow->m_pDeGhostSlider->valueFraction() : 0.0f;
         m_pExposureSeries->DeGhost(strength);
     }
     if (bUpdate)

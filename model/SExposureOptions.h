@@ -25,7 +25,7 @@ struct SExposureOptions
     int iColorspace = 0;
 
     // Match a RAW file to the brightness of its embedded camera preview.
-    bool bRAWjpgprvlum = false;
+    bool bRAWjpgprvlum = true;
     // Turn pictures upright from their EXIF orientation.
     bool bOrientation = true;
 

@@ -13,6 +13,7 @@
 
 #include "tests/common/CoutCapture.h"
 #include "tests/common/DialogRecorder.h"
+#include "tests/common/FileBytes.h"
 #include "tests/common/ProgressRecorder.h"
 #include "tests/common/UsageEventRecorder.h"
 
@@ -116,17 +117,8 @@ protected:
                 return true;
         return false;
     }
-    static void Write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray Read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    static void Write(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(WriteFileBytes(path, bytes)); }
+    static QByteArray Read(const QString& path) { return ReadFileBytes(path); }
     static QImage PixmapImage(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_RGB32); }
 
     TempHome m_home;

@@ -96,16 +96,16 @@ TEST_F(MainRoadFixture, OnlyTheDialogCountsASeriesAndACancelKeepsTheFilter)
 TEST_F(MainRoadFixture, TheLoadStepsFollowThePreparationGroupsAndTexturesLoadOnce)
 {
     HDRRAWDevelopmentWindow* raw = m_window->m_pRawDevelopmentWindow;
-    raw->clearGroupStates();
+    raw->uncheckAllGroups();
     EXPECT_EQ(raw->loadStepCount(), 3);
-    raw->group(HDRRAWDevelopmentWindow::eALIGNMENT)->setChecked(true);
+    raw->m_pAlignmentGroupBox->setChecked(true);
     EXPECT_EQ(raw->loadStepCount(), 3); // alignment without a correction
-    raw->m_pMicroDetailCheckBox->setChecked(true);
-    raw->group(HDRRAWDevelopmentWindow::eEXPOSUREOPTIMIZATION)->setChecked(true);
-    raw->group(HDRRAWDevelopmentWindow::eDEGHOST)->setChecked(true);
+    raw->m_pAlignmentMicroDetailsCheckBox->setChecked(true);
+    raw->m_pOptimizeGroupBox->setChecked(true);
+    raw->m_pDeGhostGroupBox->setChecked(true);
     EXPECT_EQ(raw->loadStepCount(), 6);
-    raw->clearGroupStates();
-    raw->m_pMicroDetailCheckBox->setChecked(false);
+    raw->uncheckAllGroups();
+    raw->m_pAlignmentMicroDetailsCheckBox->setChecked(false);
 
     const QString path = Photo("b.png", 48, 32);
     const int verbose = MP_UI_GetVerbose();

@@ -153,54 +153,6 @@ std::vector<uint8_t> tiffWithOrientation(int w, int h, uint16_t orientation,
     return t;
 }
 
-std::vector<uint8_t> smallDng(int w, int h)
-{
-    using namespace ExifFixtures;
-    // The embedded preview: a grey JPEG at a quarter of the size with EXIF.
-    FIBITMAP* thumb = makeRGB8(std::max(8, w / 4), std::max(8, h / 4), [](int, int) { return 0x808080u; });
-    const std::vector<uint8_t> jpeg = jpegWithOrientation(thumb, 1);
-    const int tw = int(FreeImage_GetWidth(thumb)), th = int(FreeImage_GetHeight(thumb));
-    FreeImage_Unload(thumb);
-
-    // The raw: an RGGB mosaic of a mid-grey scene with a brighter left half.
-    std::vector<uint8_t> raw;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint16_t v = uint16_t((x < w / 2 ? 30000 : 12000) + ((x + y) % 2) * 100);
-            put16(raw, v);
-        }
-
-    std::vector<uint8_t> t = {'I', 'I', 42, 0};
-    put32(t, 0); // IFD0 offset, set below
-    const uint32_t jpegAt = uint32_t(t.size());
-    t.insert(t.end(), jpeg.begin(), jpeg.end());
-    if (t.size() % 2)
-        t.push_back(0);
-    const uint32_t rawAt = uint32_t(t.size());
-    t.insert(t.end(), raw.begin(), raw.end());
-
-    // The raw image lives in a sub-IFD written first, IFD0 (the preview) after it.
-    const std::vector<uint8_t> model = {'Z', 'R', ' ', 'T', 'e', 's', 't', 0};
-    const size_t subIfd = writeIfd(
-        t, {longEntry(254, {0}), longEntry(256, {uint32_t(w)}), longEntry(257, {uint32_t(h)}), shortEntry(258, {16}),
-            shortEntry(259, {1}), shortEntry(262, {32803}), longEntry(273, {rawAt}), shortEntry(277, {1}),
-            longEntry(278, {uint32_t(h)}), longEntry(279, {uint32_t(raw.size())}), shortEntry(284, {1}),
-            shortEntry(33421, {2, 2}), byteEntry(33422, 1, {0, 1, 1, 2}), longEntry(50717, {65535}),
-            shortEntry(50714, {0})});
-    if (t.size() % 2)
-        t.push_back(0);
-    const std::vector<uint8_t> make = {'Z', 'R', 0};
-    const size_t ifd0 = writeIfd(
-        t, {longEntry(254, {1}), longEntry(256, {uint32_t(tw)}), longEntry(257, {uint32_t(th)}),
-            shortEntry(258, {8, 8, 8}), shortEntry(259, {7}), shortEntry(262, {6}), longEntry(273, {jpegAt}),
-            shortEntry(277, {3}), longEntry(278, {uint32_t(th)}), longEntry(279, {uint32_t(jpeg.size())}),
-            byteEntry(271, 2, make), byteEntry(272, 2, model), shortEntry(274, {1}), longEntry(330, {uint32_t(subIfd)}),
-            byteEntry(50706, 1, {1, 4, 0, 0}), byteEntry(50707, 1, {1, 1, 0, 0}), byteEntry(50708, 2, model),
-            srationalEntry(50721, {1, 0, 0, 0, 1, 0, 0, 0, 1}), shortEntry(50778, {21})});
-    set32(t, 4, uint32_t(ifd0));
-    return t;
-}
-
 StackRun runPictureThroughStack(const QString& file, const std::vector<SPPOperator>& operators)
 {
     SetExposureKernelRunner(nullptr);

@@ -6,6 +6,7 @@
 #include "engine/core/MP_State.h"
 #include "model/postprocessing/SPPOperator.h"
 #include "tests/common/ExifFixtures.h"
+#include "tests/common/RawFixtures.h"
 
 #include <FreeImage.h>
 #include <QGuiApplication>
@@ -111,8 +112,6 @@ std::vector<uint8_t> jpegWithOrientation(FIBITMAP* bitmap, uint16_t orientation)
 // An uncompressed 8-bit RGB TIFF with the Orientation tag; pixels by f(x, y).
 std::vector<uint8_t> tiffWithOrientation(int w, int h, uint16_t orientation,
                                          const std::function<uint32_t(int, int)>& f);
-// A small DNG: a 16-bit CFA raw and an embedded JPEG preview with EXIF.
-std::vector<uint8_t> smallDng(int w, int h);
 
 // The RGB of engine pixel (x, y) in an RGB48 buffer.
 inline const uint16_t* px(const std::vector<uint16_t>& img, int w, int x, int y)
