@@ -99,8 +99,7 @@ protected:
 TEST_P(TextureKernelsShipped, AtItsDefaultsTheOperatorChangesAPhotograph)
 {
     const std::string kernel = GetParam();
-    if (MP_IsKernelStandIn(kernel.c_str()))
-        GTEST_SKIP() << kernel << " is still a stand-in in the kernel table: its textures ship, nothing reads them yet";
+    ASSERT_FALSE(MP_IsKernelStandIn(kernel.c_str())) << kernel << " runs a stand-in: its textures ship, nothing reads them";
     Open({Photo("photo.jpg", 320, 240)});
     for (const SAddonInfo& info : m_window->m_aAddonInfo)
         ASSERT_FALSE(info.bAccepted) << "no add-on";
