@@ -169,3 +169,52 @@ inline std::vector<uint8_t> jpegWithExif(FIBITMAP* bitmap, const std::vector<uin
     out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
     return out;
 }
+
+namespace ExifFixtures {
+inline uint16_t get16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | (b[at + 1] << 8)); }
+inline uint32_t get32(const std::vector<uint8_t>& b, size_t at)
+{
+    return uint32_t(b[at]) | (uint32_t(b[at + 1]) << 8) | (uint32_t(b[at + 2]) << 16) | (uint32_t(b[at + 3]) << 24);
+}
+// Where the entry of the tag lies in the little-endian IFD at `ifd`.
+inline size_t entryOf(const std::vector<uint8_t>& t, size_t ifd, uint16_t tag)
+{
+    for (size_t i = 0, n = get16(t, ifd); i < n; ++i)
+        if (get16(t, ifd + 2 + 12 * i) == tag)
+            return ifd + 2 + 12 * i;
+    return 0;
+}
+} // namespace ExifFixtures
+
+// The camera block damaged in the ways that broke FreeImage's EXIF reader,
+// each with a name for the file that carries it.
+inline std::vector<std::pair<std::string, std::vector<uint8_t>>> damagedExifBlocks()
+{
+    using namespace ExifFixtures;
+    const std::vector<uint8_t> sound = exifCameraBlock();
+    const size_t ifd0 = get32(sound, 4);
+    const size_t exifPointer = entryOf(sound, ifd0, 0x8769);
+    const size_t exif = get32(sound, exifPointer + 8);
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+
+    std::vector<uint8_t> t = sound;
+    set32(t, exifPointer + 8, uint32_t(t.size() + 64));
+    out.emplace_back("exif-ifd-past-the-block", t);
+
+    t = sound; // 0x20000001 rationals of 8 bytes: 2^32 + 8 bytes
+    set32(t, entryOf(t, exif, 0x829A) + 4, 0x20000001u);
+    out.emplace_back("count-overflowing-32-bits", t);
+
+    t = sound;
+    set32(t, exifPointer + 8, uint32_t(ifd0));
+    out.emplace_back("ifd-pointing-to-itself", t);
+
+    t = sound;
+    set32(t, entryOf(t, exif, 0x927C) + 8, uint32_t(t.size() + 100));
+    out.emplace_back("maker-note-past-the-end", t);
+
+    t = sound;
+    t.resize(t.size() / 2);
+    out.emplace_back("truncated-block", t);
+    return out;
+}
