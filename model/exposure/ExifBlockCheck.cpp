@@ -78,7 +78,7 @@ bool startsWithNoCase(const std::string& make, const char* prefix)
 class Walker
 {
 public:
-    Walker(const Stream& s, bool (*thumbnail)(const uint8_t*, size_t)) : s_(s), thumbnail_(thumbnail) {}
+    explicit Walker(bool (*thumbnail)(const uint8_t*, size_t)) : thumbnail_(thumbnail) {}
 
     // The entries of the IFD at `offset`, or false when it does not lie in
     // the stream with every value, or was reached before. Only IFD0's link
@@ -230,7 +230,6 @@ private:
         return thumbnail_ && thumbnail_(s.at(size_t(offset)), size_t(length));
     }
 
-    const Stream& s_;
     bool (*thumbnail_)(const uint8_t*, size_t);
     std::set<size_t> visited_;
     std::string make_;
@@ -249,7 +248,7 @@ bool ExifStreamIsSound(const uint8_t* tiff, size_t length, bool (*checkThumbnail
     const Stream s(tiff, length, big);
     if (s.u16(2) != 42)
         return false;
-    Walker walker(s, checkThumbnail);
+    Walker walker(checkThumbnail);
     return walker.walk(s, s.u32(4), true);
 }
 

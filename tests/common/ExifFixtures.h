@@ -218,3 +218,78 @@ inline std::vector<std::pair<std::string, std::vector<uint8_t>>> damagedExifBloc
     out.emplace_back("truncated-block", t);
     return out;
 }
+
+// Metadata segments of other kinds and an EXIF thumbnail, assembled in code.
+namespace ExifFixtures {
+// A JPEG with one more segment (marker and payload) right after its SOI.
+inline std::vector<uint8_t> withSegment(const std::vector<uint8_t>& jpeg, uint8_t marker, const std::vector<uint8_t>& payload)
+{
+    std::vector<uint8_t> out(jpeg.begin(), jpeg.begin() + 2);
+    const size_t length = payload.size() + 2;
+    out.insert(out.end(), {0xFF, marker, uint8_t(length >> 8), uint8_t(length)});
+    out.insert(out.end(), payload.begin(), payload.end());
+    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    return out;
+}
+
+inline std::vector<uint8_t> text(const char* s, size_t n)
+{
+    const std::string t(s, n);
+    return std::vector<uint8_t>(t.begin(), t.end());
+}
+
+// An APP13 payload: the Photoshop signature and one IPTC resource holding
+// the records (record 2, dataset, 16-bit length, value).
+inline std::vector<uint8_t> photoshopIptc(const std::vector<std::pair<uint8_t, std::string>>& records, int lengthSkew = 0)
+{
+    std::vector<uint8_t> iptc;
+    for (const auto& [dataset, value] : records) {
+        const size_t n = value.size() + size_t(lengthSkew);
+        iptc.insert(iptc.end(), {0x1C, 0x02, dataset, uint8_t(n >> 8), uint8_t(n)});
+        iptc.insert(iptc.end(), value.begin(), value.end());
+    }
+    std::vector<uint8_t> b = text("Photoshop 3.0\0", 14);
+    b.insert(b.end(), {'8', 'B', 'I', 'M', 0x04, 0x04, 0, 0});
+    DamagedImages::put32be(b, uint32_t(iptc.size()));
+    b.insert(b.end(), iptc.begin(), iptc.end());
+    if (iptc.size() % 2)
+        b.push_back(0);
+    return b;
+}
+
+inline std::vector<uint8_t> xmpPayload()
+{
+    std::vector<uint8_t> b = text("http://ns.adobe.com/xap/1.0/\0", 29);
+    const std::string packet = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF/></x:xmpmeta>";
+    b.insert(b.end(), packet.begin(), packet.end());
+    return b;
+}
+
+
+// An EXIF stream whose IFD1 names the JPEG as its thumbnail, inside the block.
+inline std::vector<uint8_t> exifWithThumbnail(const std::vector<uint8_t>& jpeg)
+{
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    put32(t, 8);
+    const size_t ifd0 = writeIfd(t, {shortEntry(0x0112, {1})});
+    const size_t thumbnailAt = t.size() + 2 + 2 * 12 + 4;
+    set32(t, ifd0 + 2 + 12, uint32_t(t.size())); // IFD0's link to IFD1
+    writeIfd(t, {longEntry(0x0201, {uint32_t(thumbnailAt)}), longEntry(0x0202, {uint32_t(jpeg.size())})});
+    t.insert(t.end(), jpeg.begin(), jpeg.end());
+    return t;
+}
+} // namespace ExifFixtures
+
+// JPEGs of a small picture that carry the damaged EXIF blocks, and one whose
+// EXIF thumbnail declares a 2.9-gigapixel progressive frame, by file name.
+inline std::vector<std::pair<std::string, std::vector<uint8_t>>> damagedExifJpegs()
+{
+    FIBITMAP* b = FreeImage_Allocate(24, 16, 24);
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+    for (const auto& [name, block] : damagedExifBlocks())
+        out.emplace_back(name + ".jpg", jpegWithExif(b, block));
+    out.emplace_back("giant-exif-thumbnail.jpg",
+                     jpegWithExif(b, ExifFixtures::exifWithThumbnail(DamagedImages::jpegDeclaring(45594, 63952, JPEG_PROGRESSIVE))));
+    FreeImage_Unload(b);
+    return out;
+}

@@ -19,6 +19,7 @@
 #include <cstring>
 
 namespace {
+using namespace ExifFixtures;
 using Bytes = std::vector<uint8_t>;
 const QString kMetadataWarning = QStringLiteral("Metadaten beschädigt, ignoriert");
 const QString kDataWarning = QStringLiteral("Bilddaten beschädigt");
@@ -31,50 +32,6 @@ FIBITMAP* photo()
         for (int x = 0; x < 64 * 3; ++x)
             line[x] = BYTE((x * 7 + y * 5 + (x * y) % 13) & 0xFF);
     }
-    return b;
-}
-
-// A JPEG with one more segment (marker and payload) right after its SOI.
-Bytes withSegment(const Bytes& jpeg, uint8_t marker, const Bytes& payload)
-{
-    Bytes out(jpeg.begin(), jpeg.begin() + 2);
-    const size_t length = payload.size() + 2;
-    out.insert(out.end(), {0xFF, marker, uint8_t(length >> 8), uint8_t(length)});
-    out.insert(out.end(), payload.begin(), payload.end());
-    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
-    return out;
-}
-
-Bytes text(const char* s, size_t n)
-{
-    const std::string t(s, n);
-    return Bytes(t.begin(), t.end());
-}
-
-// An APP13 payload: the Photoshop signature and one IPTC resource holding
-// the records (record 2, dataset, 16-bit length, value).
-Bytes photoshopIptc(const std::vector<std::pair<uint8_t, std::string>>& records, int lengthSkew = 0)
-{
-    Bytes iptc;
-    for (const auto& [dataset, value] : records) {
-        const size_t n = value.size() + size_t(lengthSkew);
-        iptc.insert(iptc.end(), {0x1C, 0x02, dataset, uint8_t(n >> 8), uint8_t(n)});
-        iptc.insert(iptc.end(), value.begin(), value.end());
-    }
-    Bytes b = text("Photoshop 3.0\0", 14);
-    b.insert(b.end(), {'8', 'B', 'I', 'M', 0x04, 0x04, 0, 0});
-    DamagedImages::put32be(b, uint32_t(iptc.size()));
-    b.insert(b.end(), iptc.begin(), iptc.end());
-    if (iptc.size() % 2)
-        b.push_back(0);
-    return b;
-}
-
-Bytes xmpPayload()
-{
-    Bytes b = text("http://ns.adobe.com/xap/1.0/\0", 29);
-    const std::string packet = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF/></x:xmpmeta>";
-    b.insert(b.end(), packet.begin(), packet.end());
     return b;
 }
 
@@ -213,21 +170,10 @@ TEST_F(DamagedMetadataTest, IptcAndXmpBlocksAreCheckedLikeExif)
 
 TEST_F(DamagedMetadataTest, AThumbnailOfTheExifBlockIsCheckedAsAPicture)
 {
-    using namespace ExifFixtures;
-    // IFD1 names a JPEG thumbnail inside the block; FreeImage decodes it.
-    const auto withThumbnail = [](const Bytes& jpeg) {
-        Bytes t = {'I', 'I', 42, 0};
-        put32(t, 8);
-        const size_t ifd0 = writeIfd(t, {shortEntry(0x0112, {1})});
-        const size_t thumbnailAt = t.size() + 2 + 2 * 12 + 4;
-        set32(t, ifd0 + 2 + 12, uint32_t(t.size())); // IFD0's link to IFD1
-        writeIfd(t, {longEntry(0x0201, {uint32_t(thumbnailAt)}), longEntry(0x0202, {uint32_t(jpeg.size())})});
-        t.insert(t.end(), jpeg.begin(), jpeg.end());
-        return t;
-    };
     const Bytes small = DamagedImages::jpegPhoto(16, 12);
-    EXPECT_TRUE(ExifStreamIsSound(withThumbnail(small).data(), withThumbnail(small).size(), JpegThumbnailIsSound));
-    const Bytes giant = withThumbnail(DamagedImages::jpegDeclaring(45594, 63952, JPEG_PROGRESSIVE));
+    const Bytes sound = exifWithThumbnail(small);
+    EXPECT_TRUE(ExifStreamIsSound(sound.data(), sound.size(), JpegThumbnailIsSound));
+    const Bytes giant = exifWithThumbnail(DamagedImages::jpegDeclaring(45594, 63952, JPEG_PROGRESSIVE));
     EXPECT_FALSE(ExifStreamIsSound(giant.data(), giant.size(), JpegThumbnailIsSound));
 
     FIBITMAP* loaded = loadAsSeries(write("giant-thumbnail.jpg", jpegWithExif(picture, giant)));
