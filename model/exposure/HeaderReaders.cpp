@@ -93,3 +93,27 @@ bool ReadTiffDeclared(const uint8_t* data, size_t size, DeclaredPicture* out)
     out->bitsPerPixel = int(bits * samples);
     return true;
 }
+
+bool ReadIcoDeclared(const uint8_t* data, size_t size, DeclaredPicture* out)
+{
+    if (!data || size < 6 + 16 || readUnsigned(data, 2, false) != 0 || readUnsigned(data + 4, 2, false) == 0)
+        return false;
+    const uint64_t type = readUnsigned(data + 2, 2, false);
+    if (type != 1 && type != 2)
+        return false;
+    const uint64_t offset = readUnsigned(data + 6 + 12, 4, false);
+    if (offset >= size)
+        return false;
+    const uint8_t* image = data + offset;
+    const size_t left = size - size_t(offset);
+    if (left >= 8 && image[0] == 0x89 && image[1] == 'P')
+        return ReadPngDeclared(image, left, out);
+    if (left < 16 || readUnsigned(image, 4, false) < 16)
+        return false;
+    const auto width = int32_t(uint32_t(readUnsigned(image + 4, 4, false)));
+    const auto height = int32_t(uint32_t(readUnsigned(image + 8, 4, false)));
+    out->width = width < 0 ? -int64_t(width) : int64_t(width);
+    out->height = (height < 0 ? -int64_t(height) : int64_t(height)) / 2;
+    out->bitsPerPixel = int(readUnsigned(image + 14, 2, false));
+    return true;
+}

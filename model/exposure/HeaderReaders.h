@@ -9,6 +9,9 @@
 
 // False when the bytes do not hold a readable header of that kind.
 bool ReadPngDeclared(const uint8_t* data, size_t size, DeclaredPicture* out);
+// The first image of an icon file, which FreeImage loads: its PNG header, or
+// its bitmap header (whose height counts the picture and its mask).
+bool ReadIcoDeclared(const uint8_t* data, size_t size, DeclaredPicture* out);
 // The first IFD of a classic or a big TIFF: ImageWidth, ImageLength,
 // BitsPerSample and SamplesPerPixel.
 bool ReadTiffDeclared(const uint8_t* data, size_t size, DeclaredPicture* out);

@@ -166,9 +166,10 @@ bool ReadDeclaredPicture(FREE_IMAGE_FORMAT format, const QString& path, int flag
         const QByteArray b = fileStart(path, 64);
         return ReadPngDeclared(reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size()), out);
     }
-    if (format == FIF_TIFF) {
+    if (format == FIF_TIFF || format == FIF_ICO) {
         const MappedFile file(path);
-        return ReadTiffDeclared(file.data(), file.size(), out);
+        return format == FIF_TIFF ? ReadTiffDeclared(file.data(), file.size(), out)
+                                  : ReadIcoDeclared(file.data(), file.size(), out);
     }
     if (format == FIF_EXR) {
         // FreeImage's header-only load of OpenEXR decodes the pixels anyway.
@@ -269,9 +270,11 @@ SImageFileCheck CheckImageFile(FREE_IMAGE_FORMAT format, const QString& path, in
     }
     DeclaredPicture picture;
     if (!ReadDeclaredPicture(format, path, flags, &picture)) {
-        // Our own readers know these headers: one they cannot read is damaged.
-        // OpenEXR's reader trusts its header: an unsound one is never opened.
-        if (format == FIF_PNG || format == FIF_TIFF || format == FIF_EXR)
+        // Our own readers know these headers: one they cannot read is damaged,
+        // and so is one FreeImage's header-only load cannot read. OpenEXR's
+        // reader trusts its header: an unsound one is never opened.
+        if (format == FIF_PNG || format == FIF_TIFF || format == FIF_EXR || format == FIF_ICO ||
+            FreeImage_FIFSupportsNoPixels(format))
             refuse(&check, "the header is incomplete or malformed");
         return check; // no header reader: the decoder alone decides
     }

@@ -22,7 +22,7 @@ struct DeclaredPicture
 constexpr int64_t ZR_MAX_COMPRESSION = 4096;
 
 // The header of the file in the given format: from a small reader of our own
-// for JPEG (the frame header), PNG (IHDR), TIFF (the first IFD), PNM, GIF and
+// for JPEG (the frame header), PNG (IHDR), TIFF (the first IFD), ICO, PNM, GIF and
 // OpenEXR, from FreeImage's header-only load for the other formats that offer
 // one. False when the header cannot be read (or the format has no reader).
 bool ReadDeclaredPicture(FREE_IMAGE_FORMAT format, const QString& path, int flags, DeclaredPicture* out);

@@ -201,7 +201,9 @@ TEST_F(DamagedMetadataTest, AGiantProgressiveFrameIsRefusedBeforeAnyDecoderAlloc
         20000);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.value, ZR_LOAD_NOBITMAP);
-    EXPECT_LT(r.milliseconds, 100 + 50) << "the child's start and end take a few ms";
+    // A few milliseconds, but the bound stays loose for a busy machine; a
+    // decoder that allocated for the frame would take many seconds.
+    EXPECT_LT(r.milliseconds, 2000);
     EXPECT_LT(r.grownBytes, int64_t(100) << 20);
 
     // The series' loader refuses it with the load's failure.

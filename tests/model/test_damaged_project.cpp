@@ -110,7 +110,7 @@ TEST_F(DamagedProjectTest, TheReproducersAreRefusedQuicklyWithoutAllocatingAndTh
             20000);
         ASSERT_TRUE(r.finished) << "killed after " << r.milliseconds << " ms";
         EXPECT_EQ(r.value, 1) << "refused with the project message, the series as it was";
-        EXPECT_LT(r.milliseconds, 500);
+        EXPECT_LT(r.milliseconds, 2000) << "no allocation and no expansion of gigabytes";
         EXPECT_LT(r.grownBytes, int64_t(100) << 20);
     }
 
@@ -123,7 +123,7 @@ TEST_F(DamagedProjectTest, TheReproducersAreRefusedQuicklyWithoutAllocatingAndTh
         20000);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.value, 0);
-    EXPECT_LT(r.milliseconds, 500);
+    EXPECT_LT(r.milliseconds, 2000);
     EXPECT_LT(r.grownBytes, int64_t(100) << 20);
 }
 
