@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdint>
 #include <functional>
 #include <sys/resource.h>
@@ -37,6 +38,9 @@ inline Result run(const std::function<int64_t()>& work, qint64 timeLimitMs, uint
     int fds[2];
     if (pipe(fds) != 0)
         return {};
+    // What the parent has not written yet would be written twice.
+    std::fflush(stdout);
+    std::fflush(stderr);
     QElapsedTimer timer;
     timer.start();
     const pid_t pid = fork();

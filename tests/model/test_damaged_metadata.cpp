@@ -2,6 +2,7 @@
 // block is damaged loads its picture without that block and says so once; a
 // header declaring a giant picture is refused before any decoder allocates;
 // damage the decoder survives opens with a warning.
+#include "model/exposure/CExposure.h"
 #include "model/exposure/ExifBlockCheck.h"
 #include "model/exposure/HeaderReaders.h"
 #include "model/exposure/ImageFiles.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -108,6 +110,20 @@ TEST_F(DamagedMetadataTest, DamagedExifIsLeftOutAndThePictureLoadsAsWithoutIt)
         FreeImage_Unload(loaded);
     }
     FreeImage_Unload(reference);
+}
+
+TEST_F(DamagedMetadataTest, TheExifTablesOfAFileWithADamagedBlockAreEmpty)
+{
+    // The EXIF dock's tables come from the same checked load, without pixels.
+    CExposure sound;
+    sound.m_sFilePath = write("camera.jpg", jpegWithExif(picture, exifCameraBlock()));
+    EXPECT_FALSE(sound.GetExifTables().html.isEmpty());
+    for (const auto& [name, block] : damagedExifBlocks()) {
+        SCOPED_TRACE(name);
+        CExposure e;
+        e.m_sFilePath = write(QString::fromStdString(name) + ".jpg", jpegWithExif(picture, block));
+        EXPECT_TRUE(e.GetExifTables().html.isEmpty());
+    }
 }
 
 TEST_F(DamagedMetadataTest, SoundExifKeepsItsTablesAndTheOrientationIsAppliedOnce)
@@ -205,6 +221,8 @@ TEST_F(DamagedMetadataTest, AGiantProgressiveFrameIsRefusedBeforeAnyDecoderAlloc
     // decoder that allocated for the frame would take many seconds.
     EXPECT_LT(r.milliseconds, 2000);
     EXPECT_LT(r.grownBytes, int64_t(100) << 20);
+    std::printf("giant progressive frame refused in %lld ms, %lld kB more memory\n", (long long)r.milliseconds,
+                (long long)(r.grownBytes >> 10));
 
     // The series' loader refuses it with the load's failure.
     EXPECT_EQ(loadAsSeries(file), nullptr);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -112,6 +113,8 @@ TEST_F(DamagedProjectTest, TheReproducersAreRefusedQuicklyWithoutAllocatingAndTh
         EXPECT_EQ(r.value, 1) << "refused with the project message, the series as it was";
         EXPECT_LT(r.milliseconds, 2000) << "no allocation and no expansion of gigabytes";
         EXPECT_LT(r.grownBytes, int64_t(100) << 20);
+        std::printf("%s project refused in %lld ms, %lld kB more memory\n", name, (long long)r.milliseconds,
+                    (long long)(r.grownBytes >> 10));
     }
 
     // The chunk alone: its claim is refused before anything is expanded.
@@ -124,6 +127,8 @@ TEST_F(DamagedProjectTest, TheReproducersAreRefusedQuicklyWithoutAllocatingAndTh
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.value, 0);
     EXPECT_LT(r.milliseconds, 2000);
+    std::printf("chunk claim refused in %lld ms, %lld kB more memory\n", (long long)r.milliseconds,
+                (long long)(r.grownBytes >> 10));
     EXPECT_LT(r.grownBytes, int64_t(100) << 20);
 }
 
