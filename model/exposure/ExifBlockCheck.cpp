@@ -22,8 +22,9 @@ constexpr size_t kMakerSignatureBytes = 16;
 // Bytes per value of the twelve TIFF types; 0 for unknown types.
 size_t typeSize(uint16_t type)
 {
-    static const uint8_t sizes[13] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
-    return type < 13 ? sizes[type] : 0;
+    // 13 (IFD, a 32-bit offset) appears in TIFF files' directories.
+    static const uint8_t sizes[14] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+    return type < 14 ? sizes[type] : 0;
 }
 
 class Stream
@@ -115,6 +116,9 @@ public:
         }
         return true;
     }
+
+    // An IFD a walk must not reach (the directory that points to the walked one).
+    void forbid(size_t offset) { visited_.insert(offset); }
 
     bool walk(const Stream& s, size_t offset, bool isIfd0)
     {
@@ -234,22 +238,62 @@ private:
     std::set<size_t> visited_;
     std::string make_;
 };
+
+bool streamOrder(const uint8_t* tiff, size_t length, bool* big)
+{
+    if (!tiff || length < 8)
+        return false;
+    if (tiff[0] == 'M' && tiff[1] == 'M')
+        *big = true;
+    else if (tiff[0] == 'I' && tiff[1] == 'I')
+        *big = false;
+    else
+        return false;
+    return Stream(tiff, length, *big).u16(2) == 42;
+}
 } // namespace
 
 bool ExifStreamIsSound(const uint8_t* tiff, size_t length, bool (*checkThumbnail)(const uint8_t*, size_t))
 {
-    if (!tiff || length < 8)
-        return false;
     bool big = false;
-    if (tiff[0] == 'M' && tiff[1] == 'M')
-        big = true;
-    else if (!(tiff[0] == 'I' && tiff[1] == 'I'))
+    if (!streamOrder(tiff, length, &big))
         return false;
     const Stream s(tiff, length, big);
-    if (s.u16(2) != 42)
-        return false;
     Walker walker(checkThumbnail);
     return walker.walk(s, s.u32(4), true);
+}
+
+bool TiffSubIfdIsSound(const uint8_t* tiff, size_t length, uint32_t ifd, uint32_t parentIfd)
+{
+    bool big = false;
+    if (!streamOrder(tiff, length, &big))
+        return false;
+    const Stream s(tiff, length, big);
+    Walker walker(nullptr);
+    walker.forbid(parentIfd);
+    return walker.walk(s, ifd, false);
+}
+
+std::vector<size_t> DamagedTiffMetadataEntries(const uint8_t* tiff, size_t length)
+{
+    std::vector<size_t> damaged;
+    bool big = false;
+    if (!streamOrder(tiff, length, &big))
+        return damaged;
+    const Stream s(tiff, length, big);
+    const uint32_t ifd0 = s.u32(4);
+    if (!s.fits(ifd0, 2))
+        return damaged;
+    const unsigned n = s.u16(ifd0);
+    if (!s.fits(ifd0, 2 + 12 * uint64_t(n)))
+        return damaged; // the picture's own directory: libtiff refuses it
+    for (unsigned i = 0; i < n; ++i) {
+        const size_t at = ifd0 + 2 + 12 * size_t(i);
+        const uint16_t tag = s.u16(at);
+        if ((tag == kTagExifIfd || tag == kTagGpsIfd) && !TiffSubIfdIsSound(tiff, length, s.u32(at + 8), ifd0))
+            damaged.push_back(at);
+    }
+    return damaged;
 }
 
 bool IsExifPayload(const uint8_t* payload, size_t length)

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // No IFD of a sound file holds more entries than this (EXIF's largest
 // directories stay below a hundred).
@@ -24,3 +25,12 @@ bool ExifStreamIsSound(const uint8_t* tiff, size_t length, bool (*checkThumbnail
 // TIFF stream. Payloads of another kind are not EXIF (false).
 bool IsExifPayload(const uint8_t* payload, size_t length);
 bool ExifPayloadIsSound(const uint8_t* payload, size_t length, bool (*checkThumbnail)(const uint8_t*, size_t) = nullptr);
+
+// A TIFF file's EXIF or GPS directory at `ifd`, which FreeImage reads its
+// metadata from through libtiff: sound as above (values inside the file, no
+// loop back to `parentIfd` or into itself). `tiff` is the whole file.
+bool TiffSubIfdIsSound(const uint8_t* tiff, size_t length, uint32_t ifd, uint32_t parentIfd);
+
+// The entries of a TIFF file's first IFD that point to an EXIF or GPS
+// directory that is not sound (positions of the 12-byte entries).
+std::vector<size_t> DamagedTiffMetadataEntries(const uint8_t* tiff, size_t length);

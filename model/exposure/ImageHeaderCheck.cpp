@@ -1,5 +1,6 @@
 #include "ImageHeaderCheck.h"
 
+#include "ExifBlockCheck.h"
 #include "ExrHeaderCheck.h"
 #include "HeaderReaders.h"
 #include "JpegMetadataCheck.h"
@@ -255,6 +256,27 @@ void checkJpeg(const QString& path, SImageFileCheck* check)
         check->withoutDamagedMetadata = WithoutRanges(file.data(), file.size(), scan.damagedSegments);
     }
 }
+
+// TIFF: FreeImage reads the EXIF and GPS directories the first IFD points
+// to. A damaged one is cut off in a copy: its pointer entry gets a tag number
+// nothing reads (one below its own, so the entries stay in order).
+void checkTiffMetadata(const QString& path, SImageFileCheck* check)
+{
+    const MappedFile file(path);
+    const std::vector<size_t> damaged = DamagedTiffMetadataEntries(file.data(), file.size());
+    if (damaged.empty())
+        return;
+    QByteArray bytes(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+    const bool big = bytes[0] == 'M';
+    for (size_t at : damaged) {
+        auto* entry = reinterpret_cast<uint8_t*>(bytes.data()) + at;
+        const unsigned tag = (big ? (entry[0] << 8) | entry[1] : entry[0] | (entry[1] << 8)) - 1;
+        entry[big ? 0 : 1] = uint8_t(tag >> 8);
+        entry[big ? 1 : 0] = uint8_t(tag);
+    }
+    check->metadataRemoved = true;
+    check->withoutDamagedMetadata = bytes;
+}
 } // namespace
 
 SImageFileCheck CheckImageFile(FREE_IMAGE_FORMAT format, const QString& path, int flags)
@@ -278,7 +300,8 @@ SImageFileCheck CheckImageFile(FREE_IMAGE_FORMAT format, const QString& path, in
             refuse(&check, "the header is incomplete or malformed");
         return check; // no header reader: the decoder alone decides
     }
-    pictureFits(picture, path, &check);
+    if (pictureFits(picture, path, &check) && format == FIF_TIFF)
+        checkTiffMetadata(path, &check);
     return check;
 }
 

@@ -293,3 +293,24 @@ inline std::vector<std::pair<std::string, std::vector<uint8_t>>> damagedExifJpeg
     FreeImage_Unload(b);
     return out;
 }
+
+// An 8 x 4 grey TIFF whose first IFD points to an EXIF directory holding an
+// exposure time and an ISO value; `damaged`: the exposure time's count makes
+// its size overflow 32 bits.
+inline std::vector<uint8_t> tiffWithExif(bool damaged)
+{
+    using namespace ExifFixtures;
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    put32(t, 0);
+    const uint32_t pixels = uint32_t(t.size());
+    for (int i = 0; i < 32; ++i)
+        t.push_back(uint8_t(i * 7));
+    const size_t exif = writeIfd(t, {rationalEntry(0x829A, {{1, 250}}), shortEntry(0x8827, {100})});
+    if (damaged)
+        set32(t, entryOf(t, exif, 0x829A) + 4, 0x20000001u);
+    set32(t, 4,
+          uint32_t(writeIfd(t, {longEntry(256, {8}), longEntry(257, {4}), shortEntry(258, {8}), shortEntry(259, {1}),
+                                shortEntry(262, {1}), longEntry(273, {pixels}), shortEntry(277, {1}),
+                                longEntry(278, {4}), longEntry(279, {32}), longEntry(0x8769, {uint32_t(exif)})})));
+    return t;
+}

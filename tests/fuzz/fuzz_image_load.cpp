@@ -35,6 +35,7 @@ std::vector<FuzzBytes> imageLoadSeeds()
     seeds.push_back(jpegWithExif(photo, exifCameraBlock()));
     seeds.push_back(jpegWithExif(photo, exifOrientationBlock(6)));
     seeds.push_back(jpegWithExif(photo, ExifFixtures::exifWithThumbnail(jpegPhoto(16, 12))));
+    seeds.push_back(tiffWithExif(false));
     const std::vector<uint8_t> plain = savedBytes(photo, FIF_JPEG, JPEG_QUALITYNORMAL);
     seeds.push_back(ExifFixtures::withSegment(
         ExifFixtures::withSegment(plain, 0xED, ExifFixtures::photoshopIptc({{5, "Title"}, {80, "Author"}})), 0xE1,

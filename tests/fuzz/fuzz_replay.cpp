@@ -61,6 +61,7 @@ int writeReproducers(const char* regressions)
         ok = ok && writeFile(root + "/image_load/" + QString::fromStdString(d.name), d.bytes);
     for (const auto& [name, bytes] : damagedExifJpegs())
         ok = ok && writeFile(root + "/image_load/" + QString::fromStdString(name), bytes);
+    ok = ok && writeFile(root + "/image_load/tiff-exif-count-overflowing-32-bits.tif", tiffWithExif(true));
     ok = ok && writeFile(root + "/project/32767x16383-series.bin", pack(giantProject()));
     ok = ok && writeFile(root + "/project/gigabyte-chunk-claim.bin", pack(gigabyteClaimProject()));
     // The chunk target reads its expected size (minus one) from the first two bytes.

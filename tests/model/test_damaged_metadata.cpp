@@ -184,6 +184,25 @@ TEST_F(DamagedMetadataTest, IptcAndXmpBlocksAreCheckedLikeExif)
     FreeImage_Unload(reference);
 }
 
+TEST_F(DamagedMetadataTest, ADamagedExifDirectoryOfATiffIsCutOff)
+{
+    const Bytes sound = tiffWithExif(false), damaged = tiffWithExif(true);
+    EXPECT_TRUE(DamagedTiffMetadataEntries(sound.data(), sound.size()).empty());
+    EXPECT_EQ(DamagedTiffMetadataEntries(damaged.data(), damaged.size()).size(), 1u);
+
+    FIBITMAP* kept = loadAsSeries(write("sound.tif", sound));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_GT(FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, kept), 0u);
+    EXPECT_EQ(warnings(kMetadataWarning), 0);
+    FIBITMAP* cut = loadAsSeries(write("damaged.tif", damaged));
+    ASSERT_NE(cut, nullptr);
+    EXPECT_TRUE(samePixels(cut, kept));
+    EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, cut), 0u);
+    EXPECT_EQ(warnings(kMetadataWarning), 1);
+    FreeImage_Unload(kept);
+    FreeImage_Unload(cut);
+}
+
 TEST_F(DamagedMetadataTest, AThumbnailOfTheExifBlockIsCheckedAsAPicture)
 {
     const Bytes small = DamagedImages::jpegPhoto(16, 12);
