@@ -203,6 +203,31 @@ TEST_F(DamagedMetadataTest, ADamagedExifDirectoryOfATiffIsCutOff)
     FreeImage_Unload(cut);
 }
 
+TEST_F(DamagedMetadataTest, TheExifFreeImageWritesIntoATiffOrAJpegIsSound)
+{
+    // A photo with camera EXIF saved as TIFF and JPEG by FreeImage, as results are saved.
+    FIBITMAP* camera = loadAsSeries(write("camera.jpg", jpegWithExif(picture, exifCameraBlock())));
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(SaveFIBitmap(FIF_TIFF, camera, path("result.tif"), TIFF_DEFAULT));
+    ASSERT_TRUE(SaveFIBitmap(FIF_JPEG, camera, path("result.jpg"), JPEG_QUALITYGOOD));
+    FreeImage_Unload(camera);
+    FIBITMAP* jpeg = loadAsSeries(path("result.jpg"));
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_GT(FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, jpeg), 0u);
+    FreeImage_Unload(jpeg);
+    QFile f(path("result.tif"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray tiff = f.readAll();
+    EXPECT_TRUE(
+        DamagedTiffMetadataEntries(reinterpret_cast<const uint8_t*>(tiff.constData()), size_t(tiff.size())).empty());
+    progress.records.clear();
+    FIBITMAP* reloaded = loadAsSeries(path("result.tif"));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_GT(FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, reloaded), 0u);
+    EXPECT_EQ(warnings(kMetadataWarning), 0);
+    FreeImage_Unload(reloaded);
+}
+
 TEST_F(DamagedMetadataTest, AThumbnailOfTheExifBlockIsCheckedAsAPicture)
 {
     const Bytes small = DamagedImages::jpegPhoto(16, 12);
