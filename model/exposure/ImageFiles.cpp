@@ -58,14 +58,14 @@ FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags,
     // them or allocate for a picture the file cannot hold. Damage a decoder
     // reports but survives leaves the picture loaded, and is told.
     DecoderMessageScope messages(path);
-    const SImageFileCheck check = CheckImageFile(format, path, flags);
+    SImageFileCheck check = CheckImageFile(format, path, flags);
     if (check.refused) {
         messages.refuse(format, check.reason);
         return nullptr;
     }
     FIBITMAP* bitmap = nullptr;
     if (check.metadataRemoved) {
-        QByteArray bytes = check.withoutDamagedMetadata;
+        QByteArray& bytes = check.withoutDamagedMetadata;
         FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(bytes.data()), DWORD(bytes.size()));
         if (memory) {
             bitmap = FreeImage_LoadFromMemory(format, memory, flags);
