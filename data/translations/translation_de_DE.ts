@@ -208,6 +208,14 @@
         <source>Datei ist kein Bild</source>
         <translation>Datei ist kein Bild</translation>
     </message>
+    <message>
+        <source>Metadaten beschädigt, ignoriert</source>
+        <translation>Metadaten beschädigt, ignoriert</translation>
+    </message>
+    <message>
+        <source>Bilddaten beschädigt</source>
+        <translation>Bilddaten beschädigt</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleGroupData</name>

@@ -208,6 +208,14 @@
         <source>Datei ist kein Bild</source>
         <translation>File is not an image</translation>
     </message>
+    <message>
+        <source>Metadaten beschädigt, ignoriert</source>
+        <translation>Metadata damaged, ignored</translation>
+    </message>
+    <message>
+        <source>Bilddaten beschädigt</source>
+        <translation>Image data damaged</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleGroupData</name>

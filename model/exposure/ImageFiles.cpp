@@ -7,6 +7,7 @@
 #include "engine/core/MP_Progress.h"
 #include "model/ModelProgress.h"
 #include "TiffOrientation.h"
+#include "ExposureSizes.h"
 #include "engine/pixels/MP_Statistics.h"
 
 #include <QCoreApplication>
@@ -51,21 +52,31 @@ void setOrientationTag(FIBITMAP* bitmap, WORD orientation)
 }
 } // namespace
 
-FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags)
+FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags, SLoadFindings* findings)
 {
     // Damaged and hostile files are refused before a decoder can hang on
-    // them or allocate for a picture the file cannot hold, and a decoder that
-    // says the data is damaged fails the load even when it returns a bitmap.
+    // them or allocate for a picture the file cannot hold. Damage a decoder
+    // reports but survives leaves the picture loaded, and is told.
     DecoderMessageScope messages(path);
-    QString reason;
-    if (!DeclaredPictureFits(format, path, flags, &reason)) {
-        messages.refuse(format, reason);
+    SImageFileCheck check = CheckImageFile(format, path, flags);
+    if (check.refused) {
+        messages.refuse(format, check.reason);
         return nullptr;
     }
-    FIBITMAP* bitmap = FreeImage_Load(format, QFile::encodeName(path).constData(), flags);
-    if (bitmap && messages.damaged()) {
-        FreeImage_Unload(bitmap);
-        return nullptr;
+    FIBITMAP* bitmap = nullptr;
+    if (check.metadataRemoved) {
+        QByteArray& bytes = check.withoutDamagedMetadata;
+        FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(bytes.data()), DWORD(bytes.size()));
+        if (memory) {
+            bitmap = FreeImage_LoadFromMemory(format, memory, flags);
+            FreeImage_CloseMemory(memory);
+        }
+    } else {
+        bitmap = FreeImage_Load(format, QFile::encodeName(path).constData(), flags);
+    }
+    if (bitmap && findings) {
+        findings->metadataDamaged = check.metadataRemoved;
+        findings->dataDamaged = messages.damaged();
     }
     if (bitmap && format == FIF_TIFF && !ExifOrientationAngle(bitmap))
         setOrientationTag(bitmap, WORD(TiffFileOrientation(path)));
@@ -154,7 +165,8 @@ float MeasureRawPreviewLuminance(const QString& path)
     return luminance;
 }
 
-FIBITMAP* LoadImageToFiBitmap(const QString& FilePath, float* RAWPrvLum, const SExposureOptions& options)
+FIBITMAP* LoadImageToFiBitmap(const QString& FilePath, float* RAWPrvLum, const SExposureOptions& options,
+                              SLoadFindings* findings)
 {
     if (RAWPrvLum)
         *RAWPrvLum = -1.0f;
@@ -164,20 +176,29 @@ FIBITMAP* LoadImageToFiBitmap(const QString& FilePath, float* RAWPrvLum, const S
     case FIF_UNKNOWN:
         return nullptr;
     case FIF_JPEG:
-        bitmap = LoadFIBitmap(format, FilePath, ZR_JPEG_LOAD_FLAGS);
+        bitmap = LoadFIBitmap(format, FilePath, ZR_JPEG_LOAD_FLAGS, findings);
         break;
     case FIF_RAW:
         if (options.bRAWjpgprvlum && RAWPrvLum) {
             options.applyLuminanceWeights();
             *RAWPrvLum = MeasureRawPreviewLuminance(FilePath);
         }
-        bitmap = LoadFIBitmap(format, FilePath, RAW_DEFAULT);
+        bitmap = LoadFIBitmap(format, FilePath, RAW_DEFAULT, findings);
         break;
     default:
-        bitmap = LoadFIBitmap(format, FilePath, 0);
+        bitmap = LoadFIBitmap(format, FilePath, 0, findings);
         break;
     }
     return applyExifOrientation(bitmap, options.bOrientation);
+}
+
+void PostLoadFindings(const QString& path, const SLoadFindings& findings)
+{
+    const QString name = FileNameOfPath(path) + QStringLiteral(": ");
+    if (findings.metadataDamaged)
+        ModelProgress::Message(1, name + QCoreApplication::translate("CLoadThread", "Metadaten beschädigt, ignoriert"), 1);
+    if (findings.dataDamaged)
+        ModelProgress::Message(1, name + QCoreApplication::translate("CLoadThread", "Bilddaten beschädigt"), 1);
 }
 
 namespace {
@@ -207,7 +228,10 @@ int LoadImageToRGB48(const QString& path, int width, int height, uint16_t* buffe
         ModelProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild einladen"));
     }
     progress.fraction(0.0f);
-    FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+    SLoadFindings findings;
+    FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr, SExposureOptions(), &findings);
+    if (withProgress)
+        PostLoadFindings(path, findings);
     progress.fraction(0.7f);
     if (!bitmap) {
         progress.fraction(1.0f);

@@ -16,7 +16,18 @@
 // applyExifOrientation, once, and only when the orientation switch is on.
 constexpr int ZR_JPEG_LOAD_FLAGS = JPEG_ACCURATE;
 
-FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags);
+// What a load found wrong in a file it still loaded.
+struct SLoadFindings
+{
+    bool metadataDamaged = false; // damaged metadata blocks were left out
+    bool dataDamaged = false;     // the decoder reported damaged picture data
+};
+
+// Loads through FreeImage after our own checks: a file whose header declares
+// more than it or the memory can hold is refused (null); damaged metadata
+// blocks of a JPEG are left out (the file then goes to FreeImage from memory).
+// `findings`, when given, receives what was damaged in a loaded file.
+FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags, SLoadFindings* findings = nullptr);
 bool SaveFIBitmap(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags);
 // Format from the file's signature.
 FREE_IMAGE_FORMAT GetFileType(const QString& path);
@@ -42,7 +53,11 @@ float MeasureRawPreviewLuminance(const QString& path);
 // threads do, when the orientation switch is on. `RAWPrvLum`, when given,
 // receives the RAW preview's luminance (with the preview switch on) or -1.
 FIBITMAP* LoadImageToFiBitmap(const QString& FilePath, float* RAWPrvLum,
-                              const SExposureOptions& options = SExposureOptions());
+                              const SExposureOptions& options = SExposureOptions(), SLoadFindings* findings = nullptr);
+
+// The warnings of a load that found damage, on the progress step of loading
+// (1): the file name, ": " and what was damaged, once each.
+void PostLoadFindings(const QString& path, const SLoadFindings& findings);
 
 // Result codes of LoadImageToRGB48.
 constexpr int ZR_LOAD_OK = 0;

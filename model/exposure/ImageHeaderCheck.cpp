@@ -1,11 +1,15 @@
 #include "ImageHeaderCheck.h"
 
+#include "ExifBlockCheck.h"
 #include "ExrHeaderCheck.h"
+#include "HeaderReaders.h"
+#include "JpegMetadataCheck.h"
 #include "engine/core/MP_State.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -96,6 +100,34 @@ QByteArray fileStart(const QString& path, qint64 bytes)
     return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
 }
 
+// The file's bytes without a copy while it lives; null for an empty or
+// unreadable file.
+class MappedFile
+{
+public:
+    explicit MappedFile(const QString& path) : file_(path)
+    {
+        if (file_.open(QIODevice::ReadOnly) && file_.size() > 0)
+            data_ = file_.map(0, file_.size());
+    }
+    const uint8_t* data() const { return data_; }
+    size_t size() const { return data_ ? size_t(file_.size()) : 0; }
+
+private:
+    QFile file_;
+    uchar* data_ = nullptr;
+};
+
+bool readJpegPicture(const JpegScan& scan, DeclaredPicture* out)
+{
+    if (!scan.hasFrame)
+        return false;
+    out->width = scan.width;
+    out->height = scan.height;
+    out->bitsPerPixel = 8 * std::max(scan.components, 1);
+    return true;
+}
+
 bool readPnmPicture(const QString& path, DeclaredPicture* out)
 {
     PnmHeader h;
@@ -126,6 +158,20 @@ bool ReadDeclaredPicture(FREE_IMAGE_FORMAT format, const QString& path, int flag
         return readPnmPicture(path, out);
     if (format == FIF_GIF)
         return readGifPicture(path, out);
+    if (format == FIF_JPEG) {
+        const MappedFile file(path);
+        JpegScan scan;
+        return ScanJpeg(file.data(), file.size(), &scan) && readJpegPicture(scan, out);
+    }
+    if (format == FIF_PNG) {
+        const QByteArray b = fileStart(path, 64);
+        return ReadPngDeclared(reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size()), out);
+    }
+    if (format == FIF_TIFF || format == FIF_ICO) {
+        const MappedFile file(path);
+        return format == FIF_TIFF ? ReadTiffDeclared(file.data(), file.size(), out)
+                                  : ReadIcoDeclared(file.data(), file.size(), out);
+    }
     if (format == FIF_EXR) {
         // FreeImage's header-only load of OpenEXR decodes the pixels anyway.
         ExrDeclared exr;
@@ -172,28 +218,96 @@ bool PnmRasterIsComplete(const QString& path)
     return QFileInfo(path).size() - h.rasterStart >= pnmRasterBytes(h);
 }
 
-bool DeclaredPictureFits(FREE_IMAGE_FORMAT format, const QString& path, int flags, QString* reason)
+namespace {
+bool refuse(SImageFileCheck* check, const QString& reason)
 {
+    check->refused = true;
+    check->reason = reason;
+    return false;
+}
+
+// The declared picture against the file's size and the memory.
+bool pictureFits(const DeclaredPicture& picture, const QString& path, SImageFileCheck* check)
+{
+    float availableMB = 0.0f;
+    MP_UI_GetMemoryStatus(nullptr, &availableMB);
+    if (!DeclaredPictureIsPlausible(picture, QFileInfo(path).size(), uint64_t(double(availableMB) * 1048576.0)))
+        return refuse(check, QString("the header declares %1 x %2 pixels, more than the file can hold or memory can take")
+                                 .arg(picture.width)
+                                 .arg(picture.height));
+    return true;
+}
+
+// JPEG: one walk over the markers gives the frame's size and the damaged
+// metadata segments, which are cut out of a copy only when there are any.
+void checkJpeg(const QString& path, SImageFileCheck* check)
+{
+    const MappedFile file(path);
+    JpegScan scan;
+    DeclaredPicture picture;
+    if (!ScanJpeg(file.data(), file.size(), &scan) || !readJpegPicture(scan, &picture)) {
+        refuse(check, "no JPEG frame header before the first scan");
+        return;
+    }
+    if (!pictureFits(picture, path, check))
+        return;
+    if (!scan.damagedSegments.empty()) {
+        check->metadataRemoved = true;
+        check->withoutDamagedMetadata = WithoutRanges(file.data(), file.size(), scan.damagedSegments);
+    }
+}
+
+// TIFF: FreeImage reads the EXIF and GPS directories the first IFD points
+// to. A damaged one is cut off in a copy: its pointer entry gets a tag number
+// nothing reads (one below its own, so the entries stay in order).
+void checkTiffMetadata(const QString& path, SImageFileCheck* check)
+{
+    const MappedFile file(path);
+    const std::vector<size_t> damaged = DamagedTiffMetadataEntries(file.data(), file.size());
+    if (damaged.empty())
+        return;
+    QByteArray bytes(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+    const bool big = bytes[0] == 'M';
+    for (size_t at : damaged) {
+        auto* entry = reinterpret_cast<uint8_t*>(bytes.data()) + at;
+        const unsigned tag = (big ? (entry[0] << 8) | entry[1] : entry[0] | (entry[1] << 8)) - 1;
+        entry[big ? 0 : 1] = uint8_t(tag >> 8);
+        entry[big ? 1 : 0] = uint8_t(tag);
+    }
+    check->metadataRemoved = true;
+    check->withoutDamagedMetadata = bytes;
+}
+} // namespace
+
+SImageFileCheck CheckImageFile(FREE_IMAGE_FORMAT format, const QString& path, int flags)
+{
+    SImageFileCheck check;
+    if (format == FIF_JPEG) {
+        checkJpeg(path, &check);
+        return check;
+    }
     if (isPnm(format) && !PnmRasterIsComplete(path)) {
-        *reason = "the file is shorter than the picture its header declares";
-        return false;
+        refuse(&check, "the file is shorter than the picture its header declares");
+        return check;
     }
     DeclaredPicture picture;
     if (!ReadDeclaredPicture(format, path, flags, &picture)) {
-        // OpenEXR's reader trusts its header: an unsound one is never opened.
-        if (format == FIF_EXR) {
-            *reason = "the OpenEXR header is incomplete or malformed";
-            return false;
-        }
-        return true; // no header reader: the decoder alone decides
+        // Our own readers know these headers: one they cannot read is damaged,
+        // and so is one FreeImage's header-only load cannot read. OpenEXR's
+        // reader trusts its header: an unsound one is never opened.
+        if (format == FIF_PNG || format == FIF_TIFF || format == FIF_EXR || format == FIF_ICO ||
+            FreeImage_FIFSupportsNoPixels(format))
+            refuse(&check, "the header is incomplete or malformed");
+        return check; // no header reader: the decoder alone decides
     }
-    float availableMB = 0.0f;
-    MP_UI_GetMemoryStatus(nullptr, &availableMB);
-    if (!DeclaredPictureIsPlausible(picture, QFileInfo(path).size(), uint64_t(double(availableMB) * 1048576.0))) {
-        *reason = QString("the header declares %1 x %2 pixels, more than the file can hold or memory can take")
-                      .arg(picture.width)
-                      .arg(picture.height);
-        return false;
-    }
-    return true;
+    if (pictureFits(picture, path, &check) && format == FIF_TIFF)
+        checkTiffMetadata(path, &check);
+    return check;
+}
+
+bool DeclaredPictureFits(FREE_IMAGE_FORMAT format, const QString& path, int flags, QString* reason)
+{
+    const SImageFileCheck check = CheckImageFile(format, path, flags);
+    *reason = check.reason;
+    return !check.refused;
 }

@@ -4,6 +4,7 @@
 // is refused instead of handed to a decoder that would allocate and fill it.
 
 #include <FreeImage.h>
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -20,9 +21,10 @@ struct DeclaredPicture
 // (deflate stays below 1032:1, LZW and the JPEG entropy coders far below).
 constexpr int64_t ZR_MAX_COMPRESSION = 4096;
 
-// The header of the file in the given format: from FreeImage's header-only
-// load where the format offers one, from a small reader of our own for PNM,
-// GIF and OpenEXR. False when the header cannot be read (or the format has no reader).
+// The header of the file in the given format: from a small reader of our own
+// for JPEG (the frame header), PNG (IHDR), TIFF (the first IFD), ICO, PNM, GIF and
+// OpenEXR, from FreeImage's header-only load for the other formats that offer
+// one. False when the header cannot be read (or the format has no reader).
 bool ReadDeclaredPicture(FREE_IMAGE_FORMAT format, const QString& path, int flags, DeclaredPicture* out);
 
 // Whether a file of fileBytes can hold the declared picture even at its
@@ -34,6 +36,20 @@ bool DeclaredPictureIsPlausible(const DeclaredPicture& picture, int64_t fileByte
 // shorter than its header's raster or the header is malformed.
 bool PnmRasterIsComplete(const QString& path);
 
-// The whole check of one file before its load: false refuses it. `reason`
-// receives why.
+// What the check of one file before its load found.
+struct SImageFileCheck
+{
+    bool refused = false;
+    QString reason; // why it was refused, for the log
+    // Damaged metadata blocks were found: the picture is to be loaded from
+    // `withoutDamagedMetadata`, the file's bytes without those blocks.
+    bool metadataRemoved = false;
+    QByteArray withoutDamagedMetadata;
+};
+
+// The whole check of one file before its load: the declared size against
+// the file and the memory, and for JPEG the metadata blocks.
+SImageFileCheck CheckImageFile(FREE_IMAGE_FORMAT format, const QString& path, int flags);
+
+// The size part of that check: false refuses the file; `reason` receives why.
 bool DeclaredPictureFits(FREE_IMAGE_FORMAT format, const QString& path, int flags, QString* reason);

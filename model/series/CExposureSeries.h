@@ -167,8 +167,9 @@ private:
     bool takeOut(CExposure* exposure, bool deleteIt);
     CExposure* exposureAt(int index) const;
     int transformAll(int kind, const char* name);
-    // Deletes every exposure and reports that the project could not be loaded.
-    void abandonLoad();
+    // Deletes the exposures a project load made and reports that the project
+    // could not be loaded; the rest of the series stays as it was.
+    void abandonLoad(const std::vector<CExposure*>& restored);
 
     SSeriesOptions m_Options;
 };

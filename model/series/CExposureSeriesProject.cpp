@@ -4,6 +4,7 @@
 #include "CExposureSeries.h"
 
 #include "CThreadList.h"
+#include "ChunkedFiles.h"
 #include "engine/core/MP_State.h"
 #include "model/ModelProgress.h"
 
@@ -75,6 +76,44 @@ bool isImageSize(int width, int height)
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
            double(width) * double(height) <= kMaxPixels;
 }
+
+// The sizes a project declares for its series.
+struct SDeclaredSeries
+{
+    int count = 0;
+    int width = 0, height = 0, previewWidth = 0, previewHeight = 0;
+};
+
+// Bytes per pixel a restored exposure and the series then hold: image,
+// weight map, ghost map, display buffer and the series' result (the preview
+// buffers per preview pixel likewise, without the display buffer).
+constexpr uint64_t kLoadedBytesPerPixel = 6 + 2 + 2 + 4 + 6;
+constexpr uint64_t kLoadedBytesPerPreviewPixel = 6 + 2 + 2 + 6;
+
+// Whether the declared series can be restored before anything is allocated:
+// sizes the engine can hold, memory for them, and side files that declare
+// at least the bytes of its image and ghost map (a synthetic exposure's image
+// is recomputed, so it has no image file).
+bool seriesFits(const SDeclaredSeries& d, const QSettings& settings, const QString& imagePath, const QString& mapPath)
+{
+    if (d.count < 0)
+        return false;
+    if (d.count == 0)
+        return true;
+    if (!isImageSize(d.width, d.height) || !isImageSize(d.previewWidth, d.previewHeight))
+        return false;
+    const uint64_t pixels = uint64_t(d.width) * uint64_t(d.height);
+    const uint64_t previewPixels = uint64_t(d.previewWidth) * uint64_t(d.previewHeight);
+    float availableMB = 0.0f;
+    MP_UI_GetMemoryStatus(nullptr, &availableMB);
+    const double need = double(pixels * kLoadedBytesPerPixel + previewPixels * kLoadedBytesPerPreviewPixel);
+    if (need > double(availableMB) * 1048576.0)
+        return false;
+    const bool synthetic = settings.value(exposureKey(0, "Synthetic"), false).toBool();
+    if (!synthetic && DeclaredChunkedBytes(size_t(pixels) * 6, imagePath) < size_t(pixels) * 6)
+        return false;
+    return DeclaredChunkedBytes(size_t(pixels) * 2, mapPath) >= size_t(pixels) * 2;
+}
 } // namespace
 
 void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath)
@@ -132,36 +171,45 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath)
     printTime(stamp, "Save Project time");
 }
 
-void CExposureSeries::abandonLoad()
+void CExposureSeries::abandonLoad(const std::vector<CExposure*>& restored)
 {
-    for (CExposure* e : m_vExposures)
+    for (CExposure* e : restored) {
+        m_vExposures.erase(std::remove(m_vExposures.begin(), m_vExposures.end(), e), m_vExposures.end());
+        if (m_pMaster == e)
+            m_pMaster = nullptr;
         delete e;
-    m_vExposures.clear();
-    m_pMaster = nullptr;
+    }
     ModelProgress::Message(kLoadStep, tr("Projekt could not be loaded"), 2);
 }
 
 void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
 {
     ModelProgress::Message(kLoadStep, tr("Lade Projektdatei."), 0);
-    const int count = settings.value(QStringLiteral("ExposureSeries/Size"), 0).toInt();
-    m_iWidth = settings.value(QStringLiteral("ExposureSeries/Width"), 0).toInt();
-    m_iHeight = settings.value(QStringLiteral("ExposureSeries/Height"), 0).toInt();
-    m_iPreviewWidth = settings.value(QStringLiteral("ExposureSeries/WidthPrev"), 0).toInt();
-    m_iPreviewHeight = settings.value(QStringLiteral("ExposureSeries/HeightPrev"), 0).toInt();
-    MP_UI_SetPreviewScalingFactor(readFloat(settings, QStringLiteral("ExposureSeries/ScalingFactor")));
+    SDeclaredSeries declared;
+    declared.count = settings.value(QStringLiteral("ExposureSeries/Size"), 0).toInt();
+    declared.width = settings.value(QStringLiteral("ExposureSeries/Width"), 0).toInt();
+    declared.height = settings.value(QStringLiteral("ExposureSeries/Height"), 0).toInt();
+    declared.previewWidth = settings.value(QStringLiteral("ExposureSeries/WidthPrev"), 0).toInt();
+    declared.previewHeight = settings.value(QStringLiteral("ExposureSeries/HeightPrev"), 0).toInt();
 
     const double loadStamp = MP_GetTimeStamp();
     printHeader("Load Project");
     MP_ClearBuffer();
 
-    // Sizes the engine could never hold, or a negative count, come from a
-    // damaged file: refuse them before anything is allocated.
-    if (count < 0 ||
-        (count > 0 && (!isImageSize(m_iWidth, m_iHeight) || !isImageSize(m_iPreviewWidth, m_iPreviewHeight)))) {
-        abandonLoad();
+    // Sizes the engine could never hold, more than the memory, or side files
+    // that do not declare the pictures' bytes come from a damaged project:
+    // refused before anything is allocated or changed.
+    if (!seriesFits(declared, settings, imageFile(dataPath, 0), ghostMapFile(dataPath, 0))) {
+        abandonLoad({});
         return;
     }
+    const int count = declared.count;
+    m_iWidth = declared.width;
+    m_iHeight = declared.height;
+    m_iPreviewWidth = declared.previewWidth;
+    m_iPreviewHeight = declared.previewHeight;
+    MP_UI_SetPreviewScalingFactor(readFloat(settings, QStringLiteral("ExposureSeries/ScalingFactor")));
+
     // The exposures this load made; the side files go into these alone, even
     // in a series that was not fresh.
     std::vector<CExposure*> restored;
@@ -184,7 +232,7 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
         e->m_iPreviewWidth = m_iPreviewWidth;
         e->m_iPreviewHeight = m_iPreviewHeight;
         if (!e->AllocateBuffers()) {
-            abandonLoad();
+            abandonLoad(restored);
             return;
         }
         e->InitMaps();
@@ -208,7 +256,7 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
         // A side file that did not fill its buffer leaves nothing to show.
         for (const CAlignmentThread* job : list.jobs())
             if (job->m_iResult != 0) {
-                abandonLoad();
+                abandonLoad(restored);
                 return;
             }
     }

@@ -43,8 +43,10 @@ void CLoadThread::run()
         }
     }
     const double start = MP_GetTimeStamp();
-    FIBITMAP* bitmap = LoadFIBitmap(format, m_sFilePath, flags);
+    SLoadFindings findings;
+    FIBITMAP* bitmap = LoadFIBitmap(format, m_sFilePath, flags, &findings);
     if (MP_UI_GetVerbose())
         std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(start), logPath.constData());
+    PostLoadFindings(m_sFilePath, findings);
     m_pBitmap = applyExifOrientation(bitmap, m_options.bOrientation);
 }

@@ -22,20 +22,37 @@ QString chunkPath(const QString& path, int index)
 
 bool compressing() { return MP_UI_GetCompressData() != 0; }
 
-// What a compressed chunk file expands to; empty when the file is empty or
-// its stream is damaged.
-QByteArray expandChunk(QFile& file)
+// deflate packs at most about 1032 bytes into one: a claim beyond that for
+// the stored bytes cannot be true.
+constexpr uint64_t kMaxDeflateRatio = 1032;
+constexpr uint64_t kZlibOverhead = 64;
+
+// The size a compressed chunk claims in its four-byte header; false when the
+// stored bytes are too few to say or could not expand that far.
+bool claimedSize(const QByteArray& header, qint64 storedBytes, size_t* claimed)
+{
+    if (header.size() < 4 || storedBytes < 4)
+        return false;
+    const auto* h = reinterpret_cast<const uint8_t*>(header.constData());
+    *claimed = (size_t(h[0]) << 24) | (size_t(h[1]) << 16) | (size_t(h[2]) << 8) | h[3];
+    return *claimed > 0 && *claimed <= kMaxChunkBytes &&
+           uint64_t(*claimed) <= uint64_t(storedBytes) * kMaxDeflateRatio + kZlibOverhead;
+}
+
+// What a compressed chunk file expands to; empty when the file is empty, its
+// stream is damaged, or it claims more than the `expected` bytes of the whole
+// buffer (no chunk of it can hold more): refused before the expander reserves
+// the claim, so a damaged header never costs more memory than the buffer.
+QByteArray expandChunk(QFile& file, size_t expected)
 {
     const QByteArray stored = file.readAll();
-    // A stream that claims more than any writer puts into one chunk is damaged;
-    // refuse it before the expander reserves that much.
-    if (stored.size() < 4)
+    size_t claimed = 0;
+    if (!claimedSize(stored, stored.size(), &claimed) || claimed > expected)
         return {};
-    const auto* header = reinterpret_cast<const uint8_t*>(stored.constData());
-    const size_t claimed = (size_t(header[0]) << 24) | (size_t(header[1]) << 16) | (size_t(header[2]) << 8) | header[3];
-    if (claimed > kMaxChunkBytes)
+    QByteArray expanded = qUncompress(stored);
+    if (size_t(expanded.size()) != claimed)
         return {};
-    return qUncompress(stored);
+    return expanded;
 }
 
 int writeSequential(const void* buffer, size_t bytes, const QString& path)
@@ -122,7 +139,7 @@ size_t ReadChunkedFile(void* buffer, size_t bytes, const QString& path)
             break;
         size_t take = 0;
         if (compressing()) {
-            const QByteArray chunk = expandChunk(file);
+            const QByteArray chunk = expandChunk(file, bytes);
             take = std::min(size_t(chunk.size()), bytes - placed);
             std::memcpy(out + placed, chunk.constData(), take);
         } else {
@@ -133,4 +150,23 @@ size_t ReadChunkedFile(void* buffer, size_t bytes, const QString& path)
         placed += take;
     }
     return placed;
+}
+
+size_t DeclaredChunkedBytes(size_t bytes, const QString& path)
+{
+    size_t declared = 0;
+    for (int index = 0; declared < bytes && !path.isEmpty(); ++index) {
+        QFile file(chunkPath(path, index));
+        if (!file.open(QIODevice::ReadOnly))
+            break;
+        size_t chunk = 0;
+        if (!compressing())
+            chunk = size_t(std::max<qint64>(0, file.size()));
+        else if (!claimedSize(file.read(4), file.size(), &chunk))
+            break;
+        if (chunk == 0)
+            break;
+        declared += chunk;
+    }
+    return declared;
 }

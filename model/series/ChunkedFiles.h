@@ -31,5 +31,12 @@ int WriteChunkedFile(const void* buffer, size_t bytes, const QString& path);
 
 // Fills the buffer from the chunk files in order, whatever split they were
 // written with, and returns how many bytes it placed: fewer than asked when a
-// chunk is missing, empty or damaged. Never writes past `bytes`.
+// chunk is missing, empty or damaged, or claims more than the whole `bytes`
+// (refused before anything is expanded). Never writes past `bytes`.
 size_t ReadChunkedFile(void* buffer, size_t bytes, const QString& path);
+
+// What the chunk files declare they hold, read from their headers (their
+// sizes when uncompressed) without expanding anything; counting stops once
+// `bytes` are reached, so chunks left from an earlier, larger write do not
+// count. A chunk that cannot hold its claim ends the count.
+size_t DeclaredChunkedBytes(size_t bytes, const QString& path);

@@ -189,7 +189,7 @@ inline Bytes savedBytes(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, int flags)
 }
 
 // A w x h photo-like JPEG (noise over a gradient, so it does not compress away).
-inline Bytes jpegPhoto(int w, int h)
+inline Bytes jpegPhoto(int w, int h, int flags = JPEG_QUALITYGOOD)
 {
     FIBITMAP* b = FreeImage_Allocate(w, h, 24);
     uint32_t seed = 12345;
@@ -200,15 +200,15 @@ inline Bytes jpegPhoto(int w, int h)
             line[x] = uint8_t((x + y) / 3 + (seed >> 27));
         }
     }
-    Bytes out = savedBytes(b, FIF_JPEG, JPEG_QUALITYGOOD);
+    Bytes out = savedBytes(b, FIF_JPEG, flags);
     FreeImage_Unload(b);
     return out;
 }
 
 // A small JPEG whose frame header declares width x height.
-inline Bytes jpegDeclaring(uint16_t width, uint16_t height)
+inline Bytes jpegDeclaring(uint16_t width, uint16_t height, int flags = JPEG_QUALITYGOOD)
 {
-    Bytes b = jpegPhoto(16, 16);
+    Bytes b = jpegPhoto(16, 16, flags);
     for (size_t i = 0; i + 8 < b.size(); ++i) {
         if (b[i] == 0xff && (b[i + 1] == 0xc0 || b[i + 1] == 0xc2)) {
             b[i + 5] = uint8_t(height >> 8);
@@ -241,12 +241,14 @@ inline Bytes cut(Bytes b, size_t keep)
     return b;
 }
 
-// The table of damaged files every load must refuse: a name (with the
-// extension the file would carry) and its bytes.
+// The table of damaged files: a name (with the extension the file would
+// carry) and its bytes. Every load refuses them, but those whose decoder
+// survives the damage (`decodable`): they open, with a warning.
 struct Damaged
 {
     std::string name;
     Bytes bytes;
+    bool decodable = false;
 };
 
 inline std::vector<Damaged> damagedFiles()
@@ -270,9 +272,11 @@ inline std::vector<Damaged> damagedFiles()
     out.push_back({"537-megapixels.tif", tiffDeclaring(67108876u, 8u, 238)});
     out.push_back({"40000-square.png", pngDeclaring(40000, 40000)});
     out.push_back({"40000-square.jpg", jpegDeclaring(40000, 40000)});
+    // A progressive frame header of 2.9 gigapixels in some 600 bytes.
+    out.push_back({"45594x63952-progressive.jpg", jpegDeclaring(45594, 63952, JPEG_PROGRESSIVE | JPEG_QUALITYNORMAL)});
     const Bytes photo = jpegPhoto(256, 192);
     for (int percent : {25, 50, 90})
-        out.push_back({"cut-" + std::to_string(percent) + ".jpg", cut(photo, photo.size() * size_t(percent) / 100)});
+        out.push_back({"cut-" + std::to_string(percent) + ".jpg", cut(photo, photo.size() * size_t(percent) / 100), true});
     out.push_back({"cut-64-bytes.ppm", cut(ppm16(32, 32), 64)});
     return out;
 }

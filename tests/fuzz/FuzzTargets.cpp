@@ -17,6 +17,8 @@ const std::vector<FuzzTarget>& fuzzTargets()
         {"image_load", fuzzImageLoad, imageLoadSeeds},
         {"preset", fuzzPreset, presetSeeds},
         {"kernel_ini", fuzzKernelIni, kernelIniSeeds},
+        {"project", fuzzProject, projectSeeds},
+        {"chunk", fuzzChunk, chunkSeeds},
     };
     return targets;
 }

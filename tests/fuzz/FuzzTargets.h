@@ -19,7 +19,7 @@ struct FuzzTarget
     std::vector<FuzzBytes> (*seeds)();
 };
 
-// image_load, preset, kernel_ini.
+// image_load, preset, kernel_ini, project, chunk.
 const std::vector<FuzzTarget>& fuzzTargets();
 const FuzzTarget* findFuzzTarget(const char* name);
 
@@ -36,3 +36,7 @@ void fuzzPreset(const uint8_t* data, size_t size);
 std::vector<FuzzBytes> presetSeeds();
 void fuzzKernelIni(const uint8_t* data, size_t size);
 std::vector<FuzzBytes> kernelIniSeeds();
+void fuzzProject(const uint8_t* data, size_t size);
+std::vector<FuzzBytes> projectSeeds();
+void fuzzChunk(const uint8_t* data, size_t size);
+std::vector<FuzzBytes> chunkSeeds();

@@ -4,6 +4,7 @@
 
 #include "model/exposure/ImageFiles.h"
 #include "tests/common/DamagedImages.h"
+#include "tests/common/ExifFixtures.h"
 
 #include <QFile>
 
@@ -28,6 +29,18 @@ std::vector<FuzzBytes> imageLoadSeeds()
     for (FREE_IMAGE_FORMAT f : {FIF_PNG, FIF_TIFF, FIF_BMP, FIF_TARGA})
         seeds.push_back(savedBytes(b, f, 0));
     FreeImage_Unload(b);
+    // Camera-style JPEGs with EXIF (with maker note, GPS and a thumbnail),
+    // IPTC and XMP blocks: the metadata readers get their share of the inputs.
+    FIBITMAP* photo = FreeImage_Allocate(24, 16, 24);
+    seeds.push_back(jpegWithExif(photo, exifCameraBlock()));
+    seeds.push_back(jpegWithExif(photo, exifOrientationBlock(6)));
+    seeds.push_back(jpegWithExif(photo, ExifFixtures::exifWithThumbnail(jpegPhoto(16, 12))));
+    seeds.push_back(tiffWithExif(false));
+    const std::vector<uint8_t> plain = savedBytes(photo, FIF_JPEG, JPEG_QUALITYNORMAL);
+    seeds.push_back(ExifFixtures::withSegment(
+        ExifFixtures::withSegment(plain, 0xED, ExifFixtures::photoshopIptc({{5, "Title"}, {80, "Author"}})), 0xE1,
+        ExifFixtures::xmpPayload()));
+    FreeImage_Unload(photo);
     FIBITMAP* hdr = FreeImage_AllocateT(FIT_RGBF, 12, 8);
     for (FREE_IMAGE_FORMAT f : {FIF_HDR, FIF_PFM, FIF_EXR})
         seeds.push_back(savedBytes(hdr, f, 0));

@@ -4,10 +4,13 @@
 //   fuzz_replay <regressions folder>
 //   fuzz_replay --write-seeds <target> <folder>
 //   fuzz_replay --write-reproducers <regressions folder>
-//     (the damaged files of the loading tests, as image_load reproducers)
+//     (the damaged files, projects and chunks of the loading tests, as
+//     reproducers of image_load, project and chunk)
 #include "FuzzTargets.h"
 
 #include "tests/common/DamagedImages.h"
+#include "tests/common/DamagedProjects.h"
+#include "tests/common/ExifFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,12 +52,24 @@ int writeSeeds(const char* name, const char* folder)
 
 int writeReproducers(const char* regressions)
 {
-    const QString folder = QFile::decodeName(regressions) + "/image_load";
-    QDir().mkpath(folder);
+    using namespace DamagedProjects;
+    const QString root = QFile::decodeName(regressions);
+    for (const char* target : {"image_load", "project", "chunk"})
+        QDir().mkpath(root + "/" + target);
+    bool ok = true;
     for (const DamagedImages::Damaged& d : DamagedImages::damagedFiles())
-        if (!writeFile(folder + "/" + QString::fromStdString(d.name), d.bytes))
-            return 1;
-    return 0;
+        ok = ok && writeFile(root + "/image_load/" + QString::fromStdString(d.name), d.bytes);
+    for (const auto& [name, bytes] : damagedExifJpegs())
+        ok = ok && writeFile(root + "/image_load/" + QString::fromStdString(name), bytes);
+    ok = ok && writeFile(root + "/image_load/tiff-exif-count-overflowing-32-bits.tif", tiffWithExif(true));
+    ok = ok && writeFile(root + "/project/32767x16383-series.bin", pack(giantProject()));
+    ok = ok && writeFile(root + "/project/gigabyte-chunk-claim.bin", pack(gigabyteClaimProject()));
+    // The chunk target reads its expected size (minus one) from the first two bytes.
+    FuzzBytes claim = {(600 - 1) & 0xFF, (600 - 1) >> 8};
+    const QByteArray chunkFile = gigabyteClaimChunk();
+    claim.insert(claim.end(), chunkFile.begin(), chunkFile.end());
+    ok = ok && writeFile(root + "/chunk/gigabyte-claim-19-bytes.bin", claim);
+    return ok ? 0 : 1;
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "model/exposure/ExrHeaderCheck.h"
 #include "model/exposure/ImageFiles.h"
 #include "model/exposure/ImageHeaderCheck.h"
+#include "tests/common/ChildRun.h"
 #include "tests/common/DamagedImages.h"
 #include "tests/engine/AddressSpaceLimit.h"
 #include "ModelFixture.h"
@@ -20,18 +21,6 @@
 namespace {
 using namespace DamagedImages;
 
-// Resident memory now and at its peak, in bytes, from /proc/self/status.
-int64_t statusBytes(const char* key)
-{
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qsizetype(std::strlen(key))).trimmed().split(' ').first().toLongLong() * 1024;
-    return 0;
-}
-
 struct ChildResult
 {
     bool finished = false; // false: killed at the time limit
@@ -44,45 +33,13 @@ struct ChildResult
 // of address space (not under AddressSanitizer, which needs it all) and 20 s.
 ChildResult loadInChild(const QString& path)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-#ifndef ZR_UNDER_ASAN
-        rlimit limit{rlim_t(2) << 30, rlim_t(2) << 30};
-        setrlimit(RLIMIT_AS, &limit);
-#endif
-        const int64_t before = statusBytes("VmRSS:");
-        std::vector<uint16_t> buffer(64 * 48 * 3);
-        int64_t result[2] = {LoadImageToRGB48(path, 64, 48, buffer.data(), false), 0};
-        result[1] = statusBytes("VmHWM:") - before;
-        ssize_t written = write(fds[1], result, sizeof result);
-        _exit(written == sizeof result ? 0 : 1);
-    }
-    close(fds[1]);
-    ChildResult r;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (timer.elapsed() > 20000) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            close(fds[0]);
-            r.milliseconds = timer.elapsed();
-            return r;
-        }
-        usleep(2000);
-    }
-    r.milliseconds = timer.elapsed();
-    int64_t result[2] = {1, 0};
-    r.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0 && read(fds[0], result, sizeof result) == sizeof result;
-    close(fds[0]);
-    r.loadResult = int(result[0]);
-    r.grownBytes = result[1];
-    return r;
+    const ChildRun::Result r = ChildRun::run(
+        [&] {
+            std::vector<uint16_t> buffer(64 * 48 * 3);
+            return int64_t(LoadImageToRGB48(path, 64, 48, buffer.data(), false));
+        },
+        20000, uint64_t(2) << 30);
+    return ChildResult{r.finished, int(r.value), r.grownBytes, r.milliseconds};
 }
 
 std::vector<std::string> logged;
@@ -119,7 +76,7 @@ TEST_F(DamagedFiles, AreRefusedQuicklyAndWithLittleMemory)
         EXPECT_TRUE(r.finished) << "no answer within " << r.milliseconds << " ms: hung or killed";
         if (!r.finished)
             continue;
-        EXPECT_EQ(r.loadResult, ZR_LOAD_NOBITMAP);
+        EXPECT_EQ(r.loadResult, d.decodable ? ZR_LOAD_OK : ZR_LOAD_NOBITMAP);
         EXPECT_LT(r.grownBytes, int64_t(100) << 20);
         std::printf("%-28s result %d in %lld ms, %lld kB more memory\n", d.name.c_str(), r.loadResult, (long long)r.milliseconds,
                     (long long)(r.grownBytes >> 10));
