@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <cstring>
 #include <memory>
 #include <new>
@@ -128,38 +131,162 @@ void bilinearRows(const Crop& c, int j0, int j1)
 
 // ---- box average --------------------------------------------------------------------
 
-void boxRows(const Crop& c, int j0, int j1)
+// One target pixel of the box average: every tap of the box weighed by the
+// covered part of its row and column, in float, rows outer and columns inner.
+void boxPixel(const Crop& c, const MP_BoxSpan& rows, int i, uint16_t* out)
+{
+    const MP_BoxSpan cols = MP_calcBoxSpan(i, c.sx, c.x0, c.sw);
+    if (rows.first > rows.last || cols.first > cols.last) {
+        out[0] = out[1] = out[2] = 0;
+        return;
+    }
+    float sum[3] = {0.0f, 0.0f, 0.0f};
+    float weightSum = 0.0f;
+    for (int k = rows.first; k <= rows.last; ++k) {
+        const float rw = MP_BoxWeight(rows, k);
+        const uint16_t* p = c.src + (size_t(k) * size_t(c.sw) + size_t(cols.first)) * 3;
+        for (int m = cols.first; m <= cols.last; ++m, p += 3) {
+            const float cw = MP_BoxWeight(cols, m);
+            sum[0] += float(p[0]) * rw * cw;
+            sum[1] += float(p[1]) * rw * cw;
+            sum[2] += float(p[2]) * rw * cw;
+            weightSum += rw * cw;
+        }
+    }
+    if (!(weightSum > 0.0f)) {
+        out[0] = out[1] = out[2] = 0;
+        return;
+    }
+    const float inv = 1.0f / weightSum;
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = uint16_t(std::clamp(sum[ch] * inv, 0.0f, 65535.0f));
+}
+
+void boxRowsGeneral(const Crop& c, int j0, int j1)
 {
     for (int j = j0; j < j1; ++j) {
         const MP_BoxSpan rows = MP_calcBoxSpan(j, c.sy, c.y0, c.sh);
         uint16_t* out = c.dst + size_t(j) * size_t(c.tpitch) * 3;
-        for (int i = 0; i < c.tw; ++i, out += 3) {
-            const MP_BoxSpan cols = MP_calcBoxSpan(i, c.sx, c.x0, c.sw);
-            if (rows.first > rows.last || cols.first > cols.last) {
-                out[0] = out[1] = out[2] = 0;
-                continue;
-            }
-            float sum[3] = {0.0f, 0.0f, 0.0f};
-            float weightSum = 0.0f;
-            for (int k = rows.first; k <= rows.last; ++k) {
-                const float rw = MP_BoxWeight(rows, k);
-                const uint16_t* p = c.src + (size_t(k) * size_t(c.sw) + size_t(cols.first)) * 3;
-                for (int m = cols.first; m <= cols.last; ++m, p += 3) {
-                    const float cw = MP_BoxWeight(cols, m);
-                    sum[0] += float(p[0]) * rw * cw;
-                    sum[1] += float(p[1]) * rw * cw;
-                    sum[2] += float(p[2]) * rw * cw;
-                    weightSum += rw * cw;
-                }
-            }
-            if (!(weightSum > 0.0f)) {
-                out[0] = out[1] = out[2] = 0;
-                continue;
-            }
-            const float inv = 1.0f / weightSum;
-            for (int ch = 0; ch < 3; ++ch)
-                out[ch] = uint16_t(std::clamp(sum[ch] * inv, 0.0f, 65535.0f));
+        for (int i = 0; i < c.tw; ++i, out += 3)
+            boxPixel(c, rows, i, out);
+    }
+}
+
+// The integer-factor box: both scales whole numbers of source pixels, the
+// rectangle starting on a whole source pixel. A box that lies inside the
+// source then has weight 1 on each of its nx x ny taps (the tap after it
+// weighs 0), every product and partial sum is a whole number below 2^24 and
+// so exact in float, and the general path's result is
+// (uint16_t)clamp(sum x (1 / (nx ny))) of the integer sum. This path forms
+// that sum in integers, down the rows first (vectorised) and then across,
+// and leaves the boxes at the source's right and bottom edge to the general
+// path.
+struct IntegerBox
+{
+    int nx = 0, ny = 0;
+    int col0 = 0, row0 = 0;
+    int fullColumns = 0; // target columns whose box lies inside the source
+};
+
+// Off only for comparisons with the general path.
+bool g_integerBoxEnabled = true;
+
+bool wholeNumber(float v, int lo, int hi, int* out)
+{
+    if (!(v >= float(lo) && v <= float(hi)) || v != std::floor(v))
+        return false;
+    *out = int(v);
+    return true;
+}
+
+bool integerBoxOf(const Crop& c, IntegerBox* b)
+{
+    if (!g_integerBoxEnabled)
+        return false;
+    if (!wholeNumber(c.sx, 2, 256, &b->nx) || !wholeNumber(c.sy, 1, 256, &b->ny) || b->nx * b->ny > 256)
+        return false;
+    // Box positions i x n + origin must be exact: origins and ends below 2^24.
+    if (!wholeNumber(c.x0, 0, 1 << 23, &b->col0) || !wholeNumber(c.y0, 0, 1 << 23, &b->row0))
+        return false;
+    if (int64_t(c.tw) * b->nx + b->col0 >= (int64_t(1) << 24) || int64_t(c.th) * b->ny + b->row0 >= (int64_t(1) << 24))
+        return false;
+    const int64_t full = (int64_t(c.sw) - b->col0) / b->nx;
+    b->fullColumns = int(std::clamp<int64_t>(full, 0, c.tw));
+    return true;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void addRowAvx2(const uint16_t* row, uint32_t* acc, int n, bool first)
+{
+    int k = 0;
+    for (; k + 16 <= n; k += 16) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + k));
+        __m256i lo = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(v));
+        __m256i hi = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(v, 1));
+        if (!first) {
+            lo = _mm256_add_epi32(lo, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(acc + k)));
+            hi = _mm256_add_epi32(hi, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(acc + k + 8)));
         }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(acc + k), lo);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(acc + k + 8), hi);
+    }
+    for (; k < n; ++k)
+        acc[k] = first ? row[k] : acc[k] + row[k];
+}
+const bool hasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+void addRow(const uint16_t* row, uint32_t* acc, int n, bool first)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (hasAvx2) {
+        addRowAvx2(row, acc, n, first);
+        return;
+    }
+#endif
+    for (int k = 0; k < n; ++k)
+        acc[k] = first ? row[k] : acc[k] + row[k];
+}
+
+// The full boxes of target row j from the column sums; false when the row's
+// box leaves the source (the general path takes the whole row then).
+bool integerBoxRow(const Crop& c, const IntegerBox& b, int j, uint32_t* acc, uint16_t* out)
+{
+    const int64_t top = int64_t(b.row0) + int64_t(j) * b.ny;
+    if (top + b.ny > c.sh)
+        return false;
+    const int samples = b.fullColumns * b.nx * 3;
+    for (int r = 0; r < b.ny; ++r)
+        addRow(c.src + (size_t(top + r) * size_t(c.sw) + size_t(b.col0)) * 3, acc, samples, r == 0);
+    const float inv = 1.0f / float(b.nx * b.ny);
+    for (int i = 0; i < b.fullColumns; ++i, out += 3) {
+        const uint32_t* a = acc + size_t(i) * size_t(b.nx) * 3;
+        uint32_t sum[3] = {a[0], a[1], a[2]};
+        for (int m = 1; m < b.nx; ++m)
+            for (int ch = 0; ch < 3; ++ch)
+                sum[ch] += a[3 * m + ch];
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = uint16_t(std::clamp(float(sum[ch]) * inv, 0.0f, 65535.0f));
+    }
+    return true;
+}
+
+void boxRows(const Crop& c, int j0, int j1)
+{
+    IntegerBox b;
+    std::unique_ptr<uint32_t[]> acc;
+    if (integerBoxOf(c, &b) && b.fullColumns > 0)
+        acc.reset(new (std::nothrow) uint32_t[size_t(b.fullColumns) * size_t(b.nx) * 3]);
+    if (!acc) {
+        boxRowsGeneral(c, j0, j1);
+        return;
+    }
+    for (int j = j0; j < j1; ++j) {
+        uint16_t* out = c.dst + size_t(j) * size_t(c.tpitch) * 3;
+        const MP_BoxSpan rows = MP_calcBoxSpan(j, c.sy, c.y0, c.sh);
+        const int first = integerBoxRow(c, b, j, acc.get(), out) ? b.fullColumns : 0;
+        for (int i = first; i < c.tw; ++i)
+            boxPixel(c, rows, i, out + size_t(i) * 3);
     }
 }
 
@@ -238,6 +365,8 @@ void MP_MT_CropAndScaleRGB48(MP_CROP_ARGS)
 
 #undef MP_CROP_ARGS
 #undef MP_CROP_PASS
+
+void MP_SetIntegerBoxPath(bool on) { g_integerBoxEnabled = on; }
 
 // ---- banded copy ---------------------------------------------------------------------------
 

@@ -2,16 +2,19 @@
 // median of its 3 x 3 window by the strength, as far as the curve over the
 // pixel's luminance allows. The medians of a row are taken a chunk at a time
 // from three gathered window rows; the workers write the scratch buffer,
-// which is copied out at the end, so in-place calls are safe.
+// which is copied out at the end, so in-place calls are safe (a destination
+// apart from the source is written directly).
 #include "MP_DNFrame.h"
 #include "MP_DNMedian9.h"
 #include "MP_DenoiseMedian.h"
 
 #include "engine/core/MP_State.h"
+#include "engine/pixels/MP_Resample.h"
 #include "engine/steps/MP_LUT.h"
 #include "engine/steps/MP_Spline.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 
 namespace mp_denoise {
@@ -168,6 +171,14 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const uint16_t* source, uin
     uint16_t* scratch = nullptr;
     if (dn::beginCall(c, &scratch, {6, 3, false, true}, width, height, source, destination, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
+    // The workers read only the source: apart from it they write the
+    // destination directly and the copy-out is saved. The scratch image is
+    // still claimed, so memory failures do not depend on the buffers given.
+    const size_t bytes = size_t(width) * size_t(height) * 6;
+    const auto from = reinterpret_cast<uintptr_t>(source), to = reinterpret_cast<uintptr_t>(destination);
+    const bool apart = (from + bytes <= to || to + bytes <= from) && !MP_UI_GetAbort();
+    if (apart)
+        c.output = destination;
     const dn::Layer layer = dn::fillLayer(c, params, 2);
     c.strength = params->p[0][0];
     dn::runTablePass(MP_calcCurveLUTSlice, &c, params, std::clamp(MP_UI_GetThreadCount(), 1, 16));
@@ -178,6 +189,7 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const uint16_t* source, uin
                                      : (c.panorama ? MP_calcPixelDeNoiseMedian_RowsPano : MP_calcPixelDeNoiseMedian_Rows);
     if (dn::runRounds(worker, &c, params, height, MP_ProgressCadence::Every8th, width) != MP_SUCCESS)
         return MP_ABORTED; // stale scratch rows never reach the destination
-    std::memcpy(destination, scratch, size_t(width) * size_t(height) * 6);
+    if (!apart)
+        MP_MT_CopyRGB48(scratch, destination, width, height);
     return MP_SUCCESS;
 }
