@@ -6,7 +6,13 @@
 // the load average before and after. Pairs whose peer was not found at
 // build time are listed as such; our runs are not affected.
 //
-// Arguments: [rounds] (default 7).
+// Arguments: [rounds] (default 7) [part of a pair's name: only those pairs].
+
+// glib's headers use Qt's "signals" as a member name: they come first.
+#ifdef ZR_BENCH_VIPS
+#include <vips/vips.h>
+#endif
+
 #include "BenchColourRecord.h"
 #include "BenchKernelImage.h"
 
@@ -25,10 +31,6 @@
 #ifdef ZR_BENCH_OPENCV_PHOTO
 #include <opencv2/photo.hpp>
 #endif
-#ifdef ZR_BENCH_VIPS
-#include <vips/vips.h>
-#endif
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -179,6 +181,7 @@ cv::Mat rotation(double degrees)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const std::string only = argc > 2 ? argv[2] : "";
     benchStartEngine(THREADS);
     MP_UI_SetVerbose(0);
     benchEdgeImage(W, H);
@@ -368,7 +371,8 @@ int main(int argc, char** argv)
     std::printf("%-34s | %-36s | %11s | %11s | %-21s | %s\n", "ours", "peer", "ours", "peer",
                 "ours/peer (min..max)", "target");
     for (const Pair& p : pairs)
-        runPair(p, rounds);
+        if (p.what.find(only) != std::string::npos)
+            runPair(p, rounds);
     std::printf("load average after: %s\n", loadAverage().c_str());
     MP_UI_Release();
     return 0;

@@ -5,6 +5,7 @@
 #include "engine/core/MP_State.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -258,7 +259,32 @@ bool integerBoxRow(const Crop& c, const IntegerBox& b, int j, uint32_t* acc, uin
     const int samples = b.fullColumns * b.nx * 3;
     for (int r = 0; r < b.ny; ++r)
         addRow(c.src + (size_t(top + r) * size_t(c.sw) + size_t(b.col0)) * 3, acc, samples, r == 0);
-    const float inv = 1.0f / float(b.nx * b.ny);
+    const int area = b.nx * b.ny;
+    // A power-of-two area: the factor is exact and no result exceeds 65535,
+    // so the truncated product is the sum shifted right.
+    if ((area & (area - 1)) == 0) {
+        const int shift = std::countr_zero(unsigned(area));
+        if (b.nx == 2) {
+            for (int i = 0; i < b.fullColumns; ++i, out += 3) {
+                const uint32_t* a = acc + size_t(i) * 6;
+                out[0] = uint16_t((a[0] + a[3]) >> shift);
+                out[1] = uint16_t((a[1] + a[4]) >> shift);
+                out[2] = uint16_t((a[2] + a[5]) >> shift);
+            }
+            return true;
+        }
+        for (int i = 0; i < b.fullColumns; ++i, out += 3) {
+            const uint32_t* a = acc + size_t(i) * size_t(b.nx) * 3;
+            uint32_t sum[3] = {a[0], a[1], a[2]};
+            for (int m = 1; m < b.nx; ++m)
+                for (int ch = 0; ch < 3; ++ch)
+                    sum[ch] += a[3 * m + ch];
+            for (int ch = 0; ch < 3; ++ch)
+                out[ch] = uint16_t(sum[ch] >> shift);
+        }
+        return true;
+    }
+    const float inv = 1.0f / float(area);
     for (int i = 0; i < b.fullColumns; ++i, out += 3) {
         const uint32_t* a = acc + size_t(i) * size_t(b.nx) * 3;
         uint32_t sum[3] = {a[0], a[1], a[2]};
@@ -290,10 +316,13 @@ void boxRows(const Crop& c, int j0, int j1)
     }
 }
 
+// Four bands per thread: a band held up on a busy machine delays the whole
+// call less. Every target row is computed on its own, so the bands change no
+// result.
 template <void (*Rows)(const Crop&, int, int)>
 void runBanded(const Crop& c)
 {
-    MP_RunRowBands<Crop, Rows>(c, c.th, MP_UI_GetThreadCount());
+    MP_RunRowBands<Crop, Rows>(c, c.th, 4 * MP_UI_GetThreadCount());
 }
 
 template <void (*Rows)(const Crop&, int, int)>

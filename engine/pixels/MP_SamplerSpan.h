@@ -22,3 +22,8 @@ void bilinearSpanScalar(const float* sx, const float* sy, int n, int width, int 
 // width x height x 3 below 2^31.
 void MP_sampleBilinearSpanRGB16(const float* sx, const float* sy, int n, int width, int height, const uint16_t* src,
                                 uint16_t* dst);
+
+// The first step of the samplers' blend along a whole row pair: out[k] =
+// (top[k] (16384 - wy) + bottom[k] wy) >> 14 for n samples, with AVX2 where
+// the processor has it (the same integers either way).
+void MP_blendSourceRows(const uint16_t* top, const uint16_t* bottom, int n, int wy, int32_t* out);

@@ -46,28 +46,45 @@ void gatherWindowRows(const DNJobContext& c, int y, int x0, int n, uint16_t rows
 }
 
 // Rows [ystart, yend): the medians of every chunk, then runMix(x0, y, n,
-// med, rows) for the chunk's n pixels from x0 (the own row's samples start
-// at rows[1] + 3). The panorama workers take the exchange network, the
-// others the sorted rows.
+// med, v) for the chunk's n pixels from x0 (v: the own row's samples from
+// pixel x0 on). A chunk whose window columns and vector reads stay inside the
+// image reads the three source rows where they are; only the chunks at the
+// left and right edge gather their rows with the edge columns. The panorama
+// workers take the exchange network, the others the sorted rows.
 template <bool Network, class RunMix>
 MP_DN_INLINE void medianChunks(const DNJobContext& c, int ystart, int yend, RunMix&& runMix)
 {
     uint16_t rows[3][kMedianRowSamples];
     uint16_t med[kMedianChunk * 3];
-    for (int y = ystart; y < yend; ++y)
+    const size_t w = size_t(c.width);
+    for (int y = ystart; y < yend; ++y) {
+        const Rows3 ab = rowsAround(y, c.height);
+        const uint16_t* lines[3] = {c.source + size_t(ab.above) * w * 3, c.source + size_t(y) * w * 3,
+                                    c.source + size_t(ab.below) * w * 3};
         for (int x0 = 0; x0 < c.width; x0 += kMedianChunk) {
             const int n = std::min(kMedianChunk, c.width - x0);
-            gatherWindowRows(c, y, x0, n, rows);
-            medianRun<Network>(rows[0] + 3, rows[1] + 3, rows[2] + 3, 3 * n, 3, med);
-            runMix(x0, y, n, med, rows);
+            // The runs read from pixel x0 - 1 to the first sample of pixel x0 + n + 5.
+            const bool inside = x0 >= 1 && x0 + n + 6 <= c.width;
+            const uint16_t* p[3];
+            if (inside) {
+                for (int r = 0; r < 3; ++r)
+                    p[r] = lines[r] + size_t(x0) * 3;
+            } else {
+                gatherWindowRows(c, y, x0, n, rows);
+                for (int r = 0; r < 3; ++r)
+                    p[r] = rows[r] + 3;
+            }
+            medianRun<Network>(p[0], p[1], p[2], 3 * n, 3, med);
+            runMix(x0, y, n, med, p[1]);
         }
+    }
 }
 
 // As medianChunks with mix(x, y, med) for each pixel and its three medians.
 template <bool Network, class Mix>
 MP_DN_INLINE void medianRows(const DNJobContext& c, int ystart, int yend, Mix&& mix)
 {
-    medianChunks<Network>(c, ystart, yend, [&](int x0, int y, int n, const uint16_t* med, const auto&) {
+    medianChunks<Network>(c, ystart, yend, [&](int x0, int y, int n, const uint16_t* med, const uint16_t*) {
         for (int k = 0; k < n; ++k)
             mix(x0 + k, y, med + 3 * k);
     });
@@ -87,8 +104,7 @@ void medianPlain(const TaskFuncParams& t)
     const float S = c.strength;
     if (c.curveIsOne) {
         // No luminance needed: every sample mixes with its median by itself.
-        medianChunks<Network>(c, t.ystart, t.yend, [&](int x0, int y, int n, const uint16_t* med, const auto& rows) {
-            const uint16_t* v = rows[1] + 3;
+        medianChunks<Network>(c, t.ystart, t.yend, [&](int x0, int y, int n, const uint16_t* med, const uint16_t* v) {
             uint16_t* out = c.output + (size_t(y) * size_t(c.width) + size_t(x0)) * 3;
             int i = 0;
 #ifdef MP_DN_MEDIAN_AVX2

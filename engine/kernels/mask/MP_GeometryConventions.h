@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <new>
 
 namespace mp_geometry {
 
@@ -104,12 +107,89 @@ void mappedRowSpans(const KernelJobContext& c, int ystart, int yend)
     }
 }
 
+// A map whose source column depends on the output column alone, and whose
+// source row and answer (black or not) on the output row alone, says so with
+// `static constexpr bool separable = true`. Its rows blend the two source
+// rows once along the whole row and then each output pixel across its two
+// columns: the blend order of the samplers (down the columns, then across),
+// with the same integer arithmetic, so the results are the same.
+template <class Map>
+constexpr bool separableMap()
+{
+    if constexpr (requires { Map::separable; })
+        return Map::separable;
+    else
+        return false;
+}
+
+// The columns of a separable map: neighbours (sample offsets) and weight, or
+// -1 in left where the column lies outside the source.
+struct SeparableColumn
+{
+    int left;
+    int right;
+    int wx;
+};
+
+// Returns false when its buffers cannot be had (the caller walks the tiles).
+template <class Map>
+bool mappedSeparable(const KernelJobContext& c, int ystart, int yend)
+{
+    const int width = c.width, height = c.height;
+    std::unique_ptr<SeparableColumn[]> cols(new (std::nothrow) SeparableColumn[size_t(width)]);
+    std::unique_ptr<int32_t[]> blended(new (std::nothrow) int32_t[size_t(width) * 3]);
+    if (!cols || !blended)
+        return false;
+    const float w = float(width), h = float(height);
+    {
+        const Map map(c, ystart);
+        for (int x = 0; x < width; ++x) {
+            float sx, sy;
+            map(x, sx, sy);
+            if (sx >= 0.0f && sx < w) {
+                const mp_sampler::Axis ax = mp_sampler::clampAxis(sx, width);
+                cols[x] = {ax.i0 * 3, ax.i1 * 3, mp_sampler::fractionWeight(ax.frac)};
+            } else {
+                cols[x] = {-1, 0, 0};
+            }
+        }
+    }
+    constexpr int ONE = mp_sampler::ONE;
+    for (int y = ystart; y < yend; ++y) {
+        uint16_t* dst = c.target + size_t(y) * size_t(width) * 3;
+        const Map map(c, y);
+        float sx, sy;
+        if (!map(0, sx, sy) || !(sy >= 0.0f && sy < h)) {
+            std::memset(dst, 0, size_t(width) * 6);
+            continue;
+        }
+        const mp_sampler::Axis ay = mp_sampler::clampAxis(sy, height);
+        MP_blendSourceRows(c.source + size_t(ay.i0) * size_t(width) * 3,
+                           c.source + size_t(ay.i1) * size_t(width) * 3, width * 3,
+                           mp_sampler::fractionWeight(ay.frac), blended.get());
+        for (int x = 0; x < width; ++x, dst += 3) {
+            const SeparableColumn& k = cols[x];
+            if (k.left < 0) {
+                black(dst);
+                continue;
+            }
+            for (int ch = 0; ch < 3; ++ch)
+                dst[ch] = uint16_t((blended[k.left + ch] * (ONE - k.wx) + blended[k.right + ch] * k.wx) >> 14);
+        }
+    }
+    return true;
+}
+
 template <class Map>
 void mappedTiles(const KernelJobContext& c, int ystart, int yend)
 {
     if constexpr (runsAlongRow<Map>()) {
         mappedRowSpans<Map>(c, ystart, yend);
         return;
+    }
+    if constexpr (separableMap<Map>()) {
+        if (mappedSeparable<Map>(c, ystart, yend))
+            return;
     }
     float sx[mappedTile], sy[mappedTile];
     for (int ty = ystart; ty < yend; ty += mappedTile) {

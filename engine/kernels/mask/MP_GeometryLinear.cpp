@@ -205,6 +205,7 @@ int prepareRotate(KernelJobContext& c, TaskFuncParams&)
 
 struct FrameMap
 {
+    static constexpr bool separable = true;
     const KernelJobContext& c;
     float e, sy;
     bool rowInside;
@@ -282,6 +283,7 @@ struct ScissorMap
 
 struct StretchMap
 {
+    static constexpr bool separable = true;
     const KernelJobContext& c;
     float dy;
     StretchMap(const KernelJobContext& context, int row) : c(context), dy(float(row) - context.values[CY]) {}
