@@ -255,26 +255,22 @@ int main(int argc, char** argv)
         }));
 
     // ---- resample -----------------------------------------------------------------------------
-    add("Resample 50 % (box path)", "cv::resize INTER_AREA 1/2", "<= 1.5",
-        [] {
-            const std::vector<uint16_t>& src = benchEdgeImage(W, H);
-            MP_MT_CropAndScaleRGB48(W / 2, H / 2, W / 2, W, H, 0, 0, W, H, src.data(), destination().data());
-        },
-        cvCall([] {
+    for (int factor : {2, 3}) {
+        add("Resample 1/" + std::to_string(factor) + " (box path)",
+            "cv::resize INTER_AREA 1/" + std::to_string(factor), factor == 2 ? "<= 1.5" : "-",
+            [factor] {
+                const std::vector<uint16_t>& src = benchEdgeImage(W, H);
+                MP_MT_CropAndScaleRGB48(float(W / factor), float(H / factor), float(W / factor), W, H, 0, 0, W, H,
+                                        src.data(), destination().data());
+            },
+            cvCall([factor] {
 #ifdef ZR_BENCH_OPENCV
-            cv::resize(sourceMat(), peerOut(), cv::Size(W / 2, H / 2), 0, 0, cv::INTER_AREA);
+                cv::resize(sourceMat(), peerOut(), cv::Size(W / factor, H / factor), 0, 0, cv::INTER_AREA);
+#else
+                (void)factor;
 #endif
-        }));
-    add("Resample 1/3 (box path)", "cv::resize INTER_AREA 1/3", "-",
-        [] {
-            const std::vector<uint16_t>& src = benchEdgeImage(W, H);
-            MP_MT_CropAndScaleRGB48(W / 3, H / 3, W / 3, W, H, 0, 0, W, H, src.data(), destination().data());
-        },
-        cvCall([] {
-#ifdef ZR_BENCH_OPENCV
-            cv::resize(sourceMat(), peerOut(), cv::Size(W / 3, H / 3), 0, 0, cv::INTER_AREA);
-#endif
-        }));
+            }));
+    }
 
     // ---- median and non-local means ----------------------------------------------------------
     {

@@ -249,6 +249,18 @@ void addRow(const uint16_t* row, uint32_t* acc, int n, bool first)
         acc[k] = first ? row[k] : acc[k] + row[k];
 }
 
+// The sums of box i across its nx columns of column sums.
+void boxSums(const uint32_t* acc, int i, int nx, uint32_t sum[3])
+{
+    const uint32_t* a = acc + size_t(i) * size_t(nx) * 3;
+    sum[0] = a[0];
+    sum[1] = a[1];
+    sum[2] = a[2];
+    for (int m = 1; m < nx; ++m)
+        for (int ch = 0; ch < 3; ++ch)
+            sum[ch] += a[3 * m + ch];
+}
+
 // The full boxes of target row j from the column sums; false when the row's
 // box leaves the source (the general path takes the whole row then).
 bool integerBoxRow(const Crop& c, const IntegerBox& b, int j, uint32_t* acc, uint16_t* out)
@@ -274,11 +286,8 @@ bool integerBoxRow(const Crop& c, const IntegerBox& b, int j, uint32_t* acc, uin
             return true;
         }
         for (int i = 0; i < b.fullColumns; ++i, out += 3) {
-            const uint32_t* a = acc + size_t(i) * size_t(b.nx) * 3;
-            uint32_t sum[3] = {a[0], a[1], a[2]};
-            for (int m = 1; m < b.nx; ++m)
-                for (int ch = 0; ch < 3; ++ch)
-                    sum[ch] += a[3 * m + ch];
+            uint32_t sum[3];
+            boxSums(acc, i, b.nx, sum);
             for (int ch = 0; ch < 3; ++ch)
                 out[ch] = uint16_t(sum[ch] >> shift);
         }
@@ -286,11 +295,8 @@ bool integerBoxRow(const Crop& c, const IntegerBox& b, int j, uint32_t* acc, uin
     }
     const float inv = 1.0f / float(area);
     for (int i = 0; i < b.fullColumns; ++i, out += 3) {
-        const uint32_t* a = acc + size_t(i) * size_t(b.nx) * 3;
-        uint32_t sum[3] = {a[0], a[1], a[2]};
-        for (int m = 1; m < b.nx; ++m)
-            for (int ch = 0; ch < 3; ++ch)
-                sum[ch] += a[3 * m + ch];
+        uint32_t sum[3];
+        boxSums(acc, i, b.nx, sum);
         for (int ch = 0; ch < 3; ++ch)
             out[ch] = uint16_t(std::clamp(float(sum[ch]) * inv, 0.0f, 65535.0f));
     }

@@ -90,20 +90,25 @@ constexpr bool runsAlongRow()
         return false;
 }
 
+// Output pixels tx .. tx + n - 1 of row y (n <= mappedTile) as one span.
+template <class Map>
+MP_ART_INLINE void mappedSpan(const KernelJobContext& c, const Map& map, int y, int tx, int n)
+{
+    float sx[mappedTile], sy[mappedTile];
+    for (int k = 0; k < n; ++k)
+        if (!map(tx + k, sx[k], sy[k]))
+            sx[k] = std::numeric_limits<float>::quiet_NaN();
+    MP_sampleBilinearSpanRGB16(sx, sy, n, c.width, c.height, c.source,
+                               c.target + (size_t(y) * size_t(c.width) + size_t(tx)) * 3);
+}
+
 template <class Map>
 void mappedRowSpans(const KernelJobContext& c, int ystart, int yend)
 {
-    float sx[mappedTile], sy[mappedTile];
     for (int y = ystart; y < yend; ++y) {
         const Map map(c, y);
-        for (int tx = 0; tx < c.width; tx += mappedTile) {
-            const int n = std::min(mappedTile, c.width - tx);
-            for (int k = 0; k < n; ++k)
-                if (!map(tx + k, sx[k], sy[k]))
-                    sx[k] = std::numeric_limits<float>::quiet_NaN();
-            MP_sampleBilinearSpanRGB16(sx, sy, n, c.width, c.height, c.source,
-                                       c.target + (size_t(y) * size_t(c.width) + size_t(tx)) * 3);
-        }
+        for (int tx = 0; tx < c.width; tx += mappedTile)
+            mappedSpan(c, map, y, tx, std::min(mappedTile, c.width - tx));
     }
 }
 
@@ -191,19 +196,12 @@ void mappedTiles(const KernelJobContext& c, int ystart, int yend)
         if (mappedSeparable<Map>(c, ystart, yend))
             return;
     }
-    float sx[mappedTile], sy[mappedTile];
     for (int ty = ystart; ty < yend; ty += mappedTile) {
         const int tyEnd = std::min(yend, ty + mappedTile);
         for (int tx = 0; tx < c.width; tx += mappedTile) {
             const int n = std::min(mappedTile, c.width - tx);
-            for (int y = ty; y < tyEnd; ++y) {
-                const Map map(c, y);
-                for (int k = 0; k < n; ++k)
-                    if (!map(tx + k, sx[k], sy[k]))
-                        sx[k] = std::numeric_limits<float>::quiet_NaN();
-                MP_sampleBilinearSpanRGB16(sx, sy, n, c.width, c.height, c.source,
-                                           c.target + (size_t(y) * size_t(c.width) + size_t(tx)) * 3);
-            }
+            for (int y = ty; y < tyEnd; ++y)
+                mappedSpan(c, Map(c, y), y, tx, n);
         }
     }
 }
