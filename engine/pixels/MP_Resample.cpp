@@ -261,44 +261,59 @@ void boxSums(const uint32_t* acc, int i, int nx, uint32_t sum[3])
             sum[ch] += a[3 * m + ch];
 }
 
-// The full boxes of target row j from the column sums; false when the row's
-// box leaves the source (the general path takes the whole row then).
-bool integerBoxRow(const Crop& c, const IntegerBox& b, int j, uint32_t* acc, uint16_t* out)
+// Target pixels [i0, i0 + n) of a row from their column sums (acc holds the
+// sums of these boxes' columns only).
+void integerBoxPixels(const IntegerBox& b, const uint32_t* acc, int n, uint16_t* out)
 {
-    const int64_t top = int64_t(b.row0) + int64_t(j) * b.ny;
-    if (top + b.ny > c.sh)
-        return false;
-    const int samples = b.fullColumns * b.nx * 3;
-    for (int r = 0; r < b.ny; ++r)
-        addRow(c.src + (size_t(top + r) * size_t(c.sw) + size_t(b.col0)) * 3, acc, samples, r == 0);
     const int area = b.nx * b.ny;
     // A power-of-two area: the factor is exact and no result exceeds 65535,
     // so the truncated product is the sum shifted right.
     if ((area & (area - 1)) == 0) {
         const int shift = std::countr_zero(unsigned(area));
         if (b.nx == 2) {
-            for (int i = 0; i < b.fullColumns; ++i, out += 3) {
+            for (int i = 0; i < n; ++i, out += 3) {
                 const uint32_t* a = acc + size_t(i) * 6;
                 out[0] = uint16_t((a[0] + a[3]) >> shift);
                 out[1] = uint16_t((a[1] + a[4]) >> shift);
                 out[2] = uint16_t((a[2] + a[5]) >> shift);
             }
-            return true;
+            return;
         }
-        for (int i = 0; i < b.fullColumns; ++i, out += 3) {
+        for (int i = 0; i < n; ++i, out += 3) {
             uint32_t sum[3];
             boxSums(acc, i, b.nx, sum);
             for (int ch = 0; ch < 3; ++ch)
                 out[ch] = uint16_t(sum[ch] >> shift);
         }
-        return true;
+        return;
     }
     const float inv = 1.0f / float(area);
-    for (int i = 0; i < b.fullColumns; ++i, out += 3) {
+    for (int i = 0; i < n; ++i, out += 3) {
         uint32_t sum[3];
         boxSums(acc, i, b.nx, sum);
         for (int ch = 0; ch < 3; ++ch)
             out[ch] = uint16_t(std::clamp(float(sum[ch]) * inv, 0.0f, 65535.0f));
+    }
+}
+
+// Target pixels per pass of the column sums: the sums of a pass stay in the
+// first-level cache between the row additions and the box sums.
+constexpr int kIntegerBoxChunk = 256;
+
+// The full boxes of target row j; false when the row's box leaves the source
+// (the general path takes the whole row then). acc holds the column sums of
+// kIntegerBoxChunk boxes.
+bool integerBoxRow(const Crop& c, const IntegerBox& b, int j, uint32_t* acc, uint16_t* out)
+{
+    const int64_t top = int64_t(b.row0) + int64_t(j) * b.ny;
+    if (top + b.ny > c.sh)
+        return false;
+    for (int i0 = 0; i0 < b.fullColumns; i0 += kIntegerBoxChunk) {
+        const int n = std::min(kIntegerBoxChunk, b.fullColumns - i0);
+        const size_t column = size_t(b.col0) + size_t(i0) * size_t(b.nx);
+        for (int r = 0; r < b.ny; ++r)
+            addRow(c.src + (size_t(top + r) * size_t(c.sw) + column) * 3, acc, n * b.nx * 3, r == 0);
+        integerBoxPixels(b, acc, n, out + size_t(i0) * 3);
     }
     return true;
 }
@@ -308,7 +323,7 @@ void boxRows(const Crop& c, int j0, int j1)
     IntegerBox b;
     std::unique_ptr<uint32_t[]> acc;
     if (integerBoxOf(c, &b) && b.fullColumns > 0)
-        acc.reset(new (std::nothrow) uint32_t[size_t(b.fullColumns) * size_t(b.nx) * 3]);
+        acc.reset(new (std::nothrow) uint32_t[size_t(kIntegerBoxChunk) * size_t(b.nx) * 3]);
     if (!acc) {
         boxRowsGeneral(c, j0, j1);
         return;

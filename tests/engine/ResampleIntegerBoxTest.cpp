@@ -64,6 +64,8 @@ TEST_F(ResampleIntegerBox, SameBytesAsTheGeneralPath)
         {64, 2, 32, 1, 0, 0, 64, 2, 32},                      // one target row
         {5, 4, 2, 2, 1, 0, 5, 4, 2},                          // narrower than a vector
         {33, 17, 17, 8, 0, 0, 34, 16, 17},                    // the last column's box leaves the source
+        {1100, 6, 550, 3, 0, 0, 1100, 6, 550},                // 2:1 over several column passes
+        {1541, 7, 513, 2, 1, 0, 1540, 6, 520},                // 3:1 over several passes, a crop
         {90, 60, 60, 40, 0, 0, 90, 60, 60},                   // 1.5: bilinear
         {90, 60, 30, 20, 0.5f, 0, 90.5f, 60, 30},             // 3:1 off the pixel grid: general
     };
