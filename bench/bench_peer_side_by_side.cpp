@@ -18,10 +18,14 @@
 
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_State.h"
+#include "engine/kernels/artistic/MP_ArtFrame.h"
+#include "engine/kernels/colour/MP_ChannelTables16.h"
 #include "engine/kernels/colour/MP_ColourKernels.h"
 #include "engine/kernels/denoise/MP_DenoiseHD.h"
 #include "engine/kernels/denoise/MP_DenoiseMedian.h"
 #include "engine/kernels/mask/MP_Geometry.h"
+#include "engine/kernels/mask/MP_GeometryConventions.h"
+#include "engine/pixels/MP_SamplerSpan.h"
 #include "engine/pixels/MP_Resample.h"
 
 #ifdef ZR_BENCH_OPENCV
@@ -354,6 +358,38 @@ int main(int argc, char** argv)
         }
         s->p[6][1] = 100.0f;
         add("SigmoidColor 0.4/0.6", "memcpy of the image", "<= 3", kernel(MP_calcPixelSigmoidColor, s), memcpyImage);
+    }
+    // ---- each new path beside the path it replaces, in the same rounds ------------------------
+    auto earlierPath = [](std::function<void()> run, std::function<void(bool)> choose) {
+        return [run, choose] {
+            choose(false);
+            run();
+            choose(true);
+        };
+    };
+    const auto untiled = [](bool on) {
+        mp_geometry::mappedTilesEnabled = on;
+        mp_artistic::directWritesEnabled = on;
+        mp_sampler::spanLanesEnabled = on;
+    };
+    {
+        auto rotate = kernel(MP_calcPixelRotate, rotateRecord(-30.0f));
+        add("Rotate -30 deg", "our per-pixel walk, scratch copy", "-", rotate, earlierPath(rotate, untiled));
+        auto frame = kernel(MP_calcPixelAddFrame, geometryRecord({0.0f}, 1, 2));
+        add("AddFrame 50 %", "our per-pixel walk, scratch copy", "-", frame, earlierPath(frame, untiled));
+        auto half = [] {
+            const std::vector<uint16_t>& src = benchEdgeImage(W, H);
+            MP_MT_CropAndScaleRGB48(W / 2, H / 2, W / 2, W, H, 0, 0, W, H, src.data(), destination().data());
+        };
+        add("Resample 1/2 (box path)", "our general weighted box", "-", half,
+            earlierPath(half, [](bool on) { MP_SetIntegerBoxPath(on); }));
+        std::shared_ptr<MP_Params> p = record();
+        p->p[0][0] = p->p[1][0] = p->p[2][0] = 0.6f;
+        flatCurve(*p, 3, 1.0f);
+        p->p[4][1] = 100.0f;
+        auto basic = kernel(MP_calcPixelBasicTools, p);
+        add("BasicTools 0.6/0.6/0.6", "our per-pixel form", "-", basic,
+            earlierPath(basic, [](bool on) { mp_colour::channelTables16Enabled = on; }));
     }
     add("banded copy (8 threads)", "memcpy of the image", "-",
         [] {
