@@ -5,7 +5,11 @@
 #include "engine/core/MP_State.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <cstring>
 #include <memory>
 #include <new>
@@ -128,45 +132,218 @@ void bilinearRows(const Crop& c, int j0, int j1)
 
 // ---- box average --------------------------------------------------------------------
 
-void boxRows(const Crop& c, int j0, int j1)
+// One target pixel of the box average: every tap of the box weighed by the
+// covered part of its row and column, in float, rows outer and columns inner.
+void boxPixel(const Crop& c, const MP_BoxSpan& rows, int i, uint16_t* out)
+{
+    const MP_BoxSpan cols = MP_calcBoxSpan(i, c.sx, c.x0, c.sw);
+    if (rows.first > rows.last || cols.first > cols.last) {
+        out[0] = out[1] = out[2] = 0;
+        return;
+    }
+    float sum[3] = {0.0f, 0.0f, 0.0f};
+    float weightSum = 0.0f;
+    for (int k = rows.first; k <= rows.last; ++k) {
+        const float rw = MP_BoxWeight(rows, k);
+        const uint16_t* p = c.src + (size_t(k) * size_t(c.sw) + size_t(cols.first)) * 3;
+        for (int m = cols.first; m <= cols.last; ++m, p += 3) {
+            const float cw = MP_BoxWeight(cols, m);
+            sum[0] += float(p[0]) * rw * cw;
+            sum[1] += float(p[1]) * rw * cw;
+            sum[2] += float(p[2]) * rw * cw;
+            weightSum += rw * cw;
+        }
+    }
+    if (!(weightSum > 0.0f)) {
+        out[0] = out[1] = out[2] = 0;
+        return;
+    }
+    const float inv = 1.0f / weightSum;
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = uint16_t(std::clamp(sum[ch] * inv, 0.0f, 65535.0f));
+}
+
+void boxRowsGeneral(const Crop& c, int j0, int j1)
 {
     for (int j = j0; j < j1; ++j) {
         const MP_BoxSpan rows = MP_calcBoxSpan(j, c.sy, c.y0, c.sh);
         uint16_t* out = c.dst + size_t(j) * size_t(c.tpitch) * 3;
-        for (int i = 0; i < c.tw; ++i, out += 3) {
-            const MP_BoxSpan cols = MP_calcBoxSpan(i, c.sx, c.x0, c.sw);
-            if (rows.first > rows.last || cols.first > cols.last) {
-                out[0] = out[1] = out[2] = 0;
-                continue;
-            }
-            float sum[3] = {0.0f, 0.0f, 0.0f};
-            float weightSum = 0.0f;
-            for (int k = rows.first; k <= rows.last; ++k) {
-                const float rw = MP_BoxWeight(rows, k);
-                const uint16_t* p = c.src + (size_t(k) * size_t(c.sw) + size_t(cols.first)) * 3;
-                for (int m = cols.first; m <= cols.last; ++m, p += 3) {
-                    const float cw = MP_BoxWeight(cols, m);
-                    sum[0] += float(p[0]) * rw * cw;
-                    sum[1] += float(p[1]) * rw * cw;
-                    sum[2] += float(p[2]) * rw * cw;
-                    weightSum += rw * cw;
-                }
-            }
-            if (!(weightSum > 0.0f)) {
-                out[0] = out[1] = out[2] = 0;
-                continue;
-            }
-            const float inv = 1.0f / weightSum;
-            for (int ch = 0; ch < 3; ++ch)
-                out[ch] = uint16_t(std::clamp(sum[ch] * inv, 0.0f, 65535.0f));
-        }
+        for (int i = 0; i < c.tw; ++i, out += 3)
+            boxPixel(c, rows, i, out);
     }
 }
 
+// The integer-factor box: both scales whole numbers of source pixels, the
+// rectangle starting on a whole source pixel. A box that lies inside the
+// source then has weight 1 on each of its nx x ny taps (the tap after it
+// weighs 0), every product and partial sum is a whole number below 2^24 and
+// so exact in float, and the general path's result is
+// (uint16_t)clamp(sum x (1 / (nx ny))) of the integer sum. This path forms
+// that sum in integers, down the rows first (vectorised) and then across,
+// and leaves the boxes at the source's right and bottom edge to the general
+// path.
+struct IntegerBox
+{
+    int nx = 0, ny = 0;
+    int col0 = 0, row0 = 0;
+    int fullColumns = 0; // target columns whose box lies inside the source
+};
+
+// Off only for comparisons with the general path.
+bool g_integerBoxEnabled = true;
+
+bool wholeNumber(float v, int lo, int hi, int* out)
+{
+    if (!(v >= float(lo) && v <= float(hi)) || v != std::floor(v))
+        return false;
+    *out = int(v);
+    return true;
+}
+
+bool integerBoxOf(const Crop& c, IntegerBox* b)
+{
+    if (!g_integerBoxEnabled)
+        return false;
+    if (!wholeNumber(c.sx, 2, 256, &b->nx) || !wholeNumber(c.sy, 1, 256, &b->ny) || b->nx * b->ny > 256)
+        return false;
+    // Box positions i x n + origin must be exact: origins and ends below 2^24.
+    if (!wholeNumber(c.x0, 0, 1 << 23, &b->col0) || !wholeNumber(c.y0, 0, 1 << 23, &b->row0))
+        return false;
+    if (int64_t(c.tw) * b->nx + b->col0 >= (int64_t(1) << 24) || int64_t(c.th) * b->ny + b->row0 >= (int64_t(1) << 24))
+        return false;
+    const int64_t full = (int64_t(c.sw) - b->col0) / b->nx;
+    b->fullColumns = int(std::clamp<int64_t>(full, 0, c.tw));
+    return true;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void addRowAvx2(const uint16_t* row, uint32_t* acc, int n, bool first)
+{
+    int k = 0;
+    for (; k + 16 <= n; k += 16) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + k));
+        __m256i lo = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(v));
+        __m256i hi = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(v, 1));
+        if (!first) {
+            lo = _mm256_add_epi32(lo, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(acc + k)));
+            hi = _mm256_add_epi32(hi, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(acc + k + 8)));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(acc + k), lo);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(acc + k + 8), hi);
+    }
+    for (; k < n; ++k)
+        acc[k] = first ? row[k] : acc[k] + row[k];
+}
+const bool hasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+void addRow(const uint16_t* row, uint32_t* acc, int n, bool first)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (hasAvx2) {
+        addRowAvx2(row, acc, n, first);
+        return;
+    }
+#endif
+    for (int k = 0; k < n; ++k)
+        acc[k] = first ? row[k] : acc[k] + row[k];
+}
+
+// The sums of box i across its nx columns of column sums.
+void boxSums(const uint32_t* acc, int i, int nx, uint32_t sum[3])
+{
+    const uint32_t* a = acc + size_t(i) * size_t(nx) * 3;
+    sum[0] = a[0];
+    sum[1] = a[1];
+    sum[2] = a[2];
+    for (int m = 1; m < nx; ++m)
+        for (int ch = 0; ch < 3; ++ch)
+            sum[ch] += a[3 * m + ch];
+}
+
+// Target pixels [i0, i0 + n) of a row from their column sums (acc holds the
+// sums of these boxes' columns only).
+void integerBoxPixels(const IntegerBox& b, const uint32_t* acc, int n, uint16_t* out)
+{
+    const int area = b.nx * b.ny;
+    // A power-of-two area: the factor is exact and no result exceeds 65535,
+    // so the truncated product is the sum shifted right.
+    if ((area & (area - 1)) == 0) {
+        const int shift = std::countr_zero(unsigned(area));
+        if (b.nx == 2) {
+            for (int i = 0; i < n; ++i, out += 3) {
+                const uint32_t* a = acc + size_t(i) * 6;
+                out[0] = uint16_t((a[0] + a[3]) >> shift);
+                out[1] = uint16_t((a[1] + a[4]) >> shift);
+                out[2] = uint16_t((a[2] + a[5]) >> shift);
+            }
+            return;
+        }
+        for (int i = 0; i < n; ++i, out += 3) {
+            uint32_t sum[3];
+            boxSums(acc, i, b.nx, sum);
+            for (int ch = 0; ch < 3; ++ch)
+                out[ch] = uint16_t(sum[ch] >> shift);
+        }
+        return;
+    }
+    const float inv = 1.0f / float(area);
+    for (int i = 0; i < n; ++i, out += 3) {
+        uint32_t sum[3];
+        boxSums(acc, i, b.nx, sum);
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = uint16_t(std::clamp(float(sum[ch]) * inv, 0.0f, 65535.0f));
+    }
+}
+
+// Target pixels per pass of the column sums: the sums of a pass stay in the
+// first-level cache between the row additions and the box sums.
+constexpr int kIntegerBoxChunk = 256;
+
+// The full boxes of target row j; false when the row's box leaves the source
+// (the general path takes the whole row then). acc holds the column sums of
+// kIntegerBoxChunk boxes.
+bool integerBoxRow(const Crop& c, const IntegerBox& b, int j, uint32_t* acc, uint16_t* out)
+{
+    const int64_t top = int64_t(b.row0) + int64_t(j) * b.ny;
+    if (top + b.ny > c.sh)
+        return false;
+    for (int i0 = 0; i0 < b.fullColumns; i0 += kIntegerBoxChunk) {
+        const int n = std::min(kIntegerBoxChunk, b.fullColumns - i0);
+        const size_t column = size_t(b.col0) + size_t(i0) * size_t(b.nx);
+        for (int r = 0; r < b.ny; ++r)
+            addRow(c.src + (size_t(top + r) * size_t(c.sw) + column) * 3, acc, n * b.nx * 3, r == 0);
+        integerBoxPixels(b, acc, n, out + size_t(i0) * 3);
+    }
+    return true;
+}
+
+void boxRows(const Crop& c, int j0, int j1)
+{
+    IntegerBox b;
+    std::unique_ptr<uint32_t[]> acc;
+    if (integerBoxOf(c, &b) && b.fullColumns > 0)
+        acc.reset(new (std::nothrow) uint32_t[size_t(kIntegerBoxChunk) * size_t(b.nx) * 3]);
+    if (!acc) {
+        boxRowsGeneral(c, j0, j1);
+        return;
+    }
+    for (int j = j0; j < j1; ++j) {
+        uint16_t* out = c.dst + size_t(j) * size_t(c.tpitch) * 3;
+        const MP_BoxSpan rows = MP_calcBoxSpan(j, c.sy, c.y0, c.sh);
+        const int first = integerBoxRow(c, b, j, acc.get(), out) ? b.fullColumns : 0;
+        for (int i = first; i < c.tw; ++i)
+            boxPixel(c, rows, i, out + size_t(i) * 3);
+    }
+}
+
+// Four bands per thread: a band held up on a busy machine delays the whole
+// call less. Every target row is computed on its own, so the bands change no
+// result.
 template <void (*Rows)(const Crop&, int, int)>
 void runBanded(const Crop& c)
 {
-    MP_RunRowBands<Crop, Rows>(c, c.th, MP_UI_GetThreadCount());
+    MP_RunRowBands<Crop, Rows>(c, c.th, 4 * MP_UI_GetThreadCount());
 }
 
 template <void (*Rows)(const Crop&, int, int)>
@@ -238,6 +415,8 @@ void MP_MT_CropAndScaleRGB48(MP_CROP_ARGS)
 
 #undef MP_CROP_ARGS
 #undef MP_CROP_PASS
+
+void MP_SetIntegerBoxPath(bool on) { g_integerBoxEnabled = on; }
 
 // ---- banded copy ---------------------------------------------------------------------------
 

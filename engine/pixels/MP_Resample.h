@@ -34,6 +34,10 @@ void MP_ScaleBoxAverageRGB48(float tw, float th, float tpitch, float sw, float s
                              float y1, const uint16_t* src, uint16_t* dst);
 void MP_MT_ScaleBoxAverageRGB48(float tw, float th, float tpitch, float sw, float sh, float x0, float y0, float x1,
                                 float y1, const uint16_t* src, uint16_t* dst);
+// The box path takes whole-number scales (2:1, 3:1, ...) on a rectangle that
+// starts on a whole pixel as integer sums, with the general path's results;
+// off only for comparisons with the general path.
+void MP_SetIntegerBoxPath(bool on);
 // Bilinear resampling of a Grey16 plane (always bilinear, also at 1:1).
 void MP_MT_ResampleGrey16(float tw, float th, float tpitch, float sw, float sh, float x0, float y0, float x1,
                           float y1, const uint16_t* src, uint16_t* dst);

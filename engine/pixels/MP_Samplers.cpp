@@ -35,16 +35,6 @@ void blendRowPixel(const RowPair& rows, int left, int right, int wx, uint16_t* o
 
 // ---- RGB48, clamped ------------------------------------------------------------
 
-void MP_sampleNearestRGB16(float x, float y, int width, int height, const uint16_t* src, int* r, int* g, int* b)
-{
-    const Axis ax = clampAxis(x, width);
-    const Axis ay = clampAxis(y, height);
-    const uint16_t* p = src + (size_t(ay.i0) * size_t(width) + size_t(ax.i0)) * 3;
-    *r = p[0];
-    *g = p[1];
-    *b = p[2];
-}
-
 void MP_sampleBilinearRGB16(float x, float y, int width, int height, const uint16_t* src, int* r, int* g, int* b)
 {
     blendInt3(src, clampedCell(x, y, width, height), r, g, b);
@@ -57,12 +47,6 @@ void MP_sampleBilinearRGB16Table(float x, float y, int width, int height, const 
     const Cell c = makeCell(ax, ay, width, tableWeight(ax.frac), tableWeight(ay.frac));
     for (int ch = 0; ch < 3; ++ch)
         out[ch] = uint16_t(blend16(src, c, ch));
-}
-
-void MP_sampleBilinearRGB16Float(float x, float y, int width, int height, const uint16_t* src, float* r, float* g,
-                                 float* b)
-{
-    bilinearUnit3(x, y, width, height, src, r, g, b);
 }
 
 float MP_sampleBilinearRed16(float x, float y, int width, int height, const uint16_t* src)
@@ -93,13 +77,6 @@ void MP_sampleBilinearRGB16Accumulate(float x, float y, int width, int height, c
     *r += blend16(src, c, 0);
     *g += blend16(src, c, 1);
     *b += blend16(src, c, 2);
-}
-
-void MP_sampleBilinearRGB16ToShort(float x, float y, int width, int height, const uint16_t* src, uint16_t* out)
-{
-    const Cell c = clampedCell(x, y, width, height);
-    for (int ch = 0; ch < 3; ++ch)
-        out[ch] = uint16_t(blend16(src, c, ch));
 }
 
 void MP_sampleBilinearRG16(float x, float y, int width, int height, const uint16_t* src, uint16_t* out)

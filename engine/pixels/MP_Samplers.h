@@ -13,7 +13,10 @@
 // MP_ZoomTable instead of the raw fraction.
 //
 // All samplers are pure functions of their arguments and MP_ZoomTable, safe
-// to call from band workers.
+// to call from band workers. The samplers that transforms call once per
+// output pixel are defined inline here; MP_SamplerSpan.h samples whole runs.
+
+#include "MP_SamplerCore.h"
 
 #include <cstdint>
 
@@ -30,12 +33,24 @@ struct MP_RowSampleIndex
 };
 
 // ---- RGB48, clamped ------------------------------------------------------------
-void MP_sampleNearestRGB16(float x, float y, int width, int height, const uint16_t* src, int* r, int* g, int* b);
+inline void MP_sampleNearestRGB16(float x, float y, int width, int height, const uint16_t* src, int* r, int* g,
+                                  int* b)
+{
+    const mp_sampler::Axis ax = mp_sampler::clampAxis(x, width);
+    const mp_sampler::Axis ay = mp_sampler::clampAxis(y, height);
+    const uint16_t* p = src + (size_t(ay.i0) * size_t(width) + size_t(ax.i0)) * 3;
+    *r = p[0];
+    *g = p[1];
+    *b = p[2];
+}
 void MP_sampleBilinearRGB16(float x, float y, int width, int height, const uint16_t* src, int* r, int* g, int* b);
 // Weights from MP_ZoomTable; writes one RGB48 pixel.
 void MP_sampleBilinearRGB16Table(float x, float y, int width, int height, const uint16_t* src, uint16_t* out);
-void MP_sampleBilinearRGB16Float(float x, float y, int width, int height, const uint16_t* src, float* r, float* g,
-                                 float* b);
+inline void MP_sampleBilinearRGB16Float(float x, float y, int width, int height, const uint16_t* src, float* r,
+                                        float* g, float* b)
+{
+    mp_sampler::bilinearUnit3(x, y, width, height, src, r, g, b);
+}
 float MP_sampleBilinearRed16(float x, float y, int width, int height, const uint16_t* src);
 float MP_sampleBilinearGreen16(float x, float y, int width, int height, const uint16_t* src);
 float MP_sampleBilinearBlue16(float x, float y, int width, int height, const uint16_t* src);
@@ -45,7 +60,14 @@ void MP_sampleBilinearRGB16ToInt(float x, float y, int width, int height, const 
 void MP_sampleBilinearRGB16Accumulate(float x, float y, int width, int height, const uint16_t* src, int* r, int* g,
                                       int* b);
 // Writes three 16-bit values.
-void MP_sampleBilinearRGB16ToShort(float x, float y, int width, int height, const uint16_t* src, uint16_t* out);
+inline void MP_sampleBilinearRGB16ToShort(float x, float y, int width, int height, const uint16_t* src,
+                                          uint16_t* out)
+{
+    const mp_sampler::Cell c = mp_sampler::clampedCell(x, y, width, height);
+    out[0] = uint16_t(mp_sampler::blend16(src, c, 0));
+    out[1] = uint16_t(mp_sampler::blend16(src, c, 1));
+    out[2] = uint16_t(mp_sampler::blend16(src, c, 2));
+}
 // Writes red and green.
 void MP_sampleBilinearRG16(float x, float y, int width, int height, const uint16_t* src, uint16_t* out);
 int MP_sampleBilinearGreen16Int(float x, float y, int width, int height, const uint16_t* src);

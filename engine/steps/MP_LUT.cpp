@@ -17,6 +17,7 @@ float MP_SharedFloatTable2[MP_SHARED_LUT_SIZE];
 float MP_SharedFloatTable3[MP_LUT_SIZE];
 float MP_SharedFloatTable4[MP_LUT_SIZE];
 int32_t MP_ChannelTables[3][MP_LUT_SIZE];
+uint16_t MP_ChannelTables16[3][MP_LUT_SIZE];
 int32_t MP_SharedIntTable[MP_LUT_SIZE];
 int32_t MP_GrainWeightTable[MP_LUT_SIZE];
 

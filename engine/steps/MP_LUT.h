@@ -76,6 +76,10 @@ extern float MP_SharedFloatTable2[MP_SHARED_LUT_SIZE];
 extern float MP_SharedFloatTable3[MP_LUT_SIZE];
 extern float MP_SharedFloatTable4[MP_LUT_SIZE];
 extern int32_t MP_ChannelTables[3][MP_LUT_SIZE];
+// The finished 16-bit result of a per-channel kernel for every sample value
+// (red, green, blue): a kernel whose result depends on one channel value and
+// constants fills it in a table pass and its rows only look up.
+extern uint16_t MP_ChannelTables16[3][MP_LUT_SIZE];
 extern int32_t MP_SharedIntTable[MP_LUT_SIZE];
 // The grain kernels' weight table (65536 32-bit integers); the luminance
 // flattening fills its weights into the same storage while it runs.

@@ -1,11 +1,16 @@
 // OpenCLCheck: tells the start-up whether OpenCL may be set up in this
 // process environment. Exit code 0 when the runtime library loads, every
-// entry point resolves, a platform with a device exists and a trivial kernel
-// builds, runs and returns the right numbers; a distinct non-zero code for
-// each failure. An optional argument names the library file to try instead of
-// the platform's OpenCL runtime.
+// entry point resolves, a platform with a GPU device exists and a trivial
+// kernel builds, runs and returns the right numbers; a distinct non-zero code
+// for each failure. Without a GPU device it ends at once: the start-up would
+// not take the GPU mode anyway, and building a kernel for a CPU device costs
+// seconds. An optional argument names the library file to try instead of the
+// platform's OpenCL runtime. ZR_OPENCLCHECK_ANY_DEVICE=1 in the environment
+// lets any device type through (tests drive the kernel check on a CPU device).
 
 #include "platform/OpenCLEntryPoints.h"
+
+#include <QtGlobal>
 
 #include <cstdio>
 #include <vector>
@@ -45,14 +50,27 @@ struct Probe
     int run()
     {
         cl_uint count = 0;
-        cl_platform_id platform = nullptr;
-        cl_int st = cl.clGetPlatformIDs(1, &platform, &count);
+        cl_int st = cl.clGetPlatformIDs(0, nullptr, &count);
         if (st != CL_SUCCESS || count == 0)
             return fail(NoDevice, "no platform", st);
+        std::vector<cl_platform_id> platforms(count);
+        st = cl.clGetPlatformIDs(count, platforms.data(), nullptr);
+        if (st != CL_SUCCESS)
+            return fail(NoDevice, "no platform", st);
+        const cl_device_type wanted = qEnvironmentVariableIntValue("ZR_OPENCLCHECK_ANY_DEVICE") == 1
+                                          ? cl_device_type(CL_DEVICE_TYPE_ALL)
+                                          : cl_device_type(CL_DEVICE_TYPE_GPU);
+        cl_platform_id platform = nullptr;
         cl_device_id device = nullptr;
-        st = cl.clGetDeviceIDs(platform, CL_DEVICE_TYPE_ALL, 1, &device, &count);
-        if (st != CL_SUCCESS || count == 0)
-            return fail(NoDevice, "no device", st);
+        for (cl_platform_id candidate : platforms) {
+            cl_uint devices = 0;
+            if (cl.clGetDeviceIDs(candidate, wanted, 1, &device, &devices) == CL_SUCCESS && devices > 0) {
+                platform = candidate;
+                break;
+            }
+        }
+        if (!platform)
+            return fail(NoDevice, "no GPU device", CL_DEVICE_NOT_FOUND);
 
         cl_context_properties props[] = {CL_CONTEXT_PLATFORM, cl_context_properties(platform), 0};
         context = cl.clCreateContext(props, 1, &device, nullptr, nullptr, &st);

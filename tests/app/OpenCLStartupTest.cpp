@@ -97,6 +97,21 @@ TEST(ProgramWithoutOpenCL, WritesNoKernelTableWhenThereIsNone)
     EXPECT_FALSE(QFile::exists(runner.UserFolder() + "kernel.ini"));
 }
 
+TEST(ProgramWithoutOpenCL, TheRealProbeWithoutAGpuDeviceLeavesTheProgramInCpuMode)
+{
+    if (runOpenCLCheck(ZR_OPENCLCHECK, OpenCLCheckTimeoutMs) == 0)
+        GTEST_SKIP() << "this machine has a GPU device";
+    ProbeFolder folder(QByteArray{});
+    ASSERT_TRUE(QFile::copy(ZR_OPENCLCHECK, folder.Path() + "/OpenCLCheck"));
+    ProgramRunner runner;
+    QProcess& program = runner.Start({}, folder.Program());
+    QByteArray output;
+    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", 90000)) << output.data();
+    const QString log = runner.ReadUserFile("startup.log");
+    EXPECT_TRUE(log.contains("OpenCLCheck.exe = 3\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("\nsiErrorFlag: -1\nOpenCL init failed\ncall MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n"));
+}
+
 namespace {
 struct SProbeRun
 {

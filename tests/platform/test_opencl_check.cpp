@@ -1,5 +1,6 @@
 // The OpenCL probe program as start-up uses it: only its exit code counts.
 #include <QProcess>
+#include <QDir>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -46,4 +47,44 @@ TEST(OpenCLCheck, FailsWhenTheRuntimeFindsNoPlatform)
     if (code == noLibrary)
         GTEST_SKIP() << "no OpenCL runtime library on this machine";
     EXPECT_EQ(code, noDevice);
+}
+
+namespace {
+// The probe with PoCL's kernel cache in a folder of its own: a kernel built for
+// a device leaves a folder there (the runtime's start alone leaves at most a
+// temporary file), so a cache without folders shows that none was built.
+struct ProbeWithCache
+{
+    QTemporaryDir cache;
+    int code = -1;
+    bool builtAKernel = false;
+
+    explicit ProbeWithCache(bool anyDevice)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("POCL_CACHE_DIR"), cache.path());
+        if (anyDevice)
+            env.insert(QStringLiteral("ZR_OPENCLCHECK_ANY_DEVICE"), QStringLiteral("1"));
+        else
+            env.remove(QStringLiteral("ZR_OPENCLCHECK_ANY_DEVICE"));
+        code = runProbe({}, env);
+        builtAKernel = !QDir(cache.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
+    }
+};
+} // namespace
+
+TEST(OpenCLCheck, WithoutAGpuDeviceEndsAtOnceWithoutBuildingAKernel)
+{
+    const ProbeWithCache any(true);
+    if (any.code == noLibrary || any.code == noDevice)
+        GTEST_SKIP() << "no OpenCL runtime or device on this machine (exit code " << any.code << ")";
+    ASSERT_EQ(any.code, 0);
+    if (!any.builtAKernel)
+        GTEST_SKIP() << "the OpenCL runtime keeps no kernel cache in POCL_CACHE_DIR; nothing to observe";
+
+    const ProbeWithCache gpuOnly(false);
+    if (gpuOnly.code == 0)
+        GTEST_SKIP() << "this machine has a GPU device";
+    EXPECT_EQ(gpuOnly.code, noDevice);
+    EXPECT_FALSE(gpuOnly.builtAKernel);
 }

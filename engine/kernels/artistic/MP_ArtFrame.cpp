@@ -62,6 +62,14 @@ void runTablePass(MP_TaskFunc worker, TaskFuncParams& task)
     MP_MT_RunTableBands(worker, &task, MP_LUT_SIZE, MP_UI_GetThreadCount(), 64);
 }
 
+namespace {
+bool overlaps(const void* a, const void* b, size_t bytes)
+{
+    const auto x = reinterpret_cast<uintptr_t>(a), y = reinterpret_cast<uintptr_t>(b);
+    return x < y + bytes && y < x + bytes;
+}
+} // namespace
+
 int runDriver(const DriverSpec& spec, KernelJobContext& context, TaskFuncParams& task, int width, int height,
               const uint16_t* source, uint16_t* target, const MP_Params* params)
 {
@@ -78,6 +86,8 @@ int runDriver(const DriverSpec& spec, KernelJobContext& context, TaskFuncParams&
         out = static_cast<uint16_t*>(MP_GetBuffer(bytes));
         if (!out)
             return MP_OUTOFMEMORY;
+        if (spec.directWhenApart && directWritesEnabled && !overlaps(source, target, bytes))
+            out = target;
     }
 
     BlendChoice choice;

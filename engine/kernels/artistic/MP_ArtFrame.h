@@ -197,11 +197,19 @@ enum class Output {
     Direct,  // workers write the caller's target
 };
 
+// Off only for comparisons of the direct form with the scratch form.
+inline bool directWritesEnabled = true;
+
 struct DriverSpec
 {
     int comboSlot = 0;    // outside 0..10: no combo (normal mode at 100 %)
     int geometrySlot = 1; // outside 0..10: no area masks
     Output output = Output::Scratch;
+    // Scratch form only: workers that read nothing but the source write the
+    // caller's target directly when it does not overlap the source, which
+    // saves the copy-out. The scratch buffer is still claimed, so that a call
+    // fails for memory the same way whatever buffers it is given.
+    bool directWhenApart = false;
     MP_ProgressCadence cadence = MP_ProgressCadence::Every8th;
     MP_TaskFunc plain = nullptr;
     MP_TaskFunc blend = nullptr;

@@ -1,6 +1,7 @@
 // Brightness, contrast and gamma in one pass, weighted per pixel by a mask
 // curve of the luminance so the correction can keep to shadows, mid-tones or
 // highlights.
+#include "MP_ChannelTables16.h"
 #include "MP_ColourFrame.h"
 #include "MP_ColourKernels.h"
 
@@ -18,16 +19,42 @@ namespace {
 const float* const basicToolsGamma = MP_SharedLUT;
 const float* const basicToolsMask = MP_CurveLUT;
 
-// The corrected pixel on 0..1: brightness scaled by the mask before the
-// contrast acts about 0.5, mixed with the input by the mask, then the gamma.
+// One corrected channel on 0..1 under mask value m: brightness scaled by the
+// mask before the contrast acts about 0.5, mixed with the input by the mask,
+// then the gamma.
+MP_COLOUR_INLINE float basicToolsChannel(const MP_KernelJobContext& c, float m, float s)
+{
+    const float b = c.values.basic.brightness, k = c.values.basic.contrast;
+    const float v = std::clamp(((m * b + s - 0.5f) * k + 0.5f) * m + (1.0f - m) * s, 0.0f, 1.0f);
+    return basicToolsGamma[clampedIndex(v * 65535.0f)] * m + (1.0f - m) * s;
+}
+
+// The corrected pixel on 0..1, the mask looked up by the pixel's luminance.
 MP_COLOUR_INLINE void basicToolsPixel(const MP_KernelJobContext& c, const MP_Params* p, const float s[3], float out[3])
 {
     const float m = basicToolsMask[lowBitsIndex((p->lumr * s[0] + p->lumg * s[1] + p->lumb * s[2]) * 65535.0f)];
-    const float b = c.values.basic.brightness, k = c.values.basic.contrast;
-    for (int i = 0; i < 3; ++i) {
-        const float v = std::clamp(((m * b + s[i] - 0.5f) * k + 0.5f) * m + (1.0f - m) * s[i], 0.0f, 1.0f);
-        out[i] = basicToolsGamma[clampedIndex(v * 65535.0f)] * m + (1.0f - m) * s[i];
+    for (int i = 0; i < 3; ++i)
+        out[i] = basicToolsChannel(c, m, s[i]);
+}
+
+// With a mask curve of one value everywhere the mask no longer depends on the
+// pixel, and every channel's stored result is a function of its own sample:
+// the table pass stores it for all 65536 samples (the same for each channel).
+void basicToolsTableSlice(TaskFuncParams t)
+{
+    const MP_KernelJobContext& c = contextOf(t);
+    const float m = basicToolsMask[0];
+    for (int v = t.ystart; v < t.yend; ++v) {
+        const uint16_t sample = uint16_t(v);
+        const float s = float(sample) * MP_INV65535;
+        MP_ChannelTables16[0][v] = storeUnit(basicToolsChannel(c, m, s), sample);
     }
+}
+
+bool maskIsConstant()
+{
+    const float m = basicToolsMask[0];
+    return std::all_of(basicToolsMask, basicToolsMask + MP_LUT_SIZE, [m](float v) { return v == m; });
 }
 
 } // namespace
@@ -69,5 +96,9 @@ int MP_calcPixelBasicTools(int width, int height, const uint16_t* source, uint16
     runTablePass(MP_calcCurveLUTSliceP3, TableBands::PerThread);
     c.values.basic.brightness = 2.0f * (params->p[0][0] - 0.5f);
     c.values.basic.contrast = 2.0f * params->p[1][0];
+    if (!c.blend && channelTables16Enabled && maskIsConstant()) {
+        runTablePass(basicToolsTableSlice, TableBands::PerThread);
+        return runRowPasses(sharedTable16Rows);
+    }
     return runRowPasses(workerFor(c, MP_calcBasicToolsSlice, MP_calcBasicToolsBlendSlice));
 }

@@ -83,6 +83,10 @@ int runChannelTableKernel(int width, int height, const uint16_t* source, uint16_
         return r;
     values(c);
     runTablePass(table, TableBands::PerThread);
+    if (!c.blend && channelTables16Enabled) {
+        runTablePass(channelTables16Slice, TableBands::PerThread);
+        return runRowPasses(channelTable16Rows);
+    }
     return runRowPasses(workerFor(c, plain, blending));
 }
 

@@ -3,6 +3,7 @@
 // folder): where they live, the power-table worker that fills them, and the
 // row walks that read each channel through its own table.
 
+#include "MP_ChannelTables16.h"
 #include "MP_ColourFrame.h"
 
 #include "engine/steps/MP_LUT.h"
@@ -25,6 +26,17 @@ inline void channelTablePlainRows(const TaskFuncParams& t)
         dst[1] = storeUnit(tg[src[1]], src[1]);
         dst[2] = storeUnit(tb[src[2]], src[2]);
     });
+}
+
+// The plain rows' stores of every value into MP_ChannelTables16, for
+// channelTable16Rows: storeUnit(T_c[v], v) as the plain rows store it.
+inline void channelTables16Slice(TaskFuncParams t)
+{
+    for (int ch = 0; ch < 3; ++ch) {
+        const float* table = channelTableOf[ch];
+        for (int v = t.ystart; v < t.yend; ++v)
+            MP_ChannelTables16[ch][v] = storeUnit(table[v], uint16_t(v));
+    }
 }
 
 // The blending rows with T_c[v] as the effect (the source value where the

@@ -2,16 +2,19 @@
 // median of its 3 x 3 window by the strength, as far as the curve over the
 // pixel's luminance allows. The medians of a row are taken a chunk at a time
 // from three gathered window rows; the workers write the scratch buffer,
-// which is copied out at the end, so in-place calls are safe.
+// which is copied out at the end, so in-place calls are safe (a destination
+// apart from the source is written directly).
 #include "MP_DNFrame.h"
 #include "MP_DNMedian9.h"
 #include "MP_DenoiseMedian.h"
 
 #include "engine/core/MP_State.h"
+#include "engine/pixels/MP_Resample.h"
 #include "engine/steps/MP_LUT.h"
 #include "engine/steps/MP_Spline.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 
 namespace mp_denoise {
@@ -43,28 +46,45 @@ void gatherWindowRows(const DNJobContext& c, int y, int x0, int n, uint16_t rows
 }
 
 // Rows [ystart, yend): the medians of every chunk, then runMix(x0, y, n,
-// med, rows) for the chunk's n pixels from x0 (the own row's samples start
-// at rows[1] + 3). The panorama workers take the exchange network, the
-// others the sorted rows.
+// med, v) for the chunk's n pixels from x0 (v: the own row's samples from
+// pixel x0 on). A chunk whose window columns and vector reads stay inside the
+// image reads the three source rows where they are; only the chunks at the
+// left and right edge gather their rows with the edge columns. The panorama
+// workers take the exchange network, the others the sorted rows.
 template <bool Network, class RunMix>
 MP_DN_INLINE void medianChunks(const DNJobContext& c, int ystart, int yend, RunMix&& runMix)
 {
     uint16_t rows[3][kMedianRowSamples];
     uint16_t med[kMedianChunk * 3];
-    for (int y = ystart; y < yend; ++y)
+    const size_t w = size_t(c.width);
+    for (int y = ystart; y < yend; ++y) {
+        const Rows3 ab = rowsAround(y, c.height);
+        const uint16_t* lines[3] = {c.source + size_t(ab.above) * w * 3, c.source + size_t(y) * w * 3,
+                                    c.source + size_t(ab.below) * w * 3};
         for (int x0 = 0; x0 < c.width; x0 += kMedianChunk) {
             const int n = std::min(kMedianChunk, c.width - x0);
-            gatherWindowRows(c, y, x0, n, rows);
-            medianRun<Network>(rows[0] + 3, rows[1] + 3, rows[2] + 3, 3 * n, 3, med);
-            runMix(x0, y, n, med, rows);
+            // The runs read from pixel x0 - 1 to the first sample of pixel x0 + n + 5.
+            const bool inside = x0 >= 1 && x0 + n + 6 <= c.width;
+            const uint16_t* p[3];
+            if (inside) {
+                for (int r = 0; r < 3; ++r)
+                    p[r] = lines[r] + size_t(x0) * 3;
+            } else {
+                gatherWindowRows(c, y, x0, n, rows);
+                for (int r = 0; r < 3; ++r)
+                    p[r] = rows[r] + 3;
+            }
+            medianRun<Network>(p[0], p[1], p[2], 3 * n, 3, med);
+            runMix(x0, y, n, med, p[1]);
         }
+    }
 }
 
 // As medianChunks with mix(x, y, med) for each pixel and its three medians.
 template <bool Network, class Mix>
 MP_DN_INLINE void medianRows(const DNJobContext& c, int ystart, int yend, Mix&& mix)
 {
-    medianChunks<Network>(c, ystart, yend, [&](int x0, int y, int n, const uint16_t* med, const auto&) {
+    medianChunks<Network>(c, ystart, yend, [&](int x0, int y, int n, const uint16_t* med, const uint16_t*) {
         for (int k = 0; k < n; ++k)
             mix(x0 + k, y, med + 3 * k);
     });
@@ -84,8 +104,7 @@ void medianPlain(const TaskFuncParams& t)
     const float S = c.strength;
     if (c.curveIsOne) {
         // No luminance needed: every sample mixes with its median by itself.
-        medianChunks<Network>(c, t.ystart, t.yend, [&](int x0, int y, int n, const uint16_t* med, const auto& rows) {
-            const uint16_t* v = rows[1] + 3;
+        medianChunks<Network>(c, t.ystart, t.yend, [&](int x0, int y, int n, const uint16_t* med, const uint16_t* v) {
             uint16_t* out = c.output + (size_t(y) * size_t(c.width) + size_t(x0)) * 3;
             int i = 0;
 #ifdef MP_DN_MEDIAN_AVX2
@@ -168,6 +187,14 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const uint16_t* source, uin
     uint16_t* scratch = nullptr;
     if (dn::beginCall(c, &scratch, {6, 3, false, true}, width, height, source, destination, params) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
+    // The workers read only the source: apart from it they write the
+    // destination directly and the copy-out is saved. The scratch image is
+    // still claimed, so memory failures do not depend on the buffers given.
+    const size_t bytes = size_t(width) * size_t(height) * 6;
+    const auto from = reinterpret_cast<uintptr_t>(source), to = reinterpret_cast<uintptr_t>(destination);
+    const bool apart = (from + bytes <= to || to + bytes <= from) && !MP_UI_GetAbort();
+    if (apart)
+        c.output = destination;
     const dn::Layer layer = dn::fillLayer(c, params, 2);
     c.strength = params->p[0][0];
     dn::runTablePass(MP_calcCurveLUTSlice, &c, params, std::clamp(MP_UI_GetThreadCount(), 1, 16));
@@ -178,6 +205,7 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const uint16_t* source, uin
                                      : (c.panorama ? MP_calcPixelDeNoiseMedian_RowsPano : MP_calcPixelDeNoiseMedian_Rows);
     if (dn::runRounds(worker, &c, params, height, MP_ProgressCadence::Every8th, width) != MP_SUCCESS)
         return MP_ABORTED; // stale scratch rows never reach the destination
-    std::memcpy(destination, scratch, size_t(width) * size_t(height) * 6);
+    if (!apart)
+        MP_MT_CopyRGB48(scratch, destination, width, height);
     return MP_SUCCESS;
 }

@@ -6,10 +6,16 @@
 // the geometry sources.
 
 #include "engine/kernels/artistic/MP_ArtFrame.h"
+#include "engine/pixels/MP_SamplerSpan.h"
 #include "engine/pixels/MP_Samplers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
 
 namespace mp_geometry {
 
@@ -57,12 +63,156 @@ enum class Outside { Black, Wrap };
 // is built once per row (Map(context, y)) and returns false for a pixel that
 // is black whatever the position. The plain worker stores the integer
 // sample, the blend worker hands the float sample to the frame's blend step.
-template <class Map, Outside O = Outside::Black>
-void mappedPlain(TaskFuncParams t)
+//
+// The plain worker walks its band in tiles of mappedTile x mappedTile output
+// pixels, so that the source rows a turned or sheared tile reads stay in the
+// cache, and samples each tile row as one span (MP_SamplerSpan.h). Every
+// pixel is computed on its own, so the tiles change no result.
+constexpr int mappedTile = 64;
+
+// Whether the walk may take tiles and spans: every source offset fits the
+// span's 32-bit arithmetic.
+inline bool mappedSpans(const KernelJobContext& c)
 {
-    const auto& c = *static_cast<const KernelJobContext*>(t.context);
+    return int64_t(c.width) * int64_t(c.height) * 3 < (int64_t(1) << 31);
+}
+
+// A map that carries a running value from one column to the next (built at
+// column 0, called for 0, 1, 2, ... in order) says so with
+// `static constexpr bool runsAlongRow = true`; its rows are walked whole, in
+// spans of mappedTile pixels, instead of in tiles.
+template <class Map>
+constexpr bool runsAlongRow()
+{
+    if constexpr (requires { Map::runsAlongRow; })
+        return Map::runsAlongRow;
+    else
+        return false;
+}
+
+// Output pixels tx .. tx + n - 1 of row y (n <= mappedTile) as one span.
+template <class Map>
+MP_ART_INLINE void mappedSpan(const KernelJobContext& c, const Map& map, int y, int tx, int n)
+{
+    float sx[mappedTile], sy[mappedTile];
+    for (int k = 0; k < n; ++k)
+        if (!map(tx + k, sx[k], sy[k]))
+            sx[k] = std::numeric_limits<float>::quiet_NaN();
+    MP_sampleBilinearSpanRGB16(sx, sy, n, c.width, c.height, c.source,
+                               c.target + (size_t(y) * size_t(c.width) + size_t(tx)) * 3);
+}
+
+template <class Map>
+void mappedRowSpans(const KernelJobContext& c, int ystart, int yend)
+{
+    for (int y = ystart; y < yend; ++y) {
+        const Map map(c, y);
+        for (int tx = 0; tx < c.width; tx += mappedTile)
+            mappedSpan(c, map, y, tx, std::min(mappedTile, c.width - tx));
+    }
+}
+
+// A map whose source column depends on the output column alone, and whose
+// source row and answer (black or not) on the output row alone, says so with
+// `static constexpr bool separable = true`. Its rows blend the two source
+// rows once along the whole row and then each output pixel across its two
+// columns: the blend order of the samplers (down the columns, then across),
+// with the same integer arithmetic, so the results are the same.
+template <class Map>
+constexpr bool separableMap()
+{
+    if constexpr (requires { Map::separable; })
+        return Map::separable;
+    else
+        return false;
+}
+
+// The columns of a separable map: neighbours (sample offsets) and weight, or
+// -1 in left where the column lies outside the source.
+struct SeparableColumn
+{
+    int left;
+    int right;
+    int wx;
+};
+
+// Returns false when its buffers cannot be had (the caller walks the tiles).
+template <class Map>
+bool mappedSeparable(const KernelJobContext& c, int ystart, int yend)
+{
+    const int width = c.width, height = c.height;
+    std::unique_ptr<SeparableColumn[]> cols(new (std::nothrow) SeparableColumn[size_t(width)]);
+    std::unique_ptr<int32_t[]> blended(new (std::nothrow) int32_t[size_t(width) * 3]);
+    if (!cols || !blended)
+        return false;
+    const float w = float(width), h = float(height);
+    {
+        const Map map(c, ystart);
+        for (int x = 0; x < width; ++x) {
+            float sx, sy;
+            map(x, sx, sy);
+            if (sx >= 0.0f && sx < w) {
+                const mp_sampler::Axis ax = mp_sampler::clampAxis(sx, width);
+                cols[x] = {ax.i0 * 3, ax.i1 * 3, mp_sampler::fractionWeight(ax.frac)};
+            } else {
+                cols[x] = {-1, 0, 0};
+            }
+        }
+    }
+    constexpr int ONE = mp_sampler::ONE;
+    for (int y = ystart; y < yend; ++y) {
+        uint16_t* dst = c.target + size_t(y) * size_t(width) * 3;
+        const Map map(c, y);
+        float sx, sy;
+        if (!map(0, sx, sy) || !(sy >= 0.0f && sy < h)) {
+            std::memset(dst, 0, size_t(width) * 6);
+            continue;
+        }
+        const mp_sampler::Axis ay = mp_sampler::clampAxis(sy, height);
+        MP_blendSourceRows(c.source + size_t(ay.i0) * size_t(width) * 3,
+                           c.source + size_t(ay.i1) * size_t(width) * 3, width * 3,
+                           mp_sampler::fractionWeight(ay.frac), blended.get());
+        for (int x = 0; x < width; ++x, dst += 3) {
+            const SeparableColumn& k = cols[x];
+            if (k.left < 0) {
+                black(dst);
+                continue;
+            }
+            for (int ch = 0; ch < 3; ++ch)
+                dst[ch] = uint16_t((blended[k.left + ch] * (ONE - k.wx) + blended[k.right + ch] * k.wx) >> 14);
+        }
+    }
+    return true;
+}
+
+template <class Map>
+void mappedTiles(const KernelJobContext& c, int ystart, int yend)
+{
+    if constexpr (runsAlongRow<Map>()) {
+        mappedRowSpans<Map>(c, ystart, yend);
+        return;
+    }
+    if constexpr (separableMap<Map>()) {
+        if (mappedSeparable<Map>(c, ystart, yend))
+            return;
+    }
+    for (int ty = ystart; ty < yend; ty += mappedTile) {
+        const int tyEnd = std::min(yend, ty + mappedTile);
+        for (int tx = 0; tx < c.width; tx += mappedTile) {
+            const int n = std::min(mappedTile, c.width - tx);
+            for (int y = ty; y < tyEnd; ++y)
+                mappedSpan(c, Map(c, y), y, tx, n);
+        }
+    }
+}
+
+// The untiled per-pixel walk (Offset's wrapped form, and images too large for
+// the span's offsets).
+template <class Map, Outside O>
+void mappedPixels(const KernelJobContext& c, int ystart, int yend)
+{
     const float w = float(c.width), h = float(c.height);
-    for (int y = t.ystart; y < t.yend; ++y) {
+    for (int y = ystart; y < yend; ++y) {
         const Map map(c, y);
         uint16_t* dst = c.target + size_t(y) * size_t(c.width) * 3;
         for (int x = 0; x < c.width; ++x, dst += 3) {
@@ -81,6 +231,19 @@ void mappedPlain(TaskFuncParams t)
             }
         }
     }
+}
+
+// Off only for comparisons of the tiled walk with the per-pixel one.
+inline bool mappedTilesEnabled = true;
+
+template <class Map, Outside O = Outside::Black>
+void mappedPlain(TaskFuncParams t)
+{
+    const auto& c = *static_cast<const KernelJobContext*>(t.context);
+    if (O == Outside::Black && mappedTilesEnabled && mappedSpans(c))
+        mappedTiles<Map>(c, t.ystart, t.yend);
+    else
+        mappedPixels<Map, O>(c, t.ystart, t.yend);
 }
 
 template <class Map, Outside O = Outside::Black>
@@ -119,6 +282,8 @@ inline mp_artistic::DriverSpec geometrySpec(int combo, int (*prepare)(KernelJobC
                                             MP_ProgressCadence cadence = MP_ProgressCadence::Every8th)
 {
     mp_artistic::DriverSpec spec;
+    // The geometry workers read only the source.
+    spec.directWhenApart = true;
     spec.comboSlot = combo;
     spec.geometrySlot = combo + 1;
     spec.plain = plain;

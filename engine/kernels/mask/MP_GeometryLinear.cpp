@@ -165,13 +165,15 @@ template <bool Twisted>
 struct TurnMap
 {
     const KernelJobContext& c;
-    float dy;
-    TurnMap(const KernelJobContext& context, int row) : c(context), dy(float(row) - context.values[CY]) {}
+    float dy, dy2, zoom;
+    TurnMap(const KernelJobContext& context, int row)
+        : c(context), dy(float(row) - context.values[CY]), dy2(dy * dy), zoom(rotationZoom(context.values[ZOOM]))
+    {}
     bool operator()(int x, float& sx, float& sy) const
     {
         const float dx = float(x) - c.values[CX];
-        const float r = std::sqrt(dx * dx + dy * dy);
-        const float rs = rotationZoom(c.values[ZOOM]) * r;
+        const float r = std::sqrt(dx * dx + dy2);
+        const float rs = zoom * r;
         float theta = std::atan2(dy, dx) + c.values[V0];
         if constexpr (Twisted)
             theta = theta + rs * c.values[V1];
@@ -205,6 +207,7 @@ int prepareRotate(KernelJobContext& c, TaskFuncParams&)
 
 struct FrameMap
 {
+    static constexpr bool separable = true;
     const KernelJobContext& c;
     float e, sy;
     bool rowInside;
@@ -282,6 +285,7 @@ struct ScissorMap
 
 struct StretchMap
 {
+    static constexpr bool separable = true;
     const KernelJobContext& c;
     float dy;
     StretchMap(const KernelJobContext& context, int row) : c(context), dy(float(row) - context.values[CY]) {}

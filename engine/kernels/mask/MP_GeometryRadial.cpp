@@ -80,6 +80,7 @@ int prepareMagnet(KernelJobContext& c, TaskFuncParams&)
 template <bool Running>
 struct LensMap
 {
+    static constexpr bool runsAlongRow = Running;
     const KernelJobContext& c;
     float W, H, o, e, d0, sigma, dy, y;
     mutable float dx;
