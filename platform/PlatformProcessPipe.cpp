@@ -108,6 +108,9 @@ FILE* OpenProcessPipe(const QByteArray& program, const QList<QByteArray>& argume
     int ends[2] = {-1, -1};
     if (pipe2(ends, O_CLOEXEC) != 0)
         return nullptr;
+    // Frames are megabytes: a larger pipe saves most of the switches between
+    // writer and reader (the system's limit applies; failure keeps the default).
+    fcntl(ends[0], F_SETPIPE_SZ, 1 << 20);
     const bool read = mode == EPipeMode::Read;
     const int childEnd = read ? ends[1] : ends[0];
     const int ownEnd = read ? ends[0] : ends[1];
