@@ -363,8 +363,12 @@ TEST_F(ToolRunner, DeadEncoderGivesAShortWriteAndTheProgramLivesOn)
     FILE* out = movie.OpenWritePipe(job, "25/1");
     ASSERT_NE(out, nullptr);
     std::vector<unsigned char> frame(kFrameBytes);
-    // The stand-in ends without reading; a frame is larger than the pipe holds.
-    EXPECT_LT(CMovieHandling::WriteFrame(frame.data(), frame.size(), out), frame.size());
+    // The stand-in ends without reading: at the latest once the pipe is full
+    // (20 frames are more than it holds) a write comes back short.
+    bool shortWrite = false;
+    for (int i = 0; i < 20 && !shortWrite; ++i)
+        shortWrite = CMovieHandling::WriteFrame(frame.data(), frame.size(), out) < frame.size();
+    EXPECT_TRUE(shortWrite);
     EXPECT_LT(CMovieHandling::WriteFrame(frame.data(), frame.size(), out), frame.size());
     EXPECT_EQ(CMovieHandling::WriteFrame(nullptr, frame.size(), out), 0u);
     EXPECT_EQ(CMovieHandling::ClosePipe(out), 1);
