@@ -109,7 +109,7 @@ TEST(ProcessPipe, WriteIntoAnEndedChildIsAShortWrite)
 {
     FILE* writer = OpenProcessPipe("/bin/true", {}, EPipeMode::Write);
     ASSERT_NE(writer, nullptr);
-    std::vector<char> data(1 << 20, 'x');
+    std::vector<char> data(8 << 20, 'x'); // more than the pipe holds
     EXPECT_LT(std::fwrite(data.data(), 1, data.size(), writer), data.size());
     EXPECT_EQ(CloseProcessPipe(writer), 0);
 }
