@@ -17,6 +17,7 @@ class CFFmpegBin;
 class CFFprobeBin;
 class HDRProgressThread;
 class QSettings;
+struct SProbeReport;
 
 class CMovieHandling : public QObject
 {
@@ -164,8 +165,47 @@ public:
     static QString NumberText(int value);
     static QString SizeText(const QSize& size);
 
-    // The output size of a job.
+    // Jobs: caches and work files are removed when a job opens and closes.
+    SJob OpenJob(const QString& srcPath, const SDstDesc& dstDesc);
+    void CloseJob(const SJob& job);
+
+    // Probes: each report is written once into its cache and read from there
+    // until the next clean-up. Result codes eDONE or eFAILED.
+    int GetMetric(const QStringList& arguments, const QString& cachePath);
+    int ProbeFormat(const QString& file);
+    int ProbeVideoStream(const QString& file, int stream);
+    int ProbeVideoStreamExt(const QString& file, int stream);
+    int ProbeAudioStreams(const QString& file);
+
+    // Queries on the caches. Stream index: among all streams; video and
+    // audio ordinals: among the streams of that kind. Kinds of CountStreams:
+    // 0 video, 1 usable video, 2 audio.
+    bool IsVideoStream(const QString& file, int index);
+    bool IsMainVideoCandidate(const QString& file, int index);
+    int CountStreams(const QString& file, int kind);
+    int MainVideoStream(const QString& file);
+    float GetDuration(const QString& file);
+    static float ParseRate(const QString& text);
+    QString GetFrameRate(const QString& file, bool limit);
+    QString SrcFrameRate(const QString& srcPath, bool limit);
+    int GetNumFrames(const QString& file);
+    int CountFramesFFmpeg(const QString& file, int stream);
+    int CountFramesFFprobe(const QString& file, int stream);
+    QSize GetVideoSize(const QString& file);
+    QSize SrcResolution(const QString& srcPath);
+    // The output size of a job: its own when positive, else the source's.
     QSize DstResolution(const SJob& job);
+    QString GetAudioCodec(const QString& file, int stream);
+    QString SrcAudioExtension(const QString& srcPath, int stream);
+
+    // One frame at the position (ms) as an image file in the private
+    // temporary folder; retried earlier near the end of the video. Empty
+    // when no frame could be extracted.
+    QString ExtractFrame(const QString& file, const QString& extension, int position, int maxReduction,
+                         bool accurateSeek, const QSize& size);
+    // The same on the source of the open job, keeping the system awake.
+    QString ExtractSrcFrame(const QString& srcPath, const QString& extension, int position, int maxReduction,
+                            bool accurateSeek, const QSize& size);
 
     bool m_bAbort = false;
     bool m_bJobOpen = false;
@@ -180,6 +220,12 @@ private slots:
 
 private:
     QString TempFilePath(const QString& name, int stream, const QString& extension) const;
+    // The report of video stream n, counted frames included when asked.
+    int ProbeVideoReport(const QString& file, int stream, bool countFrames);
+    // ProbeFormat gave its cache.
+    bool FormatAvailable(const QString& file);
+    // The main video stream's ordinal and its report; false when unknown.
+    bool VideoStreamReport(const QString& file, int* stream, SProbeReport* report);
 };
 
 Q_DECLARE_METATYPE(CMovieHandling::SDstDesc::ECodec)

@@ -166,6 +166,5 @@ QSize CMovieHandling::DstResolution(const SJob& job)
         return QSize(-1, -1);
     if (job.m_DstDesc.m_iResolution.width() >= 1 && job.m_DstDesc.m_iResolution.height() >= 1)
         return job.m_DstDesc.m_iResolution;
-    // The source's own size needs its stream probe.
-    return QSize(-1, -1);
+    return GetVideoSize(SourcePath(job.m_SrcDesc.m_strPath, true));
 }

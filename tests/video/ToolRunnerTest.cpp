@@ -20,22 +20,10 @@ using SDstDesc = CMovieHandling::SDstDesc;
 namespace {
 constexpr size_t kFrameBytes = 320 * 240 * 3;
 
-class ToolRunner : public ::testing::Test
+class ToolRunner : public VideoTest
 {
 protected:
     void SetUp() override { ASSERT_FALSE(RealTool("ffmpeg").isEmpty()) << "ffmpeg is not installed"; }
-    void TearDown() override
-    {
-        CBin::SetApplicationFolderForTest(QString());
-        CBin::SetProbeTimeLimitForTest(0);
-    }
-
-    QString Clip()
-    {
-        if (m_clip.isEmpty())
-            m_clip = MakeStandardClip(m_env.Work());
-        return m_clip;
-    }
     // A job whose source exists and whose work folder is the test's.
     CMovieHandling::SJob Job(const QString& source, SDstDesc::ECodec codec, SDstDesc::EQuality quality)
     {
@@ -47,10 +35,6 @@ protected:
         QDir().mkpath(m_env.Work() + "/out");
         return CMovieHandling::SJob(source, dst);
     }
-
-    VideoEnvironment m_env;
-    EngineScreen m_screen;
-    QString m_clip;
 };
 
 QString Threads()
@@ -250,16 +234,29 @@ TEST_F(ToolRunner, WritePipeArgumentsFollowCodecAndQuality)
     EXPECT_EQ(movie.OpenWritePipe(best, ""), nullptr);
     CMovieHandling::SJob sizeless = best;
     sizeless.m_DstDesc.m_iResolution = QSize(0, 720);
+    // Without a size of its own the job takes the source's, and without a
+    // source size it opens nothing.
+    pipe = movie.OpenWritePipe(sizeless, "25/1");
+    ASSERT_NE(pipe, nullptr);
+    CMovieHandling::ClosePipe(pipe);
+    const QString fake = m_env.Work() + "/fake.mp4";
+    QFile fakeFile(fake);
+    ASSERT_TRUE(fakeFile.open(QIODevice::WriteOnly));
+    fakeFile.write("no video");
+    fakeFile.close();
+    movie.RemoveIniFiles();
+    sizeless.m_SrcDesc.m_strPath = fake;
     EXPECT_EQ(movie.OpenWritePipe(sizeless, "25/1"), nullptr);
 
     const QStringList head = {"-threads", Threads(), "-v", "quiet", "-f", "rawvideo", "-pix_fmt", "rgb24",
                               "-s", "320x240", "-r", "25/1", "-i", "-"};
     const QList<QStringList> runs = RecordedRuns(ffmpeg);
-    ASSERT_EQ(runs.size(), 2);
+    ASSERT_EQ(runs.size(), 3);
     EXPECT_EQ(runs[0], head + QStringList({"-c:v", "libx264", "-pix_fmt", "yuv420p", "-crf", "1", "-an", "-y",
                                            stream + ".mp4"}));
     EXPECT_EQ(runs[1],
               head + QStringList({"-c:v", "rawvideo", "-pix_fmt", "rgba", "-an", "-y", stream + ".avi"}));
+    EXPECT_EQ(runs[2].mid(8, 2), QStringList({"-s", "320x240"}));
     EXPECT_NE(out.Text().find("CMovieHandling::SetWriteParam() -> Codec: 0   Quality parameter: 1"),
               std::string::npos);
     EXPECT_NE(out.Text().find("CMovieHandling::SetWriteParam() -> Codec: 0   Quality parameter: -1"),

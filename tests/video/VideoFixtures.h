@@ -3,7 +3,11 @@
 // sources, recording stand-ins for ffmpeg and ffprobe, and an environment
 // that gives each test its own HOME, its own system temporary folder (so the
 // private folder is the test's) and restores PATH.
+#include "tests/common/EngineScreen.h"
 #include "tests/common/QtTestApp.h"
+#include "video/CBin.h"
+
+#include <gtest/gtest.h>
 #include "tests/common/TempHome.h"
 
 #include <QByteArray>
@@ -16,6 +20,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <string>
 #include <utility>
 
 namespace VideoFixtures {
@@ -68,6 +73,33 @@ inline QString MakeStandardClip(const QString& folder, const QString& name = "cl
 {
     return MakeClip(folder, name, "testsrc=duration=2:size=320x240:rate=25", "sine=frequency=440:duration=2",
                     {"-c:v", "libx264", "-c:a", "aac", "-shortest"});
+}
+
+// A copy of a clip through ffmpeg with the given arguments between input
+// and output (for example "-c copy -metadata:s:v:0 rotate=90").
+inline QString RemuxClip(const QString& source, const QString& target, const QStringList& arguments)
+{
+    QStringList all = {"-v", "error", "-y", "-i", source};
+    all << arguments << target;
+    return RunTool("ffmpeg", all) == 0 && QFile::exists(target) ? target : QString();
+}
+
+// Writes a text file (a hand-made probe cache, a fake video).
+inline bool WriteTextFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(text) == text.size();
+}
+
+// How often the text occurs in the log.
+inline int Occurrences(const std::string& log, const std::string& text)
+{
+    int count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
+        ++count;
+    return count;
 }
 
 struct SRecordingTool
@@ -168,5 +200,27 @@ private:
     QTemporaryDir m_tmpDir;
     QTemporaryDir m_work;
     ScopedEnv m_tmp;
+};
+
+// The base of the tests that run the tools: the environment, a started
+// engine, the standard clip made on first use, and the runner seams reset.
+class VideoTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        CBin::SetApplicationFolderForTest(QString());
+        CBin::SetProbeTimeLimitForTest(0);
+    }
+    QString Clip()
+    {
+        if (m_clip.isEmpty())
+            m_clip = MakeStandardClip(m_env.Work());
+        return m_clip;
+    }
+
+    VideoEnvironment m_env;
+    EngineScreen m_screen;
+    QString m_clip;
 };
 } // namespace VideoFixtures
