@@ -185,6 +185,14 @@ public:
     // The folder of sends that do not go beside the master image.
     static QString sendExportFolder();
 
+    // ---- video ----
+    // The program id that prefixes the video job's temporary files: 20, 1 and
+    // 200 as three, two and four zero-padded digits ("020010200").
+    static QString GetProgrammID();
+    // Width and height each rounded down (towards zero) to a multiple of the
+    // engine's video resolution modulo.
+    static QSize NormaliseVideoResolution(const QSize& size);
+
     // The before/after pair of the preview's swap. Source: in post-processing
     // mode the series' own image, otherwise the master exposure's, at preview
     // or full size by the preview flag. Result: the post-processing result,

@@ -23,7 +23,16 @@ CVideoDockWidget::~CVideoDockWidget() = default;
 void CVideoDockWidget::Reset()
 {
     std::cout << "CVideoDockWidget::Reset()" << std::endl;
-    m_strSourcePath.clear();
+    m_SrcDesc.Reset();
+    m_DstDesc.Reset();
+}
+
+void CVideoDockWidget::Update()
+{
+}
+
+void CVideoDockWidget::ReleaseSaveButton()
+{
 }
 
 void CVideoDockWidget::SaveProject(QSettings&, const QString&)

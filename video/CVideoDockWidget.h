@@ -2,12 +2,11 @@
 // The video dock: the settings of a video run and the save command. A project
 // participant. Its name lists are built before main, when no translator is
 // installed yet, so they hold the source texts of their translation context.
+#include "CMovieHandling.h"
 #include "model/IProject.h"
 
 #include <QDockWidget>
 #include <QStringList>
-
-class CMovieHandling;
 
 class CVideoDockWidget : public QDockWidget, public IProject
 {
@@ -25,8 +24,15 @@ public:
     void SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
 
-    // The source path of the loaded video.
-    QString m_strSourcePath;
+    // Refreshes the controls from the descriptions; the save button is
+    // released after a save. Both have nothing to do before the dock has its
+    // controls.
+    void Update();
+    void ReleaseSaveButton();
+
+    // The loaded video and the output settings.
+    CMovieHandling::SSrcDesc m_SrcDesc;
+    CMovieHandling::SDstDesc m_DstDesc;
 
     static const QStringList s_slCodecNames;     // 2 codecs
     static const QStringList s_slQualityNames;   // 5 qualities, best first

@@ -369,6 +369,37 @@
     </message>
 </context>
 <context>
+    <name>CMovieHandling</name>
+    <message>
+        <source>Unerwarteter Fehler</source>
+        <translation>Unexpected error</translation>
+    </message>
+    <message>
+        <source>Ein unerwarteter Fehler ist aufgetreten. Code: %1</source>
+        <translation>An unexpected error has occurred. Code: %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Videobearbeitung</source>
+        <translation>Video processing</translation>
+    </message>
+    <message>
+        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
+        <translation>Do you really want to abort the video processing?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>CVideoDockWidget</name>
     <message>
         <source>Video Codec 0</source>

@@ -1,5 +1,7 @@
 #include "video/CVideoDockWidget.h"
 
+#include "tests/common/QtTestApp.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTranslator>
@@ -19,10 +21,8 @@ TEST(VideoNameLists, BuiltBeforeMainWithSourceTexts)
 
 TEST(VideoNameLists, KeepSourceTextsWhateverLanguageIsChosenLater)
 {
-    static int argc = 1;
-    static char name[] = "tests";
-    static char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    // The program's one application object, shared with the other video tests.
+    EnsureQtApp();
     QTranslator german;
     ASSERT_TRUE(german.load("translation_de_DE", ZR_TEST_TRANSLATIONS));
     QCoreApplication::installTranslator(&german);
@@ -30,4 +30,5 @@ TEST(VideoNameLists, KeepSourceTextsWhateverLanguageIsChosenLater)
     EXPECT_EQ(CVideoDockWidget::tr("Video Quality Best"), QString::fromUtf8("Beste Qualität"));
     // ...but the list was built before any translator was installed.
     EXPECT_EQ(CVideoDockWidget::s_slQualityNames.first(), "Video Quality Best");
+    QCoreApplication::removeTranslator(&german);
 }

@@ -1,0 +1,115 @@
+#include "platform/PlatformProcessPipe.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <string>
+#include <vector>
+
+using Platform::CloseProcessPipe;
+using Platform::EPipeMode;
+using Platform::OpenProcessPipe;
+
+namespace {
+std::string ReadAll(FILE* pipe)
+{
+    std::string text;
+    char buffer[256];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+        text.append(buffer, n);
+    return text;
+}
+} // namespace
+
+TEST(ProcessPipe, ArgumentsArriveItemByItemWithoutAShell)
+{
+    QTemporaryDir dir;
+    const QByteArray previous = QDir::currentPath().toLocal8Bit();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QList<QByteArray> arguments = {"%s|", "my clip 'a' \"b\" $(touch x).mp4", "", "; touch y", "ä"};
+    FILE* pipe = OpenProcessPipe("/usr/bin/printf", arguments, EPipeMode::Read);
+    ASSERT_NE(pipe, nullptr);
+    EXPECT_EQ(ReadAll(pipe), "my clip 'a' \"b\" $(touch x).mp4||; touch y|ä|");
+    EXPECT_EQ(CloseProcessPipe(pipe), 0);
+    EXPECT_FALSE(QFile::exists(dir.path() + "/x"));
+    EXPECT_FALSE(QFile::exists(dir.path() + "/y"));
+    QDir::setCurrent(QString::fromLocal8Bit(previous));
+}
+
+TEST(ProcessPipe, WritePipeFeedsTheChildsInputAndCloseReturnsItsExitCode)
+{
+    QTemporaryDir dir;
+    const QByteArray file = QFile::encodeName(dir.path() + "/copy.bin");
+    FILE* pipe = OpenProcessPipe("/bin/sh", {"-c", "cat > \"$0\"; exit 3", file}, EPipeMode::Write);
+    ASSERT_NE(pipe, nullptr);
+    std::vector<unsigned char> data(300000);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<unsigned char>(i * 7);
+    EXPECT_EQ(std::fwrite(data.data(), 1, data.size(), pipe), data.size());
+    EXPECT_EQ(CloseProcessPipe(pipe), 3);
+    QFile copy(QString::fromLocal8Bit(file));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size())));
+}
+
+TEST(ProcessPipe, ChildReadsTheNullDeviceAndItsErrorsGoNowhere)
+{
+    FILE* pipe = OpenProcessPipe("/bin/sh", {"-c", "cat; echo gone >&2; echo done"}, EPipeMode::Read);
+    ASSERT_NE(pipe, nullptr);
+    EXPECT_EQ(ReadAll(pipe), "done\n");
+    EXPECT_EQ(CloseProcessPipe(pipe), 0);
+}
+
+TEST(ProcessPipe, MissingProgramOrUnknownStreamFails)
+{
+    EXPECT_EQ(OpenProcessPipe("/nonexistent/program", {}, EPipeMode::Read), nullptr);
+    EXPECT_EQ(OpenProcessPipe("", {}, EPipeMode::Write), nullptr);
+    EXPECT_EQ(CloseProcessPipe(nullptr), -1);
+    FILE* plain = std::tmpfile();
+    EXPECT_EQ(CloseProcessPipe(plain), -1);
+    std::fclose(plain);
+}
+
+TEST(ProcessPipe, ClosingOnePipeNeverWaitsForTheChildOfAnother)
+{
+    // The writer's child ends only at the end of its input; the reader's
+    // child lives on for a while. Were the writer's end inherited by the
+    // reader's child, the close would wait for that child.
+    FILE* writer = OpenProcessPipe("/bin/sh", {"-c", "cat > /dev/null"}, EPipeMode::Write);
+    ASSERT_NE(writer, nullptr);
+    FILE* reader = OpenProcessPipe("/bin/sh", {"-c", "sleep 3; echo late"}, EPipeMode::Read);
+    ASSERT_NE(reader, nullptr);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(CloseProcessPipe(writer), 0);
+    EXPECT_LT(elapsed.elapsed(), 2500);
+    EXPECT_EQ(ReadAll(reader), "late\n");
+    EXPECT_EQ(CloseProcessPipe(reader), 0);
+}
+
+TEST(ProcessPipe, ClosedReadPipeEndsAWritingChild)
+{
+    FILE* reader = OpenProcessPipe("/usr/bin/yes", {}, EPipeMode::Read);
+    ASSERT_NE(reader, nullptr);
+    char buffer[16];
+    ASSERT_EQ(std::fread(buffer, 1, sizeof(buffer), reader), sizeof(buffer));
+    // The child gets the default SIGPIPE back, whatever the program ignores.
+    EXPECT_EQ(CloseProcessPipe(reader), 128 + SIGPIPE);
+}
+
+TEST(ProcessPipe, WriteIntoAnEndedChildIsAShortWrite)
+{
+    FILE* writer = OpenProcessPipe("/bin/true", {}, EPipeMode::Write);
+    ASSERT_NE(writer, nullptr);
+    std::vector<char> data(8 << 20, 'x'); // more than the pipe holds
+    EXPECT_LT(std::fwrite(data.data(), 1, data.size(), writer), data.size());
+    EXPECT_EQ(CloseProcessPipe(writer), 0);
+}
