@@ -11737,6 +11737,10 @@
         <source>Systemtexturen werden geladen...</source>
         <translation>Loading system textures...</translation>
     </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW development</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

@@ -6,7 +6,10 @@
 
 #include "model/ModelState.h"
 #include "model/series/CExposureSeries.h"
+#include "model/series/RawPasses.h"
 #include "tests/common/RawBlocks.h"
+
+#include "engine/catalogue/MP_KernelTable.h"
 
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_Statistics.h"
@@ -446,5 +449,14 @@ TEST_F(RawSeriesUtilities, ReleaseFullImageInPreview)
     EXPECT_EQ(series.m_pImage, nullptr);
     series.ReleaseFullImageInPreview();
     EXPECT_EQ(series.m_pImage, nullptr);
+}
+} // namespace
+
+namespace {
+TEST_F(RawSeriesUtilities, EveryPassOfTheChainIsAKernelOfTheEngine)
+{
+    ASSERT_EQ(RawPasses::Table().size(), 44u);
+    for (const RawPasses::Pass& pass : RawPasses::Table())
+        EXPECT_NE(MP_FindKernelInfo(pass.kernel), nullptr) << pass.kernel;
 }
 } // namespace
