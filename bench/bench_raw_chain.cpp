@@ -28,6 +28,7 @@ int noKernel(const char*, int, int, uint16_t*, uint16_t*, int, int, MP_Params*, 
 void RawChainFixedCost24MP(benchmark::State& state)
 {
     benchStartEngine(benchAllThreads());
+    MP_UI_SetVerbose(0);
     std::vector<uint16_t>& source = benchEdgeImage(6000, 4000);
     std::vector<uint16_t> destination(source.size());
     SRawModuleData d = NeutralRawBlock();

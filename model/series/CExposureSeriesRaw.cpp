@@ -66,7 +66,7 @@ int CExposureSeries::ApplyRawFilterChain(SRawModuleData values, int width, int h
     const int panorama = MP_UI_GetPanoramaMode();
     MP_UI_SetPanoramaMode(*values.ValueBool(SRawModuleData::ePANORAMA_MODE) != 0 ? 1 : 0);
     if (source != destination)
-        std::memcpy(destination, source, bytes);
+        MP_MT_CopyRGB48(source, destination, width, height);
 
     const float sizeRatio = m_iWidth > 0 && m_iHeight > 0 ? MP_UI_GetSizeRatio(m_iWidth, m_iHeight, width, height)
                                                            : 1.0f;
@@ -108,7 +108,7 @@ int CExposureSeries::ApplyRawFilterChain(SRawModuleData values, int width, int h
         if (pass.extra == RawPasses::Extra::Brilliance) {
             copy = static_cast<uint16_t*>(std::malloc(bytes));
             if (copy)
-                std::memcpy(copy, destination, bytes);
+                MP_MT_CopyRGB48(destination, copy, width, height);
         }
         RunModelKernel(pass.kernel, width, height, destination, destination, params.get(), stepId,
                        offset + (done / total) / n, (weight / total) * scale, true, true);
