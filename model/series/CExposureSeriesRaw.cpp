@@ -150,8 +150,10 @@ void CExposureSeries::DevelopRaw(SRawModuleData values)
         const QString numbered = title + QString::asprintf(" %d/%d", k, n);
         ModelProgress::SetTitle(numbered);
         if (e->m_pImage) {
-            ApplyRawFilterChain(values, m_iWidth, m_iHeight, e->m_pImage, e->m_pImage, 22, float(k - 1) / float(n),
-                                1.0f / float(n), n);
+            // The exposure's own size, which is the series' size: its buffer
+            // is never walked beyond its end.
+            ApplyRawFilterChain(values, e->m_iWidth, e->m_iHeight, e->m_pImage, e->m_pImage, 22,
+                                float(k - 1) / float(n), 1.0f / float(n), n);
             if (e->m_pPreviewImage)
                 MP_MT_CropAndScaleRGB48(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth),
                                         float(e->m_iWidth), float(e->m_iHeight), 0.0f, 0.0f, float(e->m_iWidth),
