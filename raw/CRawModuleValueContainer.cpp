@@ -6,8 +6,6 @@ namespace {
 using V = SRawModuleData;
 } // namespace
 
-CRawModuleSliderDescContainer::CRawModuleSliderDescContainer() {}
-
 CRawModuleSpinBoxDescContainer::CRawModuleSpinBoxDescContainer()
 {
     struct Row

@@ -4,12 +4,18 @@
 #include "raw/CRawModuleValueContainer.h"
 
 #include "model/RawModuleContent.h"
+#include "model/exposure/ExposureKernelRunner.h"
+#include "model/series/CExposureSeries.h"
+
+#include "engine/core/MP_State.h"
 
 #include "tests/common/QtTestApp.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 using V = SRawModuleData;
@@ -150,5 +156,140 @@ TEST_F(RawDescriptors, ATableBeyondItsInlineRoomKeepsEveryEntryInOrder)
     }
     EXPECT_EQ(table.Get(257).iItem, -1);
     EXPECT_TRUE(table.Get(257).strText.isEmpty());
+}
+} // namespace
+
+namespace {
+TEST_F(RawDescriptors, SliderTable)
+{
+    CRawModuleValueContainer values;
+    const auto& sliders = values.m_SliderDescs;
+    ASSERT_EQ(sliders.Count(), 77);
+    EXPECT_EQ(sliders.Get(0).iItem, 0);
+    EXPECT_EQ(sliders.Get(0).eValue, V::eWHITEBALANCE_TEMPERATURE);
+    EXPECT_EQ(sliders.Get(76).iItem, 82);
+    EXPECT_EQ(sliders.Get(76).eValue, V::eDISTORTION_SCROLLV);
+    EXPECT_EQ(sliders.Get(77).iItem, -1);
+    EXPECT_EQ(sliders.Get(-1).iItem, -1);
+
+    std::vector<int> valueRows(V::eVALUEFLOAT_COUNT, 0);
+    int rotation = -1;
+    for (int i = 0; i < sliders.Count(); ++i) {
+        const SRawModuleSliderDesc& d = sliders.Get(i);
+        EXPECT_FALSE((d.iItem >= 1 && d.iItem <= 4) || d.iItem == 68 || d.iItem == 72 || d.iItem >= 83) << d.iItem;
+        ++valueRows[size_t(d.eValue)];
+        if (d.iItem == 71 && rotation < 0)
+            rotation = i;
+        EXPECT_FALSE(d.strTitle.isEmpty()) << i;
+        EXPECT_TRUE(d.strToolTip.startsWith("tooltip Raw Adjust Window ")) << i;
+        EXPECT_TRUE(d.strGradient.startsWith("stop:0")) << i;
+        EXPECT_LT(d.iMin, d.iMax) << i;
+    }
+    ASSERT_GE(rotation, 0);
+    EXPECT_EQ(sliders.Get(rotation).eValue, V::eDISTORTION_ROTATE);
+    EXPECT_EQ(sliders.Get(rotation).strUnit, "'");
+    for (int value = 0; value < V::eVALUEFLOAT_COUNT; ++value)
+        EXPECT_EQ(valueRows[size_t(value)], value >= 1 && value <= 3 ? 0 : value < 80 ? 1 : 0)
+            << V::ValueFloatName(value).toStdString();
+
+    const auto row = [&](V::EValueFloat value) -> const SRawModuleSliderDesc& {
+        for (int i = 0; i < sliders.Count(); ++i)
+            if (sliders.Get(i).eValue == value)
+                return sliders.Get(i);
+        return sliders.Get(-1);
+    };
+    // Texts of unusual form stay as they are.
+    EXPECT_EQ(row(V::eDENOISE_QUALITY).strMaxLabel, "hoch ");
+    EXPECT_EQ(row(V::eDISTORTION_SCROLLH).strMaxLabel, "rechts ");
+    EXPECT_EQ(row(V::eEXPOSE_BRILLIANCE).strTitle, "Brillianz");
+    EXPECT_EQ(row(V::eCOLOR_ABERRATION).strTitle, "Aberrationsk.");
+    EXPECT_EQ(row(V::eDENOISE_NOISE).strUnit, QString::fromUtf8("‰"));
+    EXPECT_EQ(row(V::eCOLOR_HUE).strUnit, QString::fromUtf8("°"));
+    EXPECT_TRUE(row(V::eEXPOSE_EV).strUnit.isEmpty());
+    EXPECT_EQ(row(V::eDENOISE_BANDING).iMinImageSize, 500);
+    EXPECT_EQ(row(V::eDENOISE_COLORCLOUDS).iMinImageSize, 250);
+    EXPECT_EQ(row(V::eEXPOSE_EV).iMinImageSize, -1);
+}
+
+TEST_F(RawDescriptors, TheDefaultsOfTheTablesAreTheNeutralValuesOfTheChain)
+{
+    CRawModuleValueContainer values;
+    std::vector<float> defaults(V::eVALUEFLOAT_COUNT, -1.0f);
+    for (int i = 0; i < values.m_SliderDescs.Count(); ++i) {
+        const auto& d = values.m_SliderDescs.Get(i);
+        defaults[size_t(d.eValue)] = RawModuleNormalizedValue(d, d.iDefault);
+    }
+    for (int i = 0; i < values.m_SpinBoxDescs.Count(); ++i) {
+        const auto& d = values.m_SpinBoxDescs.Get(i);
+        defaults[size_t(d.eValue)] = RawModuleNormalizedValue(d, d.iDefault);
+    }
+    struct Case
+    {
+        V::EValueFloat value;
+        float expected;
+    };
+    const Case cases[] = {
+        {V::eWHITEBALANCE_TEMPERATURE, 4700.0f / 13500.0f},
+        {V::eDENOISE_QUALITY, 2.0f / 9.0f},
+        {V::eEXPOSE_EV, 0.5f},
+        {V::eCOLORBALANCE_CR, 0.5f},
+        {V::ePALETTE_MAGENTA, 0.5f},
+        {V::eDISTORTION_LENS, 0.5f},
+        {V::eDISTORTION_ROTATE, 0.5f},
+        {V::eCOLOR_HUE, 0.5f},
+        {V::eDISTORTION_ZOOM, 0.5f},
+        {V::eDETAIL_CLARITY, 0.25f},
+        {V::eDETAIL_MICRODETAIL, 0.25f},
+        {V::eDETAIL_CLARITY_SHADOWS, 0.5f},
+        {V::eDETAIL_MICRODETAIL_LIGHTS, 0.5f},
+        {V::eCOLOR_INTENSITY, 0.5f},
+        {V::eEXPOSE_WHITEPOINT, 1.0f},
+        {V::eEXPOSE_BLACKPOINT, 0.0f},
+        {V::eDENOISE_NOISE, 0.0f},
+        {V::eEXPOSE_BRILLIANCE, 0.0f},
+        {V::eWHITEBALANCE_RED, 1.0f},
+        {V::eWHITEBALANCE_BLUE, 1.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(defaults[size_t(c.value)], c.expected) << V::ValueFloatName(c.value).toStdString();
+    EXPECT_NEAR(defaults[V::eWHITEBALANCE_TEMPERATURE], 0.348148f, 1e-6);
+}
+} // namespace
+
+namespace {
+std::vector<std::string> g_passes;
+int recordPass(const char* kernel, int, int, uint16_t*, uint16_t*, int, int, MP_Params*, int, float, float, bool, bool)
+{
+    g_passes.push_back(kernel);
+    return 0;
+}
+
+TEST_F(RawDescriptors, TheChainRunsNoPassOnTheDefaultRecord)
+{
+    CRawModuleValueContainer values;
+    SRawModuleData d;
+    d.Reset();
+    for (int i = 0; i < values.m_SliderDescs.Count(); ++i) {
+        const auto& desc = values.m_SliderDescs.Get(i);
+        *d.ValueFloat(desc.eValue) = RawModuleNormalizedValue(desc, desc.iDefault);
+    }
+    for (int i = 0; i < values.m_SpinBoxDescs.Count(); ++i) {
+        const auto& desc = values.m_SpinBoxDescs.Get(i);
+        *d.ValueFloat(desc.eValue) = RawModuleNormalizedValue(desc, desc.iDefault);
+    }
+    for (int i = 0; i < values.m_CheckBoxDescs.Count(); ++i) {
+        const auto& desc = values.m_CheckBoxDescs.Get(i);
+        *d.ValueBool(desc.eValue) = desc.bDefault ? 1 : 0;
+    }
+    g_passes.clear();
+    SetExposureKernelRunner(recordPass);
+    std::vector<uint16_t> image(4 * 4 * 3, 1000);
+    const int verbose = MP_UI_GetVerbose();
+    MP_UI_SetVerbose(0);
+    CExposureSeries series;
+    series.ApplyRawFilterChain(d, 4, 4, image.data(), image.data(), -1, 0.0f, 1.0f, 1);
+    MP_UI_SetVerbose(verbose);
+    SetExposureKernelRunner(nullptr);
+    EXPECT_TRUE(g_passes.empty()) << g_passes.front();
 }
 } // namespace
