@@ -1,6 +1,7 @@
 // The descriptor tables of the RAW adjust window's value controls: the
 // spin-box and check-box rows, the table storage, activation and the
 // normalised values of control positions.
+#include "raw/CRawModule.h"
 #include "raw/CRawModuleValueContainer.h"
 
 #include "model/RawModuleContent.h"
@@ -264,23 +265,19 @@ int recordPass(const char* kernel, int, int, uint16_t*, uint16_t*, int, int, MP_
     return 0;
 }
 
-TEST_F(RawDescriptors, TheChainRunsNoPassOnTheDefaultRecord)
+TEST_F(RawDescriptors, TheChainRunsNoPassOnTheWindowsDefaultRecord)
 {
-    CRawModuleValueContainer values;
-    SRawModuleData d;
-    d.Reset();
-    for (int i = 0; i < values.m_SliderDescs.Count(); ++i) {
-        const auto& desc = values.m_SliderDescs.Get(i);
-        *d.ValueFloat(desc.eValue) = RawModuleNormalizedValue(desc, desc.iDefault);
-    }
-    for (int i = 0; i < values.m_SpinBoxDescs.Count(); ++i) {
-        const auto& desc = values.m_SpinBoxDescs.Get(i);
-        *d.ValueFloat(desc.eValue) = RawModuleNormalizedValue(desc, desc.iDefault);
-    }
-    for (int i = 0; i < values.m_CheckBoxDescs.Count(); ++i) {
-        const auto& desc = values.m_CheckBoxDescs.Get(i);
-        *d.ValueBool(desc.eValue) = desc.bDefault ? 1 : 0;
-    }
+    ::testing::internal::CaptureStdout();
+    CRawModule window(nullptr);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("CRawModule::SetUpDefaultData()\n"), std::string::npos);
+    const SRawModuleData& d = window.m_DefaultData;
+    EXPECT_FLOAT_EQ(*d.ValueFloat(V::eWHITEBALANCE_TEMPERATURE), 4700.0f / 13500.0f);
+    EXPECT_FLOAT_EQ(*d.ValueFloat(V::eWHITEBALANCE_GREEN), 1.0f);
+    EXPECT_FLOAT_EQ(*d.ValueFloat(V::eDETAIL_CLARITY), 0.25f);
+    EXPECT_FLOAT_EQ(*d.ValueFloat(V::eFX_FOG), 0.0f);
+    EXPECT_EQ(*d.ValueBool(V::eDISTORTION_AUTOFIT), 1);
+    EXPECT_EQ(*d.ValueBool(V::ePANORAMA_MODE), 0);
     g_passes.clear();
     SetExposureKernelRunner(recordPass);
     std::vector<uint16_t> image(4 * 4 * 3, 1000);
