@@ -326,6 +326,11 @@ public:
     QAction* saveProjectAction() const { return saveProjectAct; }
     const QString& projectPath() const { return m_strProjectPath; }
 
+    // Develops the whole series with a RAW adjustment value block (the RAW
+    // adjust window hands it over when it is applied), then recomputes the
+    // result as the geometry step does. Nothing without a series.
+    void developRawSeries(SRawModuleData values);
+
 signals:
     void CreatePixmapThreadSafeSignal();
 

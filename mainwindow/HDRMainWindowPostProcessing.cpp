@@ -1,8 +1,8 @@
 // The post-processing run and the result display: the one entry through which
 // a change of the current stack becomes a new result in the preview, the
 // preset slots, the post-processing command, refresh, real-time and preview
-// modes, the progress delay, the pending fit, the dock modes, the histogram
-// and the compare dock refresh. The preset-preview lock keeps the presets
+// modes, the RAW development of the series, the progress delay, the pending
+// fit, the dock modes, the histogram and the compare dock refresh. The preset-preview lock keeps the presets
 // dock's thumbnail timer still while any of them runs.
 #include "HDRMainWindow.h"
 
@@ -39,6 +39,7 @@ namespace {
 // The progress step of post-processing and the one registered beside it.
 constexpr int kPostProcessingStep = 5;
 constexpr int kPostProcessingSideStep = 46;
+constexpr int kRawDevelopmentStep = 22;
 
 bool RealTimeModeOn()
 {
@@ -317,6 +318,21 @@ void HDRMainWindow::postProcessing()
     refreshCompareDock();
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->updateRadarThumbnail(-1.0f, -1.0f);
+}
+
+void HDRMainWindow::developRawSeries(SRawModuleData values)
+{
+    if (!m_pExposureSeries)
+        return;
+    {
+        HDRProgressThread progress(1, 0);
+        ProgressRegisterStep(kRawDevelopmentStep, 0);
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
+        ProgressStepFraction(kRawDevelopmentStep, 0.0f);
+        m_pExposureSeries->DevelopRaw(values);
+        ProgressStepFraction(kRawDevelopmentStep, 1.0f);
+    }
+    geometryClicked();
 }
 
 void HDRMainWindow::showResultImage()

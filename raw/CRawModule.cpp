@@ -1,9 +1,34 @@
 #include "CRawModule.h"
 
+#include "CRawModuleValueContainer.h"
+
 #include "toolkit/ShortcutRegistry.h"
+
+#include <iostream>
 
 CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
 {
+    m_DefaultData.Reset();
+    m_pValueContainer = new CRawModuleValueContainer(this);
+    SetUpDefaultData();
+}
+
+void CRawModule::SetUpDefaultData()
+{
+    const auto putFloat = [this](const SRawModuleValueFloatDesc& desc) {
+        if (float* value = m_DefaultData.ValueFloat(desc.eValue))
+            *value = RawModuleNormalizedValue(desc, desc.iDefault);
+    };
+    for (int i = 0; i < m_pValueContainer->m_SliderDescs.Count(); ++i)
+        putFloat(m_pValueContainer->m_SliderDescs.Get(i));
+    for (int i = 0; i < m_pValueContainer->m_SpinBoxDescs.Count(); ++i)
+        putFloat(m_pValueContainer->m_SpinBoxDescs.Get(i));
+    for (int i = 0; i < m_pValueContainer->m_CheckBoxDescs.Count(); ++i) {
+        const SRawModuleCheckBoxDesc& desc = m_pValueContainer->m_CheckBoxDescs.Get(i);
+        if (int32_t* flag = m_DefaultData.ValueBool(desc.eValue))
+            *flag = desc.bDefault ? 1 : 0;
+    }
+    std::cout << "CRawModule::SetUpDefaultData()" << std::endl;
 }
 
 CRawModule::~CRawModule() = default;

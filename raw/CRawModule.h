@@ -3,7 +3,9 @@
 // series is developed.
 #include "toolkit/GUI_CDialog.h"
 #include "model/IProject.h"
+#include "model/SRawModuleData.h"
 
+class CRawModuleValueContainer;
 class ShortcutRegistry;
 
 class CRawModule : public GUI::CDialog, public IProject
@@ -20,4 +22,13 @@ public:
 
     void SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
+
+    // The defaults of all controls: each slider's and spin box's default
+    // position normalised over its range, each check box's default state;
+    // values without a control stay 0.
+    void SetUpDefaultData();
+
+    // The descriptor tables of the controls (a child of the window).
+    CRawModuleValueContainer* m_pValueContainer = nullptr;
+    SRawModuleData m_DefaultData;
 };

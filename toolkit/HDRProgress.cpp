@@ -16,6 +16,7 @@ QMutex g_lock;
 HDRProgressThread* g_current = nullptr;
 double g_lastRepaint = 0.0;
 ProgressMessageSink g_sink;
+ProgressTitleSink g_titleSink;
 
 // The engine reports into this one long-lived target, which forwards to the
 // current progress object under the lock; so a report racing with the end of
@@ -155,11 +156,17 @@ void ProgressSetTitle(const QString& title)
 {
     if (ProgressDisplayOff())
         return;
-    QMutexLocker lock(&g_lock);
-    if (!g_current)
-        return;
-    emit g_current->updateWindowTitle(title);
-    emit g_current->repaintWindow();
+    ProgressTitleSink sink;
+    {
+        QMutexLocker lock(&g_lock);
+        if (!g_current)
+            return;
+        emit g_current->updateWindowTitle(title);
+        emit g_current->repaintWindow();
+        sink = g_titleSink;
+    }
+    if (sink)
+        sink(title);
 }
 
 void ProgressFinish(HDRProgressThread* progress)
@@ -203,4 +210,10 @@ void ProgressSetMessageSink(ProgressMessageSink sink)
 {
     QMutexLocker lock(&g_lock);
     g_sink = std::move(sink);
+}
+
+void ProgressSetTitleSink(ProgressTitleSink sink)
+{
+    QMutexLocker lock(&g_lock);
+    g_titleSink = std::move(sink);
 }

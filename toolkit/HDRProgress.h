@@ -8,7 +8,8 @@
 // progress display switched off in the options everything here is a no-op.
 //
 // Test seam: ProgressSetMessageSink receives every message exactly as it goes
-// to the progress window, with the overall fraction; it changes nothing else.
+// to the progress window, with the overall fraction, ProgressSetTitleSink
+// every title; they change nothing else.
 #include "engine/core/MP_Progress.h"
 
 #include <QMetaType>
@@ -64,3 +65,5 @@ int ProgressDisplayDelay(int callerDelay);
 using ProgressMessageSink = std::function<void(const SMessage& message, float overall)>;
 // An empty sink switches recording off.
 void ProgressSetMessageSink(ProgressMessageSink sink);
+using ProgressTitleSink = std::function<void(const QString& title)>;
+void ProgressSetTitleSink(ProgressTitleSink sink);

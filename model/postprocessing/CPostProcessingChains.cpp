@@ -79,6 +79,7 @@ struct ChainPass
     }
 };
 
+bool chainKernelOnCpu(const char* kernel) { return MP_isCPUOnlyKernel(kernel) != 0; }
 
 void reportUnderwater(float steps) { ProgressStepFraction(UW_STEP, steps / UW_STEPS); }
 
@@ -172,7 +173,7 @@ bool runDenoiseGroup(const ChainPass& pass, const float* v)
             for (int j = i + 1; j < 5; ++j)
                 if (steps[j].on)
                 {
-                    download = MP_isCPUOnlyKernel(steps[j].kernel) != 0;
+                    download = chainKernelOnCpu(steps[j].kernel);
                     break;
                 }
             if (i < 4)
@@ -190,7 +191,7 @@ bool runDenoiseGroup(const ChainPass& pass, const float* v)
             }
             if (!pass.run(s.kernel, previousOnCpu, download))
                 return false;
-            previousOnCpu = MP_isCPUOnlyKernel(s.kernel) != 0;
+            previousOnCpu = chainKernelOnCpu(s.kernel);
         }
         reportUnderwater(float(i + 1));
     }

@@ -9,6 +9,7 @@
 #include "CExposureSeriesOptions.h"
 #include "model/exposure/IExposure.h"
 #include "model/IProject.h"
+#include "model/SRawModuleData.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>
@@ -107,6 +108,28 @@ public:
     // fails, else the new one (the given one is unloaded); null for null.
     FIBITMAP* RescaleImage(FIBITMAP* bitmap, int width = -1, int height = -1) const;
     static FIBITMAP* RescaleImage(FIBITMAP* bitmap, const SSeriesOptions& options, int width, int height);
+
+    // ---- RAW development
+    // Develops an RGB48 image with one value block: the passes whose values
+    // differ from neutral, in place on the destination (the source is copied
+    // there first when they differ). Progress goes to stepId from offset over
+    // scale, shared among count images. Returns 0; does nothing but reset the
+    // engine progress when a buffer is missing.
+    int ApplyRawFilterChain(SRawModuleData values, int width, int height, const uint16_t* source,
+                            uint16_t* destination, int stepId, float offset, float scale, int count) const;
+    // Develops every exposure that is neither synthetic, dark nor flat,
+    // rebuilds their previews and recomputes the synthetic exposures.
+    void DevelopRaw(SRawModuleData values);
+
+    // ---- utilities of the RAW and batch windows
+    // Whether the block asks for the RAW geometry correction.
+    static bool HasRawGeometryCorrection(const SRawModuleData& values);
+    // The thumbnail size of the RAW windows: the size scaled down on a 0.999
+    // grid to the smallest one above 160 x 120; a size not above both stays.
+    // Returns the new height before truncation.
+    static float FitThumbnailSize(unsigned width, unsigned height, int* newWidth = nullptr, int* newHeight = nullptr);
+    // In preview mode the full-size result image is not needed: frees it.
+    void ReleaseFullImageInPreview();
 
     // ---- geometry: 0 on success; a negative engine code (and a message for
     // a memory failure) with the series unchanged otherwise.

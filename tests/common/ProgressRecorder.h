@@ -1,10 +1,11 @@
 #pragma once
 // Records the progress messages that reach the progress window while the
-// object lives, with the overall fraction of each.
+// object lives, with the overall fraction of each, and the titles.
 #include "toolkit/HDRProgress.h"
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -18,8 +19,16 @@ public:
             QMutexLocker lock(&m_mutex);
             m_messages.emplace_back(message, overall);
         });
+        ProgressSetTitleSink([this](const QString& title) {
+            QMutexLocker lock(&m_mutex);
+            m_titles << title;
+        });
     }
-    ~ProgressRecorder() { ProgressSetMessageSink({}); }
+    ~ProgressRecorder()
+    {
+        ProgressSetMessageSink({});
+        ProgressSetTitleSink({});
+    }
     ProgressRecorder(const ProgressRecorder&) = delete;
     ProgressRecorder& operator=(const ProgressRecorder&) = delete;
 
@@ -27,6 +36,11 @@ public:
     {
         QMutexLocker lock(&m_mutex);
         return m_messages;
+    }
+    QStringList Titles()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_titles;
     }
     float LastOverall()
     {
@@ -37,4 +51,5 @@ public:
 private:
     QMutex m_mutex;
     std::vector<std::pair<SMessage, float>> m_messages;
+    QStringList m_titles;
 };

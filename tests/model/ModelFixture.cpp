@@ -41,12 +41,16 @@ void ModelTest::TearDown()
 }
 
 std::vector<KernelCall> kernelCalls;
+std::function<void(uint16_t* image, int width, int height)> kernelEffect;
 
 namespace {
-int recordKernel(const char* kernel, int width, int, uint16_t*, uint16_t*, int, int, MP_Params* params, int, float,
-                 float, bool, bool)
+int recordKernel(const char* kernel, int width, int height, uint16_t*, uint16_t* destination, int, int,
+                 MP_Params* params, int stepId, float offset, float scale, bool, bool)
 {
-    kernelCalls.push_back({kernel, width, MP_UI_GetPanoramaMode(), params->p[0][0]});
+    kernelCalls.push_back({kernel, width, MP_UI_GetPanoramaMode(), params->p[0][0], height, stepId, offset, scale,
+                           std::make_shared<const MP_Params>(*params), destination});
+    if (kernelEffect)
+        kernelEffect(destination, width, height);
     return 0;
 }
 } // namespace
@@ -62,6 +66,7 @@ void KernelRecordingTest::SetUp()
 void KernelRecordingTest::TearDown()
 {
     SetExposureKernelRunner(nullptr);
+    kernelEffect = nullptr;
     ModelState::SetPreviewMode(false);
     ModelTest::TearDown();
 }

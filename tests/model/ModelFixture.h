@@ -2,6 +2,7 @@
 // Shared set-up of the model tests: the engine started quietly, a GUI
 // application for pixmaps, a recording progress target and fixture writers.
 
+#include "engine/core/MP_Params.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_State.h"
 #include "model/postprocessing/SPPOperator.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,15 +78,28 @@ protected:
     RecordingProgress progress;
 };
 
-// Every kernel the exposure code runs by name, recorded instead of run.
+// Every kernel the exposure code runs by name, recorded instead of run: its
+// size, the engine's panorama mode, the progress step with offset and scale,
+// and the parameter record as the kernel saw it.
 struct KernelCall
 {
     std::string name;
     int width;
     int panorama;
     float p00;
+    int height = 0;
+    int stepId = 0;
+    float offset = 0.0f;
+    float scale = 0.0f;
+    std::shared_ptr<const MP_Params> params;
+    const uint16_t* destination = nullptr;
+
+    float slot(int i, int j = 0) const { return params->p[i][j]; }
 };
 extern std::vector<KernelCall> kernelCalls;
+// What the recording runner does to the destination (nothing when empty):
+// a test that needs a kernel's effect sets it; reset after each test.
+extern std::function<void(uint16_t* image, int width, int height)> kernelEffect;
 
 // A model test whose kernel runner records the calls; the preview mode is off
 // before and after each test.
