@@ -15,6 +15,7 @@
 #include <QMutex>
 #include <QPixmap>
 #include <QRect>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QWaitCondition>
 
@@ -550,6 +551,12 @@ private:
     void takeRawDevelopmentOptions();
     // The start folder of an open dialog by the rule of the option folder.
     QString openDialogStartFolder(const QString& optionFolder) const;
+    // The single-file open dialog of images and videos: it starts in the
+    // single-image option folder, else the last dialog folder, else the
+    // fallback; the chosen filter is left in filter, and a chosen file's
+    // folder becomes the last dialog folder when no option folder is set.
+    QString askSingleFileToOpen(const QString& caption, const QString& filters, QString& filter,
+                                QStandardPaths::StandardLocation fallback);
     // Runs the current stack on the current source into the result buffer.
     void runPostProcessingOn(CPostProcessing* pPostProcessing, bool bPreview, int boxWidth, int boxHeight);
     // A post-processing progress window's steps, message and title.

@@ -125,15 +125,10 @@ void HDRMainWindow::InterpretReceivedMessage(const QString& text, bool atStart)
                 }
                 if (!refused) {
                     if (message.isEmpty()) {
-                        const QString optionFolder =
-                            g_pHDROptionsWindow ? g_pHDROptionsWindow->singlePath() : QString();
                         QString filter = HDRLastSettings::getLastFileFilter();
-                        message = GUI::ExecOpenFileDialog(this, tr("zavaverudiz pelion Einzelbild laden"),
-                                                          openDialogStartFolder(optionFolder),
-                                                          m_strImageFileFilter, &filter, {});
+                        message = askSingleFileToOpen(tr("zavaverudiz pelion Einzelbild laden"),
+                                                      m_strImageFileFilter, filter, QStandardPaths::PicturesLocation);
                         HDRLastSettings::setLastFileFilter(filter);
-                        if (!message.isEmpty() && optionFolder.isEmpty())
-                            HDRLastSettings::setLastSetting(message, "lastDialogPath", true);
                     }
                     if (!message.isEmpty()) {
                         RaiseCommandLineCounter(m_pHDRStatistic, "m_iSingleImagesLoaded");

@@ -3,12 +3,8 @@
 // where it is, and the window remembers it only once the frame has loaded.
 #include "HDRMainWindow.h"
 
-#include "DialogStartFolder.h"
-
 #include "app/HDRLastSettings.h"
-#include "app/HDROptionsWindow.h"
 #include "app/HDRStatistic.h"
-#include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/HDRProgress.h"
 #include "toolkit/HDRProgressThread.h"
 #include "video/CMovieHandling.h"
@@ -83,14 +79,9 @@ void HDRMainWindow::loadVideo(const QString& FilePath, bool bForceNewProject)
         return;
     QString path = FilePath;
     if (path.isEmpty()) {
-        const QString optionFolder = g_pHDROptionsWindow ? g_pHDROptionsWindow->singlePath() : QString();
         QString filter = HDRLastSettings::getLastVideoFileFilter();
-        path = GUI::ExecOpenFileDialog(this, tr("Video laden"),
-                                       MainDialogStartFolder(optionFolder, QStandardPaths::MoviesLocation),
-                                       m_strVideoFileFilter, &filter, {});
+        path = askSingleFileToOpen(tr("Video laden"), m_strVideoFileFilter, filter, QStandardPaths::MoviesLocation);
         HDRLastSettings::setLastVideoFileFilter(filter);
-        if (!path.isEmpty() && optionFolder.isEmpty())
-            HDRLastSettings::setLastSetting(path, "lastDialogPath", true);
     }
     if (path.isEmpty())
         return;

@@ -218,6 +218,37 @@
     </message>
 </context>
 <context>
+    <name>CMovieHandling</name>
+    <message>
+        <source>Unerwarteter Fehler</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>Ein unerwarteter Fehler ist aufgetreten. Code: %1</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten. Code: %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Videobearbeitung</source>
+        <translation>Videobearbeitung</translation>
+    </message>
+    <message>
+        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
+        <translation>Soll die Videobearbeitung wirklich abgebrochen werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleGroupData</name>
     <message>
         <source>Chromatische Adaption</source>
@@ -366,37 +397,6 @@
     <message>
         <source>User</source>
         <translation>Benutzer</translation>
-    </message>
-</context>
-<context>
-    <name>CMovieHandling</name>
-    <message>
-        <source>Unerwarteter Fehler</source>
-        <translation>Unerwarteter Fehler</translation>
-    </message>
-    <message>
-        <source>Ein unerwarteter Fehler ist aufgetreten. Code: %1</source>
-        <translation>Ein unerwarteter Fehler ist aufgetreten. Code: %1</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Videobearbeitung</source>
-        <translation>Videobearbeitung</translation>
-    </message>
-    <message>
-        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
-        <translation>Soll die Videobearbeitung wirklich abgebrochen werden?</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,22 @@
     <message>
         <source>Update-Information</source>
         <translation>Update-Information</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Video-Datei einladen.</source>
+        <translation>Bitte nur eine Video-Datei einladen.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie nur Videodateien ein.</source>
+        <translation>Bitte laden Sie nur Videodateien ein.</translation>
+    </message>
+    <message>
+        <source>Video laden</source>
+        <translation>Video laden</translation>
+    </message>
+    <message>
+        <source>Videodatei öffnen</source>
+        <translation>Videodatei öffnen</translation>
     </message>
 </context>
 <context>
