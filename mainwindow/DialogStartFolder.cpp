@@ -14,22 +14,22 @@ bool SameFolder(const QFileInfo& folder, const QString& other)
 }
 } // namespace
 
-QString UsableDialogFolder(const QString& folder)
+QString UsableDialogFolder(const QString& folder, QStandardPaths::StandardLocation fallback)
 {
     if (!folder.isEmpty()) {
         const QFileInfo info(folder);
         if (info.isDir() && !info.isRoot() && !SameFolder(info, QCoreApplication::applicationDirPath()))
             return folder;
     }
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QFileInfo picturesInfo(pictures);
-    if (!pictures.isEmpty() && picturesInfo.isDir() && !picturesInfo.isRoot())
-        return pictures;
+    const QString usual = QStandardPaths::writableLocation(fallback);
+    const QFileInfo usualInfo(usual);
+    if (!usual.isEmpty() && usualInfo.isDir() && !usualInfo.isRoot())
+        return usual;
     return QDir::homePath();
 }
 
-QString MainDialogStartFolder(const QString& optionFolder)
+QString MainDialogStartFolder(const QString& optionFolder, QStandardPaths::StandardLocation fallback)
 {
-    return UsableDialogFolder(optionFolder.isEmpty() ? HDRLastSettings::getLastSetting("lastDialogPath")
-                                                     : optionFolder);
+    return UsableDialogFolder(
+        optionFolder.isEmpty() ? HDRLastSettings::getLastSetting("lastDialogPath") : optionFolder, fallback);
 }

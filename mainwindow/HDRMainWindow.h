@@ -15,6 +15,7 @@
 #include <QMutex>
 #include <QPixmap>
 #include <QRect>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QWaitCondition>
 
@@ -108,6 +109,15 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Opens what a command line or an instance message names.
     void InterpretReceivedMessage(const QString& message, bool atStart);
+    // Reads a host application's exchange file and opens the images it
+    // names; true when they were handed to the loader. A filter hand-over
+    // is taken only at start; later it is refused and nothing changes.
+    bool readExchangeFile(const QString& path, bool atStart);
+    // Imports an add-on package; true when it was taken.
+    bool importAddon(const QString& path);
+    // Opens the first frame of a video as the image of a new series; with
+    // an empty path the video dialog asks for one.
+    void loadVideo(const QString& FilePath, bool bForceNewProject = true);
     // Every dock, the preview and its tool bar hidden; no current stack.
     void hideAllSubWindows();
     void restoreDefaultWindowState();
@@ -204,6 +214,9 @@ public:
     // ---- opening images and the working state ----
     // The usage event id of a path's format, by its suffix ignoring case.
     static QString formatEventId(const QString& path);
+    // The usage event id of a video's format, by its suffix ignoring case;
+    // empty for a path that is no video.
+    static QString videoFormatEventId(const QString& path);
     // Fills toolBar with the working set (true) or the start set (false).
     void updateToolBar(bool bImageLoaded);
     // The window's working state after a load (false, false) or a project.
@@ -412,6 +425,7 @@ public slots:
     void exampleProject();
     void saveProject();
     void saveProjectAs();
+    // "Video einladen...": the video dialog, then loadVideo(path, true).
     void loadVideo();
     void exposureSeriesBrowse();
     void saveResultImage();
@@ -485,6 +499,10 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Drops of file URLs: one project, add-on package, exchange file or
+    // video; images, folders and several files are refused with a warning.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Closing the window never waits on a progress window's continue click.
     void closeEvent(QCloseEvent* event) override;
 
@@ -502,6 +520,8 @@ private:
     void countProgramStart();
     void countScreenWidth();
     void createFileDialogFilters();
+    // The modal warning of a refused drop.
+    void showDropWarning(const QString& text);
     // "Recover" + the project extension in the per-user folder.
     QString recoveryProjectPath() const;
     enum class ERecoveryAnswer { NotOffered, Declined, Accepted };
@@ -536,6 +556,12 @@ private:
     void takeRawDevelopmentOptions();
     // The start folder of an open dialog by the rule of the option folder.
     QString openDialogStartFolder(const QString& optionFolder) const;
+    // The single-file open dialog of images and videos: it starts in the
+    // single-image option folder, else the last dialog folder, else the
+    // fallback; the chosen filter is left in filter, and a chosen file's
+    // folder becomes the last dialog folder when no option folder is set.
+    QString askSingleFileToOpen(const QString& caption, const QString& filters, QString& filter,
+                                QStandardPaths::StandardLocation fallback);
     // Runs the current stack on the current source into the result buffer.
     void runPostProcessingOn(CPostProcessing* pPostProcessing, bool bPreview, int boxWidth, int boxHeight);
     // A post-processing progress window's steps, message and title.

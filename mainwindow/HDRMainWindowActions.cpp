@@ -173,7 +173,6 @@ void HDRMainWindow::showHistogramClicked()
 
 // Slots whose work arrives with the subsystems that own it.
 void HDRMainWindow::pardellLogo() {}
-void HDRMainWindow::loadVideo() {}
 void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::clipboardResultImage() {}

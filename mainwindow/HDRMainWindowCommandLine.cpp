@@ -1,7 +1,7 @@
 // The interpreter of the path text that reaches the running window from the
 // command line or from a second instance: a project, one image or several
-// images of one suffix, with the engine flags saved on entry and restored on
-// exit. Plug-in exchange files arrive with their own issue.
+// images of one suffix, or a host application's exchange file, with the
+// engine flags saved on entry and restored on exit.
 #include "HDRMainWindow.h"
 
 #include "app/HDRLastSettings.h"
@@ -34,6 +34,7 @@ constexpr const char* kCommandLineSuffixes[] = {
 
 const QString kRawDevelopmentSwitch = QStringLiteral("-rawdevelopment ");
 const QString kProjectSuffix = QStringLiteral(".zavaveRudizProject");
+const QString kExchangeFileSuffix = QStringLiteral(".lif");
 
 void RaiseCommandLineCounter(HDRStatistic* statistic, const char* key)
 {
@@ -44,7 +45,6 @@ void RaiseCommandLineCounter(HDRStatistic* statistic, const char* key)
 
 void HDRMainWindow::InterpretReceivedMessage(const QString& text, bool atStart)
 {
-    (void)atStart; // decides only the take-over of a filter exchange file
     QString message = text;
     const double stamp = MP_GetTimeStamp();
     if (ProgressObjectExists()) {
@@ -101,8 +101,11 @@ void HDRMainWindow::InterpretReceivedMessage(const QString& text, bool atStart)
         std::cout << "Command Line Load:" << message.toStdString() << std::endl;
         QString lower = message.toLower();
         std::cout << "Command Line Lower:" << lower.toStdString() << std::endl;
-        // Plug-in exchange files (".lif") are taken over by their own issue;
-        // the lower-case copy keeps the ending, so no image suffix matches.
+        // An exchange file empties the text once its images went to the
+        // loader; the lower-case copy keeps the ending, so no image suffix
+        // matches afterwards either way.
+        if (message.endsWith(kExchangeFileSuffix) && readExchangeFile(message, atStart))
+            message.clear();
 
         for (size_t index = 0; index < std::size(kCommandLineSuffixes); ++index) {
             const QString suffix = QString::fromLatin1(kCommandLineSuffixes[index]);
@@ -122,15 +125,10 @@ void HDRMainWindow::InterpretReceivedMessage(const QString& text, bool atStart)
                 }
                 if (!refused) {
                     if (message.isEmpty()) {
-                        const QString optionFolder =
-                            g_pHDROptionsWindow ? g_pHDROptionsWindow->singlePath() : QString();
                         QString filter = HDRLastSettings::getLastFileFilter();
-                        message = GUI::ExecOpenFileDialog(this, tr("zavaverudiz pelion Einzelbild laden"),
-                                                          openDialogStartFolder(optionFolder),
-                                                          m_strImageFileFilter, &filter, {});
+                        message = askSingleFileToOpen(tr("zavaverudiz pelion Einzelbild laden"),
+                                                      m_strImageFileFilter, filter, QStandardPaths::PicturesLocation);
                         HDRLastSettings::setLastFileFilter(filter);
-                        if (!message.isEmpty() && optionFolder.isEmpty())
-                            HDRLastSettings::setLastSetting(message, "lastDialogPath", true);
                     }
                     if (!message.isEmpty()) {
                         RaiseCommandLineCounter(m_pHDRStatistic, "m_iSingleImagesLoaded");

@@ -82,6 +82,17 @@ QString HDRMainWindow::openDialogStartFolder(const QString& optionFolder) const
     return MainDialogStartFolder(optionFolder);
 }
 
+QString HDRMainWindow::askSingleFileToOpen(const QString& caption, const QString& filters, QString& filter,
+                                           QStandardPaths::StandardLocation fallback)
+{
+    const QString optionFolder = g_pHDROptionsWindow ? g_pHDROptionsWindow->singlePath() : QString();
+    const QString path =
+        GUI::ExecOpenFileDialog(this, caption, MainDialogStartFolder(optionFolder, fallback), filters, &filter, {});
+    if (!path.isEmpty() && optionFolder.isEmpty())
+        HDRLastSettings::setLastSetting(path, "lastDialogPath", true);
+    return path;
+}
+
 void HDRMainWindow::loadImageFromAction(const QString& FilePath, bool bForceNewProject)
 {
     if (isFilterPlugin()) {
@@ -101,13 +112,10 @@ void HDRMainWindow::loadImage(const QString& FilePath, bool bForceNewProject)
         return;
     QString path = FilePath;
     if (path.isEmpty()) {
-        const QString optionFolder = g_pHDROptionsWindow ? g_pHDROptionsWindow->singlePath() : QString();
         QString filter = HDRLastSettings::getLastFileFilter();
-        path = GUI::ExecOpenFileDialog(this, tr("zavaverudiz pelion Einzelbild laden"),
-                                       openDialogStartFolder(optionFolder), m_strImageFileFilter, &filter, {});
+        path = askSingleFileToOpen(tr("zavaverudiz pelion Einzelbild laden"), m_strImageFileFilter, filter,
+                                   QStandardPaths::PicturesLocation);
         HDRLastSettings::setLastFileFilter(filter);
-        if (!path.isEmpty() && optionFolder.isEmpty())
-            HDRLastSettings::setLastSetting(path, "lastDialogPath", true);
     }
     if (path.isEmpty())
         return;

@@ -2053,6 +2053,22 @@
             <source>Update-Information</source>
             <translation>Update-Information</translation>
         </message>
+        <message>
+            <source>Bitte nur eine Video-Datei einladen.</source>
+            <translation>Bitte nur eine Video-Datei einladen.</translation>
+        </message>
+        <message>
+            <source>Bitte laden Sie nur Videodateien ein.</source>
+            <translation>Bitte laden Sie nur Videodateien ein.</translation>
+        </message>
+        <message>
+            <source>Video laden</source>
+            <translation>Video laden</translation>
+        </message>
+        <message>
+            <source>Videodatei öffnen</source>
+            <translation>Videodatei öffnen</translation>
+        </message>
     </context>
     <context>
         <name>HDROptionsWindow</name>

@@ -2053,6 +2053,22 @@
             <source>Update-Information</source>
             <translation>Update Information</translation>
         </message>
+        <message>
+            <source>Bitte nur eine Video-Datei einladen.</source>
+            <translation>Please load only one video file.</translation>
+        </message>
+        <message>
+            <source>Bitte laden Sie nur Videodateien ein.</source>
+            <translation>Please load video files only.</translation>
+        </message>
+        <message>
+            <source>Video laden</source>
+            <translation>Load Video</translation>
+        </message>
+        <message>
+            <source>Videodatei öffnen</source>
+            <translation>Opening video file</translation>
+        </message>
     </context>
     <context>
         <name>HDROptionsWindow</name>
