@@ -12,12 +12,16 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 
 class CFFmpegBin;
 class CFFprobeBin;
 class HDRProgressThread;
 class QSettings;
 struct SProbeReport;
+namespace Helper {
+class CRGB24Buffer;
+}
 
 class CMovieHandling : public QObject
 {
@@ -164,6 +168,16 @@ public:
     static void HideConsoleWindow() {}
     static QString NumberText(int value);
     static QString SizeText(const QSize& size);
+
+    // The frame pass: decodes the job's source frame by frame, hands every
+    // frame to the main window's frame hook and encodes the output frames
+    // into the video-stream work file. eDONE when at least half the expected
+    // frames (at least one) were written, else eFAILED (also after an abort).
+    int ProcessVideo(const SJob& job);
+    // Replaces the main window's frame hook for tests; an empty function
+    // gives the hook back.
+    using FrameHandler = std::function<void(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& output)>;
+    static void SetFrameHandlerForTests(FrameHandler handler);
 
     // Jobs: caches and work files are removed when a job opens and closes.
     SJob OpenJob(const QString& srcPath, const SDstDesc& dstDesc);

@@ -218,6 +218,41 @@
     </message>
 </context>
 <context>
+    <name>CMovieHandling</name>
+    <message>
+        <source>Unerwarteter Fehler</source>
+        <translation>Unexpected error</translation>
+    </message>
+    <message>
+        <source>Ein unerwarteter Fehler ist aufgetreten. Code: %1</source>
+        <translation>An unexpected error has occurred. Code: %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Videobearbeitung</source>
+        <translation>Video processing</translation>
+    </message>
+    <message>
+        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
+        <translation>Do you really want to abort the video processing?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Video)</source>
+        <translation>MovieHandling Processing Video File (Video)</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleGroupData</name>
     <message>
         <source>Chromatische Adaption</source>
@@ -366,37 +401,6 @@
     <message>
         <source>User</source>
         <translation>User</translation>
-    </message>
-</context>
-<context>
-    <name>CMovieHandling</name>
-    <message>
-        <source>Unerwarteter Fehler</source>
-        <translation>Unexpected error</translation>
-    </message>
-    <message>
-        <source>Ein unerwarteter Fehler ist aufgetreten. Code: %1</source>
-        <translation>An unexpected error has occurred. Code: %1</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Videobearbeitung</source>
-        <translation>Video processing</translation>
-    </message>
-    <message>
-        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
-        <translation>Do you really want to abort the video processing?</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
     </message>
 </context>
 <context>
