@@ -135,6 +135,7 @@ public:
     QString TmpVideoStreamName() const;
     QString TmpAudioStreamName() const;
     QString TmpRawMovieName() const;
+    QString TmpFinalMovieName() const;
 
     // Paths; empty when their folder is not available.
     QString SrcFormatIni() const;
@@ -145,6 +146,12 @@ public:
     bool ConvertedMovieExists() const;
     QString VideoStreamPath(const SJob& job) const;
     QString RawMoviePath(const SJob& job) const;
+    // The finished movie before it replaces the destination: the metadata
+    // pass writes it, the job renames it over the destination at its end.
+    QString FinalMoviePath(const SJob& job) const;
+    // The work file of audio stream n; empty without a work folder or a
+    // target codec.
+    QString AudioStreamPath(const SJob& job, int stream);
     QString SourcePath(const QString& srcPath, bool preferConverted) const;
     QString DstPath(const SJob& job) const;
     bool DstExists(const SJob& job) const;
@@ -168,6 +175,24 @@ public:
     static void HideConsoleWindow() {}
     static QString NumberText(int value);
     static QString SizeText(const QSize& size);
+
+    // The whole job: conversion, frame pass, audio and metadata passes; the
+    // destination is replaced only when every pass succeeded. eDONE, eFAILED
+    // (after an error box with the failing step's code) or eABORTED.
+    int ProcessJob(const SJob& job);
+    // The source's duration in seconds, -1 for an invalid source.
+    float SrcDuration(const SSrcDesc& source);
+    // Converts sources that the frame pass cannot read directly into the
+    // converted work movie; eNOTHING_TO_DO for the others.
+    int ConvertVideo(const SJob& job);
+    // The audio pass: the source's audio streams muxed with the video stream
+    // into the raw movie, or the video stream alone as the raw movie.
+    int ProcessAudio(const SJob& job);
+    bool ExtractAudio(const SJob& job);
+    bool CombineVideoAudio(const SJob& job);
+    // The metadata pass: the raw movie with the source's metadata as the
+    // finished movie, or the raw movie itself when that cannot be done.
+    int ProcessMetadata(const SJob& job);
 
     // The frame pass: decodes the job's source frame by frame, hands every
     // frame to the main window's frame hook and encodes the output frames

@@ -9,6 +9,7 @@
 #include "tests/common/ProgressRecorder.h"
 #include "tests/common/QtPrinters.h"
 #include "tests/common/UnwritableFolder.h"
+#include "tests/video/FramePassFixtures.h"
 #include "tests/video/VideoFixtures.h"
 
 #include <QDir>
@@ -28,91 +29,6 @@ using namespace VideoFixtures;
 using SDstDesc = CMovieHandling::SDstDesc;
 
 namespace {
-// What ffprobe says of the first video stream of a file, and whether the
-// file has audio.
-struct SStreamFacts
-{
-    QString codec;
-    int width = 0;
-    int height = 0;
-    int frames = -1;
-    bool audio = false;
-};
-
-SStreamFacts ProbeFacts(const QString& file)
-{
-    SStreamFacts facts;
-    QByteArray output;
-    if (RunTool("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
-                            "stream=codec_type,codec_name,width,height,nb_read_frames", "-of", "default=nw=1", file},
-                &output)
-        != 0)
-        return facts;
-    bool inVideo = false;
-    bool videoDone = false;
-    for (const QString& line : QString::fromUtf8(output).split('\n')) {
-        const QString key = line.section('=', 0, 0);
-        const QString value = line.section('=', 1);
-        if (key == "codec_name") {
-            if (!videoDone)
-                facts.codec = value;
-        } else if (key == "codec_type") {
-            inVideo = value == "video" && !videoDone;
-            facts.audio = facts.audio || value == "audio";
-        } else if (inVideo && key == "width") {
-            facts.width = value.toInt();
-        } else if (inVideo && key == "height") {
-            facts.height = value.toInt();
-        } else if (inVideo && key == "nb_read_frames") {
-            facts.frames = value.toInt();
-            videoDone = true;
-        }
-    }
-    return facts;
-}
-
-// The first decoded frame as RGB24 bytes.
-QByteArray FirstFrame(const QString& file)
-{
-    QByteArray output;
-    RunTool("ffmpeg", {"-v", "error", "-i", file, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"},
-            &output);
-    return output;
-}
-
-double MeanAbsoluteDifference(const QByteArray& a, const QByteArray& b)
-{
-    if (a.size() != b.size() || a.isEmpty())
-        return 1e9;
-    double sum = 0.0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        sum += std::abs(int(static_cast<unsigned char>(a[i])) - int(static_cast<unsigned char>(b[i])));
-    return sum / double(a.size());
-}
-
-// The pids of the children of every thread of this process.
-QStringList ChildProcesses()
-{
-    QStringList children;
-    const QString tasks = QString("/proc/%1/task").arg(getpid());
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile file(tasks + "/" + task + "/children");
-        if (file.open(QIODevice::ReadOnly))
-            children << QString::fromLatin1(file.readAll()).split(' ', Qt::SkipEmptyParts);
-    }
-    return children;
-}
-
-void InvertFrame(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& output)
-{
-    const size_t bytes = size_t(source.GetSize().width()) * size_t(source.GetSize().height()) * 3;
-    ASSERT_EQ(source.GetSize(), output.GetSize());
-    const unsigned char* in = source.HandleClearPolicy();
-    unsigned char* out = output.HandleClearPolicy();
-    for (size_t i = 0; i < bytes; ++i)
-        out[i] = static_cast<unsigned char>(255 - in[i]);
-}
-
 void LeaveAlone(Helper::CRGB24Buffer&, Helper::CRGB24Buffer&) {}
 
 class FramePass : public VideoTest
@@ -466,11 +382,8 @@ TEST_F(FramePass, AbortAfterTheThirdFrameEndsBothPipes)
 TEST_F(FramePass, TruncatedSourceEndsWithAResult)
 {
     const QString clip = Clip();
-    QFile whole(clip);
-    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
-    const QByteArray bytes = whole.readAll();
-    const QString truncated = m_env.Work() + "/truncated.mp4";
-    ASSERT_TRUE(WriteTextFile(truncated, bytes.left(bytes.size() / 2)));
+    const QString truncated = MakeTruncatedClip(clip, m_env.Work());
+    ASSERT_FALSE(truncated.isEmpty());
     CMovieHandling movie(nullptr);
     const CMovieHandling::SJob job = OpenJob(movie, truncated);
     CMovieHandling::SetFrameHandlerForTests(InvertFrame);
