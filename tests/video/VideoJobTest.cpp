@@ -333,3 +333,50 @@ TEST_F(VideoJob, InvalidOrClosedJobsFailUntouched)
     EXPECT_EQ(ReadBytes(Destination()), "earlier movie");
     EXPECT_TRUE(dialogs.requests.empty());
 }
+
+namespace {
+// An ffmpeg in front of the real one: a run whose arguments hold the marker
+// does its work and then reports failure, as a run that broke off late would.
+QString FailingFFmpeg(const QString& folder, const QString& marker)
+{
+    QDir().mkpath(folder);
+    const QString path = folder + "/ffmpeg";
+    const QByteArray script = "#!/bin/sh\n'" + QFile::encodeName(RealTool("ffmpeg")) + "' \"$@\"\nfor a in \"$@\"; do\n"
+                            + "  if [ \"$a\" = '" + marker.toLatin1() + "' ]; then exit 1; fi\ndone\nexit 0\n";
+    if (!WriteTextFile(path, script))
+        return QString();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+} // namespace
+
+TEST_F(VideoJob, FailedAudioOrMetadataRunsFallBackWithoutTheirPartialFiles)
+{
+    const QString clip = Clip();
+    FakeToolkitOptions options;
+    DialogRecorder dialogs;
+    const struct
+    {
+        const char* marker;
+        const char* logLine;
+        bool audio;
+    } cases[] = {
+        {"-vn", "CMovieHandling::ExtractAudio() -> Found 0 Stream(s).", false},
+        {"-map_chapters", "CMovieHandling::ProcessMetadata() -> Metadata have been skipped.", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marker);
+        const QString bin = m_env.Work() + "/bin" + c.marker;
+        ASSERT_FALSE(FailingFFmpeg(bin, c.marker).isEmpty());
+        ScopedEnv path("PATH", PathWithFirst(bin));
+        CMovieHandling movie(nullptr);
+        std::string log;
+        EXPECT_EQ(RunJob(movie, clip, DstDesc(), &log), 0);
+        EXPECT_NE(log.find(c.logLine), std::string::npos);
+        const SStreamFacts facts = ProbeFacts(Destination());
+        EXPECT_EQ(facts.frames, 50);
+        EXPECT_EQ(facts.audio, c.audio);
+        EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(' ').toStdString();
+    }
+    EXPECT_TRUE(dialogs.requests.empty());
+}
