@@ -29,6 +29,14 @@ class CMovieHandling : public QObject
 public:
     // Result codes of the job operations.
     enum EResult { eDONE = 0, eNOTHING_TO_DO = 1, eFAILED = 2, eABORTED = 3 };
+    // Progress step ids of a job.
+    enum EProgressStep {
+        eSTEP_VIDEOCONVERT = 39,
+        eSTEP_VIDEOPROCESS = 40,
+        eSTEP_VIDEOAUDIO = 41,
+        eSTEP_VIDEOCOUNT = 42,
+        eSTEP_VIDEOFINALISATION = 43
+    };
 
     struct SSrcDesc
     {

@@ -15,8 +15,6 @@
 #include <iostream>
 
 namespace {
-constexpr int kStepVideoAudio = 41;
-constexpr int kStepVideoFinalisation = 43;
 // The most audio streams a job carries over.
 constexpr int kMaxAudioStreams = 8;
 
@@ -45,11 +43,11 @@ int CMovieHandling::ProcessAudio(const SJob& job)
             if (job.m_DstDesc.m_bCopyAudio && CountStreams(input, 2) > 0) {
                 if (m_pProgress) {
                     ProgressSetTitle(tr("MovieHandling Processing Video File (Audio)"));
-                    ProgressStepFraction(kStepVideoAudio, 0.0f);
+                    ProgressStepFraction(eSTEP_VIDEOAUDIO, 0.0f);
                 }
                 result = ExtractAudio(job) && CombineVideoAudio(job) ? eDONE : eFAILED;
                 if (m_pProgress)
-                    ProgressStepFraction(kStepVideoAudio, 1.0f);
+                    ProgressStepFraction(eSTEP_VIDEOAUDIO, 1.0f);
             }
             if (!Helper::FileExists(rawMovie)) {
                 moveWorkFile(videoStream, rawMovie);
@@ -92,10 +90,10 @@ bool CMovieHandling::ExtractAudio(const SJob& job)
         else
             Helper::RemoveFileIfExists(output);
         if (m_pProgress)
-            ProgressStepFraction(kStepVideoAudio, float(written) / float(streams) * 0.5f);
+            ProgressStepFraction(eSTEP_VIDEOAUDIO, float(written) / float(streams) * 0.5f);
     }
     if (m_pProgress)
-        ProgressStepFraction(kStepVideoAudio, 0.5f);
+        ProgressStepFraction(eSTEP_VIDEOAUDIO, 0.5f);
     std::cout << "CMovieHandling::ExtractAudio() -> Found " << written << " Stream(s)." << std::endl;
     return written > 0;
 }
@@ -141,7 +139,7 @@ int CMovieHandling::ProcessMetadata(const SJob& job)
     }
     if (m_pProgress) {
         ProgressSetTitle(tr("MovieHandling Processing Video File (Finalisation)"));
-        ProgressStepFraction(kStepVideoFinalisation, 0.0f);
+        ProgressStepFraction(eSTEP_VIDEOFINALISATION, 0.0f);
     }
     const QString source = SourcePath(job.m_SrcDesc.m_strPath, false);
     const QString rawMovie = RawMoviePath(job);
@@ -184,7 +182,7 @@ int CMovieHandling::ProcessMetadata(const SJob& job)
         }
     }
     if (m_pProgress)
-        ProgressStepFraction(kStepVideoFinalisation, 1.0f);
+        ProgressStepFraction(eSTEP_VIDEOFINALISATION, 1.0f);
     std::cout << "CMovieHandling::ProcessMetadata() -> Ret: " << result << std::endl;
     return result;
 }

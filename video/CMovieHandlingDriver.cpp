@@ -23,11 +23,6 @@
 #include <memory>
 
 namespace {
-constexpr int kStepVideoConvert = 39;
-constexpr int kStepVideoProcessing = 40;
-constexpr int kStepVideoAudioStep = 41;
-constexpr int kStepVideoCounting = 42;
-constexpr int kStepVideoFinal = 43;
 constexpr int kMaxJobAudioStreams = 8;
 
 bool passSucceeded(int result)
@@ -158,12 +153,12 @@ int CMovieHandling::ProcessJob(const SJob& job)
         JobProgress progress(*this, 2 + (conversion ? 1 : 0) + (audio ? 1 : 0));
         ProgressSetTitle(tr("MovieHandling Processing Video File"));
         if (conversion)
-            registerJobStep(kStepVideoConvert, "CATEGORY_VIDEOCONVERT");
-        registerJobStep(kStepVideoCounting, "CATEGORY_VIDEOCOUNT");
-        registerJobStep(kStepVideoProcessing, "CATEGORY_VIDEOPROCESS");
+            registerJobStep(CMovieHandling::eSTEP_VIDEOCONVERT, "CATEGORY_VIDEOCONVERT");
+        registerJobStep(CMovieHandling::eSTEP_VIDEOCOUNT, "CATEGORY_VIDEOCOUNT");
+        registerJobStep(CMovieHandling::eSTEP_VIDEOPROCESS, "CATEGORY_VIDEOPROCESS");
         if (audio)
-            registerJobStep(kStepVideoAudioStep, "CATEGORY_VIDEOAUDIO");
-        registerJobStep(kStepVideoFinal, nullptr);
+            registerJobStep(CMovieHandling::eSTEP_VIDEOAUDIO, "CATEGORY_VIDEOAUDIO");
+        registerJobStep(CMovieHandling::eSTEP_VIDEOFINALISATION, nullptr);
         if (HDRProgressWindow* window = progress.Get()->progressWindow())
             progress.ConnectStop(window->enableCancel(false), SLOT(OnAbort()));
 
@@ -228,7 +223,7 @@ int CMovieHandling::ConvertVideo(const SJob& job)
     std::cout << "CMovieHandling::ConvertVideo() -> Converting..." << std::endl;
     if (m_pProgress) {
         ProgressSetTitle(tr("MovieHandling Processing Video File (Converting)"));
-        ProgressStepFraction(kStepVideoConvert, 0.0f);
+        ProgressStepFraction(CMovieHandling::eSTEP_VIDEOCONVERT, 0.0f);
     }
     const QString input = SourcePath(job.m_SrcDesc.m_strPath, false);
     if (!Helper::FileExists(input))
@@ -249,11 +244,11 @@ int CMovieHandling::ConvertVideo(const SJob& job)
         return done(eFAILED);
     while (!m_bAbort && m_pFFmpeg->m_pProcess->state() != QProcess::NotRunning) {
         if (expected > 0 && m_pProgress)
-            ProgressStepFraction(kStepVideoConvert, float(std::max(m_pFFmpeg->m_iFrame, 0)) / float(expected));
+            ProgressStepFraction(CMovieHandling::eSTEP_VIDEOCONVERT, float(std::max(m_pFFmpeg->m_iFrame, 0)) / float(expected));
         Helper::Sleep(100, true);
     }
     if (m_pProgress)
-        ProgressStepFraction(kStepVideoConvert, 1.0f);
+        ProgressStepFraction(CMovieHandling::eSTEP_VIDEOCONVERT, 1.0f);
     if (m_bAbort) {
         std::cout << "CMovieHandling::ConvertVideo() -> Aborted." << std::endl;
         return done(eABORTED);

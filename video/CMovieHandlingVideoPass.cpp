@@ -17,10 +17,6 @@
 #include <iostream>
 
 namespace {
-// Progress steps of the pass: the frame count, then the frames.
-constexpr int kStepVideoCount = 42;
-constexpr int kStepVideoProcess = 40;
-
 CMovieHandling::FrameHandler& passTestFrameHandler()
 {
     static CMovieHandling::FrameHandler handler;
@@ -84,8 +80,8 @@ int CMovieHandling::ProcessVideo(const SJob& job)
     }
     if (m_pProgress)
         ProgressSetTitle(tr("MovieHandling Processing Video File (Video)"));
-    reportPassStep(*this, kStepVideoCount, 0.0f);
-    reportPassStep(*this, kStepVideoProcess, 0.0f);
+    reportPassStep(*this, CMovieHandling::eSTEP_VIDEOCOUNT, 0.0f);
+    reportPassStep(*this, CMovieHandling::eSTEP_VIDEOPROCESS, 0.0f);
 
     const QString input = SourcePath(job.m_SrcDesc.m_strPath, true);
     const QString rate = GetFrameRate(input, true);
@@ -93,7 +89,7 @@ int CMovieHandling::ProcessVideo(const SJob& job)
               << " FPS" << std::endl;
     const QString rawRate = GetFrameRate(input, false);
     const int expected = rate == rawRate ? GetNumFrames(input) : Helper::Round(GetDuration(input) * ParseRate(rate));
-    reportPassStep(*this, kStepVideoCount, 1.0f);
+    reportPassStep(*this, CMovieHandling::eSTEP_VIDEOCOUNT, 1.0f);
 
     const QSize sourceSize = GetVideoSize(input);
     const QSize outputSize = DstResolution(job);
@@ -148,7 +144,7 @@ int CMovieHandling::ProcessVideo(const SJob& job)
                 const size_t sent = WriteFrame(outputFrame.HandleClearPolicy(), outputBytes, writePipe.Get());
                 if (sent == outputBytes) {
                     ++written;
-                    reportPassStep(*this, kStepVideoProcess, float(written) / float(expected));
+                    reportPassStep(*this, CMovieHandling::eSTEP_VIDEOPROCESS, float(written) / float(expected));
                 } else {
                     const int error = errno;
                     std::cout << "CMovieHandling::ProcessVideo() -> write aborted -> (" << sent << " bytes of "
@@ -176,7 +172,7 @@ int CMovieHandling::ProcessVideo(const SJob& job)
                && QFileInfo::exists(VideoStreamPath(job))) {
         result = eDONE;
     }
-    reportPassStep(*this, kStepVideoProcess, 1.0f);
+    reportPassStep(*this, CMovieHandling::eSTEP_VIDEOPROCESS, 1.0f);
     logPassResult(result);
     return result;
 }
