@@ -380,3 +380,36 @@ TEST_F(VideoJob, FailedAudioOrMetadataRunsFallBackWithoutTheirPartialFiles)
     }
     EXPECT_TRUE(dialogs.requests.empty());
 }
+
+TEST_F(VideoJob, MetadataRunOfASilentSourceMapsTheVideoOnly)
+{
+    FakeToolkitOptions options;
+    DialogRecorder dialogs;
+    const QString silent = MakeClip(m_env.Work(), "silent.mp4", "testsrc=duration=2:size=320x240:rate=25", QString(),
+                                    {"-c:v", "libx264"});
+    ASSERT_FALSE(silent.isEmpty());
+    // The real ffmpeg behind a script that records every run's arguments.
+    const QString bin = m_env.Work() + "/bin";
+    QDir().mkpath(bin);
+    const QString argsFile = bin + "/ffmpeg.args";
+    const QByteArray script = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + QFile::encodeName(argsFile)
+                            + "'; done\nprintf '%s\\n' '" + kRunEnd.toLatin1() + "' >> '"
+                            + QFile::encodeName(argsFile) + "'\nexec '" + QFile::encodeName(RealTool("ffmpeg"))
+                            + "' \"$@\"\n";
+    ASSERT_TRUE(WriteTextFile(bin + "/ffmpeg", script));
+    QFile::setPermissions(bin + "/ffmpeg", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ScopedEnv path("PATH", PathWithFirst(bin));
+    CMovieHandling movie(nullptr);
+    EXPECT_EQ(RunJob(movie, silent, DstDesc()), 0);
+    QStringList metadataRun;
+    for (const QStringList& run : RecordedRuns(SRecordingTool{bin + "/ffmpeg", argsFile})) {
+        if (run.contains("-map_chapters"))
+            metadataRun = run;
+    }
+    ASSERT_FALSE(metadataRun.isEmpty());
+    EXPECT_EQ(metadataRun.count("-map"), 1);
+    EXPECT_EQ(metadataRun.at(metadataRun.indexOf("-map") + 1), "0:v");
+    EXPECT_FALSE(metadataRun.contains("-c:a"));
+    EXPECT_TRUE(metadataRun.contains("rotate=0"));
+    EXPECT_EQ(ProbeFacts(Destination()).frames, 50);
+}
