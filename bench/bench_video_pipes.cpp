@@ -1,8 +1,11 @@
 // The frame pipes of a video save: how fast the read pipe delivers decoded
-// 1920 x 1080 frames, and what one WriteFrame into a null encoder costs next
-// to a memcpy of the same 6.2 MB frame in the same run.
+// 1920 x 1080 frames, what one WriteFrame into a null encoder costs next to a
+// memcpy of the same 6.2 MB frame in the same run, and the whole frame pass
+// with an identity hook next to ffmpeg's own decode and encode of the clip
+// with the same encoder settings.
 #include "video/CBin.h"
 #include "video/CMovieHandling.h"
+#include "toolkit/Helper_ImageBuffer.h"
 
 #include "BenchQuietStdout.h"
 
@@ -93,6 +96,60 @@ void BM_MemcpyFrame(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFrameBytes));
 }
 BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The frame pass on the clip: every frame through a hook that copies it.
+void BM_FramePassIdentity(benchmark::State& state)
+{
+    if (SourceClip().isEmpty()) {
+        state.SkipWithError("no ffmpeg to make the clip");
+        return;
+    }
+    QuietStdout quiet;
+    QTemporaryDir out;
+    CMovieHandling::SetFrameHandlerForTests([](Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& output) {
+        std::memcpy(output.HandleClearPolicy(), source.HandleClearPolicy(), kFrameBytes);
+    });
+    CMovieHandling movie(nullptr);
+    CMovieHandling::SDstDesc dst;
+    dst.SetCodec(CMovieHandling::SDstDesc::eCODEC0);
+    dst.SetQuality(CMovieHandling::SDstDesc::eNORMAL);
+    dst.SetPath(out.path() + "/result.mp4");
+    int64_t frames = 0;
+    for (auto _ : state) {
+        const CMovieHandling::SJob job = movie.OpenJob(SourceClip(), dst);
+        if (movie.ProcessVideo(job) != CMovieHandling::eDONE)
+            state.SkipWithError("the pass failed");
+        frames += movie.GetNumFrames(SourceClip());
+        movie.CloseJob(job);
+    }
+    CMovieHandling::SetFrameHandlerForTests({});
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FramePassIdentity)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// ffmpeg alone: the same decode and the same encoder settings as the pass.
+void BM_FFmpegTranscode(benchmark::State& state)
+{
+    if (SourceClip().isEmpty()) {
+        state.SkipWithError("no ffmpeg to make the clip");
+        return;
+    }
+    QTemporaryDir out;
+    const QString threads = QString::number(QThread::idealThreadCount());
+    int64_t frames = 0;
+    for (auto _ : state) {
+        QProcess ffmpeg;
+        ffmpeg.start(QStandardPaths::findExecutable("ffmpeg"),
+                     {"-threads", threads, "-v", "quiet", "-i", SourceClip(), "-threads", threads, "-c:v", "libx264",
+                      "-pix_fmt", "yuv420p", "-crf", "23", "-an", "-y", out.path() + "/direct.mp4"});
+        ffmpeg.waitForFinished(-1);
+        if (ffmpeg.exitCode() != 0)
+            state.SkipWithError("ffmpeg failed");
+        frames += 250;
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FFmpegTranscode)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv)

@@ -31,6 +31,9 @@ class CCropWindow;
 class CExposureSeries;
 class CGeometryPainter;
 class CMovieHandling;
+namespace Helper {
+class CRGB24Buffer;
+}
 class CPostProcessing;
 class CRawModule;
 class CSequencePlayer;
@@ -202,6 +205,16 @@ public:
     // Width and height each rounded down (towards zero) to a multiple of the
     // engine's video resolution modulo.
     static QSize NormaliseVideoResolution(const QSize& size);
+    // The frame hook of the video frame pass, called once per decoded frame:
+    // does nothing unless both buffers hold data and have a positive size;
+    // then takes the output's data, then the source's (each through its clear
+    // policy) and hands both to the pointer form.
+    void ProcessVideoFrame(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& output);
+    // Fills the output frame (RGB24, rows packed) from the source frame. For
+    // now a frame of the same size is copied through; an output of another
+    // size is left as it is.
+    virtual void ProcessVideoFrame(unsigned char* source, int sourceWidth, int sourceHeight, unsigned char* output,
+                                   int outputWidth, int outputHeight);
 
     // The before/after pair of the preview's swap. Source: in post-processing
     // mode the series' own image, otherwise the master exposure's, at preview

@@ -12,12 +12,16 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 
 class CFFmpegBin;
 class CFFprobeBin;
 class HDRProgressThread;
 class QSettings;
 struct SProbeReport;
+namespace Helper {
+class CRGB24Buffer;
+}
 
 class CMovieHandling : public QObject
 {
@@ -25,6 +29,14 @@ class CMovieHandling : public QObject
 public:
     // Result codes of the job operations.
     enum EResult { eDONE = 0, eNOTHING_TO_DO = 1, eFAILED = 2, eABORTED = 3 };
+    // Progress step ids of a job.
+    enum EProgressStep {
+        eSTEP_VIDEOCONVERT = 39,
+        eSTEP_VIDEOPROCESS = 40,
+        eSTEP_VIDEOAUDIO = 41,
+        eSTEP_VIDEOCOUNT = 42,
+        eSTEP_VIDEOFINALISATION = 43
+    };
 
     struct SSrcDesc
     {
@@ -131,6 +143,7 @@ public:
     QString TmpVideoStreamName() const;
     QString TmpAudioStreamName() const;
     QString TmpRawMovieName() const;
+    QString TmpFinalMovieName() const;
 
     // Paths; empty when their folder is not available.
     QString SrcFormatIni() const;
@@ -141,6 +154,12 @@ public:
     bool ConvertedMovieExists() const;
     QString VideoStreamPath(const SJob& job) const;
     QString RawMoviePath(const SJob& job) const;
+    // The finished movie before it replaces the destination: the metadata
+    // pass writes it, the job renames it over the destination at its end.
+    QString FinalMoviePath(const SJob& job) const;
+    // The work file of audio stream n; empty without a work folder or a
+    // target codec.
+    QString AudioStreamPath(const SJob& job, int stream);
     QString SourcePath(const QString& srcPath, bool preferConverted) const;
     QString DstPath(const SJob& job) const;
     bool DstExists(const SJob& job) const;
@@ -164,6 +183,34 @@ public:
     static void HideConsoleWindow() {}
     static QString NumberText(int value);
     static QString SizeText(const QSize& size);
+
+    // The whole job: conversion, frame pass, audio and metadata passes; the
+    // destination is replaced only when every pass succeeded. eDONE, eFAILED
+    // (after an error box with the failing step's code) or eABORTED.
+    int ProcessJob(const SJob& job);
+    // The source's duration in seconds, -1 for an invalid source.
+    float SrcDuration(const SSrcDesc& source);
+    // Converts sources that the frame pass cannot read directly into the
+    // converted work movie; eNOTHING_TO_DO for the others.
+    int ConvertVideo(const SJob& job);
+    // The audio pass: the source's audio streams muxed with the video stream
+    // into the raw movie, or the video stream alone as the raw movie.
+    int ProcessAudio(const SJob& job);
+    bool ExtractAudio(const SJob& job);
+    bool CombineVideoAudio(const SJob& job);
+    // The metadata pass: the raw movie with the source's metadata as the
+    // finished movie, or the raw movie itself when that cannot be done.
+    int ProcessMetadata(const SJob& job);
+
+    // The frame pass: decodes the job's source frame by frame, hands every
+    // frame to the main window's frame hook and encodes the output frames
+    // into the video-stream work file. eDONE when at least half the expected
+    // frames (at least one) were written, else eFAILED (also after an abort).
+    int ProcessVideo(const SJob& job);
+    // Replaces the main window's frame hook for tests; an empty function
+    // gives the hook back.
+    using FrameHandler = std::function<void(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& output)>;
+    static void SetFrameHandlerForTests(FrameHandler handler);
 
     // Jobs: caches and work files are removed when a job opens and closes.
     SJob OpenJob(const QString& srcPath, const SDstDesc& dstDesc);

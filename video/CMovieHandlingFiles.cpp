@@ -106,6 +106,7 @@ QString CMovieHandling::TmpAudioStreamName() const
     return templateName("%1_Tmp_AudioStream%2", m_strProgrammID);
 }
 QString CMovieHandling::TmpRawMovieName() const { return templateName("%1_Tmp_RawMovie", m_strProgrammID); }
+QString CMovieHandling::TmpFinalMovieName() const { return templateName("%1_Tmp_FinalMovie", m_strProgrammID); }
 
 QString CMovieHandling::TempFilePath(const QString& name, int stream, const QString& extension) const
 {
@@ -144,6 +145,22 @@ QString CMovieHandling::RawMoviePath(const SJob& job) const
 {
     const QString folder = WorkDir();
     return folder.isEmpty() ? QString() : folder + "/" + TmpRawMovieName() + "." + DstExtension(job);
+}
+
+QString CMovieHandling::FinalMoviePath(const SJob& job) const
+{
+    const QString folder = WorkDir();
+    return folder.isEmpty() ? QString() : folder + "/" + TmpFinalMovieName() + "." + DstExtension(job);
+}
+
+QString CMovieHandling::AudioStreamPath(const SJob& job, int stream)
+{
+    const QString folder = WorkDir();
+    const QString codec = SrcAudioExtension(job.m_SrcDesc.m_strPath, stream);
+    if (folder.isEmpty() || codec.isEmpty())
+        return QString();
+    return folder + "/" + QString(TmpAudioStreamName()).replace(QLatin1String("%2"), QString::number(stream)) + "."
+         + codec;
 }
 
 QString CMovieHandling::SourcePath(const QString& srcPath, bool preferConverted) const
@@ -186,6 +203,7 @@ void CMovieHandling::RemoveTmpFiles()
     if (folder.isEmpty())
         return;
     const QStringList filters = {TmpConvertedMovieName() + ".*", TmpVideoStreamName() + ".*",
-                                 streamWildcard(TmpAudioStreamName()) + ".*", TmpRawMovieName() + ".*"};
+                                 streamWildcard(TmpAudioStreamName()) + ".*", TmpRawMovieName() + ".*",
+                                 TmpFinalMovieName() + ".*"};
     Helper::RemoveMatchingFiles(QDir(folder), filters);
 }

@@ -247,6 +247,30 @@
             <source>Nein</source>
             <translation>Nein</translation>
         </message>
+        <message>
+            <source>MovieHandling Processing Video File (Video)</source>
+            <translation>MovieHandling Processing Video File (Video)</translation>
+        </message>
+        <message>
+            <source>MovieHandling Processing Video File (Audio)</source>
+            <translation>MovieHandling Processing Video File (Audio)</translation>
+        </message>
+        <message>
+            <source>MovieHandling Processing Video File (Finalisation)</source>
+            <translation>MovieHandling Processing Video File (Finalisation)</translation>
+        </message>
+        <message>
+            <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
+            <translation>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</translation>
+        </message>
+        <message>
+            <source>MovieHandling Processing Video File</source>
+            <translation>MovieHandling Processing Video File</translation>
+        </message>
+        <message>
+            <source>MovieHandling Processing Video File (Converting)</source>
+            <translation>MovieHandling Processing Video File (Converting)</translation>
+        </message>
     </context>
     <context>
         <name>CRawModuleCheckBoxDescContainer</name>

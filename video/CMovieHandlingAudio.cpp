@@ -1,0 +1,188 @@
+// The passes after the frame pass: the source's audio streams are extracted
+// and muxed with the encoded video stream into the raw movie, then the
+// source's metadata are copied onto it as the finished movie. Both fall back
+// rather than fail once the video stream exists.
+#include "CMovieHandling.h"
+
+#include "CBin.h"
+#include "toolkit/HDRProgress.h"
+#include "toolkit/Helper_Files.h"
+
+#include <QFile>
+#include <QThread>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+// The most audio streams a job carries over.
+constexpr int kMaxAudioStreams = 8;
+
+QString idealThreads()
+{
+    return QString::number(QThread::idealThreadCount());
+}
+
+// Moves a work file into its next role; an existing target is replaced.
+bool moveWorkFile(const QString& from, const QString& to)
+{
+    return !from.isEmpty() && !to.isEmpty() && std::rename(QFile::encodeName(from).constData(),
+                                                           QFile::encodeName(to).constData()) == 0;
+}
+} // namespace
+
+int CMovieHandling::ProcessAudio(const SJob& job)
+{
+    std::cout << "CMovieHandling::ProcessAudio()" << std::endl;
+    int result = eFAILED;
+    if (job.m_SrcDesc.IsValid() && job.m_DstDesc.IsValid()) {
+        const QString videoStream = VideoStreamPath(job);
+        const QString rawMovie = RawMoviePath(job);
+        if (!videoStream.isEmpty() && !rawMovie.isEmpty() && Helper::FileExists(videoStream)) {
+            const QString input = SourcePath(job.m_SrcDesc.m_strPath, true);
+            if (job.m_DstDesc.m_bCopyAudio && CountStreams(input, 2) > 0) {
+                if (m_pProgress) {
+                    ProgressSetTitle(tr("MovieHandling Processing Video File (Audio)"));
+                    ProgressStepFraction(eSTEP_VIDEOAUDIO, 0.0f);
+                }
+                result = ExtractAudio(job) && CombineVideoAudio(job) ? eDONE : eFAILED;
+                if (m_pProgress)
+                    ProgressStepFraction(eSTEP_VIDEOAUDIO, 1.0f);
+            }
+            if (!Helper::FileExists(rawMovie)) {
+                moveWorkFile(videoStream, rawMovie);
+                std::cout << "CMovieHandling::ProcessAudio() -> Audio has been skipped." << std::endl;
+                result = eDONE;
+            }
+        }
+    }
+    std::cout << "CMovieHandling::ProcessAudio() -> Ret: " << result << std::endl;
+    return result;
+}
+
+bool CMovieHandling::ExtractAudio(const SJob& job)
+{
+    std::cout << "CMovieHandling::ExtractAudio()" << std::endl;
+    if (!job.m_SrcDesc.IsValid() || !job.m_DstDesc.IsValid())
+        return false;
+    const QString input = SourcePath(job.m_SrcDesc.m_strPath, true);
+    if (!Helper::FileExists(input))
+        return false;
+    const int streams = CountStreams(input, 2);
+    int written = 0;
+    for (int j = 0; j < streams && !m_bAbort; ++j) {
+        const QString codec = GetAudioCodec(input, j);
+        const QString target = SrcAudioExtension(job.m_SrcDesc.m_strPath, j);
+        if (codec.isEmpty() || target.isEmpty())
+            continue;
+        const bool copy = codec == target;
+        std::cout << "CMovieHandling::ExtractAudio() -> Stream" << j << " -> '." << codec.toStdString() << "' -> "
+                  << (copy ? std::string("Just copy audio stream.")
+                           : "Audio stream needs to be converted to -> '" + target.toStdString() + "'.")
+                  << std::endl;
+        const QString output = AudioStreamPath(job, j);
+        if (output.isEmpty())
+            continue;
+        const QStringList arguments = {"-threads", idealThreads(), "-i", input, "-map", QString("0:a:%1").arg(j),
+                                       "-acodec", copy ? QStringLiteral("copy") : target, "-vn", "-y", output};
+        if (m_pFFmpeg->Run(arguments, true, false) && m_pFFmpeg->m_bSuccess)
+            ++written;
+        else
+            Helper::RemoveFileIfExists(output);
+        if (m_pProgress)
+            ProgressStepFraction(eSTEP_VIDEOAUDIO, float(written) / float(streams) * 0.5f);
+    }
+    if (m_pProgress)
+        ProgressStepFraction(eSTEP_VIDEOAUDIO, 0.5f);
+    std::cout << "CMovieHandling::ExtractAudio() -> Found " << written << " Stream(s)." << std::endl;
+    return written > 0;
+}
+
+bool CMovieHandling::CombineVideoAudio(const SJob& job)
+{
+    std::cout << "CMovieHandling::CombineVideoAudio()" << std::endl;
+    const QString videoStream = VideoStreamPath(job);
+    const QString rawMovie = RawMoviePath(job);
+    if (!Helper::FileExistsNotEmpty(videoStream) || rawMovie.isEmpty() || !m_pFFmpeg->Exists())
+        return false;
+    QStringList inputs;
+    for (int k = 0; k < kMaxAudioStreams; ++k) {
+        const QString audio = AudioStreamPath(job, k);
+        if (Helper::FileExistsNotEmpty(audio))
+            inputs << audio;
+    }
+    QStringList arguments = {"-threads", idealThreads(), "-i", videoStream};
+    for (const QString& audio : inputs)
+        arguments << "-i" << audio;
+    arguments << "-map" << "0:v";
+    for (qsizetype p = 1; p <= inputs.size(); ++p)
+        arguments << "-map" << QString("%1:a").arg(p);
+    arguments << "-c:v:0" << "copy";
+    for (qsizetype q = 0; q < inputs.size(); ++q)
+        arguments << QString("-c:a:%1").arg(q) << "copy";
+    arguments << "-y" << rawMovie;
+    Helper::RemoveFileIfExists(rawMovie);
+    if (m_pFFmpeg->Run(arguments, true, false) && m_pFFmpeg->m_bSuccess)
+        return true;
+    Helper::RemoveFileIfExists(rawMovie);
+    std::cout << "CMovieHandling::CombineVideoAudio() -> " << std::endl;
+    return false;
+}
+
+int CMovieHandling::ProcessMetadata(const SJob& job)
+{
+    std::cout << "CMovieHandling::ProcessMetadata()" << std::endl;
+    int result = eFAILED;
+    if (!job.m_SrcDesc.IsValid() || !job.m_DstDesc.IsValid()) {
+        std::cout << "CMovieHandling::ProcessMetadata() -> Ret: " << result << std::endl;
+        return result;
+    }
+    if (m_pProgress) {
+        ProgressSetTitle(tr("MovieHandling Processing Video File (Finalisation)"));
+        ProgressStepFraction(eSTEP_VIDEOFINALISATION, 0.0f);
+    }
+    const QString source = SourcePath(job.m_SrcDesc.m_strPath, false);
+    const QString rawMovie = RawMoviePath(job);
+    const QString finalMovie = FinalMoviePath(job);
+    if (Helper::FileExists(source) && Helper::FileExists(rawMovie) && !finalMovie.isEmpty()) {
+        if (job.m_DstDesc.m_bCopyMetadata && m_pFFmpeg->Exists()) {
+            const int videoStreams = CountStreams(source, 0);
+            const int audioStreams = CountStreams(source, 2);
+            const bool copyAudio = job.m_DstDesc.m_bCopyAudio && audioStreams > 0;
+            QStringList arguments = {"-i", rawMovie, "-i", source};
+            if (videoStreams > 0)
+                arguments << "-map" << "0:v";
+            if (copyAudio)
+                arguments << "-map" << "0:a";
+            arguments << "-map_chapters" << "-1" << "-map_metadata" << "1";
+            std::cout << "CMovieHandling::ProcessMetadata() -> Num video-streams: " << videoStreams << std::endl;
+            if (videoStreams == 1) {
+                arguments << "-map_metadata:s:v:0" << "1:s:v:0" << "-metadata:s:v:0" << "rotate=0";
+                std::cout << "CMovieHandling::ProcessMetadata() -> Possible rotation has been removed." << std::endl;
+            }
+            std::cout << "CMovieHandling::ProcessMetadata() -> Num audio-streams: " << audioStreams << std::endl;
+            for (int i = 0; i < audioStreams; ++i)
+                arguments << QString("-map_metadata:s:a:%1").arg(i) << QString("1:s:a:%1").arg(i);
+            if (videoStreams > 0)
+                arguments << "-c:v" << "copy";
+            if (copyAudio)
+                arguments << "-c:a" << "copy";
+            Helper::RemoveFileIfExists(finalMovie);
+            arguments << finalMovie;
+            // A failed run's partial file must not pass for the finished movie.
+            if (!m_pFFmpeg->Run(arguments, true, false) || !m_pFFmpeg->m_bSuccess)
+                Helper::RemoveFileIfExists(finalMovie);
+            std::cout << "CMovieHandling::ProcessMetadata() -> Metadata have been included." << std::endl;
+            result = eDONE;
+        }
+        if (!Helper::FileExists(finalMovie)) {
+            moveWorkFile(rawMovie, finalMovie);
+            std::cout << "CMovieHandling::ProcessMetadata() -> Metadata have been skipped." << std::endl;
+            result = Helper::FileExists(finalMovie) ? eDONE : eFAILED;
+        }
+    }
+    if (m_pProgress)
+        ProgressStepFraction(eSTEP_VIDEOFINALISATION, 1.0f);
+    std::cout << "CMovieHandling::ProcessMetadata() -> Ret: " << result << std::endl;
+    return result;
+}

@@ -1,0 +1,178 @@
+// The frame pass: ffmpeg decodes the source into raw RGB24 frames on one
+// pipe, the main window turns each into an output frame, and a second ffmpeg
+// encodes the output frames into the video-stream work file.
+#include "CMovieHandling.h"
+
+#include "mainwindow/HDRMainWindow.h"
+#include "toolkit/HDRProgress.h"
+#include "toolkit/Helper_Events.h"
+#include "toolkit/Helper_ImageBuffer.h"
+#include "toolkit/Helper_Numbers.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <iostream>
+
+namespace {
+CMovieHandling::FrameHandler& passTestFrameHandler()
+{
+    static CMovieHandling::FrameHandler handler;
+    return handler;
+}
+
+// A frame pipe that is closed (and its ffmpeg waited for) when the pass
+// leaves early by an exception; the normal path closes it in order itself.
+class PassFramePipe
+{
+public:
+    explicit PassFramePipe(FILE* pipe) : m_pPipe(pipe) {}
+    ~PassFramePipe() { Close(); }
+    PassFramePipe(const PassFramePipe&) = delete;
+    PassFramePipe& operator=(const PassFramePipe&) = delete;
+    FILE* Get() const { return m_pPipe; }
+    void Reset(FILE* pipe)
+    {
+        Close();
+        m_pPipe = pipe;
+    }
+    void Close()
+    {
+        if (m_pPipe)
+            CMovieHandling::ClosePipe(m_pPipe);
+        m_pPipe = nullptr;
+    }
+
+private:
+    FILE* m_pPipe;
+};
+
+float passBufferMegabytes(const Helper::CRGB24Buffer& buffer)
+{
+    return Helper::RoundToDecimals(float(double(buffer.GetCapacity()) / (1024.0 * 1024.0)), 1);
+}
+
+void reportPassStep(const CMovieHandling& movie, int step, float fraction)
+{
+    if (movie.m_pProgress)
+        ProgressStepFraction(step, fraction);
+}
+
+void logPassResult(int result)
+{
+    std::cout << "CMovieHandling::ProcessVideo() -> Ret: " << result << std::endl;
+}
+} // namespace
+
+void CMovieHandling::SetFrameHandlerForTests(FrameHandler handler)
+{
+    passTestFrameHandler() = std::move(handler);
+}
+
+int CMovieHandling::ProcessVideo(const SJob& job)
+{
+    std::cout << "CMovieHandling::ProcessVideo()" << std::endl;
+    if (!job.m_SrcDesc.IsValid() || !job.m_DstDesc.IsValid()) {
+        logPassResult(eFAILED);
+        return eFAILED;
+    }
+    if (m_pProgress)
+        ProgressSetTitle(tr("MovieHandling Processing Video File (Video)"));
+    reportPassStep(*this, CMovieHandling::eSTEP_VIDEOCOUNT, 0.0f);
+    reportPassStep(*this, CMovieHandling::eSTEP_VIDEOPROCESS, 0.0f);
+
+    const QString input = SourcePath(job.m_SrcDesc.m_strPath, true);
+    const QString rate = GetFrameRate(input, true);
+    std::cout << "CMovieHandling::ProcessVideo() -> Frame-Rate: " << rate.toStdString() << "  = " << ParseRate(rate)
+              << " FPS" << std::endl;
+    const QString rawRate = GetFrameRate(input, false);
+    const int expected = rate == rawRate ? GetNumFrames(input) : Helper::Round(GetDuration(input) * ParseRate(rate));
+    reportPassStep(*this, CMovieHandling::eSTEP_VIDEOCOUNT, 1.0f);
+
+    const QSize sourceSize = GetVideoSize(input);
+    const QSize outputSize = DstResolution(job);
+    if (expected < 1 || sourceSize.width() < 1 || sourceSize.height() < 1 || outputSize.width() < 1
+        || outputSize.height() < 1) {
+        logPassResult(eFAILED);
+        return eFAILED;
+    }
+
+    Helper::CRGB24Buffer sourceFrame;
+    Helper::CRGB24Buffer outputFrame;
+    try {
+        sourceFrame.CreateForSize(sourceSize, Helper::eCP_ON_CREATE);
+        outputFrame.CreateForSize(outputSize, Helper::eCP_ON_CREATE);
+    } catch (const std::exception&) {
+        // A size beyond what one buffer can hold.
+        logPassResult(eFAILED);
+        return eFAILED;
+    }
+    std::cout << "CMovieHandling::ProcessVideo() -> Src frames Resolution: " << sourceSize.width() << "x"
+              << sourceSize.height() << "   Size: " << passBufferMegabytes(sourceFrame) << " MB." << std::endl;
+    std::cout << "CMovieHandling::ProcessVideo() -> Dst frames Resolution: " << outputSize.width() << "x"
+              << outputSize.height() << "   Size: " << passBufferMegabytes(outputFrame) << " MB." << std::endl;
+
+    // Declared so that an early exit closes the read pipe first: its ffmpeg
+    // ends by the broken pipe and never holds up the encoder's end.
+    PassFramePipe writePipe(nullptr);
+    PassFramePipe readPipe(OpenReadPipe(job.m_SrcDesc.m_strPath, rate, rate != rawRate));
+    writePipe.Reset(OpenWritePipe(job, rate));
+    const bool pipesOpen = readPipe.Get() && writePipe.Get();
+    const size_t sourceBytes = size_t(sourceSize.width()) * size_t(sourceSize.height()) * 3;
+    const size_t outputBytes = size_t(outputSize.width()) * size_t(outputSize.height()) * 3;
+    const FrameHandler& handler = passTestFrameHandler();
+    int written = 0;
+    if (pipesOpen && !m_bAbort) {
+        for (;;) {
+            errno = 0;
+            const size_t read = std::fread(sourceFrame.HandleClearPolicy(), 1, sourceBytes, readPipe.Get());
+            bool goOn = true;
+            if (read < sourceBytes) {
+                const int error = errno;
+                std::cout << "CMovieHandling::ProcessVideo() -> Read aborted -> (" << read << " bytes of "
+                          << sourceBytes << " bytes)" << std::endl;
+                std::cout << "CMovieHandling::ProcessVideo() -> errno: " << error << std::endl;
+                goOn = false;
+            } else {
+                if (handler)
+                    handler(sourceFrame, outputFrame);
+                else if (g_pMainWindow)
+                    g_pMainWindow->ProcessVideoFrame(sourceFrame, outputFrame);
+                errno = 0;
+                const size_t sent = WriteFrame(outputFrame.HandleClearPolicy(), outputBytes, writePipe.Get());
+                if (sent == outputBytes) {
+                    ++written;
+                    reportPassStep(*this, CMovieHandling::eSTEP_VIDEOPROCESS, float(written) / float(expected));
+                } else {
+                    const int error = errno;
+                    std::cout << "CMovieHandling::ProcessVideo() -> write aborted -> (" << sent << " bytes of "
+                              << outputBytes << " bytes)" << std::endl;
+                    std::cout << "CMovieHandling::ProcessVideo() -> errno: " << error << std::endl;
+                    goOn = false;
+                }
+            }
+            Helper::ProcessPendingEvents();
+            if (!goOn || m_bAbort)
+                break;
+        }
+    }
+    if (pipesOpen)
+        std::cout << "CMovieHandling::ProcessVideo() -> Frames processed: " << written << std::endl;
+    readPipe.Close();
+    writePipe.Close();
+    outputFrame.Destroy();
+    sourceFrame.Destroy();
+
+    int result = eFAILED;
+    if (m_bAbort) {
+        std::cout << "CMovieHandling::ProcessVideo() -> Aborted." << std::endl;
+    } else if (written >= std::max(1, Helper::Round(float(expected) * 0.5f))
+               && QFileInfo::exists(VideoStreamPath(job))) {
+        result = eDONE;
+    }
+    reportPassStep(*this, CMovieHandling::eSTEP_VIDEOPROCESS, 1.0f);
+    logPassResult(result);
+    return result;
+}
