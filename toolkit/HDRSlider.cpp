@@ -110,7 +110,7 @@ void HDRSlider::setup(const QString& title, const QString& leftText, const QStri
         auto* group = tightRow();
         m_pSpacerLeft = new QSpacerItem(4, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
         m_pSpacerRight = new QSpacerItem(4, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
-        m_pSpinBox->setFixedWidth(GUI::PerScreenClass(48, 56, 65));
+        m_pSpinBox->setFixedWidth(std::max(GUI::PerScreenClass(48, 56, 65), m_pSpinBox->sizeHint().width()));
         m_pSpinBox->setAlignment(m_pSpinBox->alignment() | Qt::AlignVCenter);
         group->addStretch(8);
         group->addWidget(m_pTitleLabel, 0, Qt::AlignVCenter);
@@ -124,7 +124,8 @@ void HDRSlider::setup(const QString& title, const QString& leftText, const QStri
     else
     {
         m_pTitleLabel->setMinimumWidth(GUI::PerScreenClass(98, 106, 115));
-        m_pSpinBox->setFixedWidth(GUI::ScaleToScreen(40, 1.5f));
+        // The screen-class width, or more where the range's widest value needs it.
+        m_pSpinBox->setFixedWidth(std::max(GUI::ScaleToScreen(40, 1.5f), m_pSpinBox->sizeHint().width()));
         valueRowLayout->addWidget(m_pTitleLabel, 0, Qt::AlignRight | Qt::AlignVCenter);
         valueRowLayout->addSpacing(2);
         valueRowLayout->addWidget(m_pSpinBox);

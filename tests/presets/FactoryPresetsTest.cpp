@@ -70,15 +70,20 @@ TEST(FactoryPresetTable, TheShippedFilesAreTheTablesOutput)
     }
 }
 
-TEST(FactoryPresetTable, AStandInOrUnknownKernelIsRefused)
+TEST(FactoryPresetTable, AnUnknownKernelIsRefusedAndEveryCatalogueKernelBuilds)
 {
     EnsureQtApp();
-    for (const char* kernel : {"MP_calcPixelTMitercontrast", "MP_calcPixelNoSuchKernel"}) {
+    const char* unknown = "MP_calcPixelNoSuchKernel";
+    const SFactoryPreset refused{"x.ini", 1, "X", "natural", "X", {{unknown, {}}}};
+    CPostProcessing stack;
+    QString error;
+    EXPECT_FALSE(BuildFactoryPreset(refused, stack, &error));
+    EXPECT_TRUE(error.contains(unknown)) << error.toStdString();
+    // The last kernels that ran stand-ins now run real ones and build.
+    for (const char* kernel : {"MP_calcPixelTMitercontrast", "MP_calcPixelColorHarmonic"}) {
         const SFactoryPreset preset{"x.ini", 1, "X", "natural", "X", {{kernel, {}}}};
-        CPostProcessing stack;
-        QString error;
-        EXPECT_FALSE(BuildFactoryPreset(preset, stack, &error)) << kernel;
-        EXPECT_TRUE(error.contains(kernel)) << error.toStdString();
+        CPostProcessing built;
+        EXPECT_TRUE(BuildFactoryPreset(preset, built, &error)) << kernel << ": " << error.toStdString();
     }
 }
 
