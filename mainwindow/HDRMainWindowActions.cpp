@@ -172,7 +172,6 @@ void HDRMainWindow::showHistogramClicked()
 }
 
 // Slots whose work arrives with the subsystems that own it.
-void HDRMainWindow::pardellLogo() {}
 void HDRMainWindow::loadVideo() {}
 void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::printResultImage() {}
@@ -237,8 +236,7 @@ void HDRMainWindow::homepage()
     countOpened("m_iHomepageOpened");
     trackEvent("0508_Homepage");
     // The address is a build setting; without one nothing is opened.
-    QString address = Program::HomepageAddress();
-    address.replace("CODE_HOMEPAGEURL", m_strHomepageUrl);
+    const QString address = homepageUrl();
     if (!address.isEmpty())
         GUI::OpenUrl(QUrl(address));
 }

@@ -79,7 +79,7 @@ struct ChainPass
     }
 };
 
-bool cpuOnly(const char* kernel) { return MP_isCPUOnlyKernel(kernel) != 0; }
+bool kernelRunsOnCpu(const char* kernel) { return MP_isCPUOnlyKernel(kernel) != 0; }
 
 void reportUnderwater(float steps) { ProgressStepFraction(UW_STEP, steps / UW_STEPS); }
 
@@ -173,7 +173,7 @@ bool runDenoiseGroup(const ChainPass& pass, const float* v)
             for (int j = i + 1; j < 5; ++j)
                 if (steps[j].on)
                 {
-                    download = cpuOnly(steps[j].kernel);
+                    download = kernelRunsOnCpu(steps[j].kernel);
                     break;
                 }
             if (i < 4)
@@ -191,7 +191,7 @@ bool runDenoiseGroup(const ChainPass& pass, const float* v)
             }
             if (!pass.run(s.kernel, previousOnCpu, download))
                 return false;
-            previousOnCpu = cpuOnly(s.kernel);
+            previousOnCpu = kernelRunsOnCpu(s.kernel);
         }
         reportUnderwater(float(i + 1));
     }
