@@ -180,9 +180,6 @@ void HDRMainWindow::sequencePlayer() {}
 void HDRMainWindow::panoramaView() {}
 void HDRMainWindow::OnCompareWindowAct() {}
 void HDRMainWindow::exit() {}
-void HDRMainWindow::resetWindowState() {}
-void HDRMainWindow::resetInterfaceSettings() {}
-void HDRMainWindow::resetGfxCalcSettings() {}
 void HDRMainWindow::showExifClicked() {}
 void HDRMainWindow::showFullscreenClicked() {}
 void HDRMainWindow::importAddonClicked() {}

@@ -1233,6 +1233,22 @@
         <source>Neuigkeiten</source>
         <translation>News</translation>
     </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Reset Interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all interface settings to their defaults?</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset Calculation Settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all calculation settings to their defaults?</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
