@@ -428,6 +428,10 @@ public slots:
     void resetInterfaceSettings();
     void resetGfxCalcSettings();
     void homepage();
+    // The same command as homepage().
+    void OpenHomepage();
+    // Opens the manual of the program's language through the system.
+    void help();
     void statistic();
     void benchmark();
     void updateCheckOnMenu();

@@ -9,7 +9,9 @@
 #include "app/HDRStatistic.h"
 #include "app/HDRStatisticWindow.h"
 #include "app/WebAddresses.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "tools/HDRBenchmarkWindow.h"
+#include "toolkit/CProgramState.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/HDRMessageBox.h"
@@ -17,9 +19,12 @@
 #include "engine/core/MP_State.h"
 
 #include <QAction>
+#include <QDir>
 #include <QIcon>
 #include <QPushButton>
 #include <QUrl>
+
+#include <iostream>
 
 namespace {
 // The screen width from which the tall variants of the controls are used.
@@ -211,12 +216,37 @@ void HDRMainWindow::benchmark()
 {
     countOpened("m_iBenchmarkOpened");
     trackEvent("0580_Benchmark");
+    const bool postProcessingView = postProcessingAct && postProcessingAct->isChecked();
+    std::cout << "IsPostProcessingModeActive(): " << (postProcessingView ? 1 : 0) << std::endl;
+    // The benchmark needs the machine to itself: the preset previews pause.
+    if (postProcessingView && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->stopPreviewCalculation();
     if (m_pBenchmarkWindow)
-        m_pBenchmarkWindow->show();
+        m_pBenchmarkWindow->exec();
+    if (postProcessingView && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->recalculatePreviews(true);
+}
+
+void HDRMainWindow::help()
+{
+    // The start-up makes the application folder the current folder.
+    const QString path = QDir::currentPath() + "/help/" + "zavaverudiz" + QStringLiteral("help%1_").arg(2) +
+                         CProgramState::Instance()->m_strLocale + ".pdf";
+    countOpened("m_iHelpOpened");
+    if (MP_UI_GetVerbose())
+        std::cout << (QStringLiteral("Öffne: ") + path).toLatin1().constData() << std::endl;
+    // A missing manual is the system's handler to report.
+    GUI::OpenUrl(QUrl::fromLocalFile(path));
+}
+
+void HDRMainWindow::OpenHomepage()
+{
+    homepage();
 }
 
 void HDRMainWindow::shortcut()
 {
+    trackEvent("0507_ShowShortcutList");
     if (m_pShortcutWindow)
         m_pShortcutWindow->exec();
 }
