@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 const std::array<const char*, HDRStatistic::CounterCount> kStatisticKeys = {
@@ -73,7 +74,11 @@ void HDRStatistic::Update(const QString& key, int value)
             return;
         m_aCounters[size_t(index)] = value;
     } else if (index >= 0) {
-        m_aCounters[size_t(index)] += value;
+        // A damaged file may hold a value near the limit: a sum stops there
+        // instead of overflowing.
+        const qint64 sum = qint64(m_aCounters[size_t(index)]) + value;
+        m_aCounters[size_t(index)] =
+            int(std::clamp<qint64>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     Save();
 }
@@ -82,6 +87,12 @@ int HDRStatistic::Value(const QString& key) const
 {
     const QMutexLocker lock(&m_mutex);
     const int index = StatisticKeyIndex(key);
+    return index < 0 ? 0 : m_aCounters[size_t(index)];
+}
+
+int HDRStatistic::CounterLocked(const char* key) const
+{
+    const int index = StatisticKeyIndex(QLatin1String(key));
     return index < 0 ? 0 : m_aCounters[size_t(index)];
 }
 

@@ -29,6 +29,10 @@ public:
     // The counter's value; 0 for a key that names no counter.
     int Value(const QString& key) const;
 
+    // Builds the report of the statistic window from the current counters
+    // (HTML) and returns it; the text stays until the next report.
+    const QString& ToHtml();
+
     // The counter keys in file order.
     static const std::array<const char*, CounterCount>& Keys();
     QString FilePath() const { return m_sFolder + "statistic.ini"; }
@@ -36,6 +40,7 @@ public:
 private:
     void Load();
     void Save();
+    int CounterLocked(const char* key) const;
 
     QString m_sFolder;
     QString m_sHtml;

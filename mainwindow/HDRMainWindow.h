@@ -125,6 +125,9 @@ public:
     void hideAllSubWindows();
     void restoreDefaultWindowState();
     const QString& userFolder() const { return m_strUserFolder; }
+    // The home page address with the language's code in it; empty while the
+    // build setting is empty.
+    QString homepageUrl() const;
     // The curve file dialogs of the spline pickers: the chosen path, empty
     // when cancelled. They start in the last dialog folder, the options'
     // presets folder when one is set, else the per-user folder.
@@ -425,6 +428,11 @@ public slots:
     void RotateRight();
     void getDownloadedVersionText();
     void getDownloadedStatText();
+    // Only logs; no start-up step connects a downloader to it.
+    void getDownloadedText();
+    // Remembers the MD5 of a downloaded welcome text in welcome.ini, so that
+    // an unchanged text is recognised; no start-up step connects it.
+    void getDownloadedWelcomeText();
     void showInfoClickedExternal(bool show);
     // A command line handed over by a second instance.
     void receiveMessage(const QString& message);
@@ -460,6 +468,10 @@ public slots:
     void resetInterfaceSettings();
     void resetGfxCalcSettings();
     void homepage();
+    // The same command as homepage().
+    void OpenHomepage();
+    // Opens the manual of the program's language through the system.
+    void help();
     void statistic();
     void benchmark();
     void updateCheckOnMenu();
@@ -609,6 +621,9 @@ private:
     // The update message when there is one; else, with the flag, that this
     // version is current.
     void showUpdateInformation(bool bShowWhenCurrent);
+    // Reads the stored version document: the update message, the news text
+    // and the logo's icon.
+    void evaluateVersionDocument(const QString& path);
     // Selects the stored sibling application in the chooser, without its signal.
     void restoreSelectedSiblingProduct();
     // Writes the chooser's current name as the stored choice.
@@ -771,6 +786,7 @@ public:
     HDRStatistic* m_pHDRStatistic = nullptr;
     FileDownloader* m_pVersionDownloader = nullptr;
     FileDownloader* m_pStatDownloader = nullptr;
+    FileDownloader* m_pWelcomeDownloader = nullptr;
     ShortcutRegistry* m_pShortcutRegistry = nullptr;
     QShortcut* m_pZoomInShortcut = nullptr;
     QShortcut* m_pZoomOutShortcut = nullptr;
@@ -803,6 +819,9 @@ public:
     QString m_strVersionStatus;
     // The message of a newer version; empty while none is known.
     QString m_strUpdateMessage;
+    // The news of the version document for the program's language; empty
+    // while there is none.
+    QString m_strNewsText;
     QString m_strSystemName;
 
     // ---- numbers and flags ----

@@ -9,7 +9,9 @@
 #include "app/HDRStatistic.h"
 #include "app/HDRStatisticWindow.h"
 #include "app/WebAddresses.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "tools/HDRBenchmarkWindow.h"
+#include "toolkit/CProgramState.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/HDRMessageBox.h"
@@ -17,9 +19,12 @@
 #include "engine/core/MP_State.h"
 
 #include <QAction>
+#include <QDir>
 #include <QIcon>
 #include <QPushButton>
 #include <QUrl>
+
+#include <iostream>
 
 namespace {
 // The screen width from which the tall variants of the controls are used.
@@ -172,7 +177,6 @@ void HDRMainWindow::showHistogramClicked()
 }
 
 // Slots whose work arrives with the subsystems that own it.
-void HDRMainWindow::pardellLogo() {}
 void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::clipboardResultImage() {}
@@ -180,9 +184,6 @@ void HDRMainWindow::sequencePlayer() {}
 void HDRMainWindow::panoramaView() {}
 void HDRMainWindow::OnCompareWindowAct() {}
 void HDRMainWindow::exit() {}
-void HDRMainWindow::resetWindowState() {}
-void HDRMainWindow::resetInterfaceSettings() {}
-void HDRMainWindow::resetGfxCalcSettings() {}
 void HDRMainWindow::showExifClicked() {}
 void HDRMainWindow::showFullscreenClicked() {}
 void HDRMainWindow::importAddonClicked() {}
@@ -214,12 +215,37 @@ void HDRMainWindow::benchmark()
 {
     countOpened("m_iBenchmarkOpened");
     trackEvent("0580_Benchmark");
+    const bool postProcessingView = postProcessingAct && postProcessingAct->isChecked();
+    std::cout << "IsPostProcessingModeActive(): " << (postProcessingView ? 1 : 0) << std::endl;
+    // The benchmark needs the machine to itself: the preset previews pause.
+    if (postProcessingView && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->stopPreviewCalculation();
     if (m_pBenchmarkWindow)
-        m_pBenchmarkWindow->show();
+        m_pBenchmarkWindow->exec();
+    if (postProcessingView && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->recalculatePreviews(true);
+}
+
+void HDRMainWindow::help()
+{
+    // The start-up makes the application folder the current folder.
+    const QString path = QDir::currentPath() + "/help/" + "zavaverudiz" + QStringLiteral("help%1_").arg(2) +
+                         CProgramState::Instance()->m_strLocale + ".pdf";
+    countOpened("m_iHelpOpened");
+    if (MP_UI_GetVerbose())
+        std::cout << (QStringLiteral("Öffne: ") + path).toLatin1().constData() << std::endl;
+    // A missing manual is the system's handler to report.
+    GUI::OpenUrl(QUrl::fromLocalFile(path));
+}
+
+void HDRMainWindow::OpenHomepage()
+{
+    homepage();
 }
 
 void HDRMainWindow::shortcut()
 {
+    trackEvent("0507_ShowShortcutList");
     if (m_pShortcutWindow)
         m_pShortcutWindow->exec();
 }
@@ -236,8 +262,7 @@ void HDRMainWindow::homepage()
     countOpened("m_iHomepageOpened");
     trackEvent("0508_Homepage");
     // The address is a build setting; without one nothing is opened.
-    QString address = Program::HomepageAddress();
-    address.replace("CODE_HOMEPAGEURL", m_strHomepageUrl);
+    const QString address = homepageUrl();
     if (!address.isEmpty())
         GUI::OpenUrl(QUrl(address));
 }

@@ -55,7 +55,7 @@ void HDRMainWindow::createStartScreen()
     welcome.replace("startup.png", QStringLiteral("zavaverudiz") + "startup.png", Qt::CaseInsensitive);
     welcome.replace("CODE_HOMEPAGEURL", m_strHomepageUrl, Qt::CaseInsensitive);
     m_strWelcomeText = welcome;
-    m_pWelcomeWindow = new HDRWelcomeWindow(m_strWelcomeText, m_strUserFolder, this);
+    m_pWelcomeWindow = new HDRWelcomeWindow(m_strWelcomeText, m_strUserFolder, true, this);
     m_pWelcomeWindow->setObjectName("m_pWelcomeWindow");
     createStartPageText();
 }
@@ -232,9 +232,15 @@ void HDRMainWindow::getDownloadedVersionText()
     if (elapsed > 2000.0) {
         // Too late for this start: the copy of an earlier start decides.
         std::cout << "VersionText skipped (2000ms elapsed)" << std::endl;
-    } else if (m_pVersionDownloader) {
+    } else if (!m_pVersionDownloader || !m_pVersionDownloader->succeeded() ||
+               m_pVersionDownloader->httpStatus() != 200) {
+        // A failed request must not erase the document of an earlier start.
+        std::cout << "VersionText skipped (no document received)" << std::endl;
+    } else {
         QSaveFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            if (MP_UI_GetVerbose())
+                std::cout << "Writing File: " << path.toLatin1().constData() << std::endl;
             file.write(m_pVersionDownloader->downloadedData() + "\n");
             file.commit();
         }
@@ -242,6 +248,7 @@ void HDRMainWindow::getDownloadedVersionText()
     // What the update check evaluates; a null text while none is there.
     QFile stored(path);
     m_strVersionStatus = stored.open(QIODevice::ReadOnly) ? QString::fromUtf8(stored.readAll()) : QString();
+    evaluateVersionDocument(path);
 }
 
 void HDRMainWindow::getDownloadedStatText()

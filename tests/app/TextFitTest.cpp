@@ -6,6 +6,8 @@
 // their texts when they are built.
 #include "app/HDROptionsWindow.h"
 #include "app/HDRShortcutWindow.h"
+#include "app/HDRStatisticWindow.h"
+#include "app/HDRWelcomeWindow.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/HDRTimelineDockWidget.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -270,6 +272,26 @@ TEST_P(TextFit, TheShortcutWindowMessageBoxesAndProgressWindowShowEveryTextWhole
     HDRProgressWindow progress;
     Show(&progress);
     Check("progress window", &progress);
+    Report();
+}
+
+TEST_P(TextFit, TheStatisticAndWelcomeWindowsShowEveryTextWhole)
+{
+    ASSERT_NE(m_window->m_pStatisticWindow, nullptr);
+    Show(m_window->m_pStatisticWindow);
+    Check("statistic window", m_window->m_pStatisticWindow);
+    m_window->m_pStatisticWindow->hide();
+    ASSERT_NE(m_window->m_pWelcomeWindow, nullptr);
+    Show(m_window->m_pWelcomeWindow);
+    Check("welcome window", m_window->m_pWelcomeWindow);
+    m_window->m_pWelcomeWindow->hide();
+
+    // The boxes of the update check and the logo button.
+    HDRMessageBox news(m_window.get(), QMessageBox::Information, HDRMainWindow::tr("Neuigkeiten"), "News",
+                       QString(), HDRMainWindow::tr("Ok"));
+    news.setStyleSheet("QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:50px; min-height: 20px}");
+    Show(&news);
+    Check("news box", &news);
     Report();
 }
 

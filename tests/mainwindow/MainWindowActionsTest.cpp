@@ -528,8 +528,8 @@ TEST_F(MainWindowActions, BenchmarkAboutAndHomepageAreReported)
 {
     auto w = Construct();
     UsageEventRecorder events;
-    w->benchmarkAct->trigger();
-    EXPECT_TRUE(w->findChild<QWidget*>("benchmark_window")->isVisible());
+    // The benchmark runs modally; the helper closes it.
+    EXPECT_EQ(ModalWindowOpenedBy(w->benchmarkAct), "benchmark_window");
     ModalWindowOpenedBy(w->aboutAct);
     UrlRecorder opened;
     w->homepageAct->trigger(); // no address is configured: nothing opens

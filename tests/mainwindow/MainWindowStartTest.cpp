@@ -14,6 +14,7 @@
 #include "tests/common/MessageBoxFacts.h"
 #include "tests/common/QtPrinters.h"
 #include "tests/common/QtTestApp.h"
+#include "tests/common/RecordingServer.h"
 #include "tests/common/TempHome.h"
 #include "tests/common/UsageEventRecorder.h"
 
@@ -305,58 +306,6 @@ TEST_F(MainWindowStart, RemoveDirRemovesNestedFoldersAndAcceptsAMissingOne)
 namespace {
 // A local HTTP server that records the paths it is asked for and answers
 // only when told to.
-class RecordingServer
-{
-public:
-    RecordingServer()
-    {
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    m_pending[socket] += socket->readAll();
-                    const QByteArray& request = m_pending[socket];
-                    if (!request.contains("\r\n\r\n"))
-                        return;
-                    paths << QString::fromLatin1(request.split(' ').value(1));
-                    m_waiting << socket;
-                });
-            }
-        });
-        m_server.listen(QHostAddress::LocalHost);
-    }
-    QString Address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    // Answers every waiting request with the body of the first path that
-    // contains the key.
-    void AnswerAll(const QHash<QString, QByteArray>& bodies)
-    {
-        for (QTcpSocket* socket : m_waiting) {
-            const QString path = paths.value(int(m_waiting.indexOf(socket)));
-            QByteArray body;
-            for (auto it = bodies.cbegin(); it != bodies.cend(); ++it)
-                if (path.contains(it.key()))
-                    body = it.value();
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
-                          "\r\nConnection: close\r\n\r\n" + body);
-            socket->flush();
-        }
-        m_waiting.clear();
-    }
-
-    QStringList paths;
-
-private:
-    QTcpServer m_server;
-    QHash<QTcpSocket*, QByteArray> m_pending;
-    QList<QTcpSocket*> m_waiting;
-};
-
-class ServerSetting
-{
-public:
-    explicit ServerSetting(const QString& address) { qputenv("ZR_TEST_DOWNLOAD_SERVER", address.toUtf8()); }
-    ~ServerSetting() { qunsetenv("ZR_TEST_DOWNLOAD_SERVER"); }
-};
-
 QString StatisticPath()
 {
     QString name = QCoreApplication::translate("Program", Program::NameNeutralKey) + " " +

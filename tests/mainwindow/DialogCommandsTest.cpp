@@ -1,0 +1,150 @@
+// The main window's dialog commands: their counters and event ids, the manual
+// path of the help command, the home page and the benchmark's preview pause.
+#include "mainwindow/HDRMainWindow.h"
+
+#include "app/HDRStatistic.h"
+#include "toolkit/CProgramState.h"
+
+#include "tests/common/CoutCapture.h"
+#include "tests/common/EngineScreen.h"
+#include "tests/common/QtTestApp.h"
+#include "tests/common/TempHome.h"
+#include "tests/common/UrlRecorder.h"
+#include "tests/common/UsageEventRecorder.h"
+
+#include "engine/core/MP_State.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+class DialogCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EnsureQtApp();
+        ASSERT_TRUE(m_home.MakeUserFolder());
+        CoutCapture quiet;
+        m_window = std::make_unique<HDRMainWindow>(0, QString(), "Linux Test");
+        m_savedLocale = CProgramState::Instance()->m_strLocale;
+    }
+    void TearDown() override
+    {
+        CProgramState::Instance()->m_strLocale = m_savedLocale;
+        CoutCapture quiet;
+        m_window.reset();
+    }
+    // Closes every modal window the command opens, bounded in time.
+    static void CloseModalWindowsSoon()
+    {
+        for (int delay : {50, 200, 800, 2000})
+            QTimer::singleShot(delay, [] {
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close();
+            });
+    }
+
+    TempHome m_home;
+    EngineScreen m_screen;
+    std::unique_ptr<HDRMainWindow> m_window;
+    QString m_savedLocale;
+};
+} // namespace
+
+TEST_F(DialogCommands, EachCommandRaisesItsCounterAndSendsItsEvent)
+{
+    struct SCase
+    {
+        const char* name;
+        void (HDRMainWindow::*slot)();
+        const char* counter; // nullptr: none
+        const char* event;   // nullptr: none
+    };
+    const SCase cases[] = {
+        {"homepage", &HDRMainWindow::homepage, "m_iHomepageOpened", "0508_Homepage"},
+        {"OpenHomepage", &HDRMainWindow::OpenHomepage, "m_iHomepageOpened", "0508_Homepage"},
+        {"help", &HDRMainWindow::help, "m_iHelpOpened", nullptr},
+        {"about", &HDRMainWindow::about, "m_iAboutOpened", "0505_AboutWindow"},
+        {"benchmark", &HDRMainWindow::benchmark, "m_iBenchmarkOpened", "0580_Benchmark"},
+        {"statistic", &HDRMainWindow::statistic, nullptr, nullptr},
+        {"shortcut", &HDRMainWindow::shortcut, nullptr, "0507_ShowShortcutList"},
+    };
+    for (const SCase& c : cases) {
+        UrlRecorder urls;
+        UsageEventRecorder events;
+        const std::array<int, HDRStatistic::CounterCount> before = [&] {
+            std::array<int, HDRStatistic::CounterCount> values{};
+            for (size_t i = 0; i < values.size(); ++i)
+                values[i] = m_window->m_pHDRStatistic->Value(HDRStatistic::Keys()[i]);
+            return values;
+        }();
+        CloseModalWindowsSoon();
+        CoutCapture quiet;
+        (m_window.get()->*c.slot)();
+        for (size_t i = 0; i < before.size(); ++i) {
+            const QString key = HDRStatistic::Keys()[i];
+            const int raised = c.counter && key == QLatin1String(c.counter) ? 1 : 0;
+            EXPECT_EQ(m_window->m_pHDRStatistic->Value(key), before[i] + raised) << c.name << " " << key.toStdString();
+        }
+        EXPECT_EQ(events.events, c.event ? QStringList{c.event} : QStringList()) << c.name;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
+    }
+    // Without a counter object the commands still run.
+    HDRStatistic* statistic = m_window->m_pHDRStatistic;
+    m_window->m_pHDRStatistic = nullptr;
+    UrlRecorder urls;
+    CloseModalWindowsSoon();
+    CoutCapture quiet;
+    m_window->help();
+    m_window->about();
+    EXPECT_EQ(urls.urls.size(), 1U);
+    m_window->m_pHDRStatistic = statistic;
+}
+
+TEST_F(DialogCommands, HelpOpensTheManualOfTheLocaleWhetherOrNotItExists)
+{
+    CProgramState::Instance()->m_strLocale = "fr_FR";
+    UrlRecorder urls;
+    const QString path = QDir::currentPath() + "/help/zavaverudizhelp2_fr_FR.pdf";
+    ASSERT_FALSE(QFile::exists(path));
+    MP_UI_SetVerbose(1);
+    CoutCapture out;
+    m_window->help();
+    MP_UI_SetVerbose(0);
+    ASSERT_EQ(urls.urls.size(), 1U);
+    EXPECT_EQ(urls.urls[0], QUrl::fromLocalFile(path));
+    EXPECT_NE(out.Text().find(("Öffne: " + path).toLatin1().toStdString()), std::string::npos) << out.Text();
+}
+
+TEST_F(DialogCommands, TheHomePageReplacesItsCodeWithoutRegardToCase)
+{
+    struct SCase
+    {
+        const char* setting;
+        const char* opened; // nullptr: nothing opens
+    };
+    m_window->m_strHomepageUrl = "de";
+    const SCase cases[] = {{"https://example.invalid/CODE_HOMEPAGEURL/x", "https://example.invalid/de/x"},
+                           {"https://example.invalid/code_homepageurl/x", "https://example.invalid/de/x"},
+                           {"", nullptr}};
+    for (const SCase& c : cases) {
+        qputenv("ZR_TEST_HOMEPAGE_URL", c.setting);
+        UrlRecorder urls;
+        CoutCapture quiet;
+        m_window->homepage();
+        qunsetenv("ZR_TEST_HOMEPAGE_URL");
+        if (c.opened) {
+            ASSERT_EQ(urls.urls.size(), 1U) << c.setting;
+            EXPECT_EQ(urls.urls[0], QUrl(c.opened));
+            EXPECT_EQ(m_window->homepageUrl(), QString()); // the setting is gone again
+        } else {
+            EXPECT_TRUE(urls.urls.empty());
+        }
+    }
+}
