@@ -4,6 +4,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_StyleTheme.h"
+#include "toolkit/GUI_TextFit.h"
 #include "toolkit/HDRSlider.h"
 
 #include <QDomDocument>
@@ -63,6 +64,7 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
         resetAll();
     }
     g_pHDROperatorDock = this;
+    GUI::LetTextsFit(this);
     m_pContentWidget->adjustSize();
 }
 
