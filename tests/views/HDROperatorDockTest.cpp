@@ -93,7 +93,11 @@ TEST_F(HDROperatorDock, AWorkerAlwaysReadsOneWholeSliderState)
             ++reads;
         }
     });
-    for (int step = 0; step < 400; ++step) {
+    // On a busy machine the worker starts late: wait for its first read, and
+    // keep changing until it has read often enough.
+    while (reads == 0)
+        std::this_thread::yield();
+    for (int step = 0; step < 400 || (reads < 200 && step < 200000); ++step) {
         Slider(1, 4)->initValueFraction(0.5f + float(step % 5) / 10.0f);
         Slider(1, 2)->initValueFraction(float(step % 5) / 10.0f);
         m_dock->parameterSliderValueChanged();
