@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -33,7 +34,8 @@ void ReadOperatorCatalogue(const QString& path, const TextSink& sink)
     if (!file.open(QIODevice::ReadOnly))
         return;
     QXmlStreamReader xml(&file);
-    const QString context = QStringLiteral("PPOperators.xml");
+    // The context is the catalogue's file name, as the dock reading it uses.
+    const QString context = QFileInfo(path).fileName();
     while (!xml.atEnd())
     {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -81,6 +83,7 @@ struct SDataFiles
 // Every data file with translatable texts; a new catalogue is one more line.
 const SDataFiles kDataFiles[] = {
     {"resources/operators", "PPOperators.xml", ReadOperatorCatalogue},
+    {"resources/operators", "HDROperators.xml", ReadOperatorCatalogue},
     {"data/settings", "lumvexvideopp_v2_*.ini", ReadPreset},
 };
 

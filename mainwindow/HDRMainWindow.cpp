@@ -435,6 +435,10 @@ void HDRMainWindow::hideAllSubWindows()
     if (toolBarImage)
         toolBarImage->hide();
     m_pPostProcessing = nullptr;
+    if (m_pHDROperatorDock) {
+        const QSignalBlocker blocker(m_pHDROperatorDock);
+        m_pHDROperatorDock->resetAll();
+    }
 }
 
 void HDRMainWindow::receiveMessage(const QString& message)

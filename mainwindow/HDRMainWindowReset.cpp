@@ -183,8 +183,8 @@ bool HDRMainWindow::resetProject()
     log.step("ResetRadar, POI, SelectivePainter");
 
     if (m_pHDROperatorDock)
-        m_pHDROperatorDock->ResetPreset();
-    log.step("m_pHDROperatorDock->ResetPreset()");
+        m_pHDROperatorDock->selectDefaultPreset();
+    log.step("m_pHDROperatorDock->selectDefaultPreset()");
     if (m_pHDROperatorDock)
         m_pHDROperatorDock->resetDepthMap();
     log.step("Reset DepthMap");

@@ -361,8 +361,8 @@ void HDRMainWindow::refreshAfterStyleChange()
         m_pImagePreview->updateFrameColor(m_pImagePreview->ambientFrame());
     // 5: the HDR method dock's background and buttons.
     if (m_pHDROperatorDock) {
-        m_pHDROperatorDock->setTransparentBackground();
-        m_pHDROperatorDock->setButtonStyles();
+        m_pHDROperatorDock->applyParameterPageStyle();
+        m_pHDROperatorDock->applyExportButtonStyles();
     }
     // 6: a hidden presets dock: the series display again (arrives with the
     // series display); 7: a visible one: the selected preset box is applied

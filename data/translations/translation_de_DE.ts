@@ -2123,6 +2123,452 @@
         </message>
     </context>
     <context>
+        <name>HDROperatorDockWidget</name>
+        <message>
+            <source>HDROperatorDockWidget lumvexvideo</source>
+            <translation>Wählen Sie die HDR-Methode über ein Preset. Das Preset legt die Methode und ihre Werte fest, mit denen die Belichtungsreihe ihre Aufnahmen zusammenführt.</translation>
+        </message>
+        <message>
+            <source>individuell</source>
+            <translation>individuell</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>scharf</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>weich</translation>
+        </message>
+        <message>
+            <source>sehr weich</source>
+            <translation>sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Presets</source>
+            <translation>HDR Presets</translation>
+        </message>
+        <message>
+            <source>tooltip HDRPreset Groupbox</source>
+            <translation>Wählen Sie, wie die Aufnahmen zum HDR-Bild zusammengeführt werden.</translation>
+        </message>
+        <message>
+            <source>tooltip HDRSmoothing Groupbox</source>
+            <translation>Wählen Sie, wie stark die HDR-Methode glättet.</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Glättung</translation>
+        </message>
+        <message>
+            <source>HDR Preset Durchschintt</source>
+            <translation>HDR Preset Durchschintt</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie scharf</source>
+            <translation>HDR Preset Entropie scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie normal</source>
+            <translation>HDR Preset Entropie normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie weich</source>
+            <translation>HDR Preset Entropie weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie sehr weich</source>
+            <translation>HDR Preset Entropie sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist scharf</source>
+            <translation>HDR Preset LumDist scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist normal</source>
+            <translation>HDR Preset LumDist normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist weich</source>
+            <translation>HDR Preset LumDist weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist sehr weich</source>
+            <translation>HDR Preset LumDist sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset Farbmix scharf</source>
+            <translation>HDR Preset Farbmix scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset Farbmix weich</source>
+            <translation>HDR Preset Farbmix weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset Farbmix sehr weich</source>
+            <translation>HDR Preset Farbmix sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumEntr scharf</source>
+            <translation>HDR Preset LumEntr scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumEntr weich</source>
+            <translation>HDR Preset LumEntr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumEntr sehr weich</source>
+            <translation>HDR Preset LumEntr sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumRGB scharf</source>
+            <translation>HDR Preset LumRGB scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumRGB weich</source>
+            <translation>HDR Preset LumRGB weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumRGB sehr weich</source>
+            <translation>HDR Preset LumRGB sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset linLum scharf</source>
+            <translation>HDR Preset linLum scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset linLum weich</source>
+            <translation>HDR Preset linLum weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset linLum sehr weich</source>
+            <translation>HDR Preset linLum sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset logLum scharf</source>
+            <translation>HDR Preset logLum scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset logLum weich</source>
+            <translation>HDR Preset logLum weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset logLum sehr weich</source>
+            <translation>HDR Preset logLum sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset quadLum scharf</source>
+            <translation>HDR Preset quadLum scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset quadLum weich</source>
+            <translation>HDR Preset quadLum weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset quadLum sehr weich</source>
+            <translation>HDR Preset quadLum sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset Sat scharf</source>
+            <translation>HDR Preset Sat scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset Sat weich</source>
+            <translation>HDR Preset Sat weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset Sat sehr weich</source>
+            <translation>HDR Preset Sat sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist scharf</source>
+            <translation>HDR Preset absDist scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist normal</source>
+            <translation>HDR Preset absDist normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist weich</source>
+            <translation>HDR Preset absDist weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist sehr weich</source>
+            <translation>HDR Preset absDist sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset Detail scharf</source>
+            <translation>HDR Preset Detail scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset Detail weich</source>
+            <translation>HDR Preset Detail weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset Detail sehr weich</source>
+            <translation>HDR Preset Detail sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail scharf</source>
+            <translation>HDR Preset rgbDetail scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail weich</source>
+            <translation>HDR Preset rgbDetail weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail sehr weich</source>
+            <translation>HDR Preset rgbDetail sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist scharf</source>
+            <translation>HDR Preset RGBabsDist scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist normal</source>
+            <translation>HDR Preset RGBabsDist normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist weich</source>
+            <translation>HDR Preset RGBabsDist weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist sehr weich</source>
+            <translation>HDR Preset RGBabsDist sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie scharf</source>
+            <translation>HDR Preset MaxEntropie scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie normal</source>
+            <translation>HDR Preset MaxEntropie normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie weich</source>
+            <translation>HDR Preset MaxEntropie weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie sehr weich</source>
+            <translation>HDR Preset MaxEntropie sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE scharf</source>
+            <translation>HDR Preset FocusStackMSE scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE weich</source>
+            <translation>HDR Preset FocusStackMSE weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE sehr weich</source>
+            <translation>HDR Preset FocusStackMSE sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE scharf</source>
+            <translation>HDR Preset FocusStackMCE scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE weich</source>
+            <translation>HDR Preset FocusStackMCE weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE sehr weich</source>
+            <translation>HDR Preset FocusStackMCE sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE scharf</source>
+            <translation>HDR Preset FocusStackPMSE scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE weich</source>
+            <translation>HDR Preset FocusStackPMSE weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE sehr weich</source>
+            <translation>HDR Preset FocusStackPMSE sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE scharf</source>
+            <translation>HDR Preset FocusStackPMCE scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE weich</source>
+            <translation>HDR Preset FocusStackPMCE weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE sehr weich</source>
+            <translation>HDR Preset FocusStackPMCE sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB scharf</source>
+            <translation>HDR Preset FocusStackRGB scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB weich</source>
+            <translation>HDR Preset FocusStackRGB weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB sehr weich</source>
+            <translation>HDR Preset FocusStackRGB sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar scharf</source>
+            <translation>HDR Preset FocusStackVar scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar weich</source>
+            <translation>HDR Preset FocusStackVar weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar sehr weich</source>
+            <translation>HDR Preset FocusStackVar sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin scharf</source>
+            <translation>HDR Preset FocusStackLin scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin weich</source>
+            <translation>HDR Preset FocusStackLin weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin sehr weich</source>
+            <translation>HDR Preset FocusStackLin sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum scharf</source>
+            <translation>HDR Preset FocusStackLum scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum weich</source>
+            <translation>HDR Preset FocusStackLum weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum sehr weich</source>
+            <translation>HDR Preset FocusStackLum sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian scharf</source>
+            <translation>HDR Preset DetailRemoveMedian scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian normal</source>
+            <translation>HDR Preset DetailRemoveMedian normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian weich</source>
+            <translation>HDR Preset DetailRemoveMedian weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM scharf</source>
+            <translation>HDR Preset DetailRevealLUM scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM normal</source>
+            <translation>HDR Preset DetailRevealLUM normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM weich</source>
+            <translation>HDR Preset DetailRevealLUM weich</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDROperators.xml</name>
+        <message>
+            <source>Durchschnitt</source>
+            <translation>Durchschnitt</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDRaverage</source>
+            <translation>Mittelt die Aufnahmen.</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Radius</translation>
+        </message>
+        <message>
+            <source>tooltip Radius</source>
+            <translation>Größe des Bereichs, mit dem jedes Pixel verglichen wird.</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation>niedrig</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>hoch</translation>
+        </message>
+        <message>
+            <source>Halo-Anpassung</source>
+            <translation>Halo-Anpassung</translation>
+        </message>
+        <message>
+            <source>tooltip Halo Anpassung</source>
+            <translation>Verringert helle und dunkle Säume an Kanten.</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>gering</translation>
+        </message>
+        <message>
+            <source>Entrauschung</source>
+            <translation>Entrauschung</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschung</source>
+            <translation>Verringert das Rauschen des zusammengeführten Bildes.</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>scharf</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>weich</translation>
+        </message>
+        <message>
+            <source>Nacht-Tag</source>
+            <translation>Nacht-Tag</translation>
+        </message>
+        <message>
+            <source>tooltip Nacht-Tag</source>
+            <translation>Bevorzugt die dunkleren (Nacht) oder die helleren (Tag) Aufnahmen.</translation>
+        </message>
+        <message>
+            <source>Nacht</source>
+            <translation>Nacht</translation>
+        </message>
+        <message>
+            <source>Tag</source>
+            <translation>Tag</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Glättung</translation>
+        </message>
+        <message>
+            <source>tooltip Glättung</source>
+            <translation>Glättet die Übergänge zwischen den Aufnahmen.</translation>
+        </message>
+        <message>
+            <source>hart</source>
+            <translation>hart</translation>
+        </message>
+        <message>
+            <source>Entropie</source>
+            <translation>Entropie</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFastHDRentropy</source>
+            <translation>Nimmt jeden Bereich aus der Aufnahme, die dort die meisten Details zeigt.</translation>
+        </message>
+    </context>
+    <context>
         <name>HDROptionsWindow</name>
         <message>
             <source>Einstellungen</source>
@@ -12898,6 +13344,13 @@
         <message>
             <source>alle entfernen</source>
             <translation>alle entfernen</translation>
+        </message>
+    </context>
+    <context>
+        <name>_QListWidgetWithContextMenu</name>
+        <message>
+            <source>zurücksetzen</source>
+            <translation>zurücksetzen</translation>
         </message>
     </context>
     <context>

@@ -2123,6 +2123,452 @@
         </message>
     </context>
     <context>
+        <name>HDROperatorDockWidget</name>
+        <message>
+            <source>HDROperatorDockWidget lumvexvideo</source>
+            <translation>Choose the HDR method through a preset. The preset sets the method and its values, with which the exposure series merges its exposures.</translation>
+        </message>
+        <message>
+            <source>individuell</source>
+            <translation>custom</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>sharp</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>soft</translation>
+        </message>
+        <message>
+            <source>sehr weich</source>
+            <translation>very soft</translation>
+        </message>
+        <message>
+            <source>HDR Presets</source>
+            <translation>HDR Presets</translation>
+        </message>
+        <message>
+            <source>tooltip HDRPreset Groupbox</source>
+            <translation>Choose how the exposures are merged into the HDR image.</translation>
+        </message>
+        <message>
+            <source>tooltip HDRSmoothing Groupbox</source>
+            <translation>Choose how strongly the HDR method smooths.</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Smoothing</translation>
+        </message>
+        <message>
+            <source>HDR Preset Durchschintt</source>
+            <translation>HDR preset average</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie scharf</source>
+            <translation>HDR preset entropy sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie normal</source>
+            <translation>HDR preset entropy normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie weich</source>
+            <translation>HDR preset entropy soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie sehr weich</source>
+            <translation>HDR preset entropy very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist scharf</source>
+            <translation>HDR preset LumDist sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist normal</source>
+            <translation>HDR preset LumDist normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist weich</source>
+            <translation>HDR preset LumDist soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist sehr weich</source>
+            <translation>HDR preset LumDist very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset Farbmix scharf</source>
+            <translation>HDR preset colour mix sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset Farbmix weich</source>
+            <translation>HDR preset colour mix soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset Farbmix sehr weich</source>
+            <translation>HDR preset colour mix very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumEntr scharf</source>
+            <translation>HDR preset LumEntr sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumEntr weich</source>
+            <translation>HDR preset LumEntr soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumEntr sehr weich</source>
+            <translation>HDR preset LumEntr very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumRGB scharf</source>
+            <translation>HDR preset LumRGB sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumRGB weich</source>
+            <translation>HDR preset LumRGB soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumRGB sehr weich</source>
+            <translation>HDR preset LumRGB very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset linLum scharf</source>
+            <translation>HDR preset linLum sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset linLum weich</source>
+            <translation>HDR preset linLum soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset linLum sehr weich</source>
+            <translation>HDR preset linLum very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset logLum scharf</source>
+            <translation>HDR preset logLum sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset logLum weich</source>
+            <translation>HDR preset logLum soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset logLum sehr weich</source>
+            <translation>HDR preset logLum very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset quadLum scharf</source>
+            <translation>HDR preset quadLum sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset quadLum weich</source>
+            <translation>HDR preset quadLum soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset quadLum sehr weich</source>
+            <translation>HDR preset quadLum very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset Sat scharf</source>
+            <translation>HDR preset Sat sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset Sat weich</source>
+            <translation>HDR preset Sat soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset Sat sehr weich</source>
+            <translation>HDR preset Sat very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist scharf</source>
+            <translation>HDR preset absDist sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist normal</source>
+            <translation>HDR preset absDist normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist weich</source>
+            <translation>HDR preset absDist soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist sehr weich</source>
+            <translation>HDR preset absDist very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset Detail scharf</source>
+            <translation>HDR preset Detail sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset Detail weich</source>
+            <translation>HDR preset Detail soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset Detail sehr weich</source>
+            <translation>HDR preset Detail very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail scharf</source>
+            <translation>HDR preset rgbDetail sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail weich</source>
+            <translation>HDR preset rgbDetail soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail sehr weich</source>
+            <translation>HDR preset rgbDetail very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist scharf</source>
+            <translation>HDR preset RGBabsDist sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist normal</source>
+            <translation>HDR preset RGBabsDist normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist weich</source>
+            <translation>HDR preset RGBabsDist soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist sehr weich</source>
+            <translation>HDR preset RGBabsDist very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie scharf</source>
+            <translation>HDR preset MaxEntropy sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie normal</source>
+            <translation>HDR preset MaxEntropy normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie weich</source>
+            <translation>HDR preset MaxEntropy soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie sehr weich</source>
+            <translation>HDR preset MaxEntropy very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE scharf</source>
+            <translation>HDR preset FocusStackMSE sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE weich</source>
+            <translation>HDR preset FocusStackMSE soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE sehr weich</source>
+            <translation>HDR preset FocusStackMSE very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE scharf</source>
+            <translation>HDR preset FocusStackMCE sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE weich</source>
+            <translation>HDR preset FocusStackMCE soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE sehr weich</source>
+            <translation>HDR preset FocusStackMCE very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE scharf</source>
+            <translation>HDR preset FocusStackPMSE sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE weich</source>
+            <translation>HDR preset FocusStackPMSE soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE sehr weich</source>
+            <translation>HDR preset FocusStackPMSE very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE scharf</source>
+            <translation>HDR preset FocusStackPMCE sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE weich</source>
+            <translation>HDR preset FocusStackPMCE soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE sehr weich</source>
+            <translation>HDR preset FocusStackPMCE very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB scharf</source>
+            <translation>HDR preset FocusStackRGB sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB weich</source>
+            <translation>HDR preset FocusStackRGB soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB sehr weich</source>
+            <translation>HDR preset FocusStackRGB very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar scharf</source>
+            <translation>HDR preset FocusStackVar sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar weich</source>
+            <translation>HDR preset FocusStackVar soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar sehr weich</source>
+            <translation>HDR preset FocusStackVar very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin scharf</source>
+            <translation>HDR preset FocusStackLin sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin weich</source>
+            <translation>HDR preset FocusStackLin soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin sehr weich</source>
+            <translation>HDR preset FocusStackLin very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum scharf</source>
+            <translation>HDR preset FocusStackLum sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum weich</source>
+            <translation>HDR preset FocusStackLum soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum sehr weich</source>
+            <translation>HDR preset FocusStackLum very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian scharf</source>
+            <translation>HDR preset DetailRemoveMedian sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian normal</source>
+            <translation>HDR preset DetailRemoveMedian normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian weich</source>
+            <translation>HDR preset DetailRemoveMedian soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM scharf</source>
+            <translation>HDR preset DetailRevealLUM sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM normal</source>
+            <translation>HDR preset DetailRevealLUM normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM weich</source>
+            <translation>HDR preset DetailRevealLUM soft</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDROperators.xml</name>
+        <message>
+            <source>Durchschnitt</source>
+            <translation>Average</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDRaverage</source>
+            <translation>Averages the exposures.</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Radius</translation>
+        </message>
+        <message>
+            <source>tooltip Radius</source>
+            <translation>Size of the area each pixel is compared with.</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>Halo-Anpassung</source>
+            <translation>Halo adjustment</translation>
+        </message>
+        <message>
+            <source>tooltip Halo Anpassung</source>
+            <translation>Reduces bright and dark fringes along edges.</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>slight</translation>
+        </message>
+        <message>
+            <source>Entrauschung</source>
+            <translation>Noise reduction</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschung</source>
+            <translation>Reduces the noise of the merged image.</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>sharp</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>soft</translation>
+        </message>
+        <message>
+            <source>Nacht-Tag</source>
+            <translation>Night-day</translation>
+        </message>
+        <message>
+            <source>tooltip Nacht-Tag</source>
+            <translation>Favours the darker (night) or the brighter (day) exposures.</translation>
+        </message>
+        <message>
+            <source>Nacht</source>
+            <translation>Night</translation>
+        </message>
+        <message>
+            <source>Tag</source>
+            <translation>Day</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Smoothing</translation>
+        </message>
+        <message>
+            <source>tooltip Glättung</source>
+            <translation>Smooths the transitions between the exposures.</translation>
+        </message>
+        <message>
+            <source>hart</source>
+            <translation>hard</translation>
+        </message>
+        <message>
+            <source>Entropie</source>
+            <translation>Entropy</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFastHDRentropy</source>
+            <translation>Takes each area from the exposure that shows the most detail there.</translation>
+        </message>
+    </context>
+    <context>
         <name>HDROptionsWindow</name>
         <message>
             <source>Einstellungen</source>
@@ -12898,6 +13344,13 @@
         <message>
             <source>alle entfernen</source>
             <translation>remove all</translation>
+        </message>
+    </context>
+    <context>
+        <name>_QListWidgetWithContextMenu</name>
+        <message>
+            <source>zurücksetzen</source>
+            <translation>Reset</translation>
         </message>
     </context>
     <context>

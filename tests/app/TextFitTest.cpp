@@ -19,6 +19,7 @@
 #include "views/HDRExposureDockWidget.h"
 #include "views/HDRHistogramDockWidget.h"
 #include "views/HDRInfoDockWidget.h"
+#include "views/HDROperatorDockWidget.h"
 
 #include "tests/common/CoutCapture.h"
 #include "tests/common/EngineScreen.h"
@@ -237,6 +238,7 @@ TEST_P(TextFit, TheDocksShowEveryTextWhole)
         {"EXIF dock", m_window->m_pExifDock},
         {"histogram dock", m_window->m_pHistogramDock},
         {"info dock", m_window->m_pInfoDockWidget},
+        {"HDR method dock", m_window->m_pHDROperatorDock},
     };
     for (const auto& d : docks) {
         ASSERT_NE(d.dock, nullptr) << d.name;

@@ -86,7 +86,7 @@ TEST_F(ProjectReset, WithASeriesTheWindowReturnsToTheStartStateStepByStep)
                                             "ResetAllPresets()",
                                             "ClearAllPreviews()",
                                             "ResetRadar, POI, SelectivePainter",
-                                            "m_pHDROperatorDock->ResetPreset()",
+                                            "m_pHDROperatorDock->selectDefaultPreset()",
                                             "Reset DepthMap",
                                             "Reset SubWindows",
                                             "updateDockWidgets(eNONE)"};
