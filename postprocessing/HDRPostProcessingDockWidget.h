@@ -316,6 +316,19 @@ private:
     void InitializeMultipleTonemapping();
     void InitializeStructureDetection();
     void InitializeUnderWaterArea();
+    // Underwater presets: sets the sliders from first on with the preset's
+    // values, the sliders' signals blocked.
+    void applyUnderwaterPresetValues(int firstSlider, const float* values, int count);
+    // What every underwater preset choice ends with: the reset button
+    // enabled, the categories refreshed, the recomputation.
+    void finishUnderwaterPresetChoice();
+    // A category preset's row (null for Benutzer) on its sliders, its
+    // category opened, the main combo back to Benutzer.
+    void chooseUnderwaterCategoryPreset(int category, int firstSlider, const float* row, int count);
+    // Where the underwater file dialogs open, with the proposed file name.
+    QString underwaterFileProposal() const;
+    // The underwater file messages: one "Ok" button, sized by screen width.
+    void showUnderwaterMessage(const QString& title, const QString& text, bool suppressible);
     void InitializeOptimizerArea();
     void InitializeColorTones();
     void InitializeStencilPainter();

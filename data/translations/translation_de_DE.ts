@@ -3074,6 +3074,62 @@
         <source>tooltip UnderWater Export</source>
         <translation>Speichert die Unterwasser-Einstellungen in eine Datei.</translation>
     </message>
+    <message>
+        <source>My Underwater File</source>
+        <translation>Meine Unterwasserdatei</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Unterwasser-Einstellungen unverändert</source>
+        <translation>Unterwasser-Einstellungen unverändert</translation>
+    </message>
+    <message>
+        <source>Die aktuellen Unterwasser-Einstellungen sind unverändert, somit ergibt ein Export keinen Sinn.</source>
+        <translation>Die aktuellen Unterwasser-Einstellungen sind unverändert, somit ergibt ein Export keinen Sinn.</translation>
+    </message>
+    <message>
+        <source>Unterwasserdatei speichern</source>
+        <translation>Unterwasserdatei speichern</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Die Unterwasserdatei konnte nicht geschrieben werden.</source>
+        <translation>Die Unterwasserdatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich</source>
+        <translation>Export erfolgreich</translation>
+    </message>
+    <message>
+        <source>Die Unterwasserdatei wurde erfolgreich exportiert.</source>
+        <translation>Die Unterwasserdatei wurde erfolgreich exportiert.</translation>
+    </message>
+    <message>
+        <source>Unterwasserdatei importieren</source>
+        <translation>Unterwasserdatei importieren</translation>
+    </message>
+    <message>
+        <source>Unterwasserdatei inkompatibel</source>
+        <translation>Unterwasserdatei inkompatibel</translation>
+    </message>
+    <message>
+        <source>Die Unterwasserdatei konnte aufgrund von Inkompatibilität nicht importiert werden.</source>
+        <translation>Die Unterwasserdatei konnte aufgrund von Inkompatibilität nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>Import erfolgreich</source>
+        <translation>Import erfolgreich</translation>
+    </message>
+    <message>
+        <source>Die Unterwasserdatei wurde erfolgreich importiert.</source>
+        <translation>Die Unterwasserdatei wurde erfolgreich importiert.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
