@@ -208,6 +208,10 @@ public:
     void editExposureLatitude();
     // Stores the host application that handed the image over.
     void setImportApplication(const QString& application, const QString& pluginType);
+    // Sends the result image to the stored host application (a stand-in
+    // that counts its calls until the hand-back is built).
+    void exportToHostApplication();
+    int hostExportCalls() const { return m_iHostExportCalls; }
     // Loads the textures once per run and sets m_bTexturesLoaded.
     void LoadAllTextures();
 
@@ -726,6 +730,7 @@ public:
     QString m_strImportPath;
     QString m_strExportPath;
     QString m_strImportApplication;
+    int m_iHostExportCalls = 0;
     QString m_strVideoFilePath;
     QString m_strWelcomeText;
     QString m_strStartPageHtml;

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <iostream>
+
 namespace {
 // The screen width from which the tall variants of the controls are used.
 constexpr int kWideScreenWidth = 3840;
@@ -180,7 +182,11 @@ void HDRMainWindow::clipboardResultImage() {}
 void HDRMainWindow::sequencePlayer() {}
 void HDRMainWindow::panoramaView() {}
 void HDRMainWindow::OnCompareWindowAct() {}
-void HDRMainWindow::exit() {}
+void HDRMainWindow::exit()
+{
+    std::cout << "HDRMainWindow::exit()" << std::endl;
+    close();
+}
 void HDRMainWindow::resetWindowState() {}
 void HDRMainWindow::resetInterfaceSettings() {}
 void HDRMainWindow::resetGfxCalcSettings() {}

@@ -150,6 +150,10 @@ public:
     // Checkable style on the four underwater category buttons, green on the
     // three export buttons, red on cancel; nothing without a main window.
     void SetDynamicStyleSheets();
+    // The export area follows the host that started the program: one export
+    // button for "Lightroom", "Photoshop" or "Photoshop Elements" (exact
+    // names), the cancel button for the plug-in type "FILTER".
+    void setImportApplication(const QString& application, const QString& pluginType);
     // Shows the areas of the checked editing mode.
     void SetupDockWidgetByMode();
     // Remembers the cursor's image fractions for the radar.
@@ -280,6 +284,11 @@ public slots:
     // Panels.
     void OnRadarLock();
     void modeButtonClicked();
+    void finishModeButtonClicked();
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
     void removeFilterButtonMargins();
     void panoramaModeClicked();
     void radiusDisplayClicked();

@@ -44,6 +44,16 @@ public:
     void SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
 
+    // The host that started the program and the plug-in type, as the main
+    // window's host record hands them on; the export area follows them.
+    void setImportApplication(const QString& application, const QString& pluginType)
+    {
+        m_strImportApplication = application;
+        m_strImportPluginType = pluginType;
+    }
+    const QString& importApplication() const { return m_strImportApplication; }
+    const QString& importPluginType() const { return m_strImportPluginType; }
+
     QWidget* panelWidget() const { return m_pPanelWidget; }
     const std::array<QPushButton*, 3>& greenButtons() const { return m_aGreenButtons; }
     QPushButton* cancelButton() const { return m_pCancelButton; }
@@ -53,5 +63,7 @@ private:
     std::array<QPushButton*, 3> m_aGreenButtons{};
     QPushButton* m_pCancelButton = nullptr;
     QString m_strKernel = "MP_calcPixelHDRaverage";
+    QString m_strImportApplication;
+    QString m_strImportPluginType;
     std::array<float, 11 * 256> m_aParameters{};
 };
