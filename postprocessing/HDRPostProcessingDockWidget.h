@@ -13,6 +13,7 @@
 #include "toolkit/HDRDockWidget.h"
 
 #include <QMap>
+#include <QSize>
 #include <QPair>
 #include <QVariant>
 #include <QSet>
@@ -26,6 +27,7 @@
 
 class CPostProcessing;
 class HDRCollapsible;
+class _QRadarLabel;
 class HDRPositionPicker;
 class HDRPostProcessListWidget;
 class HDRSlider;
@@ -145,6 +147,14 @@ public:
     const QString& settingsPath() const { return m_strSettingsPath; }
     // Expands or collapses the radar section from the stored setting.
     void restoreRadarState();
+    // Stores whether the radar section is open.
+    void saveRadarState();
+    // The radar thumbnail's size for the screen width.
+    static QSize radarThumbnailSize();
+    int radarMode() const { return m_iRadarMode; }
+    bool radarLocked() const { return m_bRadarLocked; }
+    float radarCentreX() const { return m_fRadarActualX; }
+    float radarCentreY() const { return m_fRadarActualY; }
     // The radar section's tool tip names the key of the radar lock.
     void setRadarToolTip(const QString& keyText);
     // Checkable style on the four underwater category buttons, green on the
@@ -224,8 +234,12 @@ public:
     HDRCollapsible* m_pRadarCollapsible = nullptr;
     float m_fRadarActualX = 0.5f;
     float m_fRadarActualY = 0.5f;
-    float m_fRadarLastX = 0.0f;
-    float m_fRadarLastY = 0.0f;
+    float m_fRadarLastX = 0.5f;
+    float m_fRadarLastY = 0.5f;
+    QPushButton* m_pRadarWindowButton = nullptr;
+    _QRadarLabel* m_pRadarLabel = nullptr;
+    // The thumbnail's pixels, wrapped by the image that becomes its pixmap.
+    std::vector<uint32_t> m_aRadarPixels;
     int m_iRadarMode = 0;
     bool m_bRadarLocked = false;
     QPushButton* m_pGreyScaleResetButton = nullptr;
@@ -283,6 +297,9 @@ public slots:
     void listItemEntered(QListWidgetItem* item);
     // Panels.
     void OnRadarLock();
+    void RadarLabelClicked();
+    void radarTypIndexChanged();
+    void RadarWindowButtonClicked();
     void modeButtonClicked();
     void finishModeButtonClicked();
     void exportLRButtonClicked();

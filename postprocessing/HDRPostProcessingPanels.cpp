@@ -151,16 +151,6 @@ void HDRPostProcessingDockWidget::exportCancelButtonClicked()
         g_pMainWindow->exit();
 }
 
-void HDRPostProcessingDockWidget::InitializeRadarLabel()
-{
-    m_pRadarCollapsible = new HDRCollapsible(this);
-    m_pRadarCollapsible->setTitle(tr("Radar"));
-    m_pContentLayout->addWidget(m_pRadarCollapsible);
-    m_pRadarCollapsible->hide();
-    // Until the main window knows the lock key, the tip names none.
-    setRadarToolTip(QString());
-}
-
 namespace {
 // A least-form panel slider: range 0..100, value and reset value at the fraction.
 HDRSlider* MakePanelSlider(QGroupBox* box, float fraction)
@@ -298,42 +288,6 @@ void HDRPostProcessingDockWidget::setSettingsPath(const QString& path)
     m_strSettingsPath = path;
 }
 
-void HDRPostProcessingDockWidget::restoreRadarState()
-{
-    if (m_pRadarCollapsible)
-        m_pRadarCollapsible->setExpanded(GUI::LoadCollapsibleState("PostProcessingDock/Radar"));
-}
-
-void HDRPostProcessingDockWidget::setRadarToolTip(const QString& keyText)
-{
-    if (!m_pRadarCollapsible)
-        return;
-    m_pRadarCollapsible->setToolTip("<H4><p>" + tr("tooltip Radar groupBox").replace("%1", keyText) +
-                                    "</p></H4><p></p>");
-    m_pRadarCollapsible->moveToolTipToHeader();
-}
-
-void HDRPostProcessingDockWidget::updateRadarThumbnail(float fx, float fy)
-{
-    m_fRadarLastX = fx;
-    m_fRadarLastY = fy;
-}
-
-void HDRPostProcessingDockWidget::resetRadarPosition()
-{
-    m_fRadarActualX = 0.5f;
-    m_fRadarActualY = 0.5f;
-    m_fRadarLastX = 0.0f;
-    m_fRadarLastY = 0.0f;
-    m_iRadarMode = 0;
-    m_bRadarLocked = false;
-}
-
-void HDRPostProcessingDockWidget::resetRadarThumbnail()
-{
-    // The radar shows no thumbnail of the image yet, so it is blank already.
-}
-
 void HDRPostProcessingDockWidget::updateGreyScaleResetButton()
 {
     const bool atReset = std::abs(m_pGreyScaleColorSlider->valueFraction() - 0.5f) <= 0.001f &&
@@ -400,6 +354,5 @@ void HDRPostProcessingDockWidget::removeFilterButtonMargins()
     }
 }
 
-void HDRPostProcessingDockWidget::OnRadarLock() {}
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
 void HDRPostProcessingDockWidget::textureButtonPressed() {}

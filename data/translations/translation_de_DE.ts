@@ -2107,10 +2107,6 @@
         <translation>Experte</translation>
     </message>
     <message>
-        <source>Radar</source>
-        <translation>Radar</translation>
-    </message>
-    <message>
         <source>Grauwandlung</source>
         <translation>Grauwandlung</translation>
     </message>
@@ -3161,6 +3157,22 @@
     <message>
         <source>tooltip Export Abbrechen</source>
         <translation>Das Programm ohne Rückgabe eines Ergebnisses beenden.</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>RadarWindow Button</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Öffnet die Vergleichsansicht von Ausgangsbild und Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Vergleichsansicht</translation>
     </message>
 </context>
 <context>

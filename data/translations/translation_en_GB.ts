@@ -2107,10 +2107,6 @@
         <translation>Expert</translation>
     </message>
     <message>
-        <source>Radar</source>
-        <translation>Radar</translation>
-    </message>
-    <message>
         <source>Grauwandlung</source>
         <translation>Greyscale conversion</translation>
     </message>
@@ -3161,6 +3157,22 @@
     <message>
         <source>tooltip Export Abbrechen</source>
         <translation>End the program without handing back a result.</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Opens the comparison of the source image and the result.</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Comparison view</translation>
     </message>
 </context>
 <context>
