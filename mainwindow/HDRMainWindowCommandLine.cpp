@@ -3,6 +3,7 @@
 // images of one suffix, with the engine flags saved on entry and restored on
 // exit. Plug-in exchange files arrive with their own issue.
 #include "HDRMainWindow.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 
 #include "app/HDRLastSettings.h"
 #include "app/HDROptionsWindow.h"
@@ -181,6 +182,8 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->saveRadarState();
     if (!ProgressObjectExists()) {
         // The undo points live only as long as the window.
         clearUndo();

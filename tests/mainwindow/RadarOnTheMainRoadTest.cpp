@@ -146,3 +146,16 @@ TEST_F(PPRadar, TheOpenStateIsStoredAndRestored)
     Dock()->restoreRadarState();
     EXPECT_FALSE(section->IsOpened());
 }
+
+TEST_F(PPRadar, ClosingTheWindowStoresTheOpenState)
+{
+    auto* section = Dock()->findChild<HDRCollapsible*>("m_pRadarCollapsible");
+    ASSERT_NE(section, nullptr);
+    section->setExpanded(false);
+    {
+        CoutCapture quiet;
+        m_window->close();
+    }
+    EXPECT_TRUE(GUI::HasCollapsibleState("PostProcessingDock/Radar"));
+    EXPECT_FALSE(GUI::LoadCollapsibleState("PostProcessingDock/Radar"));
+}
