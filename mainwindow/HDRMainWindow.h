@@ -245,6 +245,10 @@ public:
     void editExposureLatitude();
     // Stores the host application that handed the image over.
     void setImportApplication(const QString& application, const QString& pluginType);
+    // Sends the result image to the stored host application (a stand-in
+    // that counts its calls until the hand-back is built).
+    void exportToHostApplication();
+    int hostExportCalls() const { return m_iHostExportCalls; }
     // ---- the texture library ----
     // Loads every needed slot of the families that accepted add-ons enable
     // and sets m_bTexturesLoaded; it does not test the flag itself.
@@ -812,6 +816,7 @@ public:
     QString m_strImportPath;
     QString m_strExportPath;
     QString m_strImportApplication;
+    int m_iHostExportCalls = 0;
     QString m_strVideoFilePath;
     QString m_strWelcomeText;
     QString m_strStartPageHtml;

@@ -183,7 +183,11 @@ void HDRMainWindow::clipboardResultImage() {}
 void HDRMainWindow::sequencePlayer() {}
 void HDRMainWindow::panoramaView() {}
 void HDRMainWindow::OnCompareWindowAct() {}
-void HDRMainWindow::exit() {}
+void HDRMainWindow::exit()
+{
+    std::cout << "HDRMainWindow::exit()" << std::endl;
+    close();
+}
 void HDRMainWindow::showExifClicked() {}
 void HDRMainWindow::showFullscreenClicked() {}
 void HDRMainWindow::importAddonClicked() {}

@@ -3,6 +3,7 @@
 // images of one suffix, or a host application's exchange file, with the
 // engine flags saved on entry and restored on exit.
 #include "HDRMainWindow.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 
 #include "app/HDRLastSettings.h"
 #include "app/HDROptionsWindow.h"
@@ -179,6 +180,8 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->saveRadarState();
     if (!ProgressObjectExists()) {
         // The undo points live only as long as the window.
         clearUndo();

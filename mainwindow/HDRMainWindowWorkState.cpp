@@ -151,7 +151,17 @@ void HDRMainWindow::editExposureLatitude()
 
 void HDRMainWindow::setImportApplication(const QString& application, const QString& pluginType)
 {
-    (void)pluginType;
     m_strImportApplication = application;
-    std::cout << "Set ImportApplication: " << application.toStdString() << std::endl;
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->setImportApplication(application, pluginType);
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->setImportApplication(application, pluginType);
+    std::cout << "Set ImportApplication: " << application.toLatin1().constData() << std::endl;
+}
+
+void HDRMainWindow::exportToHostApplication()
+{
+    // Sending the result back to the host comes with the hand-back work;
+    // until then the call is only counted.
+    ++m_iHostExportCalls;
 }

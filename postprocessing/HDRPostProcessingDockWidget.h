@@ -13,6 +13,7 @@
 #include "toolkit/HDRDockWidget.h"
 
 #include <QMap>
+#include <QSize>
 #include <QPair>
 #include <QVariant>
 #include <QSet>
@@ -26,6 +27,7 @@
 
 class CPostProcessing;
 class HDRCollapsible;
+class _QRadarLabel;
 class HDRPositionPicker;
 class HDRPostProcessListWidget;
 class HDRSlider;
@@ -145,11 +147,23 @@ public:
     const QString& settingsPath() const { return m_strSettingsPath; }
     // Expands or collapses the radar section from the stored setting.
     void restoreRadarState();
+    // Stores whether the radar section is open.
+    void saveRadarState();
+    // The radar thumbnail's size for the screen width.
+    static QSize radarThumbnailSize();
+    int radarMode() const { return m_iRadarMode; }
+    bool radarLocked() const { return m_bRadarLocked; }
+    float radarCentreX() const { return m_fRadarActualX; }
+    float radarCentreY() const { return m_fRadarActualY; }
     // The radar section's tool tip names the key of the radar lock.
     void setRadarToolTip(const QString& keyText);
     // Checkable style on the four underwater category buttons, green on the
     // three export buttons, red on cancel; nothing without a main window.
     void SetDynamicStyleSheets();
+    // The export area follows the host that started the program: one export
+    // button for "Lightroom", "Photoshop" or "Photoshop Elements" (exact
+    // names), the cancel button for the plug-in type "FILTER".
+    void setImportApplication(const QString& application, const QString& pluginType);
     // Shows the areas of the checked editing mode.
     void SetupDockWidgetByMode();
     // Remembers the cursor's image fractions for the radar.
@@ -220,8 +234,12 @@ public:
     HDRCollapsible* m_pRadarCollapsible = nullptr;
     float m_fRadarActualX = 0.5f;
     float m_fRadarActualY = 0.5f;
-    float m_fRadarLastX = 0.0f;
-    float m_fRadarLastY = 0.0f;
+    float m_fRadarLastX = 0.5f;
+    float m_fRadarLastY = 0.5f;
+    QPushButton* m_pRadarWindowButton = nullptr;
+    _QRadarLabel* m_pRadarLabel = nullptr;
+    // The thumbnail's pixels, wrapped by the image that becomes its pixmap.
+    std::vector<uint32_t> m_aRadarPixels;
     int m_iRadarMode = 0;
     bool m_bRadarLocked = false;
     QPushButton* m_pGreyScaleResetButton = nullptr;
@@ -279,7 +297,15 @@ public slots:
     void listItemEntered(QListWidgetItem* item);
     // Panels.
     void OnRadarLock();
+    void RadarLabelClicked();
+    void radarTypIndexChanged();
+    void RadarWindowButtonClicked();
     void modeButtonClicked();
+    void finishModeButtonClicked();
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
     void removeFilterButtonMargins();
     void panoramaModeClicked();
     void radiusDisplayClicked();
@@ -316,6 +342,19 @@ private:
     void InitializeMultipleTonemapping();
     void InitializeStructureDetection();
     void InitializeUnderWaterArea();
+    // Underwater presets: sets the sliders from first on with the preset's
+    // values, the sliders' signals blocked.
+    void applyUnderwaterPresetValues(int firstSlider, const float* values, int count);
+    // What every underwater preset choice ends with: the reset button
+    // enabled, the categories refreshed, the recomputation.
+    void finishUnderwaterPresetChoice();
+    // A category preset's row (null for Benutzer) on its sliders, its
+    // category opened, the main combo back to Benutzer.
+    void chooseUnderwaterCategoryPreset(int category, int firstSlider, const float* row, int count);
+    // Where the underwater file dialogs open, with the proposed file name.
+    QString underwaterFileProposal() const;
+    // The underwater file messages: one "Ok" button, sized by screen width.
+    void showUnderwaterMessage(const QString& title, const QString& text, bool suppressible);
     void InitializeOptimizerArea();
     void InitializeColorTones();
     void InitializeStencilPainter();

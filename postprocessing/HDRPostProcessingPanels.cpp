@@ -34,13 +34,26 @@ QGroupBox* HDRPostProcessingDockWidget::addPanelSection(const QString& title)
     return box;
 }
 
+namespace {
+QString PanelToolTip(const char* key)
+{
+    return "<H4><p>" + HDRPostProcessingDockWidget::tr(key) + "</p></H4><p></p>";
+}
+} // namespace
+
 void HDRPostProcessingDockWidget::InitializeEditingMode()
 {
+    const int height = MP_UI_GetScreenWidth() >= 3840 ? 32 : 24;
     auto* row = new QHBoxLayout();
     m_pFinishModeButton = new QPushButton(tr("Finalisieren"), this);
+    m_pFinishModeButton->setObjectName("m_pFinishModeButton");
+    m_pFinishModeButton->setToolTip(PanelToolTip("tooltip Finalisieren Button"));
     m_pExpertModeButton = new QPushButton(tr("Experte"), this);
+    m_pExpertModeButton->setObjectName("m_pExpertModeButton");
+    m_pExpertModeButton->setToolTip(PanelToolTip("tooltip Expertenmodus Button"));
     for (QPushButton* button : {m_pFinishModeButton, m_pExpertModeButton}) {
         button->setCheckable(true);
+        button->setFixedHeight(height);
         row->addWidget(button);
         connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
     }
@@ -51,33 +64,91 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
 
 void HDRPostProcessingDockWidget::modeButtonClicked()
 {
+    // A checkable button has toggled already when clicked() arrives; a click
+    // on the checked button keeps its mode.
     const bool expert = sender() == m_pExpertModeButton;
-    if (expert && m_pExpertModeButton->isChecked() && g_pMainWindow)
-        g_pMainWindow->trackEvent("0701_ExpertMode");
+    if (expert && m_pExpertModeButton->isChecked())
+        trackUsage("0701_ExpertMode");
     m_pExpertModeButton->setChecked(expert);
     m_pFinishModeButton->setChecked(!expert);
     SetupDockWidgetByMode();
 }
 
-void HDRPostProcessingDockWidget::InitializeExportArea()
+void HDRPostProcessingDockWidget::finishModeButtonClicked()
 {
-    auto* row = new QHBoxLayout();
-    for (QPushButton** button : {&m_pExportLRButton, &m_pExportPSButton, &m_pExportPSEButton, &m_pExportCancelButton}) {
-        *button = new QPushButton(this);
-        row->addWidget(*button);
-        (*button)->hide();
-    }
-    m_pPanelLayout->addLayout(row);
+    m_pExpertModeButton->setChecked(false);
+    m_pFinishModeButton->setChecked(true);
+    SetupDockWidgetByMode();
 }
 
-void HDRPostProcessingDockWidget::InitializeRadarLabel()
+void HDRPostProcessingDockWidget::InitializeExportArea()
 {
-    m_pRadarCollapsible = new HDRCollapsible(this);
-    m_pRadarCollapsible->setTitle(tr("Radar"));
-    m_pContentLayout->addWidget(m_pRadarCollapsible);
-    m_pRadarCollapsible->hide();
-    // Until the main window knows the lock key, the tip names none.
-    setRadarToolTip(QString());
+    const struct
+    {
+        QPushButton** button;
+        const char* member;
+        const char* icon;
+        const char* text;
+        const char* toolTip;
+        int height;
+        void (HDRPostProcessingDockWidget::*slot)();
+    } buttons[4] = {
+        {&m_pExportLRButton, "m_pExportLRButton", "PluginSendTo", QT_TR_NOOP("Export -> Lightroom"),
+         QT_TR_NOOP("tooltip Abschließen and Export to LR"), 46, &HDRPostProcessingDockWidget::exportLRButtonClicked},
+        {&m_pExportPSButton, "m_pExportPSButton", "PluginSendTo", QT_TR_NOOP("Export -> Photoshop"),
+         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"), 46,
+         &HDRPostProcessingDockWidget::exportPSButtonClicked},
+        {&m_pExportPSEButton, "m_pExportPSEButton", "PluginSendTo", QT_TR_NOOP("Export -> Photoshop Elements"),
+         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop Elements"), 46,
+         &HDRPostProcessingDockWidget::exportPSEButtonClicked},
+        {&m_pExportCancelButton, "m_pExportCancelButton", "PluginCancel", QT_TR_NOOP("Abbrechen"),
+         QT_TR_NOOP("tooltip Export Abbrechen"), 36, &HDRPostProcessingDockWidget::exportCancelButtonClicked},
+    };
+    for (const auto& def : buttons) {
+        auto* button = new QPushButton(QIcon::fromTheme(def.icon, QIcon()), "  " + tr(def.text), this);
+        button->setObjectName(def.member);
+        button->setToolTip(PanelToolTip(def.toolTip));
+        button->setFlat(true);
+        button->setFixedHeight(def.height);
+        connect(button, &QPushButton::clicked, this, def.slot);
+        m_pPanelLayout->addWidget(button);
+        button->hide();
+        *def.button = button;
+    }
+}
+
+void HDRPostProcessingDockWidget::setImportApplication(const QString& application, const QString& pluginType)
+{
+    m_pExportLRButton->setVisible(application == "Lightroom");
+    m_pExportPSButton->setVisible(application == "Photoshop");
+    m_pExportPSEButton->setVisible(application == "Photoshop Elements");
+    m_pExportCancelButton->setVisible(pluginType == "FILTER");
+}
+
+// Whichever button was pressed, the main window sends the result to the host
+// it has stored.
+void HDRPostProcessingDockWidget::exportLRButtonClicked()
+{
+    if (g_pMainWindow)
+        g_pMainWindow->exportToHostApplication();
+}
+
+void HDRPostProcessingDockWidget::exportPSButtonClicked()
+{
+    exportLRButtonClicked();
+}
+
+void HDRPostProcessingDockWidget::exportPSEButtonClicked()
+{
+    exportLRButtonClicked();
+}
+
+void HDRPostProcessingDockWidget::exportCancelButtonClicked()
+{
+    // The program ends without asking whether to save the project.
+    MP_UI_SetAskSaveProject(0);
+    if (g_pMainWindow)
+        g_pMainWindow->exit();
 }
 
 namespace {
@@ -217,42 +288,6 @@ void HDRPostProcessingDockWidget::setSettingsPath(const QString& path)
     m_strSettingsPath = path;
 }
 
-void HDRPostProcessingDockWidget::restoreRadarState()
-{
-    if (m_pRadarCollapsible)
-        m_pRadarCollapsible->setExpanded(GUI::LoadCollapsibleState("PostProcessingDock/Radar"));
-}
-
-void HDRPostProcessingDockWidget::setRadarToolTip(const QString& keyText)
-{
-    if (!m_pRadarCollapsible)
-        return;
-    m_pRadarCollapsible->setToolTip("<H4><p>" + tr("tooltip Radar groupBox").replace("%1", keyText) +
-                                    "</p></H4><p></p>");
-    m_pRadarCollapsible->moveToolTipToHeader();
-}
-
-void HDRPostProcessingDockWidget::updateRadarThumbnail(float fx, float fy)
-{
-    m_fRadarLastX = fx;
-    m_fRadarLastY = fy;
-}
-
-void HDRPostProcessingDockWidget::resetRadarPosition()
-{
-    m_fRadarActualX = 0.5f;
-    m_fRadarActualY = 0.5f;
-    m_fRadarLastX = 0.0f;
-    m_fRadarLastY = 0.0f;
-    m_iRadarMode = 0;
-    m_bRadarLocked = false;
-}
-
-void HDRPostProcessingDockWidget::resetRadarThumbnail()
-{
-    // The radar shows no thumbnail of the image yet, so it is blank already.
-}
-
 void HDRPostProcessingDockWidget::updateGreyScaleResetButton()
 {
     const bool atReset = std::abs(m_pGreyScaleColorSlider->valueFraction() - 0.5f) <= 0.001f &&
@@ -319,6 +354,5 @@ void HDRPostProcessingDockWidget::removeFilterButtonMargins()
     }
 }
 
-void HDRPostProcessingDockWidget::OnRadarLock() {}
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
 void HDRPostProcessingDockWidget::textureButtonPressed() {}

@@ -8,6 +8,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "model/postprocessing/CPostProcessing.h"
 #include "toolkit/GUI_ComboBox.h"
+#include "toolkit/GUI_TextFit.h"
 #include "toolkit/HDRSlider.h"
 
 #include <QCoreApplication>
@@ -341,6 +342,20 @@ std::optional<double> StoredNumber(const QVariant& stored)
     return value;
 }
 
+// A stored switch: a bool, 0 or 1, or the words true and false. Anything
+// else is refused.
+std::optional<bool> StoredSwitch(const QVariant& stored)
+{
+    if (stored.typeId() == QMetaType::Bool)
+        return stored.toBool();
+    const QString text = stored.toString().trimmed().toLower();
+    if (text == "true" || text == "1")
+        return true;
+    if (text == "false" || text == "0")
+        return false;
+    return std::nullopt;
+}
+
 // The chain takes the palette's yellow before its orange.
 int HandOverSlot(int slider)
 {
@@ -497,6 +512,10 @@ void HDRPostProcessingDockWidget::InitializeUnderWaterArea()
         *def.button = button;
     }
 
+    // The sliders' number fields grow to their value ("5246"); the box
+    // keeps its width.
+    for (HDRSlider* slider : m_aUWSliders)
+        GUI::LetTextsFit(slider);
     styleUnderwaterAreaButtons();
     UWResetValues();
     updateUnderwaterAreas();
@@ -590,16 +609,6 @@ void HDRPostProcessingDockWidget::UWSliderChanged()
     recomputeAfterPanelChange();
 }
 
-// The preset tables and the settings files come with their own work; the
-// slots are connected already so that the panel's wiring is complete.
-void HDRPostProcessingDockWidget::UWPresetComboBoxChanged(int) {}
-void HDRPostProcessingDockWidget::UWDenoisePresetComboBoxChanged(int) {}
-void HDRPostProcessingDockWidget::UWColorPresetComboBoxChanged(int) {}
-void HDRPostProcessingDockWidget::UWRiziPresetComboBoxChanged(int) {}
-void HDRPostProcessingDockWidget::UWPalettePresetComboBoxChanged(int) {}
-void HDRPostProcessingDockWidget::UWImportButtonClicked() {}
-void HDRPostProcessingDockWidget::UWExportButtonClicked() {}
-
 // ---- the stored state ------------------------------------------------------------
 
 QList<QPair<QString, QVariant>> HDRPostProcessingDockWidget::underwaterEntries() const
@@ -635,7 +644,10 @@ void HDRPostProcessingDockWidget::loadUnderwaterState(QSettings& settings)
         const QVariant stored = settings.value(key);
         switch (value.kind)
         {
-        case eUWReset: m_pUWResetButton->setEnabled(stored.toBool()); break;
+        case eUWReset:
+            if (const std::optional<bool> enabled = StoredSwitch(stored))
+                m_pUWResetButton->setEnabled(*enabled);
+            break;
         case eUWCombo: {
             // A damaged index leaves the combo as it was.
             GUI::CComboBox* combo = m_aUWComboBoxes[size_t(value.index)];
@@ -646,7 +658,10 @@ void HDRPostProcessingDockWidget::loadUnderwaterState(QSettings& settings)
             combo->setCurrentIndex(int(*index));
             break;
         }
-        case eUWArea: m_aUWAreaButtons[size_t(value.index)]->setChecked(stored.toBool()); break;
+        case eUWArea:
+            if (const std::optional<bool> checked = StoredSwitch(stored))
+                m_aUWAreaButtons[size_t(value.index)]->setChecked(*checked);
+            break;
         case eUWSlider: {
             // Written as a double or as a float variant; text that is no
             // number leaves the slider as it was.

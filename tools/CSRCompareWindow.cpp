@@ -13,3 +13,12 @@ void CSRCompareWindow::CreateShortCuts(ShortcutRegistry* registry)
     if (registry)
         registry->setGroup("SRCompareWindow");
 }
+
+int CSRCompareWindow::Show(const SSRCompareData& data)
+{
+    m_Shown = data;
+    m_strShownTitle = data.title ? QString::fromWCharArray(data.title) : QString();
+    m_Shown.title = nullptr;
+    ++m_iShownCount;
+    return QDialog::Rejected;
+}

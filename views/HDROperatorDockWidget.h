@@ -81,6 +81,17 @@ public:
     QGroupBox* presetGroupBox() const { return m_pPresetGroupBox; }
     QGroupBox* smoothingGroupBox() const { return m_pSmoothingGroupBox; }
     QGroupBox* parameterGroupBox() const { return m_pParameterGroupBox; }
+
+    // The host that started the program and the plug-in type, as the main
+    // window's host record hands them on; the export area follows them.
+    void setImportApplication(const QString& application, const QString& pluginType)
+    {
+        m_strImportApplication = application;
+        m_strImportPluginType = pluginType;
+    }
+    const QString& importApplication() const { return m_strImportApplication; }
+    const QString& importPluginType() const { return m_strImportPluginType; }
+
     QWidget* panelWidget() const { return m_pPanelWidget; }
     const std::array<QPushButton*, 3>& greenButtons() const { return m_aGreenButtons; }
     QPushButton* cancelButton() const { return m_pCancelButton; }
@@ -130,6 +141,8 @@ private:
     mutable QMutex m_snapshotMutex;
     QString m_strSnapshotKernel;
     std::array<float, kSlots * kSlotFloats> m_aSnapshotParameters{};
+    QString m_strImportApplication;
+    QString m_strImportPluginType;
 };
 
 // The dock of the running program, for the series and batch processing.

@@ -4571,6 +4571,110 @@
             <source>tooltip UnderWater Export</source>
             <translation>Speichert die Unterwasser-Einstellungen in eine Datei.</translation>
         </message>
+        <message>
+            <source>My Underwater File</source>
+            <translation>Meine Unterwasserdatei</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Unterwasser-Einstellungen unverändert</source>
+            <translation>Unterwasser-Einstellungen unverändert</translation>
+        </message>
+        <message>
+            <source>Die aktuellen Unterwasser-Einstellungen sind unverändert, somit ergibt ein Export keinen Sinn.</source>
+            <translation>Die aktuellen Unterwasser-Einstellungen sind unverändert, somit ergibt ein Export keinen Sinn.</translation>
+        </message>
+        <message>
+            <source>Unterwasserdatei speichern</source>
+            <translation>Unterwasserdatei speichern</translation>
+        </message>
+        <message>
+            <source>Export fehlgeschlagen</source>
+            <translation>Export fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Die Unterwasserdatei konnte nicht geschrieben werden.</source>
+            <translation>Die Unterwasserdatei konnte nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Export erfolgreich</source>
+            <translation>Export erfolgreich</translation>
+        </message>
+        <message>
+            <source>Die Unterwasserdatei wurde erfolgreich exportiert.</source>
+            <translation>Die Unterwasserdatei wurde erfolgreich exportiert.</translation>
+        </message>
+        <message>
+            <source>Unterwasserdatei importieren</source>
+            <translation>Unterwasserdatei importieren</translation>
+        </message>
+        <message>
+            <source>Unterwasserdatei inkompatibel</source>
+            <translation>Unterwasserdatei inkompatibel</translation>
+        </message>
+        <message>
+            <source>Die Unterwasserdatei konnte aufgrund von Inkompatibilität nicht importiert werden.</source>
+            <translation>Die Unterwasserdatei konnte aufgrund von Inkompatibilität nicht importiert werden.</translation>
+        </message>
+        <message>
+            <source>Import erfolgreich</source>
+            <translation>Import erfolgreich</translation>
+        </message>
+        <message>
+            <source>Die Unterwasserdatei wurde erfolgreich importiert.</source>
+            <translation>Die Unterwasserdatei wurde erfolgreich importiert.</translation>
+        </message>
+        <message>
+            <source>Export -&gt; Lightroom</source>
+            <translation>Export -&gt; Lightroom</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to LR</source>
+            <translation>Bearbeitung abschließen und das Ergebnis an Lightroom zurückgeben.</translation>
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop</source>
+            <translation>Export -&gt; Photoshop</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop</source>
+            <translation>Bearbeitung abschließen und das Ergebnis an Photoshop zurückgeben.</translation>
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop Elements</source>
+            <translation>Export -&gt; Photoshop Elements</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop Elements</source>
+            <translation>Bearbeitung abschließen und das Ergebnis an Photoshop Elements zurückgeben.</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>tooltip Export Abbrechen</source>
+            <translation>Das Programm ohne Rückgabe eines Ergebnisses beenden.</translation>
+        </message>
+        <message>
+            <source>Lupe</source>
+            <translation>Lupe</translation>
+        </message>
+        <message>
+            <source>RadarWindow Button</source>
+            <translation>RadarWindow Button</translation>
+        </message>
+        <message>
+            <source>Tooltip RadarWindow Button</source>
+            <translation>Öffnet die Vergleichsansicht von Ausgangsbild und Ergebnis.</translation>
+        </message>
+        <message>
+            <source>Vergleichsansicht</source>
+            <translation>Vergleichsansicht</translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetGroupBox</name>

@@ -4571,6 +4571,110 @@
             <source>tooltip UnderWater Export</source>
             <translation>Saves the underwater settings to a file.</translation>
         </message>
+        <message>
+            <source>My Underwater File</source>
+            <translation>My Underwater File</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Unterwasser-Einstellungen unverändert</source>
+            <translation>Underwater settings unchanged</translation>
+        </message>
+        <message>
+            <source>Die aktuellen Unterwasser-Einstellungen sind unverändert, somit ergibt ein Export keinen Sinn.</source>
+            <translation>The current underwater settings are unchanged, so there is nothing to export.</translation>
+        </message>
+        <message>
+            <source>Unterwasserdatei speichern</source>
+            <translation>Save underwater file</translation>
+        </message>
+        <message>
+            <source>Export fehlgeschlagen</source>
+            <translation>Export failed</translation>
+        </message>
+        <message>
+            <source>Die Unterwasserdatei konnte nicht geschrieben werden.</source>
+            <translation>The underwater file could not be written.</translation>
+        </message>
+        <message>
+            <source>Export erfolgreich</source>
+            <translation>Export successful</translation>
+        </message>
+        <message>
+            <source>Die Unterwasserdatei wurde erfolgreich exportiert.</source>
+            <translation>The underwater file was exported successfully.</translation>
+        </message>
+        <message>
+            <source>Unterwasserdatei importieren</source>
+            <translation>Import underwater file</translation>
+        </message>
+        <message>
+            <source>Unterwasserdatei inkompatibel</source>
+            <translation>Underwater file incompatible</translation>
+        </message>
+        <message>
+            <source>Die Unterwasserdatei konnte aufgrund von Inkompatibilität nicht importiert werden.</source>
+            <translation>The underwater file could not be imported because it is incompatible.</translation>
+        </message>
+        <message>
+            <source>Import erfolgreich</source>
+            <translation>Import successful</translation>
+        </message>
+        <message>
+            <source>Die Unterwasserdatei wurde erfolgreich importiert.</source>
+            <translation>The underwater file was imported successfully.</translation>
+        </message>
+        <message>
+            <source>Export -&gt; Lightroom</source>
+            <translation>Export -&gt; Lightroom</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to LR</source>
+            <translation>Finish editing and hand the result back to Lightroom.</translation>
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop</source>
+            <translation>Export -&gt; Photoshop</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop</source>
+            <translation>Finish editing and hand the result back to Photoshop.</translation>
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop Elements</source>
+            <translation>Export -&gt; Photoshop Elements</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop Elements</source>
+            <translation>Finish editing and hand the result back to Photoshop Elements.</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>tooltip Export Abbrechen</source>
+            <translation>End the program without handing back a result.</translation>
+        </message>
+        <message>
+            <source>Lupe</source>
+            <translation>Magnifier</translation>
+        </message>
+        <message>
+            <source>RadarWindow Button</source>
+            <translation>Compare window</translation>
+        </message>
+        <message>
+            <source>Tooltip RadarWindow Button</source>
+            <translation>Opens the comparison of the source image and the result.</translation>
+        </message>
+        <message>
+            <source>Vergleichsansicht</source>
+            <translation>Comparison view</translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetGroupBox</name>

@@ -3,6 +3,7 @@
 #include "app/ProgramIdentity.h"
 #include "toolkit/ShortcutRegistry.h"
 
+#include "tests/common/UnwritableFolder.h"
 #include "tests/common/EngineScreen.h"
 #include "tests/common/QtPrinters.h"
 #include "tests/common/QtTestApp.h"

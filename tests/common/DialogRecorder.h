@@ -5,6 +5,7 @@
 #include "toolkit/GUI_DialogSeam.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 class DialogRecorder
@@ -14,6 +15,8 @@ public:
     {
         GUI::SetDialogResponder([this](const GUI::SDialogRequest& request) {
             requests.push_back(request);
+            if (inspect)
+                inspect(request);
             if (answers.empty())
                 return defaultAnswer;
             GUI::SDialogAnswer answer = answers.front();
@@ -34,6 +37,8 @@ public:
         answers.push_back(answer);
     }
 
+    // Sees each request while its dialog still exists (request.widget).
+    std::function<void(const GUI::SDialogRequest&)> inspect;
     std::vector<GUI::SDialogRequest> requests;
     std::deque<GUI::SDialogAnswer> answers;
     GUI::SDialogAnswer defaultAnswer;

@@ -1,7 +1,7 @@
 // The underwater correction panel of the post-processing dock: what it shows,
 // how sliders, category buttons and the reset button behave under real input,
 // its stored state, and how its values reach the underwater chain of a run.
-#include "PPPanelFixture.h"
+#include "UWPanelFixture.h"
 
 #include "engine/core/MP_State.h"
 #include "model/exposure/ExposureKernelRunner.h"
@@ -28,52 +28,9 @@
 #include <numeric>
 
 namespace {
-// The sliders in the order of the stored values.
-const char* const kSliders[27] = {
-    "m_pUWNoiseSlider",         "m_pUWColorNoiseSlider",     "m_pUWBandingSlider",       "m_pUWHotpixelSlider",
-    "m_pUWAberrationSlider",    "m_pUWDepthSlider",          "m_pUWDistanceSlider",      "m_pUWRedSlider",
-    "m_pUWGreenSlider",         "m_pUWBlueSlider",           "m_pUWColorTempSlider",     "m_pUWTonemappingSlider",
-    "m_pUWRecoverHighlightSlider", "m_pUWBrightnessSlider",  "m_pUWContrastSlider",      "m_pUWColorSlider",
-    "m_pUWDetailsSlider",       "m_pUWAuraSlider",           "m_pUWSharpenSlider",       "m_pUWPaletteRedSlider",
-    "m_pUWPaletteOrangeSlider", "m_pUWPaletteYellowSlider",  "m_pUWPaletteGreenSlider",  "m_pUWPaletteCyanSlider",
-    "m_pUWPaletteBlueSlider",   "m_pUWPalettePurpleSlider",  "m_pUWPaletteMagentaSlider"};
-const char* const kCombos[5] = {"m_pUWPresetComboBox", "m_pUWDenoisePresetComboBox", "m_pUWColorPresetComboBox",
-                                "m_pUWRiziPresetComboBox", "m_pUWPalettePresetComboBox"};
-const char* const kAreaButtons[4] = {"m_pUWDenoiseAreaButton", "m_pUWColorAreaButton", "m_pUWRiziAreaButton",
-                                     "m_pUWPaletteAreaButton"};
-
-// The category of a slider by its stored position: denoise, depth and colour,
-// photographic, palette.
-int CategoryOf(int slider)
-{
-    return slider <= 4 ? 0 : slider <= 12 ? 1 : slider <= 18 ? 2 : 3;
-}
-
-class UnderwaterPanel : public PPPanelTest
+class UnderwaterPanel : public UWPanelTest
 {
 protected:
-    HDRSlider* Slider(int i) const { return Member<HDRSlider>(kSliders[i]); }
-    GUI::CComboBox* Combo(int i) const { return Member<GUI::CComboBox>(kCombos[i]); }
-    QPushButton* Area(int i) const { return Member<QPushButton>(kAreaButtons[i]); }
-    QPushButton* ResetButton() const { return Member<QPushButton>("m_pUWResetButton"); }
-    QGroupBox* Box() const { return Member<QGroupBox>("m_pUWGroupBox"); }
-    bool Shown(QWidget* w) const { return w->isVisibleTo(m_dock.get()); }
-    std::vector<int> ComboIndices() const
-    {
-        std::vector<int> out;
-        for (int i = 0; i < 5; ++i)
-            out.push_back(Combo(i)->currentIndex());
-        return out;
-    }
-    std::array<float, 27> HandedOver() const
-    {
-        std::array<float, 27> values{};
-        float* out[27];
-        for (size_t i = 0; i < 27; ++i)
-            out[i] = &values[i];
-        m_dock->underwaterValues(out);
-        return values;
-    }
     QString IniPath() const { return m_files.path() + "/underwater.ini"; }
     // Writes the given keys (below "PostProcessingDock/") into a fresh INI file.
     void WriteIni(const std::map<QString, QVariant>& values) const
