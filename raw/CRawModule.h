@@ -18,6 +18,6 @@ public:
     // Clears the window's data for a new project.
     void Clear();
 
-    void SaveProject(QSettings& settings, const QString& dataPath) override;
+    bool SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
 };

@@ -26,9 +26,10 @@ void CVideoDockWidget::Reset()
     m_strSourcePath.clear();
 }
 
-void CVideoDockWidget::SaveProject(QSettings&, const QString&)
+bool CVideoDockWidget::SaveProject(QSettings&, const QString&)
 {
     // The video settings are not stored with projects yet.
+    return true;
 }
 
 void CVideoDockWidget::LoadProject(QSettings&, const QString&)

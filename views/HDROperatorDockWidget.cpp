@@ -58,9 +58,10 @@ void HDROperatorDockWidget::setCurrentOperator(const QString& kernel, const floa
         std::copy(pParameters, pParameters + m_aParameters.size(), m_aParameters.begin());
 }
 
-void HDROperatorDockWidget::SaveProject(QSettings&, const QString&)
+bool HDROperatorDockWidget::SaveProject(QSettings&, const QString&)
 {
     // The HDR method is not stored with projects yet.
+    return true;
 }
 
 void HDROperatorDockWidget::LoadProject(QSettings&, const QString&)

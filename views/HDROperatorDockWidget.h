@@ -41,7 +41,7 @@ public:
     void resetDepthMap() {}
     void updateDynamicRangeLabel() {}
 
-    void SaveProject(QSettings& settings, const QString& dataPath) override;
+    bool SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
 
     QWidget* panelWidget() const { return m_pPanelWidget; }
