@@ -564,6 +564,9 @@ private:
     // The save commands with their outcome: true when the project was written.
     bool saveProjectWritten();
     bool saveProjectAsWritten();
+    // writeProjectFile under a new m_strProjectPath; on failure the path goes
+    // back to previous.
+    bool writeProjectOrKeepPath(const QString& previous);
     // Reads the project at m_strProjectPath; on failure the path is empty.
     void readProjectFile();
     // The undo points a project carries, copied into the per-user folder.

@@ -182,6 +182,17 @@ TEST_F(ProjectSaveFailure, TooLittleSpaceForTheNewSideFilesKeepsTheFirstSave)
     EXPECT_EQ(Snapshot(folder), first);
     // Refused before anything was written: the disk holds no more than before.
     EXPECT_EQ(QStorageInfo(folder).bytesAvailable(), freeBefore);
+
+    // Save-as under a new name fails the same way and the work stays with
+    // the project it came from.
+    {
+        ProgressRecorder again;
+        DialogRecorder dialogs;
+        EXPECT_FALSE(SaveAs(dialogs, folder + "/Dune"));
+        ExpectRefused(folder, again, "save as");
+        EXPECT_EQ(m_window->projectPath(), m_project);
+        EXPECT_EQ(Snapshot(folder), first);
+    }
     ExpectFirstSaveOpens();
 }
 
