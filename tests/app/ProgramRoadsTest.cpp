@@ -107,17 +107,18 @@ TEST(ProgramRoads, AFirstInstanceRunsAKilledOneBlocksNothingAndClosingEndsWithZe
 
     ProgramRunner::Kill(first); // SIGKILL: its segment and lock stay behind
 
-    // The next one is closed by the user (shortly after its window shows).
-    runner.SetEnvironment("ZR_TEST_CLOSE_AFTER_MS", "100");
+    // The next one is closed by the user a while after its window shows:
+    // long enough for a second start to reach it on a slow (sanitizer) build.
+    runner.SetEnvironment("ZR_TEST_CLOSE_AFTER_MS", "8000");
     QProcess& next = runner.Start({});
     QByteArray nextOutput;
     ASSERT_TRUE(ProgramRunner::WaitForOutput(next, nextOutput, "Startup-Time:", startUpMs)) << nextOutput.data();
     EXPECT_FALSE(runner.ReadUserFile("startup.log").contains("Application already running"));
     // The channel it took over works.
     EXPECT_EQ(runner.Run({"c.jpg"}), 0);
-    EXPECT_TRUE(ProgramRunner::WaitForOutput(next, nextOutput, "Message received: c.jpg\n", 2000)) << nextOutput.data();
+    EXPECT_TRUE(ProgramRunner::WaitForOutput(next, nextOutput, "Message received: c.jpg\n", 5000)) << nextOutput.data();
 
-    ASSERT_TRUE(next.waitForFinished(20000));
+    ASSERT_TRUE(next.waitForFinished(30000));
     EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next.exitCode(), 0);
     // A clean end removes the channel it took over, and its lock.
