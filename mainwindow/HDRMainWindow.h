@@ -449,11 +449,6 @@ public slots:
     // Stores the work as undo point m_iUndoLevel + 1 with its pictures and
     // dock entry; nothing without a series.
     void storeUndoPoint();
-    // Counts an entry into a slot after this window's destructor began.
-    void countSlotEntry() const;
-    // The preview picture, the raw thumbnail and the title of a point; false
-    // when any of them could not be written.
-    bool writeUndoFiles(const QString& folder, const SUndoPictures& pictures, const QString& title);
     // Replaces the work by undo point index; the points and the dock stay.
     void loadUndoPoint(int index);
     // Deletes every undo folder and empties the timeline dock.
@@ -561,6 +556,11 @@ private:
     // What a project save writes at most: the participants' side files, the
     // undo folders it copies and room for the settings files.
     qint64 projectSaveBytes() const;
+    // Counts an entry into a slot after this window's destructor began.
+    void countSlotEntry() const;
+    // The preview picture, the raw thumbnail and the title of a point; false
+    // when any of them could not be written.
+    bool writeUndoFiles(const QString& folder, const SUndoPictures& pictures, const QString& title);
     // The save commands with their outcome: true when the project was written.
     bool saveProjectWritten();
     bool saveProjectAsWritten();
