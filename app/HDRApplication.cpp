@@ -2,6 +2,7 @@
 #include "InstanceChannelKey.h"
 
 #include <QDir>
+#include <QMetaMethod>
 #include <QSysInfo>
 #include <QTimer>
 #include <QtDebug>
@@ -12,6 +13,8 @@ namespace {
 // One page: every read and write is bounded by the size the segment reports.
 constexpr qsizetype channelBytes = 4096;
 constexpr int pollIntervalMs = 100;
+// A start waits this long at most for the one deciding before it.
+constexpr int startLockWaitMs = 30000;
 } // namespace
 
 HDRApplication::HDRApplication(int& argc, char** argv, const QString& instanceKey, const QString& channelFolder)
@@ -23,7 +26,6 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& instanceKe
         return;
     }
     if (!m_bRunning) {
-        writeFlag('0');
         auto* timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, &HDRApplication::checkForMessage);
         timer->start(pollIntervalMs);
@@ -42,21 +44,40 @@ bool HDRApplication::openChannel(const QString& instanceKey, const QString& chan
 {
     const ChannelFolderScope keyFiles(channelFolder);
     m_segment.setKey(instanceKey);
+    // Starts decide one after another: whoever holds the start lock takes the
+    // owner lock and makes the segment before the next one looks, so of any
+    // number of simultaneous starts exactly one becomes the first instance.
+    // Only a dead holder makes either lock stale, never its age.
+    QLockFile startLock(InstanceStartLockPath(instanceKey, channelFolder));
+    startLock.setStaleLockTime(0);
+    if (!startLock.tryLock(startLockWaitMs)) {
+        if (startLock.error() == QLockFile::LockFailedError)
+            return false; // the start before this one hangs
+        // No lock file can be made here: the segment alone decides.
+        m_bRunning = m_segment.attach();
+        return m_bRunning || becomeOwner();
+    }
     auto lock = std::make_unique<QLockFile>(InstanceOwnerLockPath(instanceKey, channelFolder));
-    // Only a dead owner makes the lock stale, never its age.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
         m_ownerLock = std::move(lock);
         // A segment left behind by a killed owner is taken over as it is.
-        return m_segment.attach() || m_segment.create(channelBytes);
+        return (m_segment.attach() || m_segment.create(channelBytes)) && becomeOwner();
     }
-    // A live owner holds the lock (or no lock file can be made here: then the
-    // segment alone decides, as it always did).
-    if (m_segment.attach()) {
-        m_bRunning = true;
-        return true;
-    }
-    return m_segment.create(channelBytes);
+    // A live owner holds the lock and made the segment while it held the
+    // start lock; this start only hands its arguments over.
+    m_bRunning = true;
+    return m_segment.attach();
+}
+
+bool HDRApplication::becomeOwner()
+{
+    if (!m_segment.isAttached() && !m_segment.create(channelBytes))
+        return false;
+    // Cleared before the start lock is released, so a message of the next
+    // start is never overwritten.
+    writeFlag('0');
+    return true;
 }
 
 void HDRApplication::writeFlag(char flag)
@@ -70,7 +91,7 @@ void HDRApplication::writeFlag(char flag)
 
 bool HDRApplication::sendMessage(const QString& message)
 {
-    if (!m_bRunning)
+    if (!m_bRunning || !m_segment.isAttached())
         return false;
     QByteArray bytes = "1" + message.toUtf8();
     bytes.append('\0');
@@ -83,7 +104,9 @@ bool HDRApplication::sendMessage(const QString& message)
 
 void HDRApplication::checkForMessage()
 {
-    if (!m_segment.isAttached())
+    // A message that arrives while the first instance still starts (its
+    // start-up lets events through) waits until the window listens.
+    if (!m_segment.isAttached() || !isSignalConnected(QMetaMethod::fromSignal(&HDRApplication::messageAvailable)))
         return;
     m_segment.lock();
     const QByteArray copy(static_cast<const char*>(m_segment.constData()), m_segment.size());

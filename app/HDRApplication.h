@@ -27,7 +27,8 @@ public:
     // True when another live instance held the channel at construction.
     bool isRunning() const { return m_bRunning; }
     // Writes "1", the UTF-8 text and a zero byte into the channel (cut at the
-    // segment's end); false when no other instance runs.
+    // segment's end); false when no other instance runs or its channel
+    // could not be reached.
     bool sendMessage(const QString& message);
 
     void setRecoverySaver(RecoverySaver saver) { m_recoverySaver = std::move(saver); }
@@ -55,6 +56,8 @@ private:
     // Attaches to a live owner's segment (running) or becomes the owner;
     // false when the segment could neither be attached nor created.
     bool openChannel(const QString& instanceKey, const QString& channelFolder);
+    // Makes the segment unless attached, and clears its message flag.
+    bool becomeOwner();
     void writeFlag(char flag);
     void handleFatal(QObject* receiver, QEvent* event, const std::exception* error, bool outOfMemory);
     bool trySaveRecovery();

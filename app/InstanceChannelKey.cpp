@@ -21,3 +21,8 @@ QString InstanceOwnerLockPath(const QString& instanceKey, const QString& channel
 {
     return QDir(channelFolder).absoluteFilePath(instanceKey + ".owner.lock");
 }
+
+QString InstanceStartLockPath(const QString& instanceKey, const QString& channelFolder)
+{
+    return QDir(channelFolder).absoluteFilePath(instanceKey + ".start.lock");
+}

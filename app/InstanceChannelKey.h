@@ -24,3 +24,5 @@ private:
 
 // The lock the first instance holds for its whole run.
 QString InstanceOwnerLockPath(const QString& instanceKey, const QString& channelFolder);
+// The lock a start holds while it decides whether it is the first instance.
+QString InstanceStartLockPath(const QString& instanceKey, const QString& channelFolder);

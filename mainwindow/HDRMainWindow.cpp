@@ -9,6 +9,7 @@
 #include "mainwindow/HDRStartStatistics.h"
 #include "mainwindow/HDRTimelineDockWidget.h"
 #include "toolkit/CProgramState.h"
+#include "toolkit/GUI_ChildSignals.h"
 #include "model/CThreadSafePixmap.h"
 #include "model/series/CAlignmentThread.h"
 #include "model/series/CExposureSeries.h"
@@ -80,6 +81,9 @@ void ConvertThroughMainWindow(CThreadSafePixmap* request)
 HDRMainWindow::HDRMainWindow(int gpuUnavailable, QString commandLine, QString systemName)
     : QMainWindow(nullptr)
 {
+    // A window made where an earlier one was destroyed is a new one.
+    if (s_pDestroyedWindow == this)
+        s_pDestroyedWindow = nullptr;
     // Preparation.
     setDockOptions(QMainWindow::DockOptions());
     setMinimumSize(1250, 750);
@@ -355,8 +359,23 @@ void HDRMainWindow::finishConstruction(int gpuUnavailable, const QString& comman
     qApp->installEventFilter(this);
 }
 
+const HDRMainWindow* HDRMainWindow::s_pDestroyedWindow = nullptr;
+int HDRMainWindow::s_iSlotEntriesAfterDestruction = 0;
+
+void HDRMainWindow::countSlotEntry() const
+{
+    if (this == s_pDestroyedWindow)
+        ++s_iSlotEntriesAfterDestruction;
+}
+
 HDRMainWindow::~HDRMainWindow()
 {
+    // From here on no signal of a dock or sub-window reaches this window:
+    // they still emit while Qt hides and destroys them below.
+    s_pDestroyedWindow = this;
+    GUI::DisconnectChildSignals(this);
+    if (qApp)
+        QObject::disconnect(qApp, nullptr, this, nullptr);
     // The series first, while every dock and sub-window it may reach exists.
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
@@ -482,12 +501,30 @@ void HDRMainWindow::CreatePixmapThreadSafeSlot()
     m_waitPixmap.wakeAll();
 }
 
-void HDRMainWindow::dockVisibilityChanged(bool) {}
-void HDRMainWindow::exifDockClosed() {}
-void HDRMainWindow::histogramDockClosed() {}
-void HDRMainWindow::presetCombineClicked() {}
-void HDRMainWindow::infoDockClosed() {}
-void HDRMainWindow::OnCompareWindowClosed() {}
+void HDRMainWindow::dockVisibilityChanged(bool)
+{
+    countSlotEntry();
+}
+void HDRMainWindow::exifDockClosed()
+{
+    countSlotEntry();
+}
+void HDRMainWindow::histogramDockClosed()
+{
+    countSlotEntry();
+}
+void HDRMainWindow::presetCombineClicked()
+{
+    countSlotEntry();
+}
+void HDRMainWindow::infoDockClosed()
+{
+    countSlotEntry();
+}
+void HDRMainWindow::OnCompareWindowClosed()
+{
+    countSlotEntry();
+}
 void HDRMainWindow::saveVideo() {}
 void HDRMainWindow::alignScrollClicked() {}
 void HDRMainWindow::alignRotateClicked() {}

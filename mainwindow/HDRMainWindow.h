@@ -42,6 +42,7 @@ class CStencilPainter;
 class CTextureSelector;
 class CThreadSafePixmap;
 class CVideoDockWidget;
+struct SUndoPictures;
 class FileDownloader;
 class HDRAboutWindow;
 class HDRAlgorithmBrowser;
@@ -104,6 +105,11 @@ public:
     // every argument joined by single blanks; systemName: the operating system.
     HDRMainWindow(int gpuUnavailable, QString commandLine, QString systemName);
     ~HDRMainWindow() override;
+
+    // Test hook: the window whose destructor began last, and how many of the
+    // slots its docks and sub-windows reach were entered on it after that.
+    static const HDRMainWindow* s_pDestroyedWindow;
+    static int s_iSlotEntriesAfterDestruction;
 
     // Makes the request's pixmap on the GUI thread, whichever thread asks, and
     // returns when it is there. One request is served at a time.
@@ -641,9 +647,20 @@ private:
     // swapped in, so a failure leaves the previous project whole. True when
     // it was written.
     bool writeProjectFile();
+    // What a project save writes at most: the participants' side files, the
+    // undo folders it copies and room for the settings files.
+    qint64 projectSaveBytes() const;
+    // Counts an entry into a slot after this window's destructor began.
+    void countSlotEntry() const;
+    // The preview picture, the raw thumbnail and the title of a point; false
+    // when any of them could not be written.
+    bool writeUndoFiles(const QString& folder, const SUndoPictures& pictures, const QString& title);
     // The save commands with their outcome: true when the project was written.
     bool saveProjectWritten();
     bool saveProjectAsWritten();
+    // writeProjectFile under a new m_strProjectPath; on failure the path goes
+    // back to previous.
+    bool writeProjectOrKeepPath(const QString& previous);
     // Reads the project at m_strProjectPath; on failure the path is empty.
     void readProjectFile();
     // The undo points a project carries, copied into the per-user folder.

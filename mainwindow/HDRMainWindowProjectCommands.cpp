@@ -95,11 +95,23 @@ bool HDRMainWindow::saveProjectAsWritten()
         HDRLastSettings::setLastSetting(chosen, "lastDialogPath", true);
     if (!chosen.endsWith(Program::ProjectExtension))
         chosen += Program::ProjectExtension;
+    const QString previous = m_strProjectPath;
     m_strProjectPath = QFileInfo(chosen).absoluteFilePath();
     if (m_pHDRStatistic)
         m_pHDRStatistic->Update("m_iProjectsSaved", 1);
     trackEvent("0105_SaveProject");
-    return writeProjectFile();
+    return writeProjectOrKeepPath(previous);
+}
+
+bool HDRMainWindow::writeProjectOrKeepPath(const QString& previous)
+{
+    if (writeProjectFile())
+        return true;
+    // Nothing was written under the new name: the work stays with the
+    // project it came from.
+    m_strProjectPath = previous;
+    updateWindowTitle();
+    return false;
 }
 
 void HDRMainWindow::saveProjectAs()
@@ -113,8 +125,9 @@ bool HDRMainWindow::saveProjectTo(const QString& path)
     // is refused silently.
     if (!saveProjectAsAct || !saveProjectAsAct->isEnabled() || m_bExampleProject)
         return false;
+    const QString previous = m_strProjectPath;
     m_strProjectPath = path;
-    return writeProjectFile();
+    return writeProjectOrKeepPath(previous);
 }
 
 bool HDRMainWindow::saveProjectToOfMainWindow(const QString& path)

@@ -14,8 +14,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStorageInfo>
 
 #include <iostream>
 
@@ -41,7 +43,31 @@ bool projectFileWritable(const SProjectNames& names)
         return false;
     return !file.exists() || (file.isFile() && file.isWritable());
 }
+
+// Bytes of every file below a folder.
+qint64 folderBytes(const QString& path)
+{
+    qint64 bytes = 0;
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+    }
+    return bytes;
+}
+
+// Room for the general keys, the participants' keys and small settings files.
+constexpr qint64 kSettingsReserve = 256 * 1024;
 } // namespace
+
+qint64 HDRMainWindow::projectSaveBytes() const
+{
+    qint64 bytes = kSettingsReserve + IProject::projectBytes();
+    if (MP_UI_GetUndoSave() != 0)
+        for (int i = 0; i <= m_iUndoLevel; ++i)
+            bytes += folderBytes(userUndoFolder(i));
+    return bytes;
+}
 
 QString HDRMainWindow::userUndoFolder(int index) const
 {
@@ -68,6 +94,15 @@ bool HDRMainWindow::writeProjectFile()
         reportFileError(names.folder);
         return false;
     }
+    // A save that cannot fit is refused before anything is written; the
+    // staging folder lies beside the project, on the same file system.
+    const QStorageInfo storage(names.folder);
+    if (storage.isValid() && storage.bytesAvailable() < projectSaveBytes()) {
+        std::cout << "writeProjectFile: " << storage.bytesAvailable() << " bytes free, " << projectSaveBytes()
+                  << " needed" << std::endl;
+        reportFileError(projectFile);
+        return false;
+    }
     CProjectStaging staging(names);
     if (!staging.open()) {
         reportFileError(names.folder);
@@ -85,15 +120,25 @@ bool HDRMainWindow::writeProjectFile()
         settings.setValue("VideoFilePath", m_strVideoFilePath);
 
         const QString data = staging.stagedDataFolder();
-        IProject::saveAll(settings, data);
+        QString failed;
+        if (!IProject::saveAll(settings, data, &failed)) {
+            std::cout << "writeProjectFile: " << failed.toStdString() << " could not save its part" << std::endl;
+            reportFileError(projectFile);
+            return false;
+        }
 
         if (MP_UI_GetUndoSave() != 0) {
             for (int i = 0; i <= m_iUndoLevel; ++i) {
                 const QString source = userUndoFolder(i);
                 const QString target = names.dataFolder + "/" + UndoFolderName(i);
                 std::cout << "copyDir: " << source.toStdString() << " -> " << target.toStdString() << std::endl;
-                // A failed copy leaves that point out; the save goes on.
-                copyDir(source, data + "/" + UndoFolderName(i), true);
+                // A point whose folder is gone is left out and the save goes
+                // on; one that exists but cannot be copied (a full disk) fails
+                // the save, so no undo history is lost unnoticed.
+                if (!copyDir(source, data + "/" + UndoFolderName(i), true) && QFileInfo(source).isDir()) {
+                    reportFileError(target);
+                    return false;
+                }
                 ProgressStepFraction(kSaveStep, float(i + 1) / float(m_iUndoLevel + 1) * 0.25f + 0.75f);
             }
             for (int i = m_iUndoLevel + 1; i < kUndoFolderSearchLimit; ++i) {

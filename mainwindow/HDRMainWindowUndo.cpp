@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <iostream>
@@ -121,11 +122,10 @@ void HDRMainWindow::storeUndoPoint()
     const int seriesThreads = MP_UI_GetSeriesMultiThreading();
     MP_UI_SetCompressData(1);
     MP_UI_SetSeriesMultiThreading(1);
-    writeProjectFile();
+    const bool projectWritten = writeProjectFile();
     MP_UI_SetCompressData(compress);
     MP_UI_SetSeriesMultiThreading(seriesThreads);
 
-    getUndoAct->setEnabled(true);
     saveProjectAct->setEnabled(saveEnabled);
 
     const bool resultShown = !(m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible());
@@ -133,25 +133,18 @@ void HDRMainWindow::storeUndoPoint()
     int height = 0;
     const uint16_t* source = UndoSourceImage(*m_pExposureSeries, resultShown, width, height);
     SUndoPictures pictures;
-    if (BuildUndoPictures(source, width, height, UndoCanvasSize(MP_UI_GetScreenWidth()), MP_UI_GetBackgroundColor(),
-                          pictures)) {
-        // "undo.pn8" is the writer's name for an 8-bit PNG stored as "undo.png".
-        writeImageFile(folder + "/undo.pn8", pictures.canvas.data(), 98, false, nullptr, pictures.canvasSize.width(),
-                       pictures.canvasSize.height(), nullptr);
-        QFile thumbnail(folder + "/undo.dat");
-        if (thumbnail.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            thumbnail.write(UndoThumbnailBytes(pictures.thumbnail));
-        thumbnail.close();
-        const QString title = UndoTimeStamp();
+    const QString title = UndoTimeStamp();
+    if (projectWritten && BuildUndoPictures(source, width, height, UndoCanvasSize(MP_UI_GetScreenWidth()),
+                                            MP_UI_GetBackgroundColor(), pictures) &&
+        writeUndoFiles(folder, pictures, title)) {
         if (m_pTimelineDock)
             m_pTimelineDock->addEntry(pictures.thumbnail.data(), n, title, true);
-        QSettings(folder + "/datetime.ini", QSettings::IniFormat).setValue("datetime", title);
         if (m_pHDRStatistic)
             m_pHDRStatistic->Update("m_iUndoSaved", 1);
         trackEvent("0109_SaveUndo");
     } else {
-        // Without its pictures the point is given up whole, so the dock and
-        // the folders stay in step.
+        // A point that could not be written whole is given up whole: the
+        // earlier points stay, and the dock and the folders stay in step.
         removeDir(folder);
         setUndoLevel(previousLevel);
     }
@@ -161,6 +154,22 @@ void HDRMainWindow::storeUndoPoint()
     m_strProjectPath = savedProjectPath;
     updateWindowTitle();
     syncTimelineAction();
+}
+
+bool HDRMainWindow::writeUndoFiles(const QString& folder, const SUndoPictures& pictures, const QString& title)
+{
+    // "undo.pn8" is the writer's name for an 8-bit PNG stored as "undo.png".
+    if (!writeImageFile(folder + "/undo.pn8", pictures.canvas.data(), 98, false, nullptr, pictures.canvasSize.width(),
+                        pictures.canvasSize.height(), nullptr))
+        return false;
+    QSaveFile thumbnail(folder + "/undo.dat");
+    const QByteArray bytes = UndoThumbnailBytes(pictures.thumbnail);
+    if (!thumbnail.open(QIODevice::WriteOnly) || thumbnail.write(bytes) != bytes.size() || !thumbnail.commit())
+        return false;
+    QSettings dateTime(folder + "/datetime.ini", QSettings::IniFormat);
+    dateTime.setValue("datetime", title);
+    dateTime.sync();
+    return dateTime.status() == QSettings::NoError;
 }
 
 void HDRMainWindow::loadUndoPoint(int index)

@@ -1,6 +1,9 @@
 #include "IProject.h"
 
+#include <QObject>
+
 #include <algorithm>
+#include <typeinfo>
 
 namespace {
 std::vector<IProject*>& participantList()
@@ -21,6 +24,14 @@ public:
 private:
     bool& m_flag;
 };
+
+// The class of a participant, for the log of a failed save.
+QString participantName(const IProject* participant)
+{
+    if (const auto* object = dynamic_cast<const QObject*>(participant))
+        return QString::fromLatin1(object->metaObject()->className());
+    return QString::fromLatin1(typeid(*participant).name());
+}
 
 // Calls each participant in list order; walks by index, so a participant
 // that registers another during the call does not invalidate the walk.
@@ -52,10 +63,25 @@ IProject::~IProject()
         list.erase(it);
 }
 
-void IProject::saveAll(QSettings& settings, const QString& dataPath)
+bool IProject::saveAll(QSettings& settings, const QString& dataPath, QString* failed)
 {
     FlagScope saving(s_bSaving);
-    forEachParticipant([&](IProject* p) { p->SaveProject(settings, dataPath); });
+    std::vector<IProject*>& list = participantList();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]->SaveProject(settings, dataPath)) {
+            if (failed)
+                *failed = participantName(list[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+qint64 IProject::projectBytes()
+{
+    qint64 bytes = 0;
+    forEachParticipant([&](IProject* p) { bytes += std::max<qint64>(0, p->ProjectBytes()); });
+    return bytes;
 }
 
 void IProject::loadAll(QSettings& settings, const QString& dataPath)

@@ -18,12 +18,21 @@ public:
     IProject(const IProject&) = delete;
     IProject& operator=(const IProject&) = delete;
 
-    // Writes (reads) the participant's own keys; side files go into the data folder.
-    virtual void SaveProject(QSettings& settings, const QString& dataPath) = 0;
+    // Writes the participant's own keys; side files go into the data folder.
+    // False when a key or side file could not be written.
+    virtual bool SaveProject(QSettings& settings, const QString& dataPath) = 0;
+    // Reads the participant's own keys and side files.
     virtual void LoadProject(QSettings& settings, const QString& dataPath) = 0;
+    // Bytes the participant's side files will take in the data folder, so a
+    // save that cannot fit is refused before anything is written.
+    virtual qint64 ProjectBytes() const { return 0; }
 
-    static void saveAll(QSettings& settings, const QString& dataPath);
+    // True when every participant wrote all its keys and side files. Stops at
+    // the first that failed and names it in failed (its class name).
+    static bool saveAll(QSettings& settings, const QString& dataPath, QString* failed = nullptr);
     static void loadAll(QSettings& settings, const QString& dataPath);
+    // The sum of the participants' ProjectBytes.
+    static qint64 projectBytes();
 
     // In registration order, without duplicates; never owns the participants.
     // The list itself is never destroyed, so a participant that dies during

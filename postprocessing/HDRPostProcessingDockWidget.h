@@ -56,7 +56,7 @@ public:
     ~HDRPostProcessingDockWidget() override;
 
     void infoText(QString& text) override;
-    void SaveProject(QSettings& settings, const QString& dataPath) override;
+    bool SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
 
     // ---- the operator catalogue ----

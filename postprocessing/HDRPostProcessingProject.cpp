@@ -92,11 +92,12 @@ QList<QPair<QString, QVariant>> HDRPostProcessingDockWidget::projectEntries() co
     return entries;
 }
 
-void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString&)
+bool HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString&)
 {
     for (const auto& [key, value] : projectEntries())
         settings.setValue(key, value);
     saveUnderwaterState(settings);
+    return true;
 }
 
 void HDRPostProcessingDockWidget::restoreFilterToggles(QSettings& settings)

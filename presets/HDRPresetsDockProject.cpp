@@ -24,7 +24,7 @@ QString FileNameOf(const HDRPresetGroupBox* box)
 }
 } // namespace
 
-void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataPath)
+bool HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataPath)
 {
     int selected = -1;
     for (size_t i = 0; i < m_PresetGroupBoxes.size(); ++i) {
@@ -45,9 +45,10 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataP
     for (const HDRPresetGroupBox* box : m_PresetGroupBoxes) {
         if (!box->m_pResetButton->isEnabled())
             continue;
-        QDir().mkpath(dataPath);
-        box->m_pPostProcessing->savePresetTo(dataPath + "/" + FileNameOf(box), false);
+        if (!QDir().mkpath(dataPath) || !box->m_pPostProcessing->savePresetTo(dataPath + "/" + FileNameOf(box), false))
+            return false;
     }
+    return true;
 }
 
 HDRPresetGroupBox* HDRPresetsDockWidget::boxOfProjectCopy(const QString& dataFolder, const QString& name) const

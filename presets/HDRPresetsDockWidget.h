@@ -32,7 +32,7 @@ public:
 
     void infoText(QString& text) override;
 
-    void SaveProject(QSettings& settings, const QString& dataPath) override;
+    bool SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
 
     // ---- the box list ----

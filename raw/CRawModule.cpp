@@ -46,9 +46,10 @@ void CRawModule::Clear()
     // No RAW data yet.
 }
 
-void CRawModule::SaveProject(QSettings&, const QString&)
+bool CRawModule::SaveProject(QSettings&, const QString&)
 {
     // The RAW settings are not stored with projects yet.
+    return true;
 }
 
 void CRawModule::LoadProject(QSettings&, const QString&)

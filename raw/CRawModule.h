@@ -20,7 +20,7 @@ public:
     // Clears the window's data for a new project.
     void Clear();
 
-    void SaveProject(QSettings& settings, const QString& dataPath) override;
+    bool SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
 
     // The defaults of all controls: each slider's and spin box's default

@@ -1,9 +1,15 @@
 #include "GUI_CDialog.h"
+#include "GUI_ChildSignals.h"
 
 #include <iostream>
 
 namespace GUI {
 CDialog::CDialog(QWidget* parent) : QDialog(parent) {}
+
+CDialog::~CDialog()
+{
+    DisconnectChildSignals(this);
+}
 
 QString CDialog::ResultName(int result)
 {

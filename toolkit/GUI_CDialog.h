@@ -11,6 +11,8 @@ public:
     enum EShowResult { eACCEPTED = 0, eREJECTED = 1, eCONTROLLED_CLOSED = 2 };
 
     explicit CDialog(QWidget* parent);
+    // Cuts its children's signals from its slots before Qt destroys them.
+    ~CDialog() override;
 
     // Runs the dialog modally and tells how it ended.
     EShowResult Show();

@@ -1,12 +1,18 @@
 #include "HDRInfoDialog.h"
 
 #include "GUI_AppLinks.h"
+#include "GUI_ChildSignals.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
+
+HDRInfoDialog::~HDRInfoDialog()
+{
+    GUI::DisconnectChildSignals(this);
+}
 
 HDRInfoDialog::HDRInfoDialog(QWidget* parent) : QDialog(parent)
 {

@@ -15,6 +15,8 @@ class HDRInfoDialog : public QDialog
     Q_OBJECT
 public:
     explicit HDRInfoDialog(QWidget* parent);
+    // Cuts its children's signals from its slots before Qt destroys them.
+    ~HDRInfoDialog() override;
 
     // Adds the separator, the (hidden) help toggle and the text browser.
     void createInfoPanel();

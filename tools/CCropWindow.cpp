@@ -21,9 +21,10 @@ void CCropWindow::Reset(bool, bool)
     // No crop data yet.
 }
 
-void CCropWindow::SaveProject(QSettings&, const QString&)
+bool CCropWindow::SaveProject(QSettings&, const QString&)
 {
     // The crop data is not stored with projects yet.
+    return true;
 }
 
 void CCropWindow::LoadProject(QSettings&, const QString&)

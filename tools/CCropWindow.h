@@ -18,6 +18,6 @@ public:
     // Resets the crop data and the aspect ratio from the current image.
     void Reset(bool cropData, bool aspectRatio);
 
-    void SaveProject(QSettings& settings, const QString& dataPath) override;
+    bool SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
 };

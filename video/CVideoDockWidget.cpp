@@ -35,9 +35,10 @@ void CVideoDockWidget::ReleaseSaveButton()
 {
 }
 
-void CVideoDockWidget::SaveProject(QSettings&, const QString&)
+bool CVideoDockWidget::SaveProject(QSettings&, const QString&)
 {
     // The video settings are not stored with projects yet.
+    return true;
 }
 
 void CVideoDockWidget::LoadProject(QSettings&, const QString&)

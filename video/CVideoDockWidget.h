@@ -21,7 +21,7 @@ public:
     void Reset();
     CMovieHandling* movieHandling() const { return m_pMovieHandling; }
 
-    void SaveProject(QSettings& settings, const QString& dataPath) override;
+    bool SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
 
     // Refreshes the controls from the descriptions; the save button is

@@ -243,9 +243,10 @@ void HDRExposureDockWidget::SetWeightPresetButtonByComboBoxIndex()
 {
 }
 
-void HDRExposureDockWidget::SaveProject(QSettings& settings, const QString&)
+bool HDRExposureDockWidget::SaveProject(QSettings& settings, const QString&)
 {
     settings.setValue("ExposureDock/Preset", m_pWeightPresetComboBox->currentIndex());
+    return true;
 }
 
 void HDRExposureDockWidget::LoadProject(QSettings& settings, const QString&)

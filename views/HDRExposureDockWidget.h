@@ -33,7 +33,7 @@ public:
     int indexOfExposureBox(QObject* object) const;
     void scrollToTop();
 
-    void SaveProject(QSettings& settings, const QString& dataPath) override;
+    bool SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
 
     HDRExposureGroupBox* exposureBox() const { return m_pExposureBox; }

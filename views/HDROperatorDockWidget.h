@@ -69,7 +69,7 @@ public:
     void resetDepthMap() {}
     void updateDynamicRangeLabel() {}
 
-    void SaveProject(QSettings& settings, const QString& dataPath) override;
+    bool SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
 
     int operatorCount() const { return m_iOperatorCount; }

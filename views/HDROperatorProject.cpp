@@ -24,7 +24,7 @@ int ClampedIndex(int index, int count)
 }
 } // namespace
 
-void HDROperatorDockWidget::SaveProject(QSettings& settings, const QString&)
+bool HDROperatorDockWidget::SaveProject(QSettings& settings, const QString&)
 {
     settings.setValue("OperatorDock/Preset", m_pPresetComboBox->currentIndex());
     settings.setValue("OperatorDock/Operator", m_pOperatorList->currentRow());
@@ -32,6 +32,7 @@ void HDROperatorDockWidget::SaveProject(QSettings& settings, const QString&)
         for (int slot = 0; slot < kSlots; ++slot)
             if (HDRSlider* s = slider(row, slot))
                 settings.setValue(ParameterKey(row, slot), s->valueFraction());
+    return true;
 }
 
 void HDROperatorDockWidget::LoadProject(QSettings& settings, const QString&)

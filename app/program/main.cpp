@@ -46,8 +46,8 @@ int handOverToRunningInstance(HDRApplication& app, const QStringList& arguments)
     const QString commandLine = Program::CommandLineText(arguments);
     std::cout << "Application already running: terminating" << std::endl;
     std::cout << "SendMessage: " << commandLine.toStdString() << std::endl;
-    app.sendMessage(commandLine);
-    // The log stays the target of std::cout until the process ends.
+    if (!app.sendMessage(commandLine))
+        std::cout << "SendMessage failed: the running instance cannot be reached" << std::endl;
     return 0;
 }
 
@@ -81,7 +81,10 @@ int main(int argc, char** argv)
         return initialiseAndExit(arguments);
 
     Helper::MakeUserFolder();
-    g_startupLog.Redirect(Helper::UserFolder() + "startup.log");
+    // Only the first instance writes the start-up log; a second one that
+    // hands over its arguments writes to its own standard output.
+    if (!app.isRunning())
+        g_startupLog.Redirect(Helper::UserFolder() + "startup.log");
     std::cout << "Programm-ID: " << instanceKey.toStdString() << std::endl;
     std::cout << "Programm-Version: " << Program::VersionText().toStdString() << std::endl;
     if (app.isRunning())

@@ -148,7 +148,8 @@ public:
     // ---- project: the series' keys, and its first exposure's image and ghost
     // map in the data folder's side files. A load expects a fresh series; a
     // project it cannot restore whole leaves the series empty.
-    void SaveProject(QSettings& settings, const QString& dataPath) override;
+    bool SaveProject(QSettings& settings, const QString& dataPath) override;
+    qint64 ProjectBytes() const override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
 
     // ---- accessors; the index is clamped to the exposures

@@ -116,7 +116,7 @@ bool seriesFits(const SDeclaredSeries& d, const QSettings& settings, const QStri
 }
 } // namespace
 
-void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath)
+bool CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath)
 {
     ModelProgress::Message(kSaveStep, tr("Speichere Projektdatei."), 0);
     const int count = int(m_vExposures.size());
@@ -169,6 +169,19 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath)
     if (!failed)
         ModelProgress::Message(kSaveStep, tr("Projekt gespeichert"), 0);
     printTime(stamp, "Save Project time");
+    return !failed;
+}
+
+qint64 CExposureSeries::ProjectBytes() const
+{
+    if (m_vExposures.empty())
+        return 0;
+    // The side files at most: a compressed chunk may come out a little
+    // larger than its raw bytes when the image does not compress.
+    const CExposure* e = m_vExposures.front();
+    const qint64 pixels = qint64(std::max(0, e->m_iWidth)) * qint64(std::max(0, e->m_iHeight));
+    const qint64 raw = pixels * ((e->m_bSynthetic ? 0 : 6) + 2);
+    return raw + raw / 100 + 4096;
 }
 
 void CExposureSeries::abandonLoad(const std::vector<CExposure*>& restored)

@@ -60,7 +60,9 @@ TEST_P(ApplicationChannel, ASecondStartLeavesItsCommandLineForOnePoll)
     ProgramRunner runner;
     runner.ShareHome(HdrTestAppTemp());
     // No event loop runs while the second start runs: no poll happens yet.
-    ASSERT_EQ(runner.Run(GetParam().arguments), 0);
+    QProcess& second = runner.Start(GetParam().arguments);
+    ASSERT_TRUE(second.waitForFinished(15000));
+    ASSERT_EQ(second.exitCode(), 0);
 
     const QByteArray expected = GetParam().received.toUtf8();
     const QByteArray bytes = ReadChannel();
@@ -77,7 +79,9 @@ TEST_P(ApplicationChannel, ASecondStartLeavesItsCommandLineForOnePoll)
     EXPECT_EQ(spy.at(0).at(0).toString(), GetParam().received);
     EXPECT_EQ(ReadChannel().at(0), '0');
     EXPECT_FALSE(spy.wait(250)); // delivered once
-    EXPECT_TRUE(runner.ReadUserFile("startup.log").contains("SendMessage: " + GetParam().received.left(100)));
+    // The second start reports on its own output, not in the first's log.
+    EXPECT_TRUE(QString::fromUtf8(second.readAllStandardOutput()).contains("SendMessage: " + GetParam().received.left(100)));
+    EXPECT_FALSE(runner.ReadUserFile("startup.log").contains("SendMessage"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -70,13 +70,18 @@ TEST(ProgramRoads, ASecondStartHandsItsArgumentsToTheFirstAndEnds)
     QByteArray firstOutput;
     ASSERT_TRUE(ProgramRunner::WaitForOutput(first, firstOutput, "Startup-Time:", startUpMs)) << firstOutput.data();
 
-    EXPECT_EQ(runner.Run({"a.jpg", "b.jpg"}), 0);
-    const QString log = runner.ReadUserFile("startup.log");
-    EXPECT_TRUE(log.contains("Programm-ID: LUMVEX_VIDEO_1_2_33DCBF20\n")) << log.toStdString();
-    EXPECT_TRUE(log.contains("Programm-Version: 1.16.3607\n"));
-    EXPECT_TRUE(log.contains("Application already running: terminating\n"));
-    EXPECT_TRUE(log.contains("SendMessage: a.jpg b.jpg\n"));
-    EXPECT_FALSE(log.contains("Starting..."));
+    const QString firstLog = runner.ReadUserFile("startup.log");
+    QProcess& second = runner.Start({"a.jpg", "b.jpg"});
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitCode(), 0);
+    // The second start writes to its own output; the first one's log stays.
+    const QString said = QString::fromUtf8(second.readAllStandardOutput());
+    EXPECT_TRUE(said.contains("Programm-ID: LUMVEX_VIDEO_1_2_33DCBF20\n")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Programm-Version: 1.16.3607\n"));
+    EXPECT_TRUE(said.contains("Application already running: terminating\n"));
+    EXPECT_TRUE(said.contains("SendMessage: a.jpg b.jpg\n"));
+    EXPECT_FALSE(said.contains("Starting..."));
+    EXPECT_EQ(runner.ReadUserFile("startup.log"), firstLog);
     EXPECT_TRUE(ProgramRunner::WaitForOutput(first, firstOutput, "Message received: a.jpg b.jpg\n", 2000))
         << firstOutput.data();
 
@@ -102,17 +107,18 @@ TEST(ProgramRoads, AFirstInstanceRunsAKilledOneBlocksNothingAndClosingEndsWithZe
 
     ProgramRunner::Kill(first); // SIGKILL: its segment and lock stay behind
 
-    // The next one is closed by the user (shortly after its window shows).
-    runner.SetEnvironment("ZR_TEST_CLOSE_AFTER_MS", "100");
+    // The next one is closed by the user a while after its window shows:
+    // long enough for a second start to reach it on a slow (sanitizer) build.
+    runner.SetEnvironment("ZR_TEST_CLOSE_AFTER_MS", "8000");
     QProcess& next = runner.Start({});
     QByteArray nextOutput;
     ASSERT_TRUE(ProgramRunner::WaitForOutput(next, nextOutput, "Startup-Time:", startUpMs)) << nextOutput.data();
     EXPECT_FALSE(runner.ReadUserFile("startup.log").contains("Application already running"));
     // The channel it took over works.
     EXPECT_EQ(runner.Run({"c.jpg"}), 0);
-    EXPECT_TRUE(ProgramRunner::WaitForOutput(next, nextOutput, "Message received: c.jpg\n", 2000)) << nextOutput.data();
+    EXPECT_TRUE(ProgramRunner::WaitForOutput(next, nextOutput, "Message received: c.jpg\n", 5000)) << nextOutput.data();
 
-    ASSERT_TRUE(next.waitForFinished(20000));
+    ASSERT_TRUE(next.waitForFinished(30000));
     EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next.exitCode(), 0);
     // A clean end removes the channel it took over, and its lock.
@@ -131,9 +137,11 @@ TEST(ProgramRoads, OneUserHasOneInstanceWhateverItsTemporaryFolder)
     ProgramRunner second;
     second.ShareHome(first.Home());
     ASSERT_NE(second.Environment().value("TMPDIR"), first.Environment().value("TMPDIR"));
-    EXPECT_EQ(second.Run({"d.jpg"}), 0);
+    QProcess& other = second.Start({"d.jpg"});
+    ASSERT_TRUE(other.waitForFinished(15000));
+    EXPECT_EQ(other.exitCode(), 0);
     EXPECT_TRUE(ProgramRunner::WaitForOutput(running, output, "Message received: d.jpg\n", 5000)) << output.data();
-    EXPECT_TRUE(first.ReadUserFile("startup.log").contains("Application already running: terminating\n"));
+    EXPECT_TRUE(other.readAllStandardOutput().contains("Application already running: terminating\n"));
     EXPECT_EQ(running.state(), QProcess::Running);
 }
 

@@ -64,6 +64,29 @@ TEST_F(MaskHelpers, NormalizeStretchesOntoTheFourteenBitRamp)
     EXPECT_EQ(*std::max_element(a.begin(), a.end()), 65532);
 }
 
+TEST_F(MaskHelpers, NormalizeMaskHoldsForNarrowAndFullRanges)
+{
+    const MP_Params p = lumParams();
+    // Ranges of 1, 2 and 65535: the table entries of a narrow range are far
+    // beyond an int before they are limited (the sanitizer build reports an
+    // overflow there).
+    struct Case { int lo, hi; };
+    const Case cases[] = {{0, 1}, {40000, 40001}, {65534, 65535}, {100, 102}, {0, 65535}};
+    for (const Case& c : cases) {
+        Plane mask;
+        for (int v = c.lo; v <= c.hi; ++v)
+            mask.push_back(uint16_t(v));
+        mask.push_back(uint16_t(c.hi));
+        Plane expected;
+        for (uint16_t v : mask)
+            expected.push_back(uint16_t(std::clamp<int64_t>(int64_t(v - c.lo) * 16383 / (c.hi - c.lo) * 4, 0, 65535)));
+        MP_MT_NormalizeMask(mask.data(), int(mask.size()), 1, &p);
+        EXPECT_EQ(mask, expected) << c.lo << ".." << c.hi;
+        EXPECT_EQ(mask.front(), 0) << c.lo << ".." << c.hi;
+        EXPECT_EQ(mask.back(), 65532) << c.lo << ".." << c.hi;
+    }
+}
+
 TEST_F(MaskHelpers, BlurMaskToSplitsTheTruncatedRadius)
 {
     const int w = 19, h = 13;

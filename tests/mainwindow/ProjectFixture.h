@@ -19,7 +19,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 // Clicks continue on every progress window that waits after an error.
@@ -73,6 +76,11 @@ protected:
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 image.setPixel(x, y, qRgb(x * 4, y * 5, 90));
+        LoadImage(image);
+    }
+    // The same with the given photograph.
+    void LoadImage(const QImage& image)
+    {
         const QString file = m_home.Path() + "/Strand.png";
         ASSERT_TRUE(image.save(file));
         auto* series = new CExposureSeries;
@@ -107,6 +115,21 @@ protected:
         return !m_window->saveProjectAct->isEnabled();
     }
     void SetSafetyQuestions(bool on) { g_pHDROptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(on); }
+    // Every entry below the folder (relative path) with a hash of its bytes.
+    static std::map<QString, QByteArray> Snapshot(const QString& folder)
+    {
+        std::map<QString, QByteArray> files;
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            QByteArray hash = "<dir>";
+            if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
+                hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+            files[QDir(folder).relativeFilePath(path)] = hash;
+        }
+        return files;
+    }
 
     TempHome m_home;
     EngineScreen m_screen;

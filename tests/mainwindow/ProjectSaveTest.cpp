@@ -36,22 +36,6 @@
 #include <memory>
 
 namespace {
-// Every file below the folder (relative path) with a hash of its bytes.
-std::map<QString, QByteArray> ProjectSaveSnapshot(const QString& folder)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        QByteArray hash = "<dir>";
-        if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
-            hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
-        files[QDir(folder).relativeFilePath(path)] = hash;
-    }
-    return files;
-}
-
 class ProjectSave : public ProjectFixture
 {
 };
@@ -176,7 +160,7 @@ TEST_F(ProjectSave, AFailedSaveLeavesThePreviousProjectWhole)
     DialogRecorder dialogs;
     ASSERT_TRUE(SaveAs(dialogs, m_work + "/Beach"));
     const QString project = m_work + "/Beach.zavaveRudizProject";
-    const auto before = ProjectSaveSnapshot(m_work);
+    const auto before = Snapshot(m_work);
     ProjectErrorClicker clicker;
 
     enum class EBreak { DataFolderIsAFile, FolderIsGone };
@@ -217,7 +201,7 @@ TEST_F(ProjectSave, AFailedSaveLeavesThePreviousProjectWhole)
         EXPECT_TRUE(reported) << c.name;
         EXPECT_EQ(Read(blocker), "in the way");
         QFile::remove(blocker);
-        EXPECT_EQ(ProjectSaveSnapshot(m_work), before) << c.name;
+        EXPECT_EQ(Snapshot(m_work), before) << c.name;
     }
 }
 

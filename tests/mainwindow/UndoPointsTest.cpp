@@ -486,6 +486,27 @@ TEST_F(UndoPointsTest, APointWithoutPicturesOrSeriesIsNotKept)
     EXPECT_FALSE(m_window->getUndoAct->isEnabled());
 }
 
+TEST_F(UndoPointsTest, APointThatCannotBeWrittenLeavesTheEarlierOnes)
+{
+    LoadShownImage();
+    Store(1);
+    ASSERT_EQ(m_window->m_iUndoLevel, 0);
+    const auto earlier = Snapshot(Folder(0));
+    ASSERT_FALSE(earlier.empty());
+
+    // The next point's folder cannot be made: a file of its name is in the way.
+    Write(Folder(1), "in the way");
+    {
+        ProjectErrorClicker clicker;
+        Store(1);
+    }
+    EXPECT_EQ(m_window->m_iUndoLevel, 0);
+    EXPECT_EQ(Dock()->count(), 1);
+    EXPECT_TRUE(m_window->getUndoAct->isEnabled());
+    EXPECT_EQ(Snapshot(Folder(0)), earlier);
+    EXPECT_EQ(Read(Folder(1)), "in the way");
+}
+
 TEST_F(UndoPointsTest, AFailedRenameKeepsOnlyTheFoldersStillInSequence)
 {
     LoadShownImage();

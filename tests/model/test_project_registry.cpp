@@ -18,13 +18,18 @@ struct Log
 class Participant : public IProject
 {
 public:
-    Participant(Log& log, std::string name) : m_log(log), m_name(std::move(name)) {}
-    void SaveProject(QSettings& settings, const QString& dataPath) override
+    Participant(Log& log, std::string name, bool saves = true, qint64 bytes = 0)
+        : m_log(log), m_name(std::move(name)), m_bSaves(saves), m_iBytes(bytes)
+    {
+    }
+    bool SaveProject(QSettings& settings, const QString& dataPath) override
     {
         settings.setValue(QString::fromStdString(m_name), dataPath);
         m_log.calls.push_back("save " + m_name + flags());
+        return m_bSaves;
     }
     void LoadProject(QSettings&, const QString&) override { m_log.calls.push_back("load " + m_name + flags()); }
+    qint64 ProjectBytes() const override { return m_iBytes; }
 
 private:
     static std::string flags()
@@ -33,6 +38,8 @@ private:
     }
     Log& m_log;
     std::string m_name;
+    bool m_bSaves;
+    qint64 m_iBytes;
 };
 
 // The registered participants from the given start on.
@@ -51,13 +58,38 @@ TEST(ProjectRegistry, ParticipantsAreCalledInRegistrationOrderWithTheirFlag)
     Participant a(log, "a"), b(log, "b"), c(log, "c");
     EXPECT_FALSE(IProject::s_bSaving);
     EXPECT_FALSE(IProject::s_bLoading);
-    IProject::saveAll(settings, dir.filePath("p.data"));
+    EXPECT_TRUE(IProject::saveAll(settings, dir.filePath("p.data")));
     IProject::loadAll(settings, dir.filePath("p.data"));
     EXPECT_EQ(log.calls, (std::vector<std::string>{"save a S-", "save b S-", "save c S-", "load a -L", "load b -L",
                                                    "load c -L"}));
     EXPECT_FALSE(IProject::s_bSaving);
     EXPECT_FALSE(IProject::s_bLoading);
     EXPECT_EQ(settings.value("b").toString(), dir.filePath("p.data"));
+}
+
+TEST(ProjectRegistry, TheFirstParticipantThatFailsEndsTheSaveAndIsNamed)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("p.lvp"), QSettings::IniFormat);
+    Log log;
+    Participant a(log, "a"), b(log, "b", false), c(log, "c", false);
+    QString failed;
+    EXPECT_FALSE(IProject::saveAll(settings, dir.filePath("p.data"), &failed));
+    EXPECT_TRUE(failed.contains("Participant")) << failed.toStdString();
+    // The walk stopped at b: c never wrote anything.
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"save a S-", "save b S-"}));
+    EXPECT_FALSE(IProject::s_bSaving);
+    EXPECT_FALSE(settings.contains("c"));
+}
+
+TEST(ProjectRegistry, TheProjectsBytesAreTheParticipantsSum)
+{
+    Log log;
+    const qint64 before = IProject::projectBytes();
+    Participant a(log, "a", true, 1000), b(log, "b", true, 0), c(log, "c", true, qint64(5) << 32);
+    // A participant that claims less than nothing adds nothing.
+    Participant d(log, "d", true, -7);
+    EXPECT_EQ(IProject::projectBytes() - before, 1000 + (qint64(5) << 32));
 }
 
 TEST(ProjectRegistry, RegisteringAPointerTwiceChangesNothing)

@@ -52,6 +52,8 @@ protected:
         WriteFactory("b", "Zweite", "landscape");
         WriteUser("000003", "Meins");
         m_window = std::make_unique<HDRMainWindow>(0, QString(), "Linux Test");
+        // The window counted its start in a statistic of its own: replaced, not leaked.
+        delete m_window->m_pHDRStatistic;
         m_window->m_pHDRStatistic = new HDRStatistic(m_home.UserFolder());
         dock = m_window->m_pPresetsDockWidget;
         SetConfirmations(true);

@@ -340,17 +340,17 @@ TEST_F(PreviewTest, ClearImageLeavesAnEmptyLabelAtHundredPercent)
 
 namespace {
 // A series of one flat colour whose master exposure is another: full size
-// 64 x 48, preview 32 x 24.
-void FillFlat(IExposure& picture, uint16_t red, uint16_t green, uint16_t blue)
+// 64 x 48, preview 32 x 24 unless another preview width is given.
+void FillFlat(IExposure& picture, uint16_t red, uint16_t green, uint16_t blue, int previewWidth = 32)
 {
     picture.m_iWidth = 64;
     picture.m_iHeight = 48;
-    picture.m_iPreviewWidth = 32;
+    picture.m_iPreviewWidth = previewWidth;
     picture.m_iPreviewHeight = 24;
     ASSERT_TRUE(picture.AllocateBuffers());
     for (uint16_t* image : {picture.m_pImage, picture.m_pPreviewImage})
     {
-        const int pixels = image == picture.m_pImage ? 64 * 48 : 32 * 24;
+        const int pixels = image == picture.m_pImage ? 64 * 48 : previewWidth * 24;
         for (int i = 0; i < pixels; ++i)
         {
             image[3 * i] = red;
@@ -409,12 +409,13 @@ TEST_F(PreviewTest, RightButtonSwapsSourceAndResult)
     EXPECT_TRUE(preview->label()->pixmap().isNull());
     m_window->postProcessingAct->setChecked(false);
 
-    // A master of another size is not read with the series' size.
-    series->m_iPreviewWidth = 40;
+    // A master of another size is not read with the series' size; the
+    // series' own buffer has the width it claims.
+    FillFlat(*series, 0x1000, 0x2000, 0x3000, 40);
     QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
     EXPECT_TRUE(preview->label()->pixmap().isNull());
     QTest::mouseRelease(viewport, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
-    series->m_iPreviewWidth = 32;
+    EXPECT_EQ(preview->label()->pixmap().size(), QSize(40, 24));
     series->m_pMaster = nullptr;
 }
 

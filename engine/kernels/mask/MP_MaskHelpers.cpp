@@ -299,9 +299,11 @@ void MP_MT_NormalizeMask(uint16_t* mask, int width, int height, const MP_Params*
     }
     if (hi <= lo)
         return;
+    // In 64 bits: a narrow range makes (v - lo) * 16383 * 4 far exceed an int.
     std::vector<uint16_t> table(65536);
+    const int64_t range = int64_t(hi) - lo;
     for (int v = 0; v < 65536; ++v)
-        table[size_t(v)] = uint16_t(std::clamp((v - lo) * 16383 / (hi - lo) * 4, 0, 65535));
+        table[size_t(v)] = uint16_t(std::clamp<int64_t>((int64_t(v) - lo) * 16383 / range * 4, 0, 65535));
     job.table = table.data();
     MP_MT_RunSinglePass(mapBand, &task, height, bands);
 }
