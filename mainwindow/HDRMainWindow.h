@@ -108,9 +108,17 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Opens what a command line or an instance message names.
     void InterpretReceivedMessage(const QString& message, bool atStart);
-    // Every dock, the preview and its tool bar hidden; no current stack.
+    // The start state: every work dock, the preview and its tool bar
+    // hidden; no current stack.
     void hideAllSubWindows();
-    void restoreDefaultWindowState();
+    // bSave: writes the layout to window.ini; otherwise reads it and applies
+    // what the file holds over the default layout.
+    void saveWindowSettings(bool bSave);
+    // The size of the timeline's tool-tip picture: a third of the primary
+    // screen's width, at 4:3.
+    static void tooltipImageSize(int& width, int& height);
+    // The ten widgets the hidden interface remembers, in their fixed order.
+    std::array<QWidget*, 10> interfaceWidgets() const;
     const QString& userFolder() const { return m_strUserFolder; }
     // The curve file dialogs of the spline pickers: the chosen path, empty
     // when cancelled. They start in the last dialog folder, the options'
@@ -347,6 +355,11 @@ public slots:
     // Brings the post-processing dock forward when it is visible; nothing
     // while a project is being loaded.
     void highlightPostProcessingDockWidget();
+    // Brings the presets dock forward while the stack view is on; nothing
+    // while a project is being loaded.
+    void highlightPresetsDockWidget();
+    // The default layout of docks and tool bars, on the primary screen.
+    void restoreDefaultWindowState();
     void infoDockClosed();
     void OnCompareWindowClosed();
     void OnTimelineWindowClosed();
@@ -548,6 +561,13 @@ private:
     // What carries theme colours, after a change of the look.
     void refreshAfterStyleChange();
     void infoActClicked(bool checked);
+    // The layout steps of the default layout and of window.ini.
+    void placeFloatingDocks();
+    void readWindowSettings();
+    void writeWindowSettings() const;
+    // Hiding the interface and bringing it back.
+    void hideInterface();
+    void showInterface();
     // Writes the project to m_strProjectPath: prepared beside the target and
     // swapped in, so a failure leaves the previous project whole. True when
     // it was written.
@@ -746,6 +766,9 @@ public:
     bool m_bFitToScreenPending = true;
     bool m_bTexturesLoaded = false;
     QRect m_rectNormalGeometry; // null: corners (0, 0) and (-1, -1)
+    bool m_bWasMaximized = false;
+    // The visibility of the interface widgets before the interface was hidden.
+    std::array<bool, 10> m_abVisibleBeforeHiding{};
     std::uint32_t m_uStartTime = 0;
     std::uint32_t m_uCloseTime = 0;
     double m_fInitDoneTime = 0.0;

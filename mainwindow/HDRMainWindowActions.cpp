@@ -162,15 +162,6 @@ void HDRMainWindow::createSiblingChooser()
             &HDRMainWindow::SelectedPelionComboBoxChanged);
 }
 
-void HDRMainWindow::showHistogramClicked()
-{
-    // Both histogram actions serve one dock: keep their marks equal.
-    QAction* source = qobject_cast<QAction*>(sender());
-    const bool checked = source ? source->isChecked() : showHistogramAct->isChecked();
-    showHistogramAct->setChecked(checked);
-    showHistogramMenuAct->setChecked(checked);
-}
-
 // Slots whose work arrives with the subsystems that own it.
 void HDRMainWindow::pardellLogo() {}
 void HDRMainWindow::loadVideo() {}
@@ -181,11 +172,8 @@ void HDRMainWindow::sequencePlayer() {}
 void HDRMainWindow::panoramaView() {}
 void HDRMainWindow::OnCompareWindowAct() {}
 void HDRMainWindow::exit() {}
-void HDRMainWindow::resetWindowState() {}
 void HDRMainWindow::resetInterfaceSettings() {}
 void HDRMainWindow::resetGfxCalcSettings() {}
-void HDRMainWindow::showExifClicked() {}
-void HDRMainWindow::showFullscreenClicked() {}
 void HDRMainWindow::importAddonClicked() {}
 void HDRMainWindow::removeAddonClicked() {}
 void HDRMainWindow::infoAddonClicked() {}
