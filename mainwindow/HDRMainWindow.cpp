@@ -383,11 +383,6 @@ void HDRMainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
 }
 
-bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void HDRMainWindow::removeUnusedAddonFiles()
 {
     // No add-ons are installed yet.
@@ -439,8 +434,6 @@ void HDRMainWindow::CreatePixmapThreadSafeSlot()
     m_waitPixmap.wakeAll();
 }
 
-void HDRMainWindow::presetCombineClicked() {}
-void HDRMainWindow::OnCompareWindowClosed() {}
 void HDRMainWindow::saveVideo() {}
 void HDRMainWindow::alignScrollClicked() {}
 void HDRMainWindow::alignRotateClicked() {}

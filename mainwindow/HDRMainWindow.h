@@ -412,6 +412,8 @@ public slots:
     void sequencePlayer();
     void panoramaView();
     void OnCompareWindowAct();
+    // The history browser: only the plug-in mode's refusal for now.
+    void historyShow();
     void exit();
     void resetWindowState();
     void properties();
@@ -470,7 +472,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Closing the window never waits on a progress window's continue click.
+    // Refused while the engine is busy; asks to save unsaved work, then
+    // clears the undo points and keeps the layout. Never waits on a progress
+    // window's continue click.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -561,6 +565,10 @@ private:
     // What carries theme colours, after a change of the look.
     void refreshAfterStyleChange();
     void infoActClicked(bool checked);
+    // Closing: the usage event of the session's length, and the quit once an
+    // operation that still runs has ended.
+    void countSessionDuration();
+    void quitWhenOperationEnded();
     // The layout steps of the default layout and of window.ini.
     void placeFloatingDocks();
     void readWindowSettings();

@@ -168,10 +168,6 @@ void HDRMainWindow::loadVideo() {}
 void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::clipboardResultImage() {}
-void HDRMainWindow::sequencePlayer() {}
-void HDRMainWindow::panoramaView() {}
-void HDRMainWindow::OnCompareWindowAct() {}
-void HDRMainWindow::exit() {}
 void HDRMainWindow::resetInterfaceSettings() {}
 void HDRMainWindow::resetGfxCalcSettings() {}
 void HDRMainWindow::importAddonClicked() {}
@@ -211,13 +207,6 @@ void HDRMainWindow::shortcut()
 {
     if (m_pShortcutWindow)
         m_pShortcutWindow->exec();
-}
-
-void HDRMainWindow::properties()
-{
-    countOpened("m_iOptionsOpened");
-    if (m_pOptionsWindow)
-        m_pOptionsWindow->exec();
 }
 
 void HDRMainWindow::homepage()

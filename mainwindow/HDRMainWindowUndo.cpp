@@ -272,8 +272,3 @@ void HDRMainWindow::OnTimelineWindowAct()
         m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
 }
 
-void HDRMainWindow::OnTimelineWindowClosed()
-{
-    if (timelineWindowAct)
-        timelineWindowAct->setChecked(false);
-}

@@ -135,6 +135,8 @@ public:
     const QString& settingsPath() const { return m_strSettingsPath; }
     // Expands or collapses the radar section from the stored setting.
     void restoreRadarState();
+    // Stores the radar section's expanded state for the next start.
+    void saveRadarState();
     // The radar section's tool tip names the key of the radar lock.
     void setRadarToolTip(const QString& keyText);
     // Checkable style on the four underwater category buttons, green on the

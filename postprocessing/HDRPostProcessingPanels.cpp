@@ -243,6 +243,12 @@ void HDRPostProcessingDockWidget::restoreRadarState()
         m_pRadarCollapsible->setExpanded(GUI::LoadCollapsibleState("PostProcessingDock/Radar"));
 }
 
+void HDRPostProcessingDockWidget::saveRadarState()
+{
+    if (m_pRadarCollapsible)
+        GUI::SaveCollapsibleState("PostProcessingDock/Radar", m_pRadarCollapsible->IsOpened());
+}
+
 void HDRPostProcessingDockWidget::setRadarToolTip(const QString& keyText)
 {
     if (!m_pRadarCollapsible)

@@ -2,6 +2,8 @@
 
 #include "engine/core/MP_State.h"
 
+#include <QCloseEvent>
+
 #include <iostream>
 
 CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags) : QDockWidget(parent, flags)
@@ -47,4 +49,10 @@ void CCompareDockWidget::applySizeRule()
         return;
     }
     setFixedSize(side, side);
+}
+
+void CCompareDockWidget::closeEvent(QCloseEvent* event)
+{
+    emit SigClosed();
+    QDockWidget::closeEvent(event);
 }

@@ -23,6 +23,9 @@ public:
 signals:
     void SigClosed();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     bool m_bUpdateLocked = false;
     int m_iRefreshCount = 0;
