@@ -341,7 +341,7 @@ void HDRMainWindow::finishConstruction(int gpuUnavailable, const QString& comman
     restoreDefaultWindowState();
     // Building the layout is no reset by the user.
     m_pHDRStatistic->Update("m_iWindowsResetted", -1);
-    // The stored layout of window.ini arrives with the window layout.
+    saveWindowSettings(false);
     hideAllSubWindows();
     MP_UI_SetPickerHandleRadius(PickerHandleRadiusForScreenWidth(MP_UI_GetScreenWidth()));
     m_pInfoDockWidget->setInfoText(m_strStartPageHtml);
@@ -402,11 +402,6 @@ void HDRMainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
 }
 
-bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void HDRMainWindow::removeUnusedAddonFiles()
 {
     // No add-ons are installed yet.
@@ -415,49 +410,6 @@ void HDRMainWindow::removeUnusedAddonFiles()
 void HDRMainWindow::AddonLoadAllInformation()
 {
     // No add-ons are installed yet: every record keeps its reset state.
-}
-
-void HDRMainWindow::restoreDefaultWindowState()
-{
-    if (m_pHDRStatistic)
-        m_pHDRStatistic->Update("m_iWindowsResetted", 1);
-    // The work docks on the left, the information docks on the right.
-    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_pExposureSeriesDock),
-                              static_cast<QDockWidget*>(m_pHDROperatorDock),
-                              static_cast<QDockWidget*>(m_pPresetsDockWidget),
-                              static_cast<QDockWidget*>(m_pPostProcessingDockWidget)})
-        addDockWidget(Qt::LeftDockWidgetArea, dock);
-    for (QDockWidget* dock :
-         {static_cast<QDockWidget*>(m_pInfoDockWidgetStart), static_cast<QDockWidget*>(m_pInfoDockWidget),
-          static_cast<QDockWidget*>(m_pExifDock), static_cast<QDockWidget*>(m_pHistogramDock),
-          static_cast<QDockWidget*>(m_pCompareDock)})
-        addDockWidget(Qt::RightDockWidgetArea, dock);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
-    m_pTimelineDock->setFloating(false);
-    m_pTimelineDock->adjustSizeIfFloating(true);
-    // Both tool bars in the top area, the main one first.
-    if (toolBar)
-        addToolBar(Qt::TopToolBarArea, toolBar);
-    if (toolBarImage)
-        addToolBar(Qt::TopToolBarArea, toolBarImage);
-}
-
-void HDRMainWindow::hideAllSubWindows()
-{
-    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (dock != m_pInfoDockWidgetStart)
-            dock->hide();
-    }
-    if (m_pImagePreview)
-        m_pImagePreview->hide();
-    if (toolBarImage)
-        toolBarImage->hide();
-    m_pPostProcessing = nullptr;
-    if (m_pHDROperatorDock) {
-        const QSignalBlocker blocker(m_pHDROperatorDock);
-        m_pHDROperatorDock->resetAll();
-    }
 }
 
 void HDRMainWindow::receiveMessage(const QString& message)
@@ -501,30 +453,6 @@ void HDRMainWindow::CreatePixmapThreadSafeSlot()
     m_waitPixmap.wakeAll();
 }
 
-void HDRMainWindow::dockVisibilityChanged(bool)
-{
-    countSlotEntry();
-}
-void HDRMainWindow::exifDockClosed()
-{
-    countSlotEntry();
-}
-void HDRMainWindow::histogramDockClosed()
-{
-    countSlotEntry();
-}
-void HDRMainWindow::presetCombineClicked()
-{
-    countSlotEntry();
-}
-void HDRMainWindow::infoDockClosed()
-{
-    countSlotEntry();
-}
-void HDRMainWindow::OnCompareWindowClosed()
-{
-    countSlotEntry();
-}
 void HDRMainWindow::saveVideo() {}
 void HDRMainWindow::alignScrollClicked() {}
 void HDRMainWindow::alignRotateClicked() {}
@@ -542,23 +470,6 @@ QString HDRMainWindow::applyStylePlaceholders(QString text, int groups) const
     return GUI::StyleTheme().applyStylePlaceholders(std::move(text), groups);
 }
 
-void HDRMainWindow::highlightPostProcessingDockWidget()
-{
-    if (IProject::s_bLoading || !m_pPostProcessingDockWidget || !m_pPostProcessingDockWidget->isVisible())
-        return;
-    if (m_pExposureSeriesDock)
-        m_pExposureSeriesDock->hide();
-    if (m_pHDROperatorDock)
-        m_pHDROperatorDock->hide();
-    if (m_pPresetsDockWidget) {
-        m_pPresetsDockWidget->show();
-        m_pPresetsDockWidget->setHighlighted(false);
-    }
-    m_pPostProcessingDockWidget->show();
-    m_pPostProcessingDockWidget->setHighlighted(true);
-    m_pPostProcessingDockWidget->raise();
-}
-
 QRect HDRMainWindow::mainWindowGeometry() const
 {
     return geometry();
@@ -567,31 +478,4 @@ QRect HDRMainWindow::mainWindowGeometry() const
 bool HDRMainWindow::infoActionChecked() const
 {
     return showInfoAct->isChecked();
-}
-
-void HDRMainWindow::setInfoWindowChecked(bool checked)
-{
-    {
-        const QSignalBlocker blocker(showInfoAct);
-        showInfoAct->setChecked(checked);
-    }
-    if (GUI::IInfoDock* dock = GUI::InfoDock())
-        dock->infoDockWidget()->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
-}
-
-void HDRMainWindow::showInfoClickedExternal(bool show)
-{
-    showInfoAct->setChecked(show);
-    showInfoClicked();
-}
-
-void HDRMainWindow::showInfoClicked()
-{
-    infoActClicked(showInfoAct->isChecked());
-}
-
-void HDRMainWindow::infoActClicked(bool checked)
-{
-    if (GUI::IInfoDock* dock = GUI::InfoDock())
-        dock->infoDockWidget()->setVisible(checked);
 }

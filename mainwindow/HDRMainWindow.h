@@ -127,9 +127,17 @@ public:
     // Opens the first frame of a video as the image of a new series; with
     // an empty path the video dialog asks for one.
     void loadVideo(const QString& FilePath, bool bForceNewProject = true);
-    // Every dock, the preview and its tool bar hidden; no current stack.
+    // The start state: every work dock, the preview and its tool bar
+    // hidden; no current stack.
     void hideAllSubWindows();
-    void restoreDefaultWindowState();
+    // bSave: writes the layout to window.ini; otherwise reads it and applies
+    // what the file holds over the default layout.
+    void saveWindowSettings(bool bSave);
+    // The size of the timeline's tool-tip picture: a third of the primary
+    // screen's width, at 4:3.
+    static void tooltipImageSize(int& width, int& height);
+    // The ten widgets the hidden interface remembers, in their fixed order.
+    std::array<QWidget*, 10> interfaceWidgets() const;
     const QString& userFolder() const { return m_strUserFolder; }
     // The home page address with the language's code in it; empty while the
     // build setting is empty.
@@ -414,6 +422,11 @@ public slots:
     // Brings the post-processing dock forward when it is visible; nothing
     // while a project is being loaded.
     void highlightPostProcessingDockWidget();
+    // Brings the presets dock forward while the stack view is on; nothing
+    // while a project is being loaded.
+    void highlightPresetsDockWidget();
+    // The default layout of docks and tool bars, on the primary screen.
+    void restoreDefaultWindowState();
     void infoDockClosed();
     void OnCompareWindowClosed();
     void OnTimelineWindowClosed();
@@ -472,6 +485,8 @@ public slots:
     void sequencePlayer();
     void panoramaView();
     void OnCompareWindowAct();
+    // The history browser: only the plug-in mode's refusal for now.
+    void historyShow();
     void exit();
     void resetWindowState();
     void properties();
@@ -538,7 +553,9 @@ protected:
     // video; images, folders and several files are refused with a warning.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    // Closing the window never waits on a progress window's continue click.
+    // Refused while the engine is busy; asks to save unsaved work, then
+    // clears the undo points and keeps the layout. Never waits on a progress
+    // window's continue click.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -643,6 +660,17 @@ private:
     // What carries theme colours, after a change of the look.
     void refreshAfterStyleChange();
     void infoActClicked(bool checked);
+    // Closing: the usage event of the session's length, and the quit once an
+    // operation that still runs has ended.
+    void countSessionDuration();
+    void quitWhenOperationEnded();
+    // The layout steps of the default layout and of window.ini.
+    void placeFloatingDocks();
+    void readWindowSettings();
+    void writeWindowSettings() const;
+    // Hiding the interface and bringing it back.
+    void hideInterface();
+    void showInterface();
     // Writes the project to m_strProjectPath: prepared beside the target and
     // swapped in, so a failure leaves the previous project whole. True when
     // it was written.
@@ -864,6 +892,9 @@ public:
     enum class ETextureProgress { None, Fractions, FractionsAndEvents };
     ETextureProgress m_eTextureProgress = ETextureProgress::FractionsAndEvents;
     QRect m_rectNormalGeometry; // null: corners (0, 0) and (-1, -1)
+    bool m_bWasMaximized = false;
+    // The visibility of the interface widgets before the interface was hidden.
+    std::array<bool, 10> m_abVisibleBeforeHiding{};
     std::uint32_t m_uStartTime = 0;
     std::uint32_t m_uCloseTime = 0;
     double m_fInitDoneTime = 0.0;

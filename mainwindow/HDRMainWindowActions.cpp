@@ -167,29 +167,10 @@ void HDRMainWindow::createSiblingChooser()
             &HDRMainWindow::SelectedPelionComboBoxChanged);
 }
 
-void HDRMainWindow::showHistogramClicked()
-{
-    // Both histogram actions serve one dock: keep their marks equal.
-    QAction* source = qobject_cast<QAction*>(sender());
-    const bool checked = source ? source->isChecked() : showHistogramAct->isChecked();
-    showHistogramAct->setChecked(checked);
-    showHistogramMenuAct->setChecked(checked);
-}
-
 // Slots whose work arrives with the subsystems that own it.
 void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::clipboardResultImage() {}
-void HDRMainWindow::sequencePlayer() {}
-void HDRMainWindow::panoramaView() {}
-void HDRMainWindow::OnCompareWindowAct() {}
-void HDRMainWindow::exit()
-{
-    std::cout << "HDRMainWindow::exit()" << std::endl;
-    close();
-}
-void HDRMainWindow::showExifClicked() {}
-void HDRMainWindow::showFullscreenClicked() {}
 void HDRMainWindow::importAddonClicked() {}
 void HDRMainWindow::removeAddonClicked() {}
 void HDRMainWindow::infoAddonClicked() {}
@@ -252,13 +233,6 @@ void HDRMainWindow::shortcut()
     trackEvent("0507_ShowShortcutList");
     if (m_pShortcutWindow)
         m_pShortcutWindow->exec();
-}
-
-void HDRMainWindow::properties()
-{
-    countOpened("m_iOptionsOpened");
-    if (m_pOptionsWindow)
-        m_pOptionsWindow->exec();
 }
 
 void HDRMainWindow::homepage()

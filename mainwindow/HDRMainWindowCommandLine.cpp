@@ -17,10 +17,6 @@
 #include "engine/core/MP_State.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QThread>
-#include <QTimer>
 
 #include <iostream>
 
@@ -173,35 +169,4 @@ void HDRMainWindow::InterpretReceivedMessage(const QString& text, bool atStart)
     MP_UI_SetAskSaveProject(askSaveProject);
     MP_UI_SetRAWDevelopmentMode(rawDevelopmentMode);
     std::cout << "InterpretReceivedMessage: " << MP_GetElapsedMs(stamp) << " ms" << std::endl;
-}
-
-void HDRMainWindow::closeEvent(QCloseEvent* event)
-{
-    QMainWindow::closeEvent(event);
-    if (!event->isAccepted())
-        return;
-    if (m_pPostProcessingDockWidget)
-        m_pPostProcessingDockWidget->saveRadarState();
-    if (!ProgressObjectExists()) {
-        // The undo points live only as long as the window.
-        clearUndo();
-        return;
-    }
-    // An operation is running, perhaps waiting for its continue click (also
-    // one started from the command line before the event loop runs): it goes
-    // on without the click, and the program ends once it has returned and
-    // the event loop runs.
-    ProgressEndErrorWait();
-    auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [poll] {
-        if (ProgressObjectExists()) {
-            ProgressEndErrorWait();
-            return;
-        }
-        if (QThread::currentThread()->loopLevel() == 0)
-            return;
-        poll->stop();
-        QCoreApplication::quit();
-    });
-    poll->start(50);
 }

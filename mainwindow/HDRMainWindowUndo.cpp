@@ -78,8 +78,12 @@ void HDRMainWindow::syncTimelineAction()
     if (!m_pTimelineDock || !timelineWindowAct)
         return;
     const bool entries = m_pTimelineDock->count() > 0;
-    if (entries != timelineWindowAct->isChecked())
-        timelineWindowAct->trigger();
+    if (entries == timelineWindowAct->isChecked())
+        return;
+    // As a click on the action would, also while the action is disabled
+    // (at start, before a series is there).
+    timelineWindowAct->setChecked(entries);
+    OnTimelineWindowAct();
 }
 
 void HDRMainWindow::setUndo()
@@ -277,8 +281,3 @@ void HDRMainWindow::OnTimelineWindowAct()
         m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
 }
 
-void HDRMainWindow::OnTimelineWindowClosed()
-{
-    if (timelineWindowAct)
-        timelineWindowAct->setChecked(false);
-}

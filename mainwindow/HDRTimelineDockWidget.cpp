@@ -450,8 +450,9 @@ void HDRTimelineDockWidget::labelEntered()
     const int index = int(m_vecLabels.indexOf(qobject_cast<HDRExposureLabel*>(sender())));
     if (index < 0)
         return;
-    const int width = MP_UI_GetScreenWidth() / 3;
-    const int height = width * 3 / 4;
+    int width = 0;
+    int height = 0;
+    HDRMainWindow::tooltipImageSize(width, height);
     const QRect window = g_pMainWindow ? g_pMainWindow->geometry() : QRect(0, 0, width, height);
     const QPoint at(window.x() + window.width() / 2 - (width + 20) / 2,
                     window.y() + window.height() / 2 - (height + 30) / 2);

@@ -1,5 +1,9 @@
 #include "CCompareDockWidget.h"
 
+#include "engine/core/MP_State.h"
+
+#include <QCloseEvent>
+
 #include <iostream>
 
 CCompareDockWidget::CCompareDockWidget(QWidget* parent, Qt::WindowFlags flags) : QDockWidget(parent, flags)
@@ -32,4 +36,23 @@ void CCompareDockWidget::SetUpdateLocked(bool lock, bool refresh)
     std::cout << "CCompareDockWidget::SetUpdateLocked(): " << lock << std::endl;
     if (!lock && refresh)
         UpdateIfVisible();
+}
+
+void CCompareDockWidget::applySizeRule()
+{
+    const int screenWidth = MP_UI_GetScreenWidth();
+    const int side = 282 + (screenWidth < 2560 ? 50 : screenWidth < 3840 ? 100 : 150);
+    if (isFloating()) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(side, side);
+        adjustSize();
+        return;
+    }
+    setFixedSize(side, side);
+}
+
+void CCompareDockWidget::closeEvent(QCloseEvent* event)
+{
+    emit SigClosed();
+    QDockWidget::closeEvent(event);
 }

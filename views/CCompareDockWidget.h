@@ -10,6 +10,9 @@ public:
 
     // Refreshes the view when the dock is visible; whether it did.
     bool UpdateIfVisible();
+    // Floating: at least 282 plus a margin by screen width in both
+    // directions, then fitted to its contents; docked: exactly that size.
+    void applySizeRule();
     // Split position, mode check boxes and counters back to their start.
     void resetView();
     // Locks or unlocks updates; unlocking with refresh refreshes a visible dock.
@@ -19,6 +22,9 @@ public:
 
 signals:
     void SigClosed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool m_bUpdateLocked = false;

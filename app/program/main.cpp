@@ -16,8 +16,11 @@
 #include "engine/core/MP_State.h"
 #include "engine/opencl/OpenCLManager.h"
 
+#include <QApplication>
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QSplashScreen>
@@ -129,12 +132,30 @@ int main(int argc, char** argv)
     constexpr int splashMs = 2500;
     QTimer::singleShot(splashMs, &splash, &QWidget::close);
     // Tests end the program as a user does, by closing the main window once
-    // it shows.
+    // it shows, and closing again while a running calculation refuses it.
     const int testCloseMs = qEnvironmentVariableIntValue("ZR_TEST_CLOSE_AFTER_MS");
     QTimer::singleShot(splashMs, window.get(), [shown = window.get(), testCloseMs] {
         shown->show();
-        if (testCloseMs > 0)
-            QTimer::singleShot(testCloseMs, shown, &QWidget::close);
+        if (testCloseMs <= 0)
+            return;
+        auto* closing = new QTimer(shown);
+        QObject::connect(closing, &QTimer::timeout, shown, [shown, closing] {
+            // The save question of unsaved work is answered as its Escape
+            // key does: nothing is saved.
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (box->escapeButton())
+                    box->escapeButton()->click();
+                else
+                    box->reject();
+                return;
+            }
+            // Queued, so that this timer can answer a question the close asks.
+            if (shown->isVisible())
+                QMetaObject::invokeMethod(shown, &QWidget::close, Qt::QueuedConnection);
+            else
+                closing->stop();
+        });
+        closing->start(testCloseMs);
     });
 
     printUnderscoreLine();

@@ -1,4 +1,8 @@
 #include "mainwindow/HDRMainWindow.h"
+#include "presets/HDRPresetCombineWindow.h"
+
+#include <QDialog>
+#include <QTimer>
 
 #include "app/HDRAboutWindow.h"
 #include "app/HDROptionsWindow.h"
@@ -373,6 +377,8 @@ TEST_F(MainWindowConstruction, SignalsOfTheDocksReachTheWindowsSlots)
     emit window->m_pHistogramDock->updateHistogram();
     emit window->m_pHistogramDock->showHistogram();
     emit window->m_pHistogramDock->closeClicked();
+    // The preset combiner runs modally: closed as soon as it is open.
+    QTimer::singleShot(0, window->m_pPresetCombineWindow, &QDialog::reject);
     emit window->m_pPresetsDockWidget->combineClicked();
     emit window->m_pInfoDockWidget->closeClicked();
     emit window->m_pCompareDock->SigClosed();

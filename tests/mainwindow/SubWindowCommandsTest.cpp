@@ -1,0 +1,127 @@
+// The commands that open the main window's sub-windows: the thumbnail pause
+// around the modal ones, the compare dock and the plug-in mode's refusals.
+#include "MainRoadFixture.h"
+
+#include "app/HDROptionsWindow.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "presets/HDRPresetsDockWidget.h"
+#include "tools/CSequencePlayer.h"
+#include "views/CCompareDockWidget.h"
+#include "views/HDRPanoramaView.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+class SubWindowCommands : public MainRoadFixture
+{
+protected:
+    HDRMainWindow& W() { return *m_window; }
+};
+} // namespace
+
+TEST_F(SubWindowCommands, ThumbnailsPauseWhileAModalWindowRunsInThePostProcessingView)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<QDialog*(HDRMainWindow&)> window;
+        std::function<void(HDRMainWindow&)> command;
+        const char* event;
+    };
+    const std::vector<Row> rows = {
+        {"sequence player", [](HDRMainWindow& w) -> QDialog* { return w.m_pSequencePlayer; },
+         [](HDRMainWindow& w) { w.sequencePlayerAct->setEnabled(true); w.sequencePlayerAct->trigger(); },
+         "0206_SequencePlayer"},
+        {"panorama viewer", [](HDRMainWindow& w) -> QDialog* { return w.m_pPanoramaWindow; },
+         [](HDRMainWindow& w) { w.panoramaViewAct->setEnabled(true); w.panoramaViewAct->trigger(); },
+         "0204_PanoramaViewer"},
+    };
+    Open({Photo("Kirche.png")});
+    QTimer& thumbnails = W().m_pPresetsDockWidget->m_PreviewTimer;
+    for (const Row& row : rows) {
+        for (const bool stackView : {true, false}) {
+            SCOPED_TRACE(std::string(row.name) + (stackView ? ", stack view" : ", series view"));
+            W().updateDockWidgets(stackView ? HDRMainWindow::ePRESETS : HDRMainWindow::eEXPOSURESERIES);
+            ASSERT_EQ(W().postProcessingAct->isChecked(), stackView);
+            thumbnails.start(100000);
+            bool runningWhileOpen = true;
+            bool opened = false;
+            QDialog* dialog = row.window(W());
+            QTimer::singleShot(0, [&] {
+                opened = dialog->isVisible();
+                runningWhileOpen = thumbnails.isActive();
+                dialog->reject();
+            });
+            UsageEventRecorder usage;
+            {
+                CoutCapture quiet;
+                row.command(W());
+            }
+            EXPECT_TRUE(opened);
+            EXPECT_EQ(usage.events, QStringList{row.event});
+            EXPECT_EQ(runningWhileOpen, !stackView);
+            // Recomputed afterwards: the timer was restarted at its own interval.
+            EXPECT_EQ(thumbnails.interval() != 100000, stackView);
+        }
+    }
+}
+
+TEST_F(SubWindowCommands, TheCompareWindowFollowsItsActionAndItsCloseUnchecksIt)
+{
+    Open({Photo("Bahnhof.png")});
+    W().compareWindowAct->setEnabled(true);
+    UsageEventRecorder usage;
+    W().compareWindowAct->trigger();
+    EXPECT_TRUE(W().m_pCompareDock->isVisible());
+    EXPECT_EQ(usage.events, QStringList{"0207_CompareWindow"});
+    W().m_pCompareDock->close();
+    EXPECT_FALSE(W().m_pCompareDock->isVisible());
+    EXPECT_FALSE(W().compareWindowAct->isChecked());
+}
+
+TEST_F(SubWindowCommands, TheHistoryBrowserOnlyRefusesInFilterPlugInMode)
+{
+    {
+        DialogRecorder dialogs;
+        W().historyShow();
+        EXPECT_TRUE(dialogs.requests.empty());
+    }
+    W().m_strPluginType = "FILTER";
+    DialogRecorder dialogs;
+    W().historyShow();
+    EXPECT_EQ(dialogs.requests.size(), 1u);
+    W().m_strPluginType.clear();
+}
+
+TEST_F(SubWindowCommands, TheOptionsRecomputeOnlyWhenApplied)
+{
+    Open({Photo("Schloss.png")});
+    W().updateDockWidgets(HDRMainWindow::ePOSTPROCESSING);
+    ASSERT_TRUE(W().m_pPostProcessingDockWidget->isVisible());
+    const auto count = [](const std::string& text, const std::string& what) {
+        int n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    for (const bool apply : {false, true}) {
+        SCOPED_TRACE(apply ? "applied" : "closed");
+        QTimer::singleShot(0, [&] {
+            W().m_pOptionsWindow->m_bApplied = apply;
+            W().m_pOptionsWindow->reject();
+        });
+        CoutCapture out;
+        W().propertiesAct->trigger();
+        // Each run of the series' HDR calculation logs its resolution.
+        const int runs = count(out.Text(), "Resolution (");
+        if (apply) {
+            EXPECT_GE(runs, 1) << out.Text();
+        } else {
+            EXPECT_EQ(runs, 0) << out.Text();
+        }
+    }
+}
