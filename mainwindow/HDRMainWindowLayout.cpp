@@ -91,12 +91,6 @@ void HDRMainWindow::placeFloatingDocks()
     m_pCompareDock->applySizeRule();
 }
 
-void HDRMainWindow::resetWindowState()
-{
-    trackEvent("0511_ResetWindowPosition");
-    restoreDefaultWindowState();
-}
-
 void HDRMainWindow::hideAllSubWindows()
 {
     m_pExposureSeriesDock->raise();
