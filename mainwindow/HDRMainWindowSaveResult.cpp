@@ -21,7 +21,9 @@
 #include "engine/core/MP_State.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <iterator>
@@ -110,8 +112,14 @@ QString HDRMainWindow::askSavePath(const QString& title, const QString& filter, 
     if (name.isEmpty())
         name = tr("MyImage");
     QString selected = preselected;
-    const QString path =
-        GUI::ExecSaveFileDialog(this, title, folder + "/" + name + nameSuffix, filter, &selected, {});
+    QString path = GUI::ExecSaveFileDialog(this, title, folder + "/" + name + nameSuffix, filter, &selected, {});
+    // The writer picks the format by the extension: a name typed without one
+    // takes that of the file type chosen in the dialog.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        const QRegularExpressionMatch firstPattern = QRegularExpression(R"(\*(\.\w+))").match(selected);
+        if (firstPattern.hasMatch())
+            path += firstPattern.captured(1);
+    }
     if (!path.isEmpty() && resultsFolder.isEmpty() && rememberFolder)
         HDRLastSettings::setLastSetting(path, "lastDialogPath", true);
     return path;

@@ -131,6 +131,20 @@ TEST_F(UserRoad, APhotoOpensFromTheFileMenuAndItsResultIsSavedFromIt)
     EXPECT_EQ(Counter(*m_window, "m_iImagesSaved"), 1);
 }
 
+TEST_F(UserRoad, ANameTypedWithoutExtensionTakesThatOfTheChosenFileType)
+{
+    const QString photo = Photo("Urlaub.jpg", 640, 480);
+    DialogRecorder dialogs;
+    dialogs.QueuePath(photo);
+    ChooseFromFileMenu(*m_window, m_window->loadImageAct);
+    ExpectPhotoShown(photo);
+    dialogs.answers.push_back(GUI::SDialogAnswer(true, m_work + "/Urlaub_fertig", kTiff16));
+    ChooseFromFileMenu(*m_window, m_window->saveResultImageAct);
+    ExpectSavedResult(m_work + "/Urlaub_fertig.tiff");
+    EXPECT_FALSE(QFile::exists(m_work + "/Urlaub_fertig"));
+    EXPECT_EQ(Counter(*m_window, "m_iImagesSaved"), 1);
+}
+
 TEST_F(UserRoad, TheKeysOfTheShortcutFileDoWhatTheEntriesDo)
 {
     EXPECT_EQ(m_window->loadImageAct->shortcut(), QKeySequence(QKeySequence::Open));
