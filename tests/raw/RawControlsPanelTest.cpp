@@ -4,6 +4,7 @@
 #include "RawControlsFixture.h"
 
 #include "raw/CRawModuleCustomControl.h"
+#include "raw/CRawModuleGridControl.h"
 
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_OpacitySlider.h"
@@ -11,6 +12,7 @@
 #include "toolkit/Helper_Numbers.h"
 
 #include <QLabel>
+#include <QShortcut>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -478,4 +480,83 @@ TEST_F(RawControlsPanel, OneCategoryShowsOnlyItsGroupAndAllGroupsComeBack)
         EXPECT_EQ(panel->m_Groups[group]->IsOpened(), group == 4) << group;
     }
     EXPECT_FALSE(panel->m_bOpenChangedGroups);
+}
+
+TEST_F(RawControlsPanel, EscapeEndsPickingOnlyWhilePicking)
+{
+    LoadSeries(600, 500);
+    CRawModuleControls* panel = OpenPanel();
+    QSignalSpy colour(panel, &CRawModuleControls::SigPickColor);
+    QSignalSpy rotate(panel, &CRawModuleControls::SigPickRotate);
+    QSignalSpy setColour(panel, &CRawModuleControls::SigSetColor);
+    QSignalSpy setRotate(panel, &CRawModuleControls::SigSetRotate);
+    EXPECT_FALSE(panel->m_pAbortShortcut->isEnabled());
+
+    panel->OnPickColor(true);
+    EXPECT_TRUE(panel->m_pAbortShortcut->isEnabled());
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    ASSERT_EQ(colour.count(), 2);
+    EXPECT_TRUE(colour.at(0).at(0).toBool());
+    EXPECT_FALSE(colour.at(1).at(0).toBool());
+    EXPECT_EQ(rotate.count(), 0);
+    // The image view reports the end of picking back.
+    panel->OnPickColor(false);
+    EXPECT_FALSE(panel->m_pAbortShortcut->isEnabled());
+
+    panel->OnPickRotate(true);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    ASSERT_EQ(rotate.count(), 2);
+    EXPECT_FALSE(rotate.at(1).at(0).toBool());
+    EXPECT_EQ(colour.count(), 3);
+    panel->OnPickRotate(false);
+
+    // Not picking: Escape reaches no picker.
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    EXPECT_EQ(colour.count(), 3);
+    EXPECT_EQ(rotate.count(), 3);
+
+    // The picked colour and angle pass through to the pickers.
+    panel->OnSetColor(QColor(10, 20, 30));
+    panel->OnSetRotate(-42);
+    ASSERT_EQ(setColour.count(), 1);
+    EXPECT_EQ(setColour.at(0).at(0).value<QColor>(), QColor(10, 20, 30));
+    ASSERT_EQ(setRotate.count(), 1);
+    EXPECT_EQ(setRotate.at(0).at(0).toInt(), -42);
+}
+
+TEST_F(RawControlsPanel, TheGridIsShownWithItsOpenGroupOrCategory)
+{
+    LoadSeries(600, 500);
+    CRawModuleControls* panel = OpenPanel();
+    auto* grid = dynamic_cast<CRawModuleGridControl*>(panel->FindControl(68));
+    ASSERT_NE(grid, nullptr);
+    struct Case
+    {
+        bool enabled;
+        int selected;
+        bool open;
+        bool shown;
+    } cases[] = {{false, -1, true, false}, {true, -1, true, true}, {true, -1, false, false},
+                 {true, 8, false, true},   {true, 3, true, false}};
+    for (const Case& c : cases) {
+        grid->m_bEnabled = c.enabled;
+        panel->m_iSelectedGroup = c.selected;
+        panel->m_Groups[8]->setExpanded(c.open);
+        EXPECT_EQ(panel->IsGridShown(), c.shown) << c.enabled << c.selected << c.open;
+    }
+
+    // Opening the group redraws the grid once its state differs from the drawn one.
+    panel->m_iSelectedGroup = -1;
+    grid->m_bEnabled = true;
+    panel->m_Groups[8]->setExpanded(false);
+    QSignalSpy updates(panel, &CRawModuleControls::SigUpdate);
+    CoutCapture log;
+    QTest::mouseClick(panel->m_Groups[8]->header(), Qt::LeftButton);
+    EXPECT_TRUE(panel->m_Groups[8]->IsOpened());
+    ASSERT_EQ(updates.count(), 1);
+    EXPECT_EQ(updates.at(0).at(0).toUInt(), 0u);
+    EXPECT_NE(log.Text().find("CRawModuleControls::OnCollapseGroup -> Redraw grid.\n"), std::string::npos);
+    m_window->m_bGridDrawn = true;
+    panel->OnCollapseGroup();
+    EXPECT_EQ(updates.count(), 1);
 }
