@@ -119,6 +119,22 @@ TEST_F(RawControlsPanel, ActivationFollowsTheShorterSideOfTheImage)
             EXPECT_TRUE(panel->FindControl(item)->m_bActive) << c.width << "x" << c.height << " " << item;
             EXPECT_TRUE(control->isVisible()) << item;
         }
+        // "Weiche Details" and the separator above it lead only to the soft-detail slider.
+        const int softDetail = dynamic_cast<CRawModuleSlider*>(panel->FindControl(45))->m_iId;
+        const bool large = std::min(c.width, c.height) >= 500;
+        int layoutControls = 0;
+        for (CRawModuleLayoutControlHeadline* headline : panel->m_Headlines)
+            if (headline->m_ControlIds.size() == 1 && headline->m_ControlIds[0] == softDetail) {
+                EXPECT_EQ(headline->m_bActive, large) << c.width;
+                EXPECT_EQ(headline->isHidden(), !large) << c.width;
+                ++layoutControls;
+            }
+        for (CRawModuleLayoutControlSeperator* separator : panel->m_Seperators)
+            if (separator->m_ControlIds.size() == 1 && separator->m_ControlIds[0] == softDetail) {
+                EXPECT_EQ(separator->m_bActive, large) << c.width;
+                ++layoutControls;
+            }
+        EXPECT_EQ(layoutControls, 2);
         m_window.reset();
     }
 }
