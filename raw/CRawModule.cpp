@@ -1,16 +1,34 @@
 #include "CRawModule.h"
 
+#include "CRawModuleControls.h"
+#include "CRawModuleGroupData.h"
 #include "CRawModuleValueContainer.h"
 
 #include "toolkit/ShortcutRegistry.h"
 
+#include <QHBoxLayout>
+
 #include <iostream>
+
+CRawModule* g_pRawModule = nullptr;
 
 CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
 {
     m_DefaultData.Reset();
+    m_Data.Reset();
+    g_pRawModule = this;
     m_pValueContainer = new CRawModuleValueContainer(this);
     SetUpDefaultData();
+    m_pGroupData = new CRawModuleGroupData(this);
+    m_pControls = new CRawModuleControls(this);
+    auto* columns = new QHBoxLayout(this);
+    columns->addWidget(m_pControls);
+    connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
+}
+
+void CRawModule::OnUpdate(quint32 uiUpdateFlags)
+{
+    m_pControls->UpdateControls((uiUpdateFlags & 4) != 0);
 }
 
 void CRawModule::SetUpDefaultData()
@@ -31,7 +49,14 @@ void CRawModule::SetUpDefaultData()
     std::cout << "CRawModule::SetUpDefaultData()" << std::endl;
 }
 
-CRawModule::~CRawModule() = default;
+CRawModule::~CRawModule()
+{
+    // The column reads the values until it is gone.
+    delete m_pControls;
+    m_pControls = nullptr;
+    if (g_pRawModule == this)
+        g_pRawModule = nullptr;
+}
 
 void CRawModule::RegisterShortcuts(ShortcutRegistry* registry)
 {

@@ -5,6 +5,8 @@
 #include "model/IProject.h"
 #include "model/SRawModuleData.h"
 
+class CRawModuleControls;
+class CRawModuleGroupData;
 class CRawModuleValueContainer;
 class ShortcutRegistry;
 
@@ -30,5 +32,18 @@ public:
 
     // The descriptor tables of the controls (a child of the window).
     CRawModuleValueContainer* m_pValueContainer = nullptr;
+    CRawModuleGroupData* m_pGroupData = nullptr;
+    CRawModuleControls* m_pControls = nullptr;
     SRawModuleData m_DefaultData;
+    // The current values, which every control edits.
+    SRawModuleData m_Data;
+    // Whether the image view drew its grid the last time it painted.
+    bool m_bGridDrawn = false;
+
+public slots:
+    // The update pass; with flag 4 the controls are set from the current values.
+    void OnUpdate(quint32 uiUpdateFlags);
 };
+
+// The one RAW adjust window, null while none exists.
+extern CRawModule* g_pRawModule;

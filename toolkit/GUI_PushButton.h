@@ -22,6 +22,9 @@ public:
     void SetIcons(const QIcon& enabledIcon, const QIcon& disabledIcon);
     void SetColor(const QColor& colour);
     void SetColorFrame(bool on);
+    // An integer the owner keeps with the button (a group id, a slot).
+    void SetIndex(int index) { m_iIndex = index; }
+    int Index() const { return m_iIndex; }
 
     bool m_bToolTips = true; // cleared: no tool tip is shown
 
@@ -34,6 +37,7 @@ protected:
 
 private:
     bool m_bPassWheelWhenDisabled;
+    int m_iIndex = -1;
     QColor m_Color = Qt::red;
     QIcon m_EnabledIcon;
     QIcon m_DisabledIcon;

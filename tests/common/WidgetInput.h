@@ -50,6 +50,9 @@ inline QRect SliderPart(const QSlider* slider, QStyle::SubControl part)
     option.subControls = QStyle::SC_None;
     option.activeSubControls = QStyle::SC_None;
     option.orientation = slider->orientation();
+    // As the slider's own option: style sheets choose their rules by it.
+    if (slider->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
     option.maximum = slider->maximum();
     option.minimum = slider->minimum();
     option.tickPosition = slider->tickPosition();

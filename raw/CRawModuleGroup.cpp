@@ -1,0 +1,7 @@
+#include "CRawModuleGroup.h"
+
+void CRawModuleGroup::AddControl(QWidget* control, int controlId)
+{
+    m_ControlIds.append(controlId);
+    addWidget(control);
+}

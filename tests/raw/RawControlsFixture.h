@@ -1,0 +1,112 @@
+#pragma once
+// The RAW adjust window with its controls panel for one test: HOME in a
+// temporary folder, the engine started for a chosen screen width, empty
+// content lists, and optionally a current series loaded from a JPEG of the
+// size the case needs (written with FreeImage).
+#include "raw/CRawModule.h"
+#include "raw/CRawModuleControls.h"
+#include "raw/CRawModuleGroup.h"
+#include "raw/CRawModuleLayoutControls.h"
+#include "raw/CRawModuleValueContainer.h"
+#include "raw/CRawModuleValueControls.h"
+
+#include "model/RawModuleContent.h"
+#include "model/exposure/ExposureKernelRunner.h"
+#include "model/series/CExposureSeries.h"
+
+#include "toolkit/GUI_Appearance.h"
+#include "toolkit/GUI_StyleTheme.h"
+
+#include "tests/common/CoutCapture.h"
+#include "tests/common/DialogRecorder.h"
+#include "tests/common/EngineScreen.h"
+#include "tests/common/QtTestApp.h"
+#include "tests/common/TempHome.h"
+#include "tests/common/WidgetInput.h"
+
+#include <FreeImage.h>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class RawControlsFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EnsureQtApp();
+        ResetRawModuleContent();
+        SetExposureKernelRunner(nullptr);
+        MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        m_series.reset();
+        ResetRawModuleContent();
+    }
+
+    // A current series of one width x height JPEG.
+    void LoadSeries(int width, int height)
+    {
+        m_series.reset();
+        const QString path = m_files.path() + QString("/photo_%1x%2.jpg").arg(width).arg(height);
+        FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+        ASSERT_NE(bitmap, nullptr);
+        for (int y = 0; y < height; ++y) {
+            BYTE* line = FreeImage_GetScanLine(bitmap, y);
+            for (int x = 0; x < width; ++x) {
+                line[3 * x + 0] = BYTE(40 + x % 160);
+                line[3 * x + 1] = BYTE(60 + y % 150);
+                line[3 * x + 2] = BYTE(90);
+            }
+        }
+        const bool saved = FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD);
+        FreeImage_Unload(bitmap);
+        ASSERT_TRUE(saved);
+        m_series = std::make_unique<CExposureSeries>();
+        VecSExp files{SExp{path, nullptr, -1.0f}};
+        m_series->LoadImageFiles(files);
+        ASSERT_EQ(g_pExposureSeries, m_series.get());
+        ASSERT_EQ(m_series->m_iWidth, width);
+        ASSERT_EQ(m_series->m_iHeight, height);
+    }
+
+    // The window, its panel reset for the current image and shown.
+    CRawModuleControls* OpenPanel(bool show = true)
+    {
+        GUI::InitAppearanceResources();
+        GUI::SelectIconTheme();
+        m_window = std::make_unique<CRawModule>(nullptr);
+        // The program's style sheet gives the slider handles their size.
+        m_window->setStyleSheet(
+            GUI::StyleTheme().applyStylePlaceholders(GUI::MainStyleSheetText(), GUI::eSTYLE_ALLGROUPS));
+        CRawModuleControls* panel = m_window->m_pControls;
+        m_window->m_Data = m_window->m_DefaultData;
+        panel->Reset();
+        if (show) {
+            m_window->resize(600, 900);
+            ShowAndActivate(m_window.get());
+            panel->UpdateControls(true);
+        }
+        return panel;
+    }
+
+    CRawModuleSlider* Slider(int item) const
+    {
+        for (CRawModuleSlider* slider : m_window->m_pControls->m_Sliders)
+            if (slider->m_Desc.iItem == item)
+                return slider;
+        return nullptr;
+    }
+
+    TempHome m_home;
+    QTemporaryDir m_files;
+    EngineScreen m_screen;
+    std::unique_ptr<CExposureSeries> m_series;
+    std::unique_ptr<CRawModule> m_window;
+};
