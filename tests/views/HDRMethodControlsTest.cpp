@@ -1,0 +1,364 @@
+// The HDR method dock's further controls in a real main window: the host
+// export buttons, fusion mode and sums, the de-ghost questions, the dynamic
+// range text and the HDR dynamics presets.
+#include "tests/mainwindow/MainRoadFixture.h"
+
+#include "app/HDRStatistic.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
+#include "toolkit/GUI_ComboBox.h"
+#include "toolkit/HDRSlider.h"
+#include "views/HDRImagePreview.h"
+#include "views/HDROperatorDockWidget.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+class HDRMethodControls : public MainRoadFixture
+{
+protected:
+    HDROperatorDockWidget* Dock() const { return m_window->m_pHDROperatorDock; }
+
+    // Shows the dock with one of its hidden group boxes, so it can be
+    // clicked; with its controls for a box that hides each of them.
+    void Reveal(QGroupBox* box, bool controls = false)
+    {
+        Dock()->show();
+        box->show();
+        if (controls)
+            for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                child->show();
+    }
+
+    static void ClickCheckOf(QGroupBox* box)
+    {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.subControls = QStyle::SC_GroupBoxCheckBox;
+        option.text = box->title();
+        option.features = QStyleOptionFrame::None;
+        option.state |= QStyle::State_On;
+        const QRect check = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                          QStyle::SC_GroupBoxCheckBox, box);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, check.center());
+    }
+
+    QStringList Shown() const
+    {
+        QStringList shown;
+        for (QPushButton* button : {Dock()->m_pExportLRButton, Dock()->m_pExportPSButton, Dock()->m_pExportPSEButton,
+                                    Dock()->m_pExportCancelButton})
+            if (!button->isHidden())
+                shown << button->objectName();
+        return shown;
+    }
+
+    // Every sample of the series image the preview mode shows set to level.
+    void FillSeriesImage(float level)
+    {
+        int width = 0;
+        int height = 0;
+        uint16_t* image = m_window->getSeriesImage(width, height);
+        ASSERT_NE(image, nullptr);
+        std::fill_n(image, size_t(width) * size_t(height) * 3, uint16_t(std::lround(level * 65535.0f)));
+    }
+};
+} // namespace
+
+TEST_F(HDRMethodControls, TheHostNameDecidesWhichExportButtonShows)
+{
+    const struct
+    {
+        const char* name;
+        const char* type;
+        QStringList shown;
+    } cases[] = {
+        {"Photoshop", "FILTER", {"m_pExportPSButton", "m_pExportCancelButton"}},
+        {"Photoshop", "AUTOMATE", {"m_pExportPSButton"}},
+        {"Lightroom", "FILTER", {"m_pExportLRButton", "m_pExportCancelButton"}},
+        {"Lightroom", "AUTOMATE", {"m_pExportLRButton"}},
+        {"Photoshop Elements", "", {"m_pExportPSEButton"}},
+        {"Bildprogramm", "FILTER", {"m_pExportCancelButton"}},
+        {"Bildprogramm", "AUTOMATE", {}},
+    };
+    for (const auto& c : cases) {
+        {
+            CoutCapture quiet;
+            m_window->setImportApplication(c.name, c.type);
+        }
+        EXPECT_EQ(Shown(), c.shown) << c.name << "/" << c.type;
+    }
+}
+
+TEST_F(HDRMethodControls, ExportButtonsHandBackAndCancelEndsWithoutTheSaveQuestion)
+{
+    Dock()->show();
+    int calls = m_window->hostExportCalls();
+    for (const char* host : {"Lightroom", "Photoshop", "Photoshop Elements"}) {
+        {
+            CoutCapture quiet;
+            m_window->setImportApplication(host, "FILTER");
+        }
+        for (QPushButton* button : Dock()->greenButtons()) {
+            if (button->isHidden())
+                continue;
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EQ(m_window->hostExportCalls(), ++calls) << host;
+        }
+    }
+    MP_UI_SetAskSaveProject(1);
+    DialogRecorder dialogs;
+    CoutCapture out;
+    QTest::mouseClick(Dock()->m_pExportCancelButton, Qt::LeftButton);
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(MP_UI_GetAskSaveProject(), 0);
+    EXPECT_TRUE(dialogs.requests.empty());
+    EXPECT_NE(out.Text().find("HDRMainWindow::exit()\n"), std::string::npos);
+}
+
+TEST_F(HDRMethodControls, TheSumButtonsExcludeEachOtherAndTheSharpButtonStandsApart)
+{
+    Reveal(Dock()->m_pFusionSumGroupBox);
+    const auto& buttons = Dock()->m_pFusionSumButtons;
+    const struct
+    {
+        int click;
+        std::array<bool, 4> checked;
+        const char* event;
+    } steps[] = {
+        {0, {true, false, false, false}, "0319_FusionSum1Clicked"},
+        {2, {false, false, true, false}, "0321_FusionSum3Clicked"},
+        {3, {false, false, true, true}, "0323_FusionSharpenClicked"},
+        {1, {false, true, false, true}, "0320_FusionSum2Clicked"},
+        {1, {false, false, false, true}, "0320_FusionSum2Clicked"},
+        {3, {false, false, false, false}, "0323_FusionSharpenClicked"},
+    };
+    for (const auto& step : steps) {
+        QSignalSpy forced(Dock(), &HDROperatorDockWidget::operatorUpdatedForced);
+        UsageEventRecorder events;
+        QTest::mouseClick(buttons[size_t(step.click)], Qt::LeftButton);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(buttons[i]->isChecked(), step.checked[i]) << "click " << step.click << ", button " << i;
+        EXPECT_EQ(forced.count(), 1) << step.click;
+        EXPECT_EQ(events.events.count(step.event), 1) << step.event;
+    }
+}
+
+TEST_F(HDRMethodControls, TheSecondModeSwitchesToIntegralFusionOnce)
+{
+    Reveal(Dock()->m_pFusionModeGroupBox);
+    ASSERT_FALSE(Dock()->m_pScenarioLabel->isVisibleTo(Dock()));
+    const struct
+    {
+        QPushButton* button;
+        int emits;
+        const char* text;
+        bool scenario;
+    } steps[] = {
+        {Dock()->m_pHDRMode2Button, 1, "Integrale Fusion (Ultra HDR)", true},
+        {Dock()->m_pHDRMode2Button, 0, "Integrale Fusion (Ultra HDR)", true},
+        {Dock()->m_pHDRMode1Button, 1, "Diskrete Fusion (standard)", false},
+    };
+    for (const auto& step : steps) {
+        QSignalSpy forced(Dock(), &HDROperatorDockWidget::operatorUpdatedForced);
+        QTest::mouseClick(step.button, Qt::LeftButton);
+        EXPECT_EQ(forced.count(), step.emits) << step.text;
+        EXPECT_EQ(Dock()->m_pFusionComboBox->currentText(), step.text);
+        EXPECT_EQ(Dock()->m_pHDRMode2Button->isChecked(), step.scenario);
+        EXPECT_NE(Dock()->m_pHDRMode1Button->isChecked(), step.scenario);
+        EXPECT_EQ(Dock()->m_pScenarioLabel->isVisibleTo(Dock()), step.scenario);
+        EXPECT_EQ(Dock()->m_pFusionMetricComboBox->isVisibleTo(Dock()), step.scenario);
+    }
+}
+
+TEST_F(HDRMethodControls, TheDeGhostQuestionsRestoreOnNoAndActOnYes)
+{
+    Open({Photo("hell.jpg"), Photo("dunkel.jpg")});
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    ASSERT_NE(g_pHDROptionsWindow, nullptr);
+    g_pHDROptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+    QGroupBox* box = Dock()->m_pDeGhostGroupBox;
+    Reveal(box, true);
+    ASSERT_NE(g_RAWDevelopmentWindow, nullptr);
+    // Opening took the RAW window's settings; start from a checked box.
+    box->setChecked(true);
+    Dock()->m_pDeGhostLocalCheckBox->setChecked(true);
+    const struct
+    {
+        bool answer;
+        bool checkedAfter;
+        const char* title;
+        bool deghosted;
+    } steps[] = {
+        {false, true, "automatische Geisterbildkorrektur deaktivieren?", false},
+        {true, false, "automatische Geisterbildkorrektur deaktivieren?", false},
+        {false, false, "automatische Geisterbildkorrektur aktivieren?", false},
+        {true, true, "automatische Geisterbildkorrektur aktivieren?", true},
+    };
+    for (const auto& step : steps) {
+        const bool before = box->isChecked();
+        CExposure* first = m_window->m_pExposureSeries->m_vExposures.front();
+        if (first->m_pGhostWeightMapPreview)
+            first->m_pGhostWeightMapPreview[0] = 7;
+        DialogRecorder dialogs;
+        dialogs.QueueAccept(step.answer);
+        CoutCapture out;
+        ClickCheckOf(box);
+        ASSERT_EQ(dialogs.requests.size(), 1u) << step.title;
+        EXPECT_EQ(dialogs.requests[0].title.toStdString(), step.title);
+        EXPECT_EQ(box->isChecked(), step.checkedAfter) << step.title << " " << step.answer;
+        EXPECT_EQ(Dock()->m_pDeGhostLocalComboBox->isEnabled(), step.checkedAfter);
+        // The RAW window holds the state the click gave, whatever the answer.
+        EXPECT_EQ(g_RAWDevelopmentWindow->m_pDeGhostGroupBox->isChecked(), !before);
+        EXPECT_EQ(out.Text().find("Automatic De-Ghosting") != std::string::npos, step.deghosted) << step.title;
+        const bool removed = step.answer && !step.checkedAfter;
+        if (removed) {
+            ASSERT_NE(first->m_pGhostWeightMapPreview, nullptr);
+            EXPECT_EQ(first->m_pGhostWeightMapPreview[0], 0);
+        } else if (first->m_pGhostWeightMapPreview && !step.deghosted) {
+            EXPECT_EQ(first->m_pGhostWeightMapPreview[0], 7) << step.title;
+        }
+    }
+}
+
+TEST_F(HDRMethodControls, TheDynamicRangeText)
+{
+    QLabel* label = Dock()->m_pDynamicRangeLabel;
+    label->setText("vorher");
+    Dock()->updateDynamicRangeLabel();
+    EXPECT_EQ(label->text(), "vorher");
+    Open({Photo("weit.jpg")});
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    HDRImagePreview* preview = m_window->m_pImagePreview;
+    const struct
+    {
+        float ratio;
+        bool previewMode;
+        bool buttonShown;
+        const char* text;
+    } cases[] = {
+        {1000.0f, false, true, "Dynamik: 1000:1 ( 9.97 EV)"},
+        {1.0f, false, true, "Dynamik: 1:1 ( 1.00 EV)"},
+        {1000.0f, true, true, "Dynamik: nur im Vollbild-Modus"},
+        {1000.0f, true, false, "Dynamik: 1000:1 ( 9.97 EV)"},
+    };
+    for (const auto& c : cases) {
+        m_window->m_pExposureSeries->m_fDynamicRange = c.ratio;
+        CProgramState::Instance()->m_bPreviewMode = c.previewMode;
+        {
+            CoutCapture quiet;
+            if (c.buttonShown)
+                preview->resetButtons();
+            else
+                preview->hidePreviewModeButton();
+        }
+        ASSERT_EQ(preview->previewModeButtonVisible(), c.buttonShown);
+        Dock()->updateDynamicRangeLabel();
+        EXPECT_EQ(label->text(), c.text) << c.ratio << " " << c.previewMode;
+    }
+}
+
+TEST_F(HDRMethodControls, ADynamicsPresetMeasuresUntilTheResultSettles)
+{
+    Open({Photo("mittel.jpg")});
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    const struct
+    {
+        const char* name;
+        float start;
+        std::vector<float> afterRound; // the series image after each round, cycled
+        int rounds;
+    } cases[] = {
+        {"settles at once", 0.30f, {0.309f}, 2},
+        {"settles in the third", 0.30f, {0.50f, 0.505f}, 3},
+        {"keeps changing", 0.30f, {0.60f, 0.20f}, 10},
+    };
+    for (const auto& c : cases) {
+        FillSeriesImage(c.start);
+        int round = 0;
+        // Runs after the main window's recomputation: the next round measures this.
+        const QMetaObject::Connection connection =
+            QObject::connect(Dock(), &HDROperatorDockWidget::operatorUpdatedForced, [&] {
+                FillSeriesImage(c.afterRound[size_t(round++) % c.afterRound.size()]);
+            });
+        {
+            CoutCapture quiet;
+            Dock()->applySigmoidPreset(2.2f);
+        }
+        QObject::disconnect(connection);
+        EXPECT_EQ(round, c.rounds) << c.name;
+        // The slider holds the last round's (1 - measure) ^ power.
+        const float last = round >= 2 ? c.afterRound[size_t(round - 2) % c.afterRound.size()] : c.start;
+        EXPECT_NEAR(Dock()->m_pSigmoidSlider->valueFraction(), std::pow(1.0f - last, 2.2f), 0.01f) << c.name;
+    }
+}
+
+TEST_F(HDRMethodControls, WithoutASeriesAPresetEndsAtTheTopAfterTwoRounds)
+{
+    QSignalSpy forced(Dock(), &HDROperatorDockWidget::operatorUpdatedForced);
+    Dock()->applySigmoidPreset(6.0f);
+    EXPECT_EQ(forced.count(), 2);
+    EXPECT_FLOAT_EQ(Dock()->m_pSigmoidSlider->valueFraction(), 1.0f);
+    EXPECT_EQ(Dock()->m_pSigmoidSlider->value(), 100);
+}
+
+TEST_F(HDRMethodControls, ThePresetButtonsCountAskOutsidePreviewModeAndSwitchBack)
+{
+    Open({Photo("knopf.jpg")});
+    ASSERT_NE(m_window->m_pHDRStatistic, nullptr);
+    Reveal(Dock()->m_pDynamicsGroupBox);
+    HDRImagePreview* preview = m_window->m_pImagePreview;
+    const struct
+    {
+        QPushButton* button;
+        const char* counter;
+        const char* event;
+        bool previewMode;
+        bool answer;
+    } cases[] = {
+        {Dock()->m_pSigmoidDarkButton, "m_iHDRDynamicHighUsed", "0304_DynamicHighContrast", false, true},
+        {Dock()->m_pSigmoidOptimalButton, "m_iHDRDynamicOptimalUsed", "0305_DynamicNormal", false, false},
+        {Dock()->m_pSigmoidBrightButton, "m_iHDRDynamicCompressedUsed", "0306_DynamicCompressed", true, true},
+    };
+    for (const auto& c : cases) {
+        CProgramState::Instance()->m_bPreviewMode = c.previewMode;
+        preview->previewModeButton()->setChecked(c.previewMode);
+        const int before = m_window->m_pHDRStatistic->Value(c.counter);
+        bool previewDuringRounds = c.previewMode;
+        bool sawRound = false;
+        const QMetaObject::Connection connection =
+            QObject::connect(Dock(), &HDROperatorDockWidget::operatorUpdatedForced, [&] {
+                previewDuringRounds = CProgramState::Instance()->m_bPreviewMode;
+                sawRound = true;
+            });
+        DialogRecorder dialogs;
+        dialogs.QueueAccept(c.answer);
+        UsageEventRecorder events;
+        {
+            CoutCapture quiet;
+            QTest::mouseClick(c.button, Qt::LeftButton);
+        }
+        QObject::disconnect(connection);
+        EXPECT_TRUE(sawRound) << c.counter;
+        EXPECT_EQ(m_window->m_pHDRStatistic->Value(c.counter), before + 1) << c.counter;
+        EXPECT_TRUE(events.events.contains(c.event)) << c.event;
+        if (c.previewMode) {
+            EXPECT_TRUE(dialogs.requests.empty());
+        } else {
+            ASSERT_EQ(dialogs.requests.size(), 1u) << c.counter;
+            EXPECT_EQ(dialogs.requests[0].title, "HDR-Dynamik Optimierung");
+        }
+        // Switched on for the rounds only when the user agreed, and back after.
+        EXPECT_EQ(previewDuringRounds, c.previewMode || c.answer) << c.counter;
+        EXPECT_EQ(CProgramState::Instance()->m_bPreviewMode, c.previewMode) << c.counter;
+        EXPECT_EQ(preview->previewModeButton()->isChecked(), c.previewMode) << c.counter;
+    }
+}
