@@ -6,6 +6,7 @@
 #include "app/HDRStatistic.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "toolkit/GUI_ComboBox.h"
+#include "toolkit/HDRInnerSlider.h"
 #include "toolkit/HDRSlider.h"
 #include "views/HDRImagePreview.h"
 #include "views/HDROperatorDockWidget.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace
@@ -36,6 +38,13 @@ protected:
         if (controls)
             for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 child->show();
+    }
+
+    // A step to the right on a slider, by the keyboard.
+    static void StepRight(HDRSlider* slider)
+    {
+        slider->innerSlider()->setFocus();
+        QTest::keyClick(slider->innerSlider(), Qt::Key_Right);
     }
 
     static void ClickCheckOf(QGroupBox* box)
@@ -342,10 +351,13 @@ TEST_F(HDRMethodControls, ThePresetButtonsCountAskOutsidePreviewModeAndSwitchBac
         DialogRecorder dialogs;
         dialogs.QueueAccept(c.answer);
         UsageEventRecorder events;
+        preview->zoomSlider()->setValueFraction(0.3f);
+        const int zoom = preview->zoomSlider()->value();
         {
             CoutCapture quiet;
             QTest::mouseClick(c.button, Qt::LeftButton);
         }
+        EXPECT_EQ(preview->zoomSlider()->value(), zoom) << c.counter;
         QObject::disconnect(connection);
         EXPECT_TRUE(sawRound) << c.counter;
         EXPECT_EQ(m_window->m_pHDRStatistic->Value(c.counter), before + 1) << c.counter;
@@ -361,4 +373,129 @@ TEST_F(HDRMethodControls, ThePresetButtonsCountAskOutsidePreviewModeAndSwitchBac
         EXPECT_EQ(CProgramState::Instance()->m_bPreviewMode, c.previewMode) << c.counter;
         EXPECT_EQ(preview->previewModeButton()->isChecked(), c.previewMode) << c.counter;
     }
+}
+
+TEST_F(HDRMethodControls, TheDeGhostControlsAndTheRAWWindowStayInStep)
+{
+    Open({Photo("links.jpg"), Photo("rechts.jpg")});
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    ASSERT_NE(g_RAWDevelopmentWindow, nullptr);
+    HDRRAWDevelopmentWindow* raw = g_RAWDevelopmentWindow;
+    HDROperatorDockWidget* dock = Dock();
+    Reveal(dock->m_pDeGhostGroupBox, true);
+    dock->m_pDeGhostGroupBox->setChecked(true);
+    dock->m_pDeGhostLocalCheckBox->setChecked(false);
+    dock->m_pDeGhostPanoramaCheckBox->setChecked(false);
+
+    // Each change of the dock reaches the RAW window; all but the blend
+    // slider de-ghost the series again.
+    const struct
+    {
+        const char* name;
+        std::function<void()> act;
+        bool deghosts;
+    } steps[] = {
+        {"sharpness", [&] { StepRight(dock->m_pDeGhostSlider); }, true},
+        {"panorama", [&] { QTest::mouseClick(dock->m_pDeGhostPanoramaCheckBox, Qt::LeftButton); }, true},
+        {"local", [&] { QTest::mouseClick(dock->m_pDeGhostLocalCheckBox, Qt::LeftButton); }, true},
+        {"blend", [&] { StepRight(dock->m_pDeGhostBlendSlider); }, false},
+    };
+    for (const auto& step : steps) {
+        CoutCapture out;
+        step.act();
+        EXPECT_EQ(out.Text().find("Automatic De-Ghosting") != std::string::npos, step.deghosts) << step.name;
+        EXPECT_EQ(raw->m_pDeGhostGroupBox->isChecked(), dock->m_pDeGhostGroupBox->isChecked()) << step.name;
+        EXPECT_EQ(raw->m_pDeGhostLocalCheckBox->isChecked(), dock->m_pDeGhostLocalCheckBox->isChecked()) << step.name;
+        EXPECT_EQ(raw->m_pDeGhostLocalComboBox->currentIndex(), dock->m_pDeGhostLocalComboBox->currentIndex());
+        EXPECT_FLOAT_EQ(raw->m_pDeGhostSlider->valueFraction(), dock->m_pDeGhostSlider->valueFraction()) << step.name;
+        EXPECT_FLOAT_EQ(raw->m_pDeGhostBlendSlider->valueFraction(), dock->m_pDeGhostBlendSlider->valueFraction())
+            << step.name;
+        EXPECT_EQ(raw->m_pDeGhostPanoramaCheckBox->isChecked(), dock->m_pDeGhostPanoramaCheckBox->isChecked())
+            << step.name;
+    }
+    EXPECT_TRUE(dock->m_pDeGhostPanoramaCheckBox->isChecked());
+    EXPECT_TRUE(dock->m_pDeGhostLocalCheckBox->isChecked());
+    EXPECT_TRUE(dock->m_pDeGhostLocalComboBox->isEnabled());
+    EXPECT_TRUE(raw->m_pDeGhostLocalComboBox->isEnabled());
+
+    // The other way: the RAW window's settings, taken silently.
+    raw->m_pDeGhostGroupBox->setChecked(false);
+    raw->m_pDeGhostLocalCheckBox->setChecked(true);
+    raw->m_pDeGhostLocalComboBox->setCurrentIndex(1);
+    raw->m_pDeGhostBlendSlider->setValueFraction(0.25f);
+    raw->m_pDeGhostSlider->setValueFraction(0.75f);
+    raw->m_pDeGhostPanoramaCheckBox->setChecked(false);
+    QSignalSpy forced(dock, &HDROperatorDockWidget::operatorUpdatedForced);
+    CoutCapture out;
+    dock->syncDeghostControls();
+    EXPECT_EQ(forced.count(), 0);
+    EXPECT_EQ(out.Text().find("Automatic De-Ghosting"), std::string::npos);
+    EXPECT_FALSE(dock->m_pDeGhostGroupBox->isChecked());
+    EXPECT_TRUE(dock->m_pDeGhostLocalCheckBox->isChecked());
+    EXPECT_EQ(dock->m_pDeGhostLocalComboBox->currentIndex(), 1);
+    EXPECT_FALSE(dock->m_pDeGhostLocalComboBox->isEnabled());
+    EXPECT_FLOAT_EQ(dock->m_pDeGhostBlendSlider->valueFraction(), raw->m_pDeGhostBlendSlider->valueFraction());
+    EXPECT_FLOAT_EQ(dock->m_pDeGhostSlider->valueFraction(), raw->m_pDeGhostSlider->valueFraction());
+    EXPECT_FALSE(dock->m_pDeGhostPanoramaCheckBox->isChecked());
+}
+
+TEST_F(HDRMethodControls, DepthMapAndDynamicsControlsAskForARecomputation)
+{
+    Open({Photo("tiefe.jpg")});
+    HDROperatorDockWidget* dock = Dock();
+    Reveal(dock->m_pDepthmapGroupBox);
+    Reveal(dock->m_pDynamicsGroupBox);
+    const struct
+    {
+        const char* name;
+        std::function<void()> act;
+        int emits;
+        const char* event;
+        const char* dialog;
+    } steps[] = {
+        {"smoothing", [&] { StepRight(dock->m_pDepthmapSmoothSlider); }, 1, nullptr, nullptr},
+        {"erosion", [&] { StepRight(dock->m_pDepthmapErodeSlider); }, 1, nullptr, nullptr},
+        {"invert", [&] { QTest::mouseClick(dock->m_pDepthmapInvertButton, Qt::LeftButton); }, 1,
+         "0313_DepthMapInvert", nullptr},
+        {"save", [&] { QTest::mouseClick(dock->m_pDepthmapSaveButton, Qt::LeftButton); }, 0, "0314_DepthMapSaved",
+         "Tiefenkarte speichern"},
+        {"dynamics", [&] { StepRight(dock->m_pSigmoidSlider); }, 1, nullptr, nullptr},
+    };
+    for (const auto& step : steps) {
+        const QImage curve = dock->m_pSigmoidCurveLabel->pixmap().toImage();
+        QSignalSpy forced(dock, &HDROperatorDockWidget::operatorUpdatedForced);
+        UsageEventRecorder events;
+        DialogRecorder dialogs;
+        dialogs.QueuePath(QString()); // the save dialog is cancelled
+        {
+            CoutCapture quiet;
+            step.act();
+        }
+        EXPECT_EQ(forced.count(), step.emits) << step.name;
+        if (step.event) {
+            EXPECT_TRUE(events.events.contains(step.event)) << step.name;
+        }
+        if (step.dialog) {
+            ASSERT_EQ(dialogs.requests.size(), 1u) << step.name;
+            EXPECT_EQ(dialogs.requests[0].title.toStdString(), step.dialog);
+        } else {
+            EXPECT_TRUE(dialogs.requests.empty()) << step.name;
+        }
+        // Only the dynamics slider redraws the curve.
+        EXPECT_EQ(dock->m_pSigmoidCurveLabel->pixmap().toImage() != curve, std::string(step.name) == "dynamics")
+            << step.name;
+    }
+    EXPECT_EQ(dock->m_pDepthmapSmoothSlider->value(), 60);
+    EXPECT_EQ(dock->m_pDepthmapErodeSlider->value(), 10);
+    EXPECT_TRUE(dock->m_pDepthmapInvertButton->isChecked());
+    EXPECT_EQ(dock->m_pSigmoidSlider->value(), 10);
+    // A new project returns the depth map and the dynamics to their defaults.
+    {
+        CoutCapture quiet;
+        m_window->resetProject();
+    }
+    EXPECT_EQ(dock->m_pDepthmapSmoothSlider->value(), 50);
+    EXPECT_EQ(dock->m_pDepthmapErodeSlider->value(), 0);
+    EXPECT_FALSE(dock->m_pDepthmapInvertButton->isChecked());
+    EXPECT_EQ(dock->m_pSigmoidSlider->value(), 0);
 }
