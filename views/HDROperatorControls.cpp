@@ -335,6 +335,9 @@ void HDROperatorDockWidget::setImportApplication(const QString& application, con
     m_strImportApplication = application;
     m_strImportPluginType = pluginType;
     GUI::ShowHostExportButtons(exportButtons(), application, pluginType);
+    // The scrolled content follows, so the preset box stays reachable below
+    // the buttons.
+    m_pContentWidget->adjustSize();
 }
 
 void HDROperatorDockWidget::applyExportButtonStyles()

@@ -84,6 +84,7 @@ protected:
 
 TEST_F(HDRMethodControls, TheHostNameDecidesWhichExportButtonShows)
 {
+    Dock()->show();
     const struct
     {
         const char* name;
@@ -104,6 +105,12 @@ TEST_F(HDRMethodControls, TheHostNameDecidesWhichExportButtonShows)
             m_window->setImportApplication(c.name, c.type);
         }
         EXPECT_EQ(Shown(), c.shown) << c.name << "/" << c.type;
+        // Below the buttons the preset box stays within the scrolled content.
+        QCoreApplication::processEvents();
+        QWidget* content = Dock()->contentWidget();
+        const QRect preset(Dock()->presetGroupBox()->mapTo(content, QPoint(0, 0)),
+                           Dock()->presetGroupBox()->size());
+        EXPECT_TRUE(content->rect().contains(preset)) << c.name << "/" << c.type;
     }
 }
 
