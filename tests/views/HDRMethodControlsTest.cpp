@@ -11,6 +11,7 @@
 #include "views/HDRImagePreview.h"
 #include "views/HDROperatorDockWidget.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -172,19 +173,29 @@ TEST_F(HDRMethodControls, TheSecondModeSwitchesToIntegralFusionOnce)
 {
     Reveal(Dock()->m_pFusionModeGroupBox);
     ASSERT_FALSE(Dock()->m_pScenarioLabel->isVisibleTo(Dock()));
+    const int savedVerbose = MP_UI_GetVerbose();
+    MP_UI_SetVerbose(1);
     const struct
     {
         QPushButton* button;
         int emits;
         const char* text;
         bool scenario;
+        const char* event;
+        const char* line; // the verbose line, when the combo changed
     } steps[] = {
-        {Dock()->m_pHDRMode2Button, 1, "Integrale Fusion (Ultra HDR)", true},
-        {Dock()->m_pHDRMode2Button, 0, "Integrale Fusion (Ultra HDR)", true},
-        {Dock()->m_pHDRMode1Button, 1, "Diskrete Fusion (standard)", false},
+        {Dock()->m_pHDRMode2Button, 1, "Integrale Fusion (Ultra HDR)", true, "0316_ultraHDRFusionSelected",
+         "fusionComboBoxIndexChanged: 1\n"},
+        {Dock()->m_pHDRMode2Button, 0, "Integrale Fusion (Ultra HDR)", true, "0316_ultraHDRFusionSelected", nullptr},
+        {Dock()->m_pHDRMode1Button, 1, "Diskrete Fusion (standard)", false, "0315_HDRFusionSelected",
+         "fusionComboBoxIndexChanged: 0\n"},
+        {Dock()->m_pHDRMode2Button, 1, "Integrale Fusion (Ultra HDR)", true, "0316_ultraHDRFusionSelected",
+         "fusionComboBoxIndexChanged: 1\n"},
     };
     for (const auto& step : steps) {
         QSignalSpy forced(Dock(), &HDROperatorDockWidget::operatorUpdatedForced);
+        UsageEventRecorder events;
+        CoutCapture out;
         QTest::mouseClick(step.button, Qt::LeftButton);
         EXPECT_EQ(forced.count(), step.emits) << step.text;
         EXPECT_EQ(Dock()->m_pFusionComboBox->currentText(), step.text);
@@ -192,7 +203,25 @@ TEST_F(HDRMethodControls, TheSecondModeSwitchesToIntegralFusionOnce)
         EXPECT_NE(Dock()->m_pHDRMode1Button->isChecked(), step.scenario);
         EXPECT_EQ(Dock()->m_pScenarioLabel->isVisibleTo(Dock()), step.scenario);
         EXPECT_EQ(Dock()->m_pFusionMetricComboBox->isVisibleTo(Dock()), step.scenario);
+        EXPECT_EQ(events.events.count(step.event), 1) << step.event;
+        EXPECT_EQ(out.Text().find("fusionComboBoxIndexChanged") != std::string::npos, step.line != nullptr);
+        if (step.line) {
+            EXPECT_NE(out.Text().find(step.line), std::string::npos) << out.Text();
+        }
     }
+    // The scenario, chosen from its list.
+    QSignalSpy forced(Dock(), &HDROperatorDockWidget::operatorUpdatedForced);
+    UsageEventRecorder events;
+    CoutCapture out;
+    GUI::CComboBox* metric = Dock()->m_pFusionMetricComboBox;
+    metric->showPopup();
+    metric->view()->setCurrentIndex(metric->model()->index(3, 0));
+    QTest::keyClick(metric->view(), Qt::Key_Return);
+    EXPECT_EQ(metric->currentText(), "Metrik: Architektur");
+    EXPECT_EQ(forced.count(), 1);
+    EXPECT_EQ(events.events, QStringList({"0318_HDRSzenarioComboBox"}));
+    EXPECT_NE(out.Text().find("fusionMetricComboBoxIndexChanged: 3\n"), std::string::npos) << out.Text();
+    MP_UI_SetVerbose(savedVerbose);
 }
 
 TEST_F(HDRMethodControls, TheDeGhostQuestionsRestoreOnNoAndActOnYes)
