@@ -10,6 +10,7 @@
 #include "model/IProject.h"
 #include "model/postprocessing/IPPPanelValues.h"
 #include "model/postprocessing/SPPOperator.h"
+#include "toolkit/GUI_HostExportButtons.h"
 #include "toolkit/HDRDockWidget.h"
 
 #include <QMap>
@@ -335,6 +336,10 @@ private:
     void setupContentLayout();
     void InitializeEditingMode();
     void InitializeExportArea();
+    GUI::HostExportButtons exportButtons()
+    {
+        return {&m_pExportLRButton, &m_pExportPSButton, &m_pExportPSEButton, &m_pExportCancelButton};
+    }
     void InitializeRadarLabel();
     void InitializeTonemappingPostprocessList(QWidget* mainWindow);
     void InitializeGreyConversion();

@@ -10,6 +10,7 @@
 #include "model/postprocessing/CPostProcessing.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_CollapsibleStates.h"
+#include "toolkit/GUI_HostExportButtons.h"
 #include "toolkit/HDRCollapsible.h"
 #include "toolkit/HDRSlider.h"
 
@@ -83,46 +84,14 @@ void HDRPostProcessingDockWidget::finishModeButtonClicked()
 
 void HDRPostProcessingDockWidget::InitializeExportArea()
 {
-    const struct
-    {
-        QPushButton** button;
-        const char* member;
-        const char* icon;
-        const char* text;
-        const char* toolTip;
-        int height;
-        void (HDRPostProcessingDockWidget::*slot)();
-    } buttons[4] = {
-        {&m_pExportLRButton, "m_pExportLRButton", "PluginSendTo", QT_TR_NOOP("Export -> Lightroom"),
-         QT_TR_NOOP("tooltip Abschließen and Export to LR"), 46, &HDRPostProcessingDockWidget::exportLRButtonClicked},
-        {&m_pExportPSButton, "m_pExportPSButton", "PluginSendTo", QT_TR_NOOP("Export -> Photoshop"),
-         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"), 46,
-         &HDRPostProcessingDockWidget::exportPSButtonClicked},
-        {&m_pExportPSEButton, "m_pExportPSEButton", "PluginSendTo", QT_TR_NOOP("Export -> Photoshop Elements"),
-         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop Elements"), 46,
-         &HDRPostProcessingDockWidget::exportPSEButtonClicked},
-        {&m_pExportCancelButton, "m_pExportCancelButton", "PluginCancel", QT_TR_NOOP("Abbrechen"),
-         QT_TR_NOOP("tooltip Export Abbrechen"), 36, &HDRPostProcessingDockWidget::exportCancelButtonClicked},
-    };
-    for (const auto& def : buttons) {
-        auto* button = new QPushButton(QIcon::fromTheme(def.icon, QIcon()), "  " + tr(def.text), this);
-        button->setObjectName(def.member);
-        button->setToolTip(PanelToolTip(def.toolTip));
-        button->setFlat(true);
-        button->setFixedHeight(def.height);
-        connect(button, &QPushButton::clicked, this, def.slot);
-        m_pPanelLayout->addWidget(button);
-        button->hide();
-        *def.button = button;
-    }
+    GUI::CreateHostExportButtons(this, m_pPanelLayout, exportButtons(),
+                                 {[this] { exportLRButtonClicked(); }, [this] { exportPSButtonClicked(); },
+                                  [this] { exportPSEButtonClicked(); }, [this] { exportCancelButtonClicked(); }});
 }
 
 void HDRPostProcessingDockWidget::setImportApplication(const QString& application, const QString& pluginType)
 {
-    m_pExportLRButton->setVisible(application == "Lightroom");
-    m_pExportPSButton->setVisible(application == "Photoshop");
-    m_pExportPSEButton->setVisible(application == "Photoshop Elements");
-    m_pExportCancelButton->setVisible(pluginType == "FILTER");
+    GUI::ShowHostExportButtons(exportButtons(), application, pluginType);
 }
 
 // Whichever button was pressed, the main window sends the result to the host

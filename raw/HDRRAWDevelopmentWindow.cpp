@@ -143,17 +143,18 @@ int HDRRAWDevelopmentWindow::loadStepCount() const
     return steps;
 }
 
-void HDRRAWDevelopmentWindow::takeDeGhostSettings(bool group, bool local, int method, float blendFraction,
-                                                  float sharpnessFraction, bool panorama)
+void HDRRAWDevelopmentWindow::takeDeGhostSettings()
 {
-    m_pDeGhostGroupBox->setChecked(group);
-    m_pDeGhostLocalCheckBox->setChecked(local);
-    if (method >= 0 && method < m_pDeGhostLocalComboBox->count())
-        m_pDeGhostLocalComboBox->setCurrentIndex(method);
+    const HDROperatorDockWidget* dock = g_pHDROperatorDock;
+    if (!dock)
+        return;
+    m_pDeGhostGroupBox->setChecked(dock->m_pDeGhostGroupBox->isChecked());
+    m_pDeGhostLocalCheckBox->setChecked(dock->m_pDeGhostLocalCheckBox->isChecked());
+    m_pDeGhostLocalComboBox->setCurrentIndex(dock->m_pDeGhostLocalComboBox->currentIndex());
     applyDeGhostMethodRule();
-    m_pDeGhostBlendSlider->setValueFraction(blendFraction);
-    m_pDeGhostSlider->setValueFraction(sharpnessFraction);
-    m_pDeGhostPanoramaCheckBox->setChecked(panorama);
+    m_pDeGhostBlendSlider->setValueFraction(dock->m_pDeGhostBlendSlider->valueFraction());
+    m_pDeGhostSlider->setValueFraction(dock->m_pDeGhostSlider->valueFraction());
+    m_pDeGhostPanoramaCheckBox->setChecked(dock->m_pDeGhostPanoramaCheckBox->isChecked());
 }
 
 void HDRRAWDevelopmentWindow::saveGroupStates()

@@ -43,9 +43,8 @@ public:
     int alignQuality() const;
     // The HDR method dock's de-ghost controls copied into the window, in the
     // order group, local box, method, the method's enable rule, the two
-    // slider fractions, panorama.
-    void takeDeGhostSettings(bool group, bool local, int method, float blendFraction, float sharpnessFraction,
-                             bool panorama);
+    // slider fractions, panorama. Nothing without the dock.
+    void takeDeGhostSettings();
     // The checked states of the seven section groups (colour space, white
     // balance, RAW options, denoise, optimisation, alignment, de-ghosting).
     void saveGroupStates();

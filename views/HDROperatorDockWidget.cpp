@@ -8,6 +8,7 @@
 #include "toolkit/HDRSlider.h"
 
 #include <QDomDocument>
+#include <QGroupBox>
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -29,14 +30,9 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(5);
     layout->setContentsMargins(9, 11, 7, 11);
-    for (QPushButton*& button : m_aGreenButtons) {
-        button = new QPushButton(m_pPanelWidget);
-        button->hide();
-        layout->addWidget(button);
-    }
-    m_pCancelButton = new QPushButton(m_pPanelWidget);
-    m_pCancelButton->hide();
-    layout->addWidget(m_pCancelButton);
+    createExportButtons(layout);
+    buildFusionModeBox(layout);
+    buildFusionSumBox(layout);
 
     m_pOperatorList = new _QListWidgetWithContextMenu(m_pPanelWidget);
     buildOperatorList(document);
@@ -46,6 +42,9 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     buildParameterBox(layout);
     buildParameterPages(document);
     applyParameterPageStyle();
+    buildDeGhostBox(layout);
+    buildDepthMapBox(layout);
+    buildDynamicsBox(layout);
     m_pContentLayout->addWidget(m_pPanelWidget);
 
     if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
@@ -90,15 +89,6 @@ void HDROperatorDockWidget::applyParameterPageStyle()
     if (m_pParameterStack)
         m_pParameterStack->setStyleSheet(
             GUI::StyleTheme().applyStylePlaceholders("QWidget { background-color: transparent; }", 0));
-}
-
-void HDROperatorDockWidget::applyExportButtonStyles()
-{
-    if (!g_pMainWindow)
-        return;
-    for (QPushButton* button : m_aGreenButtons)
-        g_pMainWindow->setGreenButtonStyle(button);
-    g_pMainWindow->setRedButtonStyle(m_pCancelButton);
 }
 
 HDRSlider* HDROperatorDockWidget::slider(int row, int slot) const

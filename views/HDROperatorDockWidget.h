@@ -1,8 +1,11 @@
 #pragma once
 // The HDR method dock: the HDR methods of the compiled-in catalogue with one
-// page of parameter sliders each, the HDR presets and the smoothing choice.
-// Only the preset box (and the export buttons) show; the list, the smoothing
-// box and the pages are kept up to date and saved like visible controls.
+// page of parameter sliders each, the HDR presets and the smoothing choice,
+// the host export buttons, and the fusion, de-ghost, depth-map and HDR
+// dynamics controls. Only the preset box (and the export buttons after a host
+// hand-over) show; the other controls are kept up to date and saved like
+// visible ones, and others read them (the RAW window the de-ghost controls,
+// the series and the writer the dynamics slider).
 // The selected method reaches the series as a kernel name and an 11 x 256
 // parameter block; both live in a snapshot the GUI thread renews on every
 // change, so other threads (batch processing) read them without widgets.
@@ -17,7 +20,10 @@
 #include <vector>
 
 class HDRSlider;
+class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
+class QLabel;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
@@ -56,18 +62,31 @@ public:
     QString currentOperatorKernel() const;
     void currentOperatorParameters(float* pParameters) const;
 
-    // All sliders to their defaults, row 1 (or 0) selected.
+    // All method sliders to their defaults, row 1 (or 0) selected, the HDR
+    // dynamics back to neutral.
     void resetAll();
     // The sliders of one row to their defaults, silently.
     void resetOperatorSliders(int row);
     // The preset combo to "HDR Preset Entropie weich", applied.
     void selectDefaultPreset();
 
-    // The de-ghost, depth-map and dynamics controls are not part of the
-    // dock yet; the RAW window keeps the de-ghost settings meanwhile.
-    void syncDeghostControls() {}
-    void resetDepthMap() {}
-    void updateDynamicRangeLabel() {}
+    // The de-ghost controls from the RAW development window's counterparts
+    // (the group box's own signals stay active).
+    void syncDeghostControls();
+    // The method combo is enabled exactly while the group box and the local
+    // check box are both checked.
+    void updateDeGhostMethodState();
+    // The depth-map sliders to their defaults, the invert button unchecked.
+    void resetDepthMap();
+    // "Dynamik: r:1 (EV)" of the current series; nothing without one.
+    void updateDynamicRangeLabel();
+    // Sets the dynamics slider to (1 - mean luminance) ^ power, measuring the
+    // recomputed result again until it settles (at most ten rounds).
+    void applySigmoidPreset(float power);
+    // Draws the dynamics curve of the slider's value into its label.
+    void updateSigmoidCurve();
+    // The mode buttons (and the scenario controls) follow the fusion combo.
+    void syncFusionModeButtons();
 
     bool SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
@@ -83,18 +102,55 @@ public:
     QGroupBox* parameterGroupBox() const { return m_pParameterGroupBox; }
 
     // The host that started the program and the plug-in type, as the main
-    // window's host record hands them on; the export area follows them.
-    void setImportApplication(const QString& application, const QString& pluginType)
-    {
-        m_strImportApplication = application;
-        m_strImportPluginType = pluginType;
-    }
+    // window's host record hands them on: the export button of that host
+    // shows, and the cancel button for a filter plug-in.
+    void setImportApplication(const QString& application, const QString& pluginType);
     const QString& importApplication() const { return m_strImportApplication; }
     const QString& importPluginType() const { return m_strImportPluginType; }
 
     QWidget* panelWidget() const { return m_pPanelWidget; }
-    const std::array<QPushButton*, 3>& greenButtons() const { return m_aGreenButtons; }
-    QPushButton* cancelButton() const { return m_pCancelButton; }
+    std::array<QPushButton*, 3> greenButtons() const
+    {
+        return {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton};
+    }
+    QPushButton* cancelButton() const { return m_pExportCancelButton; }
+
+    QPushButton* m_pExportLRButton = nullptr;
+    QPushButton* m_pExportPSButton = nullptr;
+    QPushButton* m_pExportPSEButton = nullptr;
+    QPushButton* m_pExportCancelButton = nullptr;
+
+    QGroupBox* m_pFusionModeGroupBox = nullptr;
+    QPushButton* m_pHDRMode1Button = nullptr;
+    QPushButton* m_pHDRMode2Button = nullptr;
+    QLabel* m_pScenarioLabel = nullptr;
+    GUI::CComboBox* m_pFusionMetricComboBox = nullptr;
+    GUI::CComboBox* m_pFusionComboBox = nullptr;
+    QGroupBox* m_pFusionSumGroupBox = nullptr;
+    // The three mutually exclusive sum buttons, then the sharp button.
+    std::array<QPushButton*, 4> m_pFusionSumButtons{};
+
+    QGroupBox* m_pDeGhostGroupBox = nullptr;
+    QCheckBox* m_pDeGhostLocalCheckBox = nullptr;
+    GUI::CComboBox* m_pDeGhostLocalComboBox = nullptr;
+    HDRSlider* m_pDeGhostBlendSlider = nullptr;
+    HDRSlider* m_pDeGhostSlider = nullptr;
+    QCheckBox* m_pDeGhostPanoramaCheckBox = nullptr;
+
+    QGroupBox* m_pDepthmapGroupBox = nullptr;
+    QPushButton* m_pDepthmapInvertButton = nullptr;
+    HDRSlider* m_pDepthmapSmoothSlider = nullptr;
+    HDRSlider* m_pDepthmapErodeSlider = nullptr;
+    QPushButton* m_pDepthmapSaveButton = nullptr;
+
+    QGroupBox* m_pDynamicsGroupBox = nullptr;
+    // Its value fraction is the HDR dynamics value (0..1, 0.5 neutral).
+    HDRSlider* m_pSigmoidSlider = nullptr;
+    QPushButton* m_pSigmoidDarkButton = nullptr;
+    QPushButton* m_pSigmoidOptimalButton = nullptr;
+    QPushButton* m_pSigmoidBrightButton = nullptr;
+    QLabel* m_pSigmoidCurveLabel = nullptr;
+    QLabel* m_pDynamicRangeLabel = nullptr;
 
 signals:
     void operatorUpdated();
@@ -108,6 +164,35 @@ public slots:
     void listItemEntered(QListWidgetItem* item);
     void smoothingSelected(int index);
 
+    void deGhostGroupBoxClicked();
+    void deGhostLocalCheckBoxClicked();
+    void deGhostLocalComboBoxIndexChanged(int index);
+    void deGhostPanoramaCheckBoxClicked();
+    void deGhostSliderValueChanged();
+    void deGhostBlendSliderValueChanged();
+    void deghostOptimizeButtonClicked();
+
+    void hdrFusionButtonClicked();
+    void fusionMetricComboBoxIndexChanged(int index);
+    void fusionComboBoxIndexChanged(int index);
+    void hdrFusionSumButtonClicked();
+
+    void depthmapSmoothSliderValueChanged();
+    void depthmapErodeSliderValueChanged();
+    void depthmapInvertButtonClicked();
+    void depthmapSaveButtonClicked();
+    void bwCheckBoxChanged();
+
+    void sigmoidSliderValueChanged();
+    void sigmoidDarkButtonClicked();
+    void sigmoidOptimalButtonClicked();
+    void sigmoidBrightButtonClicked();
+
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
+
 private:
     void readCatalogue(QDomDocument& document);
     void buildOperatorList(const QDomDocument& document);
@@ -115,6 +200,18 @@ private:
     void buildPresetBox(QVBoxLayout* layout);
     void buildSmoothingBox(QVBoxLayout* layout);
     void buildParameterBox(QVBoxLayout* layout);
+    void createExportButtons(QVBoxLayout* layout);
+    std::array<QPushButton**, 4> exportButtons()
+    {
+        return {&m_pExportLRButton, &m_pExportPSButton, &m_pExportPSEButton, &m_pExportCancelButton};
+    }
+    void buildFusionModeBox(QVBoxLayout* layout);
+    void buildFusionSumBox(QVBoxLayout* layout);
+    void buildDeGhostBox(QVBoxLayout* layout);
+    void buildDepthMapBox(QVBoxLayout* layout);
+    void buildDynamicsBox(QVBoxLayout* layout);
+    // A counter of the statistics and a usage event, for the dynamics presets.
+    void countDynamicsPreset(const char* counter, const char* event, float power);
     bool presetDiffers() const;
     void updateSmoothingChoice();
     void fallBackToFirstPresetIfChanged();
@@ -124,8 +221,6 @@ private:
     void renewSnapshot();
 
     QWidget* m_pPanelWidget = nullptr;
-    std::array<QPushButton*, 3> m_aGreenButtons{};
-    QPushButton* m_pCancelButton = nullptr;
 
     _QListWidgetWithContextMenu* m_pOperatorList = nullptr;
     QStackedWidget* m_pParameterStack = nullptr;

@@ -127,6 +127,8 @@ void HDROperatorDockWidget::resetAll()
         resetOperatorSliders(row);
     m_pOperatorList->setCurrentRow(m_iOperatorCount > 1 ? 1 : 0);
     renewSnapshot();
+    m_pSigmoidSlider->resetToDefault();
+    updateSigmoidCurve();
 }
 
 void HDROperatorDockWidget::selectDefaultPreset()

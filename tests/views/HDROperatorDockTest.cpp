@@ -5,6 +5,7 @@
 #include "toolkit/HDRInnerSlider.h"
 
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -46,6 +47,16 @@ TEST_F(HDROperatorDock, AfterConstructionTheAveragePresetIsApplied)
     EXPECT_FALSE(m_dock->parameterGroupBox()->isVisibleTo(m_dock.get()));
     for (QPushButton* button : m_dock->greenButtons())
         EXPECT_FALSE(button->isVisibleTo(m_dock.get()));
+    EXPECT_FALSE(m_dock->cancelButton()->isVisibleTo(m_dock.get()));
+    for (QGroupBox* box : {m_dock->m_pFusionModeGroupBox, m_dock->m_pFusionSumGroupBox, m_dock->m_pDeGhostGroupBox,
+                           m_dock->m_pDepthmapGroupBox, m_dock->m_pDynamicsGroupBox})
+        EXPECT_FALSE(box->isVisibleTo(m_dock.get())) << box->title().toStdString();
+    // The dynamics curve is drawn once, at the size of a screen below 2560.
+    EXPECT_EQ(m_dock->m_pSigmoidCurveLabel->pixmap().size(), QSize(286, 187));
+    EXPECT_TRUE(m_dock->m_pDeGhostGroupBox->isChecked());
+    EXPECT_EQ(m_dock->m_pDeGhostSlider->value(), 50);
+    EXPECT_EQ(m_dock->m_pDeGhostBlendSlider->value(), 0);
+    EXPECT_EQ(m_dock->m_pSigmoidSlider->value(), 0);
     EXPECT_EQ(g_pHDROperatorDock, m_dock.get());
 }
 
