@@ -13,6 +13,8 @@
 #include "engine/opencl/OpenCLManager.h"
 #include "engine/pixels/MP_Conversions.h"
 #include "engine/pixels/MP_Resample.h"
+#include "engine/video/MP_CombineVideoFrames.h"
+#include "engine/video/MP_VideoSplitView.h"
 #include "model/exposure/ImageFiles.h"
 #include "model/postprocessing/CPostProcessing.h"
 #include "model/series/CExposureSeries.h"
@@ -23,11 +25,6 @@
 #include "video/CVideoDockWidget.h"
 #include "views/HDRExposureDockWidget.h"
 
-#if __has_include("engine/video/MP_CombineVideoFrames.h")
-#include "engine/video/MP_CombineVideoFrames.h"
-#include "engine/video/MP_VideoSplitView.h"
-#define ZR_VIDEO_COMBINATION 1
-#endif
 
 #include <QDockWidget>
 
@@ -167,11 +164,9 @@ void HDRMainWindow::ProcessVideoFrame(unsigned char* source, int sourceWidth, in
     const int splitMode = m_pPostProcessingDockWidget ? m_pPostProcessingDockWidget->videoSplitMode() : 0;
     if (history.Length() > 1 && master) {
         StoreVideoFrameHistory(master, f, e);
-#ifdef ZR_VIDEO_COMBINATION
         const int method = m_pPostProcessingDockWidget ? m_pPostProcessingDockWidget->videoFrameCombineMethod() : 0;
         MP_MT_CombineVideoFrames(history.Slots(), master, f, e, history.Index(), history.Length(), method);
         MP_MT_VideoSplitView(history.Slots()[history.Index()], master, f, e, splitMode);
-#endif
         history.Advance();
     }
 
@@ -196,12 +191,8 @@ void HDRMainWindow::ProcessVideoFrame(unsigned char* source, int sourceWidth, in
     // The result images may have been made anew by the runs above.
     const SVideoFrameImages after = videoFrameImages(m_pExposureSeries, seriesDock);
     uint16_t* result = const_cast<uint16_t*>(after.result);
-#ifdef ZR_VIDEO_COMBINATION
     if (history.Length() <= 1 && after.master && result)
         MP_MT_VideoSplitView(after.master, result, f, e, splitMode);
-#else
-    (void)splitMode;
-#endif
 
     if (result && f > 0 && e > 0) {
         const int modulo = MP_UI_GetVideoResolutionModulo();
