@@ -3,6 +3,7 @@
 // the result at the output size. A small photo is the series; the engine
 // runs on the CPU.
 #include "MainRoadFixture.h"
+#include "VideoStackFixtures.h"
 
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Params.h"
@@ -12,7 +13,6 @@
 #include "engine/pixels/MP_Conversions.h"
 #include "engine/pixels/MP_Resample.h"
 #include "mainwindow/VideoFrameHistory.h"
-#include "model/postprocessing/SPPOperator.h"
 #include "model/series/CExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "toolkit/Helper_ImageBuffer.h"
@@ -44,26 +44,6 @@ std::vector<uint16_t> Widen(const std::vector<unsigned char>& frame)
     for (size_t i = 0; i < frame.size(); ++i)
         wide[i] = uint16_t(frame[i] * 257);
     return wide;
-}
-
-// A stack entry with a plainly visible effect: a strong colour temperature.
-SPPOperator WarmingOperator()
-{
-    auto slot = [](EParamType kind, std::initializer_list<float> values) {
-        SPPParameter parameter;
-        parameter.eType = kind;
-        int i = 0;
-        for (float v : values)
-            parameter.pfValues[i++] = v;
-        return parameter;
-    };
-    SPPOperator entry;
-    entry.Kernel = QStringLiteral("MP_calcPixelColorTemperature");
-    entry.Name = QStringLiteral("Farbtemperatur");
-    entry.Params = {slot(eSLIDER, {0.9f}),
-                    slot(eSPLINE, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f}),
-                    slot(eCOMBO, {0.0f, 100.0f}), slot(eGEO, {})};
-    return entry;
 }
 
 // The artefact record as the save fills it, level 1 to 4.
@@ -259,7 +239,7 @@ TEST_F(VideoFrameProcessing, ReExposureAndWhichResultIsSent)
 
     // A visible stack: the output is the stack's result with the series dock
     // hidden, the series' own result with it shown.
-    m_window->m_pPostProcessing->operators() = {WarmingOperator()};
+    m_window->m_pPostProcessing->operators() = {VisibleOperator()};
     m_window->m_pPostProcessing->setForceUpdate(true);
     const std::vector<unsigned char> stacked = Process(frame);
     std::vector<unsigned char> ppResult(stacked.size());
