@@ -6,6 +6,7 @@
 // RGB48 frame and, where OpenCV is installed, cv::flip plus convertTo.
 #include "BenchOffscreenApp.h"
 #include "BenchQuietStdout.h"
+#include "BenchVideoClip.h"
 
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_Conversions.h"
@@ -13,10 +14,7 @@
 #include "model/postprocessing/CPostProcessing.h"
 #include "toolkit/CProgramState.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -31,23 +29,11 @@
 namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-constexpr int kClipFrames = 250;
 constexpr size_t kSamples = size_t(kWidth) * kHeight * 3;
 
-// A 10 s testsrc clip with AAC audio, made once for the whole run.
 const QString& SaveSourceClip()
 {
-    static QTemporaryDir dir;
-    static const QString clip = [] {
-        const QString path = dir.path() + "/testsrc1080.mp4";
-        QProcess ffmpeg;
-        ffmpeg.start(QStandardPaths::findExecutable("ffmpeg"),
-                     {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=duration=10:size=1920x1080:rate=25", "-f",
-                      "lavfi", "-i", "sine=frequency=440:duration=10", "-c:v", "libx264", "-preset", "ultrafast",
-                      "-c:a", "aac", "-shortest", path});
-        ffmpeg.waitForFinished(-1);
-        return ffmpeg.exitCode() == 0 ? path : QString();
-    }();
+    static const QString clip = BenchVideoClip1080(true);
     return clip;
 }
 
@@ -80,7 +66,7 @@ void BM_VideoSaveEmptyStack(benchmark::State& state)
     int64_t frames = 0;
     for (auto _ : state) {
         window->ProcessVideo(out.path() + "/saved.mp4");
-        frames += kClipFrames;
+        frames += kBenchClipFrames;
     }
     state.counters["frames/s"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
@@ -89,24 +75,7 @@ BENCHMARK(BM_VideoSaveEmptyStack)->Unit(benchmark::kMillisecond)->Iterations(2)-
 // ffmpeg alone: the same decode, the encoder at the save's settings.
 void BM_FFmpegDecodeEncode(benchmark::State& state)
 {
-    if (SaveSourceClip().isEmpty()) {
-        state.SkipWithError("no ffmpeg to make the clip");
-        return;
-    }
-    QTemporaryDir out;
-    const QString threads = QString::number(QThread::idealThreadCount());
-    int64_t frames = 0;
-    for (auto _ : state) {
-        QProcess ffmpeg;
-        ffmpeg.start(QStandardPaths::findExecutable("ffmpeg"),
-                     {"-threads", threads, "-v", "quiet", "-i", SaveSourceClip(), "-threads", threads, "-c:v",
-                      "libx264", "-pix_fmt", "yuv420p", "-crf", "23", "-c:a", "copy", "-y", out.path() + "/direct.mp4"});
-        ffmpeg.waitForFinished(-1);
-        if (ffmpeg.exitCode() != 0)
-            state.SkipWithError("ffmpeg failed");
-        frames += kClipFrames;
-    }
-    state.counters["frames/s"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+    BenchFFmpegTranscode(state, SaveSourceClip(), {"-c:a", "copy"});
 }
 BENCHMARK(BM_FFmpegDecodeEncode)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
