@@ -13,12 +13,14 @@
 #include "engine/pixels/MP_Conversions.h"
 #include "engine/pixels/MP_Resample.h"
 #include "mainwindow/VideoFrameHistory.h"
+#include "model/exposure/ImageFiles.h"
 #include "model/series/CExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "toolkit/Helper_ImageBuffer.h"
 #include "video/CVideoDockWidget.h"
 #include "views/HDRExposureDockWidget.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -293,4 +295,23 @@ TEST_F(VideoFrameProcessing, HistoryCombinesFramesAndTheSplitMarksItsSeam)
     EXPECT_EQ(brightColumns[1], brightColumns[0] + 1);
     EXPECT_NEAR(brightColumns[0], m_w / 2, 1);
     EXPECT_EQ(VideoFrameHistory().AllocatedSlots(), 0);
+}
+
+TEST_F(VideoFrameProcessing, ASingleFrameShownMirroredAsTheMaster)
+{
+    const QString framePath = Photo("shown.png", m_w, m_h);
+    std::vector<uint16_t> expected(size_t(m_w) * size_t(m_h) * 3);
+    ASSERT_EQ(LoadImageToRGB48(framePath, m_w, m_h, expected.data(), false), 0);
+    MP_MT_FlipVerticalRGB48(expected.data(), m_w, m_h);
+    {
+        CoutCapture quiet;
+        m_window->ShowVideoFrame(framePath, false, true, 0);
+    }
+    EXPECT_EQ(MasterCopy(), expected);
+    // The stack ran on the shown frame.
+    int w = 0;
+    int h = 0;
+    CPostProcessing::resultSize(&w, &h);
+    ASSERT_EQ(QSize(w, h), QSize(m_w, m_h));
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), CPostProcessing::resultBuffer()));
 }
