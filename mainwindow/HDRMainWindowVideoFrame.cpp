@@ -45,7 +45,7 @@ bool holdsVideoFrame(const Helper::CRGB24Buffer& buffer)
 struct SVideoFrameImages
 {
     uint16_t* master = nullptr;
-    const uint16_t* result = nullptr;
+    uint16_t* result = nullptr;
     int width = 0;
     int height = 0;
 };
@@ -190,7 +190,7 @@ void HDRMainWindow::ProcessVideoFrame(unsigned char* source, int sourceWidth, in
 
     // The result images may have been made anew by the runs above.
     const SVideoFrameImages after = videoFrameImages(m_pExposureSeries, seriesDock);
-    uint16_t* result = const_cast<uint16_t*>(after.result);
+    uint16_t* result = after.result;
     if (history.Length() <= 1 && after.master && result)
         MP_MT_VideoSplitView(after.master, result, f, e, splitMode);
 

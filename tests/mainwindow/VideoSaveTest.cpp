@@ -19,6 +19,7 @@
 
 #include <QTemporaryDir>
 
+#include <stdexcept>
 #include <vector>
 
 using namespace VideoFixtures;
@@ -203,6 +204,24 @@ TEST_F(VideoSave, FailedStoppedOrDamagedSavesRestoreEverything)
         EXPECT_FALSE(QFile::exists(m_out + "/damaged.mp4"));
         ASSERT_EQ(dialogs.requests.size(), 1u);
         EXPECT_TRUE(dialogs.requests[0].text.endsWith("0101")) << dialogs.requests[0].text.toStdString();
+        ExpectRestored(before);
+    }
+    {
+        SCOPED_TRACE("thrown");
+        DialogRecorder dialogs;
+        int frames = 0;
+        CMovieHandling::SetFrameHandlerForTests([&](Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& output) {
+            m_window->ProcessVideoFrame(source, output);
+            if (++frames == 3)
+                throw std::runtime_error("frame failed");
+        });
+        {
+            CoutCapture quiet;
+            EXPECT_THROW(m_window->saveVideo(m_out + "/thrown.mp4"), std::runtime_error);
+        }
+        CMovieHandling::SetFrameHandlerForTests({});
+        EXPECT_FALSE(QFile::exists(m_out + "/thrown.mp4"));
+        EXPECT_FALSE(m_window->m_pMovieHandling->m_bJobOpen);
         ExpectRestored(before);
     }
     EXPECT_TRUE(QDir(m_out).entryList(QDir::Files).isEmpty()) << QDir(m_out).entryList(QDir::Files).join(' ').toStdString();
