@@ -8,12 +8,10 @@
 #include "toolkit/Helper_ImageBuffer.h"
 
 #include "BenchQuietStdout.h"
+#include "BenchVideoClip.h"
 
 #include <QCoreApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -25,19 +23,9 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr size_t kFrameBytes = static_cast<size_t>(kWidth) * kHeight * 3;
 
-// A 10 s testsrc clip, made once for the whole run.
 const QString& SourceClip()
 {
-    static QTemporaryDir dir;
-    static const QString clip = [] {
-        const QString path = dir.path() + "/testsrc1080.mp4";
-        QProcess ffmpeg;
-        ffmpeg.start(QStandardPaths::findExecutable("ffmpeg"),
-                     {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=duration=10:size=1920x1080:rate=25", "-c:v",
-                      "libx264", "-preset", "ultrafast", path});
-        ffmpeg.waitForFinished(-1);
-        return ffmpeg.exitCode() == 0 ? path : QString();
-    }();
+    static const QString clip = BenchVideoClip1080(false);
     return clip;
 }
 
@@ -130,24 +118,7 @@ BENCHMARK(BM_FramePassIdentity)->Unit(benchmark::kMillisecond)->Iterations(2)->U
 // ffmpeg alone: the same decode and the same encoder settings as the pass.
 void BM_FFmpegTranscode(benchmark::State& state)
 {
-    if (SourceClip().isEmpty()) {
-        state.SkipWithError("no ffmpeg to make the clip");
-        return;
-    }
-    QTemporaryDir out;
-    const QString threads = QString::number(QThread::idealThreadCount());
-    int64_t frames = 0;
-    for (auto _ : state) {
-        QProcess ffmpeg;
-        ffmpeg.start(QStandardPaths::findExecutable("ffmpeg"),
-                     {"-threads", threads, "-v", "quiet", "-i", SourceClip(), "-threads", threads, "-c:v", "libx264",
-                      "-pix_fmt", "yuv420p", "-crf", "23", "-an", "-y", out.path() + "/direct.mp4"});
-        ffmpeg.waitForFinished(-1);
-        if (ffmpeg.exitCode() != 0)
-            state.SkipWithError("ffmpeg failed");
-        frames += 250;
-    }
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    BenchFFmpegTranscode(state, SourceClip(), {"-an"});
 }
 BENCHMARK(BM_FFmpegTranscode)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 } // namespace

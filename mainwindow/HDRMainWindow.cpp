@@ -305,7 +305,7 @@ void HDRMainWindow::createLateDocks()
     RunTimedMainWindowStep(" ms - createVideoDock", [this] {
         m_pVideoDock = new CVideoDockWidget(tr("Videoeinstellungen"), this, m_pMovieHandling);
         m_pVideoDock->setObjectName("video_window");
-        connect(m_pVideoDock, &CVideoDockWidget::SigSave, this, &HDRMainWindow::saveVideo);
+        connect(m_pVideoDock, &CVideoDockWidget::SigSave, this, qOverload<>(&HDRMainWindow::saveVideo));
         m_pVideoDock->setFloating(false);
         addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
         m_pVideoDock->hide();
@@ -453,7 +453,10 @@ void HDRMainWindow::CreatePixmapThreadSafeSlot()
     m_waitPixmap.wakeAll();
 }
 
-void HDRMainWindow::saveVideo() {}
+void HDRMainWindow::saveVideo()
+{
+    saveVideo(QString());
+}
 void HDRMainWindow::alignScrollClicked() {}
 void HDRMainWindow::alignRotateClicked() {}
 void HDRMainWindow::alignZoomClicked() {}

@@ -100,6 +100,9 @@ public:
 class HDRMainWindow : public QMainWindow, public GUI::IMainWindowLink, public ISeriesHost
 {
     Q_OBJECT
+    // Restores what a video save changed, private state included.
+    friend class CVideoSaveScope;
+
 public:
     // gpuUnavailable: non-zero when the OpenCL set-up failed; commandLine:
     // every argument joined by single blanks; systemName: the operating system.
@@ -227,11 +230,28 @@ public:
     // then takes the output's data, then the source's (each through its clear
     // policy) and hands both to the pointer form.
     void ProcessVideoFrame(Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& output);
-    // Fills the output frame (RGB24, rows packed) from the source frame. For
-    // now a frame of the same size is copied through; an output of another
-    // size is left as it is.
+    // One frame of a video save (RGB24, rows packed): into the master image
+    // (scaled when its size differs), corrected, combined with the frame
+    // history, re-exposed, through the series and the stack, and out of the
+    // result into the output frame (top-left crop within the rounding
+    // modulo, scaled otherwise). Null or empty frames change nothing.
     virtual void ProcessVideoFrame(unsigned char* source, int sourceWidth, int sourceHeight, unsigned char* output,
                                    int outputWidth, int outputHeight);
+    // The artefact reduction of a level of 1 to 4 (above 4 counts as 4),
+    // then the mirrors, in place on an RGB48 frame.
+    void CorrectVideoFrame(uint16_t* frame, int width, int height, bool mirror, bool flip, int level);
+    // Re-exposes the frame to the master exposure's ExposureValue when that
+    // differs from 0.5 by more than 0.001.
+    void ReExposeVideoFrame(int width, int height, uint16_t* frame);
+    // Copies the frame into the history's current slot (allocated on first use).
+    void StoreVideoFrameHistory(const uint16_t* frame, int width, int height);
+    // Shows a frame extracted to an image file as the master image, mirrored
+    // and corrected, through the series and the stack.
+    void ShowVideoFrame(const QString& path, bool mirror, bool flip, int level);
+    // Runs the video job of the loaded video into the path with every frame
+    // through ProcessVideoFrame; the engine state, the window and the master
+    // image are restored on every way out.
+    void ProcessVideo(const QString& path);
 
     // The before/after pair of the preview's swap. Source: in post-processing
     // mode the series' own image, otherwise the master exposure's, at preview
@@ -431,6 +451,11 @@ public slots:
     void OnCompareWindowClosed();
     void OnTimelineWindowClosed();
     void saveVideo();
+    // Saves the loaded video into the path; an empty path asks for one.
+    void saveVideo(QString FilePath);
+    // The video dock stops floating and goes back to the bottom.
+    void ResetVideoDock();
+    void ShowVideoDock(bool bState);
     void showLimitsClicked();
     void showHeatmapClicked();
     void geometryClicked();

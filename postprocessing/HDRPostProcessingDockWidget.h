@@ -176,9 +176,15 @@ public:
     float lastRadarX() const { return m_fRadarLastX; }
     float lastRadarY() const { return m_fRadarLastY; }
     // The video split area is never built: mode 0, step 1, method 0.
-    int videoSplitMode() const { return 0; }
-    int videoSplitStep() const { return 1; }
-    int videoFrameCombineMethod() const { return 0; }
+    int videoSplitMode() const { return s_videoQueries.splitMode; }
+    int videoSplitStep() const { return s_videoQueries.splitStep; }
+    int videoFrameCombineMethod() const { return s_videoQueries.combineMethod; }
+    // Test seam: other answers of the three video queries (1, 0, 0 restores
+    // them); nothing else changes.
+    static void SetVideoQueriesForTests(int splitStep, int splitMode, int combineMethod)
+    {
+        s_videoQueries = {splitStep, splitMode, combineMethod};
+    }
 
     const std::array<QPushButton*, 4>& categoryButtons() const { return m_aUWAreaButtons; }
     float structureRecoverValue(int type, int slider) const { return m_fStructureRecoverValues[type][slider]; }
@@ -331,6 +337,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    struct SVideoQueries
+    {
+        int splitStep;
+        int splitMode;
+        int combineMethod;
+    };
+    inline static SVideoQueries s_videoQueries{1, 0, 0};
+
     // Construction steps.
     void buildTitleBar();
     void setupContentLayout();

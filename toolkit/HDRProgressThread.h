@@ -28,6 +28,8 @@ public:
     HDRProgressWindow* progressWindow() const { return m_pProgressWindow; }
     void setWindowHidden(bool hide);
     int delay() const { return m_iDelay; }
+    // The step count the operation announced (0 unless current).
+    int expectedSteps() const { return m_iExpectedSteps; }
 
     // Called by the progress service with its lock held.
     void registerStepLocked(int stepId, int lock);

@@ -103,8 +103,8 @@ bool CBin::Start(const QStringList& arguments)
     if (arguments.isEmpty() || program.isEmpty() || !QFileInfo::exists(program))
         return false;
     m_pProcess->start(program, arguments, QIODevice::ReadWrite);
-    m_pProcess->waitForStarted(-1);
-    return true;
+    // A program that cannot be executed is a failed start, not a run.
+    return m_pProcess->waitForStarted(-1);
 }
 
 bool CBin::Run(const QStringList& arguments, bool wait, bool parseFrames, int limitMs)

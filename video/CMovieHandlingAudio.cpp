@@ -50,9 +50,10 @@ int CMovieHandling::ProcessAudio(const SJob& job)
                     ProgressStepFraction(eSTEP_VIDEOAUDIO, 1.0f);
             }
             if (!Helper::FileExists(rawMovie)) {
-                moveWorkFile(videoStream, rawMovie);
+                // Done only when the video stream really became the raw movie.
+                const bool moved = moveWorkFile(videoStream, rawMovie);
                 std::cout << "CMovieHandling::ProcessAudio() -> Audio has been skipped." << std::endl;
-                result = eDONE;
+                result = moved ? eDONE : eFAILED;
             }
         }
     }

@@ -2167,6 +2167,14 @@
             <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
             <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
         </message>
+        <message>
+            <source>Video speichern</source>
+            <translation>Video speichern</translation>
+        </message>
+        <message>
+            <source>Mein Video</source>
+            <translation>Mein Video</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>

@@ -2167,6 +2167,14 @@
             <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
             <translation>Reset all calculation settings to their defaults?</translation>
         </message>
+        <message>
+            <source>Video speichern</source>
+            <translation>Save video</translation>
+        </message>
+        <message>
+            <source>Mein Video</source>
+            <translation>My video</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>

@@ -354,7 +354,7 @@ TEST_F(MainWindowConstruction, TheTablesConnectionsExist)
         QObject::disconnect(w->m_pCompareDock, &CCompareDockWidget::SigClosed, w, &M::OnCompareWindowClosed));
     EXPECT_TRUE(
         QObject::disconnect(w->m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, w, &M::OnTimelineWindowClosed));
-    EXPECT_TRUE(QObject::disconnect(w->m_pVideoDock, &CVideoDockWidget::SigSave, w, &M::saveVideo));
+    EXPECT_TRUE(QObject::disconnect(w->m_pVideoDock, &CVideoDockWidget::SigSave, w, qOverload<>(&M::saveVideo)));
     HDRImagePreview* preview = w->m_pImagePreview;
     EXPECT_TRUE(QObject::disconnect(preview, &HDRImagePreview::showLimitsClicked, w, &M::showLimitsClicked));
     EXPECT_TRUE(QObject::disconnect(preview, &HDRImagePreview::showHeatmapClicked, w, &M::showHeatmapClicked));

@@ -341,18 +341,22 @@ TEST_F(FramePass, BufferHookCallsThePointerFormOnlyForTwoFrames)
     }
 }
 
-TEST_F(FramePass, PointerFormCopiesOnlyFramesOfTheSameSize)
+TEST_F(FramePass, PointerFormWithoutASeriesLeavesTheOutput)
 {
+    // No series, no master image: nothing to process the frame with, so
+    // the output keeps what it held; only the frame counter moves on.
     RecordingWindow window;
     std::vector<unsigned char> source(4 * 2 * 3);
     for (size_t i = 0; i < source.size(); ++i)
         source[i] = static_cast<unsigned char>(i + 1);
-    std::vector<unsigned char> output(source.size(), 0);
+    const int counter = window.m_iVideoFrameCounter;
+    std::vector<unsigned char> output(source.size(), 9);
     window.ProcessVideoFrame(source.data(), 4, 2, output.data(), 4, 2);
-    EXPECT_EQ(output, source);
+    EXPECT_EQ(output, std::vector<unsigned char>(source.size(), 9));
     std::vector<unsigned char> other(2 * 4 * 3, 9);
     window.ProcessVideoFrame(source.data(), 4, 2, other.data(), 2, 4);
     EXPECT_EQ(other, std::vector<unsigned char>(2 * 4 * 3, 9));
+    EXPECT_EQ(window.m_iVideoFrameCounter, counter + 2);
 }
 
 TEST_F(FramePass, AbortAfterTheThirdFrameEndsBothPipes)

@@ -1,6 +1,9 @@
 #include "video/CMovieHandling.h"
 
+#include "toolkit/HDRProgressThread.h"
+#include "toolkit/HDRProgressWindow.h"
 #include "toolkit/Helper_ImageBuffer.h"
+#include "toolkit/Helper_SleepControl.h"
 
 #include "tests/common/CoutCapture.h"
 #include "tests/common/DialogRecorder.h"
@@ -10,12 +13,18 @@
 #include "tests/video/VideoFixtures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 using namespace VideoFixtures;
@@ -91,10 +100,18 @@ TEST_F(VideoJob, InvertingHookGivesTheDestinationWithAudio)
     FakeToolkitOptions options;
     DialogRecorder dialogs;
     CMovieHandling movie(nullptr);
-    CMovieHandling::SetFrameHandlerForTests(InvertFrame);
+    int expectedSteps = -1;
+    CMovieHandling::SetFrameHandlerForTests([&](Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& output) {
+        if (expectedSteps < 0 && movie.m_pProgress)
+            expectedSteps = movie.m_pProgress->expectedSteps();
+        InvertFrame(source, output);
+    });
     std::string log;
     std::streambuf* const coutBefore = std::cout.rdbuf();
     EXPECT_EQ(RunJob(movie, clip, DstDesc(), &log), 0);
+    // Two passes always, one more for the audio; no conversion.
+    EXPECT_EQ(expectedSteps, 3);
+    EXPECT_EQ(movie.m_pProgress, nullptr);
     EXPECT_EQ(std::cout.rdbuf(), coutBefore);
     EXPECT_TRUE(dialogs.requests.empty());
 
@@ -412,4 +429,218 @@ TEST_F(VideoJob, MetadataRunOfASilentSourceMapsTheVideoOnly)
     EXPECT_FALSE(metadataRun.contains("-c:a"));
     EXPECT_TRUE(metadataRun.contains("rotate=0"));
     EXPECT_EQ(ProbeFacts(Destination()).frames, 50);
+}
+
+namespace {
+// An ffmpeg in front of the real one: a run whose arguments hold the marker
+// loses its first input file and fails, as a run on a vanished work file
+// would; every other run is the real program's.
+QString InputLosingFFmpeg(const QString& folder, const QString& marker)
+{
+    QDir().mkpath(folder);
+    const QString path = folder + "/ffmpeg";
+    const QByteArray script = "#!/bin/sh\nfail=0\nprev=\nfirst=\nfor a in \"$@\"; do\n"
+                              "  if [ \"$a\" = '"
+                            + marker.toLatin1()
+                            + "' ]; then fail=1; fi\n"
+                              "  if [ \"$prev\" = '-i' ] && [ -z \"$first\" ]; then first=$a; fi\n"
+                              "  prev=$a\ndone\n"
+                              "if [ $fail = 1 ]; then rm -f \"$first\"; exit 1; fi\nexec '"
+                            + QFile::encodeName(RealTool("ffmpeg")) + "' \"$@\"\n";
+    if (!WriteTextFile(path, script))
+        return QString();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+// An ffmpeg that cannot be executed: its interpreter does not exist.
+QString UnstartableFFmpeg(const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QString path = folder + "/ffmpeg";
+    if (!WriteTextFile(path, "#!/nonexistent/interpreter\n"))
+        return QString();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+// Kills the decoding ffmpeg of the frame pass (the one writing raw frames
+// into the pipe), as a crash of it would.
+void KillFrameDecoder()
+{
+    for (const QString& child : ChildProcesses()) {
+        QFile cmdline("/proc/" + child + "/cmdline");
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("image2pipe"))
+            ::kill(child.toInt(), SIGKILL);
+    }
+}
+} // namespace
+
+TEST_F(VideoJob, EarlierDestinationSurvivesEveryFailingStep)
+{
+    const QString clip = Clip();
+    const QString wmv = MakeAudioClip("clip.WMV", {"-c:v", "wmv2", "-c:a", "wmav2", "-shortest"});
+    ASSERT_FALSE(wmv.isEmpty());
+    FakeToolkitOptions options;
+    options.safety = false;
+    const QString unstartable = m_env.Work() + "/unstartable";
+    const QString muxLosing = m_env.Work() + "/muxlosing";
+    const QString metadataLosing = m_env.Work() + "/metadatalosing";
+    ASSERT_FALSE(UnstartableFFmpeg(unstartable).isEmpty());
+    ASSERT_FALSE(InputLosingFFmpeg(muxLosing, "-c:v:0").isEmpty());
+    ASSERT_FALSE(InputLosingFFmpeg(metadataLosing, "-map_chapters").isEmpty());
+    CMovieHandling* current = nullptr;
+    const struct
+    {
+        const char* step;
+        QString source;
+        QString binFolder; // empty: the real ffmpeg
+        std::function<void(int frame)> afterFrame;
+        int result;
+        QString code; // empty: no error box
+    } cases[] = {
+        {"conversion", wmv, unstartable, {}, 2, "0030"},
+        {"frame pass", clip, QString(), [](int frame) { if (frame == 3) KillFrameDecoder(); }, 2, "0130"},
+        {"audio", clip, muxLosing, {}, 2, "0230"},
+        {"metadata", clip, metadataLosing, {}, 2, "0330"},
+        {"abort", clip, QString(),
+         [&](int frame) {
+             if (frame == 3)
+                 QMetaObject::invokeMethod(current, "OnAbort", Qt::DirectConnection);
+         },
+         3, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        DialogRecorder dialogs;
+        PlantDestination(Destination());
+        std::unique_ptr<ScopedEnv> path;
+        if (!c.binFolder.isEmpty())
+            path = std::make_unique<ScopedEnv>("PATH", PathWithFirst(c.binFolder));
+        CMovieHandling movie(nullptr);
+        current = &movie;
+        int frames = 0;
+        CMovieHandling::SetFrameHandlerForTests([&](Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& output) {
+            InvertFrame(source, output);
+            if (c.afterFrame)
+                c.afterFrame(++frames);
+        });
+        std::string log;
+        EXPECT_EQ(RunJob(movie, c.source, DstDesc(), &log), c.result);
+        if (c.code.isEmpty()) {
+            EXPECT_TRUE(dialogs.requests.empty());
+        } else {
+            ASSERT_EQ(dialogs.requests.size(), 1u);
+            EXPECT_TRUE(dialogs.requests[0].text.endsWith(c.code)) << dialogs.requests[0].text.toStdString();
+        }
+        EXPECT_EQ(ReadBytes(Destination()), "earlier movie");
+        EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(' ').toStdString();
+        EXPECT_TRUE(ChildProcesses().isEmpty());
+        current = nullptr;
+    }
+}
+
+TEST_F(VideoJob, FailedConversionRunReadsTheSourceDirectly)
+{
+    FakeToolkitOptions options;
+    DialogRecorder dialogs;
+    const QString wmv = MakeAudioClip("clip.WMV", {"-c:v", "wmv2", "-c:a", "wmav2", "-shortest"});
+    ASSERT_FALSE(wmv.isEmpty());
+    // The conversion run (the only one with a preset) converts, then fails.
+    const QString bin = m_env.Work() + "/bin";
+    ASSERT_FALSE(FailingFFmpeg(bin, "-preset").isEmpty());
+    ScopedEnv path("PATH", PathWithFirst(bin));
+    CMovieHandling movie(nullptr);
+    std::string log;
+    EXPECT_EQ(RunJob(movie, wmv, DstDesc(), &log), 0);
+    EXPECT_NE(log.find("CMovieHandling::ConvertVideo() -> Conversion failed -> The source is read directly."),
+              std::string::npos);
+    const SStreamFacts facts = ProbeFacts(Destination());
+    EXPECT_GE(facts.frames, 50);
+    EXPECT_LE(facts.frames, 51);
+    EXPECT_EQ(facts.audioCodec, "aac");
+    EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(' ').toStdString();
+    EXPECT_TRUE(dialogs.requests.empty());
+}
+
+TEST_F(VideoJob, StopButtonOfTheProgressWindowAbortsTheJob)
+{
+    const QString clip = Clip();
+    FakeToolkitOptions options;
+    options.safety = false;
+    DialogRecorder dialogs;
+    PlantDestination(Destination());
+    CMovieHandling movie(nullptr);
+    int frames = 0;
+    bool clicked = false;
+    CMovieHandling::SetFrameHandlerForTests([&](Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& output) {
+        InvertFrame(source, output);
+        if (++frames != 3 || !movie.m_pProgress || !movie.m_pProgress->progressWindow())
+            return;
+        // The window shows after its delay; then the user clicks stop.
+        HDRProgressWindow* window = movie.m_pProgress->progressWindow();
+        QElapsedTimer waited;
+        waited.start();
+        while (!window->isVisible() && waited.elapsed() < 10000)
+            QTest::qWait(20);
+        QPushButton* stop = window->stopButton();
+        if (window->isVisible() && stop->isVisible() && stop->isEnabled()) {
+            QTest::mouseClick(stop, Qt::LeftButton);
+            clicked = true;
+        }
+    });
+    std::string log;
+    EXPECT_EQ(RunJob(movie, clip, DstDesc(), &log), 3);
+    EXPECT_TRUE(clicked);
+    EXPECT_LT(frames, 50);
+    EXPECT_NE(log.find("CMovieHandling::OnAbort()"), std::string::npos);
+    EXPECT_NE(log.find("CMovieHandling::ProcessJob() -> Aborted."), std::string::npos);
+    EXPECT_TRUE(dialogs.requests.empty());
+    EXPECT_EQ(ReadBytes(Destination()), "earlier movie");
+}
+
+TEST_F(VideoJob, APassThatThrowsStillCleansUp)
+{
+    const QString clip = Clip();
+    FakeToolkitOptions options;
+    DialogRecorder dialogs;
+    PlantDestination(Destination());
+    int inhibits = 0;
+    int releases = 0;
+    Helper::SetSleepControlForTest(
+        [&](uint32_t* cookie) {
+            ++inhibits;
+            *cookie = 7;
+            return true;
+        },
+        [&](uint32_t) { ++releases; });
+    CMovieHandling movie(nullptr);
+    int frames = 0;
+    CMovieHandling::SetFrameHandlerForTests([&](Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& output) {
+        InvertFrame(source, output);
+        if (++frames == 3)
+            throw std::runtime_error("frame hook failed");
+    });
+    std::streambuf* const coutBefore = std::cout.rdbuf();
+    CMovieHandling::SJob job = movie.OpenJob(clip, DstDesc());
+    EXPECT_THROW(movie.ProcessJob(job), std::runtime_error);
+    movie.CloseJob(job);
+    Helper::SetSleepControlForTest({}, {});
+    // Log ended, system no longer kept awake, progress object gone.
+    EXPECT_EQ(std::cout.rdbuf(), coutBefore);
+    EXPECT_EQ(inhibits, 1);
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(movie.m_pProgress, nullptr);
+    EXPECT_TRUE(movie.m_strWorkDir.isEmpty());
+    // A new progress object can become the current one again.
+    {
+        HDRProgressThread next(1, 0);
+        EXPECT_NE(next.progressWindow(), nullptr);
+    }
+    const std::string log = ReadBytes(m_env.Home().UserFolder() + "MovieHandling.log").toStdString();
+    EXPECT_NE(log.find("CMovieHandling::ProcessVideo()"), std::string::npos);
+    EXPECT_EQ(ReadBytes(Destination()), "earlier movie");
+    EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(' ').toStdString();
+    EXPECT_TRUE(ChildProcesses().isEmpty());
+    EXPECT_TRUE(dialogs.requests.empty());
 }
