@@ -13,6 +13,7 @@
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_PushButton.h"
 #include "toolkit/GUI_Screen.h"
+#include "toolkit/Helper_Numbers.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
