@@ -626,6 +626,10 @@ private:
                         const QString& nameSuffix, bool maskFolder, bool rememberFolder);
     bool saveGreyImage(const QString& path, const std::vector<uint16_t>& grey, int width, int height,
                        const QString& progressText, const char* progressTitle);
+    // The result a save or print hands out: the series' image while the
+    // exposure dock is shown, else the post-processing result, at the size
+    // of the calculation mode; null without a series or result.
+    const uint16_t* outputResultImage(int& width, int& height, bool& fromSeries) const;
     // The writer's 32-bit source from the series' active exposure.
     bool fillFromSeriesFusion(FIBITMAP* bitmap, int width, int height);
     static void reportWriteOutcome(const QString& path, bool written);
