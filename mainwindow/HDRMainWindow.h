@@ -189,7 +189,9 @@ public:
     // Writes the RGB48 image by the path's extension (8, 16 or 32 bits per
     // channel); quality 1..99 is the JPEG quality, any other value takes the
     // options' slider. fromSeries builds the 32-bit formats from the series
-    // (preparedImage when given). A crop record is not applied yet. The
+    // (preparedImage when given). A crop record cuts the image to its
+    // rectangle and burns in its subtitle, and the 32-bit formats then come
+    // from the cut pixels. The
     // options are taken from the options window (GUI thread); a worker passes
     // a record taken before it started. True when the file was written; a
     // failed write leaves a previous file of that name as it was.

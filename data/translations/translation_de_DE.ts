@@ -2141,6 +2141,10 @@
         <source>Bilddaten werden zugeschnitten</source>
         <translation>Bilddaten werden zugeschnitten</translation>
     </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

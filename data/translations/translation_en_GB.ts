@@ -2141,6 +2141,10 @@
         <source>Bilddaten werden zugeschnitten</source>
         <translation>Cropping image data</translation>
     </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Not enough memory available for cropping the image.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
