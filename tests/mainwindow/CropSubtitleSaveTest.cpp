@@ -155,6 +155,19 @@ TEST_F(CropSubtitleSave, TheSubtitleIsWhiteOverThirtyPercentWithAShadowAndOnRequ
     EXPECT_EQ(boxed.Red(0, 0), grey);
 }
 
+TEST_F(CropSubtitleSave, ASubtitleWithoutVisibleTextLeavesTheImageAsItWas)
+{
+    // Blanks paint no pixel: no text rectangle, so neither shadow nor box.
+    SCropData crop;
+    crop.strText = "   ";
+    crop.bTextBackground = true;
+    const std::vector<uint16_t> image = Uniform(200, 150, 30000);
+    std::string log;
+    const SWrittenImage written = Write("leer.tiff", image, 200, 150, crop, &log);
+    EXPECT_EQ(written.pixels, image);
+    EXPECT_EQ(log.find("Paint Text Background"), std::string::npos);
+}
+
 TEST_F(CropSubtitleSave, TextOverBlackBecomesTheWhiteShare)
 {
     SCropData crop;
