@@ -1,12 +1,15 @@
 // The result image writer at 24 MP: its 8- and 16-bit scan-line fill against
 // a memcpy of the 144 MB RGB48 image (the copy roofline), and whole saves of
 // a 24 MP result in TIFF 16, PNG 16 and JPEG through writeImageFile, to show
-// what FreeImage's encoders cost beside the fill.
+// what FreeImage's encoders cost beside the fill; and the crop-and-subtitle
+// step (a 24 MP cut with a subtitle on a darkened box) against the plain
+// write of the same 24 MP image.
 #include "BenchOffscreenApp.h"
 #include "BenchQuietStdout.h"
 
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/ResultImageFill.h"
+#include "tools/crop/SCropData.h"
 
 #include <FreeImage.h>
 #include <QTemporaryDir>
@@ -66,11 +69,33 @@ void BM_WholeSave(benchmark::State& state)
     for (auto _ : state)
         window.writeImageFile(path, image.data(), 100, false, nullptr, kW, kH, nullptr, options);
 }
+
+// "crop" 0: the plain write; 1: a crop record of the whole image without
+// text; 2: the same with a subtitle on its darkened box. TIFF 16 each.
+void BM_CropSubtitleSave(benchmark::State& state)
+{
+    const std::vector<uint16_t>& image = Image24();
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/c.tiff";
+    QuietStdout quiet;
+    HDRMainWindow window(0, QString(), "bench");
+    SCropData crop;
+    if (state.range(0) == 2) {
+        crop.strText = "Abendlicht am Bergsee, Sommer";
+        crop.bTextBackground = true;
+    }
+    const SCropData* record = state.range(0) == 0 ? nullptr : &crop;
+    for (auto _ : state)
+        window.writeImageFile(path, image.data(), 100, false, nullptr, kW, kH, record, SImageFileOptions());
+}
 } // namespace
 
 BENCHMARK(BM_ScanLineFill)->ArgName("depth")->Arg(0)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WholeSave)->ArgName("format")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()
     ->Iterations(2);
+
+BENCHMARK(BM_CropSubtitleSave)->ArgName("crop")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Iterations(4);
 
 int main(int argc, char** argv)
 {

@@ -463,10 +463,6 @@ void HDRMainWindow::alignZoomClicked() {}
 void HDRMainWindow::alignDetailClicked() {}
 void HDRMainWindow::alignMikroClicked() {}
 void HDRMainWindow::weightDrawQuit() {}
-void HDRMainWindow::Mirror() {}
-void HDRMainWindow::Flip() {}
-void HDRMainWindow::RotateLeft() {}
-void HDRMainWindow::RotateRight() {}
 
 QString HDRMainWindow::applyStylePlaceholders(QString text, int groups) const
 {

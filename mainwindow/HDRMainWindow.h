@@ -192,7 +192,9 @@ public:
     // Writes the RGB48 image by the path's extension (8, 16 or 32 bits per
     // channel); quality 1..99 is the JPEG quality, any other value takes the
     // options' slider. fromSeries builds the 32-bit formats from the series
-    // (preparedImage when given). A crop record is not applied yet. The
+    // (preparedImage when given). A crop record cuts the image to its
+    // rectangle and burns in its subtitle, and the 32-bit formats then come
+    // from the cut pixels. The
     // options are taken from the options window (GUI thread); a worker passes
     // a record taken before it started. True when the file was written; a
     // failed write leaves a previous file of that name as it was.
@@ -277,6 +279,22 @@ public:
     bool newProject();
     // The exposure-series editing state: edit mode 1, the series shown.
     void editExposureLatitude();
+
+    // ---- crop rectangles and the series' geometry ----
+    // The crop of the record in whole pixels of a W x H image (right and
+    // bottom exclusive), the aspect lock applied about the centre; every
+    // output is optional. Returns the crop height. Fractions that are not
+    // finite count as the whole image; an empty image gives an empty crop.
+    static int CalcCropRectFromCropData(const SCropData* CropData, int W, int H, int* left, int* right, int* top,
+                                        int* bottom, int* cropWidth, int* cropHeight);
+    // The crop's size on the current series' full-size image.
+    void CalcCropSizeFromCropData(const SCropData* CropData, int* width, int* height) const;
+    // The series' crop rectangle, grown to at least 120 x 120 pixels where
+    // the series allows: 0 as computed, -9 grown, -2 without record or
+    // series (then 0, 120, 0, 120).
+    qint32 CalcCropRectCoordsFromCropData(const SCropData* CropData, qint32* x1, qint32* x2, qint32* y1, qint32* y2);
+    // Crops every exposure of the series to the record's rectangle.
+    void CropExposureSeriesFromCropData(const SCropData* CropData);
     // Stores the host application that handed the image over.
     void setImportApplication(const QString& application, const QString& pluginType);
     // Sends the result image to the stored host application (a stand-in
@@ -468,12 +486,16 @@ public slots:
     // arrives with opening and displaying images.
     void previewModeToggled(bool bEnabled);
     void weightDrawQuit();
-    // The transforms of every exposure; their work arrives with the geometry
-    // commands.
+    // The transforms of every exposure, then the result is recomputed.
     void Mirror();
     void Flip();
     void RotateLeft();
     void RotateRight();
+    // Crops the series to the rectangle chosen in the crop window.
+    void OnImageCrop();
+    // The weight-map editing state; the argument is not read.
+    void editWeightMaps(bool bToolBarPaintVisible);
+    void editWeightMaps();
     void getDownloadedVersionText();
     void getDownloadedStatText();
     // Only logs; no start-up step connects a downloader to it.
@@ -651,6 +673,12 @@ private:
                         const QString& nameSuffix, bool maskFolder, bool rememberFolder);
     bool saveGreyImage(const QString& path, const std::vector<uint16_t>& grey, int width, int height,
                        const QString& progressText, const char* progressTitle);
+    // The result a save or print hands out: the series' image while the
+    // exposure dock is shown, else the post-processing result, at the size
+    // of the calculation mode; null without a series or result.
+    const uint16_t* outputResultImage(int& width, int& height, bool& fromSeries) const;
+    // One of the four transforms of every exposure, by its row of the table.
+    void transformSeries(int row);
     // The writer's 32-bit source from the series' active exposure.
     bool fillFromSeriesFusion(FIBITMAP* bitmap, int width, int height);
     static void reportWriteOutcome(const QString& path, bool written);

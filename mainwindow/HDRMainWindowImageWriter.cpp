@@ -7,6 +7,7 @@
 // failed save never harms a previous file of that name.
 #include "HDRMainWindow.h"
 #include "ResultImageFill.h"
+#include "ResultCropSubtitle.h"
 
 #include "app/HDROptionsWindow.h"
 #include "model/exposure/ImageFiles.h"
@@ -143,16 +144,24 @@ void FillScanLine(FIBITMAP* bitmap, int depth, const uint16_t* row, int j, int w
     }
 }
 
+// rowOf(y) gives image row y.
+template <typename RowOf>
+void FillBitmapRows(FIBITMAP* bitmap, int depth, const RowOf& rowOf, int width, int height, int stepId)
+{
+    const int step = height / 20 + 1;
+    for (int j = 0; j < height; ++j) {
+        FillScanLine(bitmap, depth, rowOf(height - 1 - j), j, width);
+        if (stepId >= 0 && j % step == 0)
+            ProgressStepFraction(stepId, float(j) / float(height) * 0.5f);
+    }
+}
 } // namespace
 
 void FillBitmapFromRGB48(FIBITMAP* bitmap, int depth, const uint16_t* pixels, int width, int height, int stepId)
 {
-    const int step = height / 20 + 1;
-    for (int j = 0; j < height; ++j) {
-        FillScanLine(bitmap, depth, pixels + size_t(height - 1 - j) * size_t(width) * 3, j, width);
-        if (stepId >= 0 && j % step == 0)
-            ProgressStepFraction(stepId, float(j) / float(height) * 0.5f);
-    }
+    FillBitmapRows(
+        bitmap, depth, [pixels, width](int y) { return pixels + size_t(y) * size_t(width) * 3; }, width, height,
+        stepId);
 }
 
 namespace {
@@ -214,11 +223,25 @@ bool HDRMainWindow::writeImageFile(const QString& path, const uint16_t* pixels, 
                                    const SImageFileOptions& options)
 {
     MP_ClearBuffer();
-    if (crop)
-        std::cout << "writeImageFile: crop and subtitle are not applied yet" << std::endl;
     const SWriterEntry* entry = WriterEntryFor(path);
     if (!entry)
         return false;
+    // A crop record cuts the image and burns in its subtitle; the 32-bit
+    // formats are then built from the cut 16-bit pixels, which they need in
+    // one piece.
+    SCroppedResult cropped;
+    if (!crop) {
+        if (MP_UI_GetVerbose())
+            std::cout << "CropData=NULL" << std::endl;
+    } else if (pixels) {
+        fromSeries = false;
+        cropped = CropAndSubtitleResult(*crop, pixels, width, height, entry->depth == 32);
+        if (cropped.Cut()) {
+            width = cropped.Width();
+            height = cropped.Height();
+            pixels = cropped.Row(0);
+        }
+    }
     if (width <= 0 || height <= 0 || (!pixels && !(fromSeries && entry->depth == 32))) {
         // Nothing to write (a series without a depth map): no file.
         reportWriteOutcome(path, false);
@@ -232,7 +255,10 @@ bool HDRMainWindow::writeImageFile(const QString& path, const uint16_t* pixels, 
     }
 
     bool filled = true;
-    if (entry->depth != 32) {
+    if (entry->depth != 32 && cropped.Cut()) {
+        FillBitmapRows(
+            bitmap, entry->depth, [&cropped](int y) { return cropped.Row(y); }, width, height, kWriterStep);
+    } else if (entry->depth != 32) {
         FillBitmapFromRGB48(bitmap, entry->depth, pixels, width, height, kWriterStep);
     } else if (fromSeries && preparedImage) {
         std::cout << "--> 32bit image from prepared buffer \r\n" << std::flush;

@@ -173,21 +173,10 @@ bool HDRMainWindow::saveResultImage(const QString& FilePath, bool bSendTo)
     if (stackWork)
         m_pPresetsDockWidget->stopPreviewCalculation();
 
-    const bool preview = CProgramState::Instance()->m_bPreviewMode;
-    const bool seriesWork = m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden();
     int width = 0;
     int height = 0;
-    const uint16_t* source = nullptr;
-    if (m_pExposureSeries) {
-        width = preview ? m_pExposureSeries->m_iPreviewWidth : m_pExposureSeries->m_iWidth;
-        height = preview ? m_pExposureSeries->m_iPreviewHeight : m_pExposureSeries->m_iHeight;
-        source = seriesWork ? (preview ? m_pExposureSeries->m_pPreviewImage : m_pExposureSeries->m_pImage)
-                            : CPostProcessing::resultBuffer();
-    }
-    if (!seriesWork && source) {
-        // The result buffer holds what the last run produced.
-        CPostProcessing::resultSize(&width, &height);
-    }
+    bool seriesWork = false;
+    const uint16_t* source = outputResultImage(width, height, seriesWork);
 
     bool written = false;
     if (!source || width <= 0 || height <= 0) {

@@ -125,6 +125,8 @@ void HDRMainWindow::createMenus()
     // hands them over on this platform.
     fileMenu->addAction(loadImageAct);
     fileMenu->addAction(saveResultImageAct);
+    fileMenu->addAction(printResultImageAct);
+    fileMenu->addAction(clipboardResultImageAct);
     fileMenu->addSeparator();
     fileMenu->addAction(newProjectAct);
     fileMenu->addSeparator();

@@ -4,6 +4,8 @@
 #include "HDRMessageBox.h"
 
 #include <QDesktopServices>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace GUI {
@@ -137,6 +139,21 @@ QString ExecDirectoryDialog(QWidget* parent, const QString& caption, const QStri
     if (responder())
         return answerFileDialog(EDialogKind::Directory, caption, startPath, QString(), nullptr);
     return QFileDialog::getExistingDirectory(parent, caption, startPath, options);
+}
+
+bool ExecPrintDialog(QPrinter& printer)
+{
+    if (!responder()) {
+        QPrintDialog dialog(&printer);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    SDialogRequest request;
+    request.kind = EDialogKind::Print;
+    request.printer = &printer;
+    const SDialogAnswer answer = responder()(request);
+    if (answer.accept && !answer.path.isEmpty())
+        printer.setOutputFileName(answer.path);
+    return answer.accept;
 }
 
 void SetUrlOpener(UrlOpener opener) { urlOpener() = std::move(opener); }

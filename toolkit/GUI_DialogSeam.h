@@ -5,7 +5,9 @@
 // receives what would have been shown (kind, title, text, start path,
 // filter) and returns the user's answer (accept or reject for a message box,
 // the chosen path and filter for a file dialog; an empty path is a cancel;
-// accept and the entered text for a text question).
+// accept and the entered text for a text question; accept or cancel for a
+// print dialog, whose answer's path, when set, becomes the printer's output
+// file).
 // Pages and files are opened with the system's handler through the same seam,
 // so that no test starts a browser.
 #include <QFileDialog>
@@ -19,9 +21,10 @@
 
 class HDRInputDialog;
 class HDRMessageBox;
+class QPrinter;
 
 namespace GUI {
-enum class EDialogKind { MessageBox, SaveFile, OpenFile, Directory, TextInput, OpenFiles };
+enum class EDialogKind { MessageBox, SaveFile, OpenFile, Directory, TextInput, OpenFiles, Print };
 
 struct SDialogRequest
 {
@@ -34,6 +37,7 @@ struct SDialogRequest
     QString label;        // text question
     QString proposedText; // text question: the text offered for editing
     QWidget* widget = nullptr; // the message box itself, for inspection
+    QPrinter* printer = nullptr; // print dialog: the printer it would set up
 };
 
 struct SDialogAnswer
@@ -79,6 +83,10 @@ QStringList ExecOpenFileDialogs(QWidget* parent, const QString& caption, const Q
                                 const QString& filter, QString* selectedFilter, QFileDialog::Options options);
 QString ExecDirectoryDialog(QWidget* parent, const QString& caption, const QString& startPath,
                             QFileDialog::Options options);
+// The system's print dialog for the printer, without a parent; true when it
+// was accepted. With a responder its answer accepts or cancels, and a path
+// in the answer becomes the printer's output file.
+bool ExecPrintDialog(QPrinter& printer);
 
 // Receives the address instead of the system's handler; returns whether it
 // was opened. An empty opener restores the system's handler.

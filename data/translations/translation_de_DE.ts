@@ -2175,6 +2175,30 @@
             <source>Mein Video</source>
             <translation>Mein Video</translation>
         </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+            <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden gespiegelt</source>
+            <translation>Bilddaten werden gespiegelt</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden gedreht</source>
+            <translation>Bilddaten werden gedreht</translation>
+        </message>
+        <message>
+            <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+            <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden zugeschnitten</source>
+            <translation>Bilddaten werden zugeschnitten</translation>
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+            <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -13549,6 +13573,10 @@
         <message>
             <source>RAW-Entwicklung</source>
             <translation>RAW-Entwicklung</translation>
+        </message>
+        <message>
+            <source>Druck wird vorbereitet</source>
+            <translation>Druck wird vorbereitet</translation>
         </message>
     </context>
     <context>

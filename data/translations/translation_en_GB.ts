@@ -2175,6 +2175,30 @@
             <source>Mein Video</source>
             <translation>My video</translation>
         </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+            <translation>Not enough memory available.</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden gespiegelt</source>
+            <translation>Mirroring image data</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden gedreht</source>
+            <translation>Rotating image data</translation>
+        </message>
+        <message>
+            <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+            <translation>The selected area is below the minimum size. The area will be adjusted</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden zugeschnitten</source>
+            <translation>Cropping image data</translation>
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+            <translation>Not enough memory available for cropping the image.</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -13549,6 +13573,10 @@
         <message>
             <source>RAW-Entwicklung</source>
             <translation>RAW development</translation>
+        </message>
+        <message>
+            <source>Druck wird vorbereitet</source>
+            <translation>Preparing the print</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,7 @@
 // its result saved from the same menu, both also by their keys; where the
 // file dialogs start; and the menu entries that only show with an address.
 #include "MainRoadFixture.h"
+#include "FileMenuClick.h"
 
 #include "mainwindow/DialogStartFolder.h"
 
@@ -22,20 +23,6 @@ namespace {
 int Counter(HDRMainWindow& window, const char* key)
 {
     return window.m_pHDRStatistic->Value(key);
-}
-
-// Opens "Datei" with a click on its title in the menu bar and clicks the
-// entry, as a user does.
-void ChooseFromFileMenu(HDRMainWindow& window, QAction* entry)
-{
-    QMenuBar* bar = window.menuBar();
-    QMenu* file = window.menuFile();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(file->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000)) << "the menu did not open";
-    const QRect place = file->actionGeometry(entry);
-    ASSERT_TRUE(place.isValid()) << entry->text().toStdString() << " is not in the menu";
-    CoutCapture quiet;
-    QTest::mouseClick(file, Qt::LeftButton, Qt::NoModifier, place.center());
 }
 
 void PressKeys(HDRMainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
