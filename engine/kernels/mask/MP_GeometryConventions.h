@@ -61,7 +61,9 @@ enum class Outside { Black, Wrap };
 
 // Rows of a kernel whose pixel is the bilinear sample at map(x, sx, sy); Map
 // is built once per row (Map(context, y)) and returns false for a pixel that
-// is black whatever the position. The plain worker stores the integer
+// is black whatever the position. A map that can place a run of pixels at
+// once (never black) says so with positions(x0, n, sx, sy), giving the floats
+// of map(x, ...) for x0 .. x0 + n - 1. The plain worker stores the integer
 // sample, the blend worker hands the float sample to the frame's blend step.
 //
 // The plain worker walks its band in tiles of mappedTile x mappedTile output
@@ -95,9 +97,12 @@ template <class Map>
 MP_ART_INLINE void mappedSpan(const KernelJobContext& c, const Map& map, int y, int tx, int n)
 {
     float sx[mappedTile], sy[mappedTile];
-    for (int k = 0; k < n; ++k)
-        if (!map(tx + k, sx[k], sy[k]))
-            sx[k] = std::numeric_limits<float>::quiet_NaN();
+    if constexpr (requires { map.positions(tx, n, sx, sy); })
+        map.positions(tx, n, sx, sy);
+    else
+        for (int k = 0; k < n; ++k)
+            if (!map(tx + k, sx[k], sy[k]))
+                sx[k] = std::numeric_limits<float>::quiet_NaN();
     MP_sampleBilinearSpanRGB16(sx, sy, n, c.width, c.height, c.source,
                                c.target + (size_t(y) * size_t(c.width) + size_t(tx)) * 3);
 }
