@@ -1,5 +1,5 @@
 // The turn's eight-pixel lanes. atan2 is approximated in double precision
-// (error far below 1e-10) and widened to an interval of 2^-20 of its size on
+// (error below 1e-9 of it) and widened to an interval of 2^-20 of its size on
 // either side, which holds the C library's single-precision atan2 (measured
 // within 1.5 units in the last place over every half-pixel offset of a
 // 12000 x 8000 grid and 4e8 random pairs; the interval allows at least 4).
@@ -22,16 +22,16 @@ namespace mp_geometry {
 namespace {
 #define MP_TURN_TARGET __attribute__((target("avx2")))
 
-// atan(u) for |u| <= tan(pi / 8) by its series to u^25: the first term left
-// out is below 1e-11 of the result.
+// atan(u) for |u| <= tan(pi / 8) (a little beyond at the reduction's edge) by
+// its series to u^19: the first term left out is below 1e-9 of the result.
 MP_TURN_TARGET inline __m256d turnAtanSeries(__m256d u)
 {
+    static constexpr double terms[] = {1.0,        -1.0 / 3.0,  1.0 / 5.0,  -1.0 / 7.0,  1.0 / 9.0,
+                                       -1.0 / 11.0, 1.0 / 13.0, -1.0 / 15.0, 1.0 / 17.0, -1.0 / 19.0};
     const __m256d z = _mm256_mul_pd(u, u);
-    __m256d p = _mm256_set1_pd(1.0 / 25.0);
-    for (int k = 11; k >= 0; --k) {
-        const double term = (k % 2 ? -1.0 : 1.0) / double(2 * k + 1);
-        p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(term));
-    }
+    __m256d p = _mm256_set1_pd(terms[9]);
+    for (int k = 8; k >= 0; --k)
+        p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(terms[k]));
     return _mm256_mul_pd(u, p);
 }
 
@@ -40,14 +40,14 @@ MP_TURN_TARGET inline __m256d turnAtan2(double y, __m256d x)
 {
     const __m256d signBit = _mm256_set1_pd(-0.0);
     const __m256d ax = _mm256_andnot_pd(signBit, x);
-    const __m256d ay = _mm256_set1_pd(y < 0.0 ? -y : y);
-    const __m256d t = _mm256_div_pd(_mm256_min_pd(ax, ay), _mm256_max_pd(ax, ay));
-    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d ay = _mm256_set1_pd(std::fabs(y));
+    const __m256d lo = _mm256_min_pd(ax, ay), hi = _mm256_max_pd(ax, ay);
+    // t = lo / hi in [0, 1]; above about tan(pi / 8),
+    // atan(t) = pi / 4 + atan((t - 1) / (t + 1)) = pi / 4 + atan((lo - hi) / (lo + hi)).
+    const __m256d high = _mm256_cmp_pd(lo, _mm256_mul_pd(hi, _mm256_set1_pd(0.41421356237309503)), _CMP_GT_OQ);
+    const __m256d u = _mm256_div_pd(_mm256_blendv_pd(lo, _mm256_sub_pd(lo, hi), high),
+                                    _mm256_blendv_pd(hi, _mm256_add_pd(lo, hi), high));
     const __m256d pi = _mm256_set1_pd(3.14159265358979323846);
-    // Above tan(pi / 8): atan(t) = pi / 4 + atan((t - 1) / (t + 1)).
-    const __m256d high = _mm256_cmp_pd(t, _mm256_set1_pd(0.41421356237309503), _CMP_GT_OQ);
-    const __m256d u =
-        _mm256_blendv_pd(t, _mm256_div_pd(_mm256_sub_pd(t, one), _mm256_add_pd(t, one)), high);
     __m256d a = _mm256_add_pd(_mm256_and_pd(high, _mm256_set1_pd(0.78539816339744831)), turnAtanSeries(u));
     a = _mm256_blendv_pd(a, _mm256_sub_pd(_mm256_set1_pd(1.57079632679489662), a), _mm256_cmp_pd(ay, ax, _CMP_GT_OQ));
     a = _mm256_blendv_pd(a, _mm256_sub_pd(pi, a), _mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_LT_OQ));
