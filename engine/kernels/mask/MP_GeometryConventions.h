@@ -16,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace mp_geometry {
 
@@ -132,13 +133,12 @@ constexpr bool separableMap()
         return false;
 }
 
-// The columns of a separable map: neighbours (sample offsets) and weight, or
-// -1 in left where the column lies outside the source.
-struct SeparableColumn
+// A run of output columns of a separable map that lie all inside the source
+// or all outside it.
+struct SeparableRun
 {
-    int left;
-    int right;
-    int wx;
+    int start, end;
+    bool inside;
 };
 
 // Returns false when its buffers cannot be had (the caller walks the tiles).
@@ -146,8 +146,10 @@ template <class Map>
 bool mappedSeparable(const KernelJobContext& c, int ystart, int yend)
 {
     const int width = c.width, height = c.height;
-    std::unique_ptr<SeparableColumn[]> cols(new (std::nothrow) SeparableColumn[size_t(width)]);
-    std::unique_ptr<int32_t[]> blended(new (std::nothrow) int32_t[size_t(width) * 3]);
+    std::unique_ptr<MP_ColumnPair[]> cols(new (std::nothrow) MP_ColumnPair[size_t(width)]);
+    // One int beyond the last pixel for the across step's four-sample reads.
+    std::unique_ptr<int32_t[]> blended(new (std::nothrow) int32_t[size_t(width) * 3 + 1]);
+    std::vector<SeparableRun> runs;
     if (!cols || !blended)
         return false;
     const float w = float(width), h = float(height);
@@ -156,15 +158,18 @@ bool mappedSeparable(const KernelJobContext& c, int ystart, int yend)
         for (int x = 0; x < width; ++x) {
             float sx, sy;
             map(x, sx, sy);
-            if (sx >= 0.0f && sx < w) {
+            const bool in = sx >= 0.0f && sx < w;
+            if (in) {
                 const mp_sampler::Axis ax = mp_sampler::clampAxis(sx, width);
                 cols[x] = {ax.i0 * 3, ax.i1 * 3, mp_sampler::fractionWeight(ax.frac)};
-            } else {
-                cols[x] = {-1, 0, 0};
             }
+            if (runs.empty() || runs.back().inside != in)
+                runs.push_back({x, x + 1, in});
+            else
+                runs.back().end = x + 1;
         }
     }
-    constexpr int ONE = mp_sampler::ONE;
+    blended[size_t(width) * 3] = 0;
     for (int y = ystart; y < yend; ++y) {
         uint16_t* dst = c.target + size_t(y) * size_t(width) * 3;
         const Map map(c, y);
@@ -177,14 +182,12 @@ bool mappedSeparable(const KernelJobContext& c, int ystart, int yend)
         MP_blendSourceRows(c.source + size_t(ay.i0) * size_t(width) * 3,
                            c.source + size_t(ay.i1) * size_t(width) * 3, width * 3,
                            mp_sampler::fractionWeight(ay.frac), blended.get());
-        for (int x = 0; x < width; ++x, dst += 3) {
-            const SeparableColumn& k = cols[x];
-            if (k.left < 0) {
-                black(dst);
-                continue;
-            }
-            for (int ch = 0; ch < 3; ++ch)
-                dst[ch] = uint16_t((blended[k.left + ch] * (ONE - k.wx) + blended[k.right + ch] * k.wx) >> 14);
+        for (const SeparableRun& run : runs) {
+            uint16_t* out = dst + size_t(run.start) * 3;
+            if (run.inside)
+                MP_blendAcrossRGB16(blended.get(), cols.get() + run.start, run.end - run.start, out);
+            else
+                std::memset(out, 0, size_t(run.end - run.start) * 6);
         }
     }
     return true;
