@@ -87,8 +87,8 @@ TEST(TurnPositions, LanesGiveTheScalarMapsFloatsOnEveryPixel)
                 for (int i = 0; i < n; ++i) {
                     float ex, ey;
                     row.at(x0 + i, ex, ey);
-                    ASSERT_EQ(std::bit_cast<uint32_t>(sx[i]), std::bit_cast<uint32_t>(ex)) << "x " << x0 + i << " y " << y;
-                    ASSERT_EQ(std::bit_cast<uint32_t>(sy[i]), std::bit_cast<uint32_t>(ey)) << "x " << x0 + i << " y " << y;
+                    ASSERT_EQ(std::bit_cast<uint32_t>(sx[i]), std::bit_cast<uint32_t>(ex)) << x0 + i << ", " << y;
+                    ASSERT_EQ(std::bit_cast<uint32_t>(sy[i]), std::bit_cast<uint32_t>(ey)) << x0 + i << ", " << y;
                 }
             }
         }
