@@ -24,15 +24,28 @@ namespace {
 
 // atan(u) for |u| <= tan(pi / 8) (a little beyond at the reduction's edge) by
 // its series to u^19: the first term left out is below 1e-9 of the result.
+// The polynomial in z = u^2 is evaluated in pairs of terms (short chains of
+// dependent operations; the result need not be any particular rounding).
+MP_TURN_TARGET inline __m256d turnTermPair(__m256d a, __m256d b, __m256d x)
+{
+    return _mm256_add_pd(a, _mm256_mul_pd(b, x));
+}
+MP_TURN_TARGET inline __m256d turnTermPair(double a, double b, __m256d x)
+{
+    return turnTermPair(_mm256_set1_pd(a), _mm256_set1_pd(b), x);
+}
+
 MP_TURN_TARGET inline __m256d turnAtanSeries(__m256d u)
 {
-    static constexpr double terms[] = {1.0,        -1.0 / 3.0,  1.0 / 5.0,  -1.0 / 7.0,  1.0 / 9.0,
-                                       -1.0 / 11.0, 1.0 / 13.0, -1.0 / 15.0, 1.0 / 17.0, -1.0 / 19.0};
     const __m256d z = _mm256_mul_pd(u, u);
-    __m256d p = _mm256_set1_pd(terms[9]);
-    for (int k = 8; k >= 0; --k)
-        p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(terms[k]));
-    return _mm256_mul_pd(u, p);
+    const __m256d z2 = _mm256_mul_pd(z, z);
+    const __m256d z4 = _mm256_mul_pd(z2, z2);
+    const __m256d z8 = _mm256_mul_pd(z4, z4);
+    const __m256d q0 = turnTermPair(1.0, -1.0 / 3.0, z), q1 = turnTermPair(1.0 / 5.0, -1.0 / 7.0, z);
+    const __m256d q2 = turnTermPair(1.0 / 9.0, -1.0 / 11.0, z), q3 = turnTermPair(1.0 / 13.0, -1.0 / 15.0, z);
+    const __m256d q4 = turnTermPair(1.0 / 17.0, -1.0 / 19.0, z);
+    const __m256d r = turnTermPair(turnTermPair(q0, q1, z2), turnTermPair(q2, q3, z2), z4);
+    return _mm256_mul_pd(u, turnTermPair(r, q4, z8));
 }
 
 // atan2(y, x) for four lanes of x and one y (all finite; x = y = 0 gives NaN).
