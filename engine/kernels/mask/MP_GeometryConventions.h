@@ -16,7 +16,6 @@
 #include <limits>
 #include <memory>
 #include <new>
-#include <vector>
 
 namespace mp_geometry {
 
@@ -149,9 +148,11 @@ bool mappedSeparable(const KernelJobContext& c, int ystart, int yend)
     std::unique_ptr<MP_ColumnPair[]> cols(new (std::nothrow) MP_ColumnPair[size_t(width)]);
     // One int beyond the last pixel for the across step's four-sample reads.
     std::unique_ptr<int32_t[]> blended(new (std::nothrow) int32_t[size_t(width) * 3 + 1]);
-    std::vector<SeparableRun> runs;
-    if (!cols || !blended)
+    // At most one run per column.
+    std::unique_ptr<SeparableRun[]> runs(new (std::nothrow) SeparableRun[size_t(width)]);
+    if (!cols || !blended || !runs)
         return false;
+    int runCount = 0;
     const float w = float(width), h = float(height);
     {
         const Map map(c, ystart);
@@ -163,10 +164,10 @@ bool mappedSeparable(const KernelJobContext& c, int ystart, int yend)
                 const mp_sampler::Axis ax = mp_sampler::clampAxis(sx, width);
                 cols[x] = {ax.i0 * 3, ax.i1 * 3, mp_sampler::fractionWeight(ax.frac)};
             }
-            if (runs.empty() || runs.back().inside != in)
-                runs.push_back({x, x + 1, in});
+            if (runCount == 0 || runs[runCount - 1].inside != in)
+                runs[runCount++] = {x, x + 1, in};
             else
-                runs.back().end = x + 1;
+                runs[runCount - 1].end = x + 1;
         }
     }
     blended[size_t(width) * 3] = 0;
@@ -182,7 +183,8 @@ bool mappedSeparable(const KernelJobContext& c, int ystart, int yend)
         MP_blendSourceRows(c.source + size_t(ay.i0) * size_t(width) * 3,
                            c.source + size_t(ay.i1) * size_t(width) * 3, width * 3,
                            mp_sampler::fractionWeight(ay.frac), blended.get());
-        for (const SeparableRun& run : runs) {
+        for (int r = 0; r < runCount; ++r) {
+            const SeparableRun& run = runs[r];
             uint16_t* out = dst + size_t(run.start) * 3;
             if (run.inside)
                 MP_blendAcrossRGB16(blended.get(), cols.get() + run.start, run.end - run.start, out);
