@@ -22,6 +22,7 @@
 #include "engine/kernels/colour/MP_ChannelTables16.h"
 #include "engine/kernels/colour/MP_ColourKernels.h"
 #include "engine/kernels/denoise/MP_DenoiseHD.h"
+#include "engine/kernels/denoise/MP_DNMedian9.h"
 #include "engine/kernels/denoise/MP_DenoiseMedian.h"
 #include "engine/kernels/mask/MP_Geometry.h"
 #include "engine/kernels/mask/MP_GeometryConventions.h"
@@ -390,6 +391,13 @@ int main(int argc, char** argv)
         auto basic = kernel(MP_calcPixelBasicTools, p);
         add("BasicTools 0.6/0.6/0.6", "our per-pixel form", "-", basic,
             earlierPath(basic, [](bool on) { mp_colour::channelTables16Enabled = on; }));
+        std::shared_ptr<MP_Params> m = record();
+        m->p[0][0] = 0.5f;
+        flatCurve(*m, 1, 1.0f);
+        m->p[2][1] = 100.0f;
+        auto median = kernel(MP_calcPixelDeNoiseMedian, m);
+        add("DeNoiseMedian 3x3 (8 threads)", "our column sorts per vector", "-", median,
+            earlierPath(median, [](bool on) { mp_denoise::medianSortedColumnsEnabled = on; }));
     }
     add("banded copy (8 threads)", "memcpy of the image", "-",
         [] {

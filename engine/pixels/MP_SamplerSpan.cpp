@@ -157,6 +157,29 @@ MP_SPAN_AVX2 int blendRowsAvx2(const uint16_t* top, const uint16_t* bottom, int 
     }
     return k;
 }
+
+// Two pixels a step, one in each 128-bit half; each store writes four
+// samples, the fourth overwritten by the next pixel, so the run's last pixel
+// is left to the caller. Returns the pixels done.
+MP_SPAN_AVX2 int blendAcrossAvx2(const int32_t* rows, const MP_ColumnPair* cols, int n, uint16_t* dst)
+{
+    const __m256i oneI = _mm256_set1_epi32(ONE);
+    int i = 0;
+    for (; i + 2 < n; i += 2) {
+        const MP_ColumnPair& a = cols[i];
+        const MP_ColumnPair& b = cols[i + 1];
+        const __m256i left = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(rows + b.left),
+                                                 reinterpret_cast<const __m128i*>(rows + a.left));
+        const __m256i right = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(rows + b.right),
+                                                  reinterpret_cast<const __m128i*>(rows + a.right));
+        const __m256i w = _mm256_set_m128i(_mm_set1_epi32(b.wx), _mm_set1_epi32(a.wx));
+        const __m256i v = mix14(left, right, w, _mm256_sub_epi32(oneI, w));
+        const __m256i packed = _mm256_packus_epi32(v, v);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + 3 * i), _mm256_castsi256_si128(packed));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + 3 * i + 3), _mm256_extracti128_si256(packed, 1));
+    }
+    return i;
+}
 #endif
 } // namespace span_detail
 
@@ -201,4 +224,19 @@ void MP_blendSourceRows(const uint16_t* top, const uint16_t* bottom, int n, int 
 #endif
     for (; k < n; ++k)
         out[k] = (int(top[k]) * (mp_sampler::ONE - wy) + int(bottom[k]) * wy) >> 14;
+}
+
+void MP_blendAcrossRGB16(const int32_t* rows, const MP_ColumnPair* cols, int n, uint16_t* dst)
+{
+    int i = 0;
+#ifdef MP_SAMPLER_SPAN_AVX2
+    if (mp_sampler::spanLanes())
+        i = mp_sampler::span_detail::blendAcrossAvx2(rows, cols, n, dst);
+#endif
+    constexpr int ONE = mp_sampler::ONE;
+    for (; i < n; ++i) {
+        const MP_ColumnPair& k = cols[i];
+        for (int ch = 0; ch < 3; ++ch)
+            dst[3 * i + ch] = uint16_t((rows[k.left + ch] * (ONE - k.wx) + rows[k.right + ch] * k.wx) >> 14);
+    }
 }

@@ -27,3 +27,16 @@ void MP_sampleBilinearSpanRGB16(const float* sx, const float* sy, int n, int wid
 // (top[k] (16384 - wy) + bottom[k] wy) >> 14 for n samples, with AVX2 where
 // the processor has it (the same integers either way).
 void MP_blendSourceRows(const uint16_t* top, const uint16_t* bottom, int n, int wy, int32_t* out);
+
+// The second blend step across a blended row pair (MP_blendSourceRows' out):
+// pixel i of dst (RGB48) is (rows[left + c] (16384 - wx) + rows[right + c] wx)
+// >> 14 for its channels c, with the column pair and weight of cols[i]. rows
+// must hold one int beyond the last pixel's three. AVX2 where the processor
+// has it (the same integers either way).
+struct MP_ColumnPair
+{
+    int left;  // sample offset of the left column in the row
+    int right; // and of the right one
+    int wx;    // the weight of the right column, 0 .. 16384
+};
+void MP_blendAcrossRGB16(const int32_t* rows, const MP_ColumnPair* cols, int n, uint16_t* dst);

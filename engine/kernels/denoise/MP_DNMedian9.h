@@ -110,11 +110,62 @@ MP_DN_MEDIAN_AVX2_FN inline void medianRunNetwork16(const uint16_t* a, const uin
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), v[4]);
 }
 
+// The longest run (in samples) whose window columns the rows form sorts once.
+constexpr int kMedianSortedRun = 1024;
+
+MP_DN_MEDIAN_AVX2_FN inline __m256i medianLoad16(const uint16_t* v, int k)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v + k));
+}
+
+// The rows form with every window column sorted once instead of once for
+// each of the three vectors that use it: column j (a[j], b[j], c[j]) goes
+// sorted into lo, mid, hi at j + step for every j from -step to the last
+// vector's j + step, then each sixteen samples take their columns at -step,
+// 0 and +step from there. Reads as medianRunRows16 does; needs 16 <= n and
+// step <= 8. Returns the first sample it left.
+MP_DN_MEDIAN_AVX2_FN inline int medianRunRowsSorted(const uint16_t* a, const uint16_t* b, const uint16_t* c, int n,
+                                                    int step, uint16_t* out)
+{
+    alignas(32) uint16_t lo[kMedianSortedRun + 16], mid[kMedianSortedRun + 16], hi[kMedianSortedRun + 16];
+    const int vectors = n / 16 * 16;
+    const int lastStart = vectors + step - 16;
+    for (int s = -step; s < vectors + step; s += 16) {
+        const int j = std::min(s, lastStart);
+        const __m256i x0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + j));
+        const __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + j));
+        const __m256i x2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + j));
+        const __m256i x = _mm256_min_epu16(x0, x1), y = _mm256_max_epu16(x0, x1);
+        const __m256i y2 = _mm256_min_epu16(y, x2);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(hi + j + step), _mm256_max_epu16(y, x2));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(lo + j + step), _mm256_min_epu16(x, y2));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(mid + j + step), _mm256_max_epu16(x, y2));
+    }
+    for (int i = 0; i < vectors; i += 16) {
+        const __m256i l = _mm256_max_epu16(_mm256_max_epu16(medianLoad16(lo, i), medianLoad16(lo, i + step)),
+                                           medianLoad16(lo, i + 2 * step));
+        const __m256i h = _mm256_min_epu16(_mm256_min_epu16(medianLoad16(hi, i), medianLoad16(hi, i + step)),
+                                           medianLoad16(hi, i + 2 * step));
+        const __m256i m0 = medianLoad16(mid, i), m1 = medianLoad16(mid, i + step);
+        const __m256i m2 = medianLoad16(mid, i + 2 * step);
+        const __m256i m =
+            _mm256_max_epu16(_mm256_min_epu16(m0, m1), _mm256_min_epu16(_mm256_max_epu16(m0, m1), m2));
+        const __m256i r = _mm256_max_epu16(_mm256_min_epu16(l, m), _mm256_min_epu16(_mm256_max_epu16(l, m), h));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), r);
+    }
+    return vectors;
+}
+
+// Off only for comparisons of the sorted columns with the per-vector sorts.
+inline bool medianSortedColumnsEnabled = true;
+
 // The run with AVX2, sixteen samples at a time; returns the first sample it left.
 template <bool Network>
 MP_DN_MEDIAN_AVX2_FN int medianRunAvx2(const uint16_t* a, const uint16_t* b, const uint16_t* c, int n, int step,
                                        uint16_t* out)
 {
+    if (!Network && medianSortedColumnsEnabled && n >= 16 && n <= kMedianSortedRun && step <= 8)
+        return medianRunRowsSorted(a, b, c, n, step, out);
     int i = 0;
     for (; i + 16 <= n; i += 16) {
         if (Network)

@@ -61,7 +61,9 @@ enum class Outside { Black, Wrap };
 
 // Rows of a kernel whose pixel is the bilinear sample at map(x, sx, sy); Map
 // is built once per row (Map(context, y)) and returns false for a pixel that
-// is black whatever the position. The plain worker stores the integer
+// is black whatever the position. A map that can place a run of pixels at
+// once (never black) says so with positions(x0, n, sx, sy), giving the floats
+// of map(x, ...) for x0 .. x0 + n - 1. The plain worker stores the integer
 // sample, the blend worker hands the float sample to the frame's blend step.
 //
 // The plain worker walks its band in tiles of mappedTile x mappedTile output
@@ -95,9 +97,12 @@ template <class Map>
 MP_ART_INLINE void mappedSpan(const KernelJobContext& c, const Map& map, int y, int tx, int n)
 {
     float sx[mappedTile], sy[mappedTile];
-    for (int k = 0; k < n; ++k)
-        if (!map(tx + k, sx[k], sy[k]))
-            sx[k] = std::numeric_limits<float>::quiet_NaN();
+    if constexpr (requires { map.positions(tx, n, sx, sy); })
+        map.positions(tx, n, sx, sy);
+    else
+        for (int k = 0; k < n; ++k)
+            if (!map(tx + k, sx[k], sy[k]))
+                sx[k] = std::numeric_limits<float>::quiet_NaN();
     MP_sampleBilinearSpanRGB16(sx, sy, n, c.width, c.height, c.source,
                                c.target + (size_t(y) * size_t(c.width) + size_t(tx)) * 3);
 }
@@ -127,13 +132,12 @@ constexpr bool separableMap()
         return false;
 }
 
-// The columns of a separable map: neighbours (sample offsets) and weight, or
-// -1 in left where the column lies outside the source.
-struct SeparableColumn
+// A run of output columns of a separable map that lie all inside the source
+// or all outside it.
+struct SeparableRun
 {
-    int left;
-    int right;
-    int wx;
+    int start, end;
+    bool inside;
 };
 
 // Returns false when its buffers cannot be had (the caller walks the tiles).
@@ -141,25 +145,32 @@ template <class Map>
 bool mappedSeparable(const KernelJobContext& c, int ystart, int yend)
 {
     const int width = c.width, height = c.height;
-    std::unique_ptr<SeparableColumn[]> cols(new (std::nothrow) SeparableColumn[size_t(width)]);
-    std::unique_ptr<int32_t[]> blended(new (std::nothrow) int32_t[size_t(width) * 3]);
-    if (!cols || !blended)
+    std::unique_ptr<MP_ColumnPair[]> cols(new (std::nothrow) MP_ColumnPair[size_t(width)]);
+    // One int beyond the last pixel for the across step's four-sample reads.
+    std::unique_ptr<int32_t[]> blended(new (std::nothrow) int32_t[size_t(width) * 3 + 1]);
+    // At most one run per column.
+    std::unique_ptr<SeparableRun[]> runs(new (std::nothrow) SeparableRun[size_t(width)]);
+    if (!cols || !blended || !runs)
         return false;
+    int runCount = 0;
     const float w = float(width), h = float(height);
     {
         const Map map(c, ystart);
         for (int x = 0; x < width; ++x) {
             float sx, sy;
             map(x, sx, sy);
-            if (sx >= 0.0f && sx < w) {
+            const bool in = sx >= 0.0f && sx < w;
+            if (in) {
                 const mp_sampler::Axis ax = mp_sampler::clampAxis(sx, width);
                 cols[x] = {ax.i0 * 3, ax.i1 * 3, mp_sampler::fractionWeight(ax.frac)};
-            } else {
-                cols[x] = {-1, 0, 0};
             }
+            if (runCount == 0 || runs[runCount - 1].inside != in)
+                runs[runCount++] = {x, x + 1, in};
+            else
+                runs[runCount - 1].end = x + 1;
         }
     }
-    constexpr int ONE = mp_sampler::ONE;
+    blended[size_t(width) * 3] = 0;
     for (int y = ystart; y < yend; ++y) {
         uint16_t* dst = c.target + size_t(y) * size_t(width) * 3;
         const Map map(c, y);
@@ -172,14 +183,13 @@ bool mappedSeparable(const KernelJobContext& c, int ystart, int yend)
         MP_blendSourceRows(c.source + size_t(ay.i0) * size_t(width) * 3,
                            c.source + size_t(ay.i1) * size_t(width) * 3, width * 3,
                            mp_sampler::fractionWeight(ay.frac), blended.get());
-        for (int x = 0; x < width; ++x, dst += 3) {
-            const SeparableColumn& k = cols[x];
-            if (k.left < 0) {
-                black(dst);
-                continue;
-            }
-            for (int ch = 0; ch < 3; ++ch)
-                dst[ch] = uint16_t((blended[k.left + ch] * (ONE - k.wx) + blended[k.right + ch] * k.wx) >> 14);
+        for (int r = 0; r < runCount; ++r) {
+            const SeparableRun& run = runs[r];
+            uint16_t* out = dst + size_t(run.start) * 3;
+            if (run.inside)
+                MP_blendAcrossRGB16(blended.get(), cols.get() + run.start, run.end - run.start, out);
+            else
+                std::memset(out, 0, size_t(run.end - run.start) * 6);
         }
     }
     return true;

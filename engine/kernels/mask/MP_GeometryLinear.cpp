@@ -2,6 +2,7 @@
 // the two mirrors, horizon, rotation, frame, perspective, shear and stretch.
 #include "MP_Geometry.h"
 #include "MP_GeometryConventions.h"
+#include "MP_GeometryTurn.h"
 
 #include "engine/core/MP_State.h"
 #include "engine/core/MP_Types.h"
@@ -164,24 +165,30 @@ int prepareMirror(KernelJobContext& c, TaskFuncParams&)
 template <bool Twisted>
 struct TurnMap
 {
-    const KernelJobContext& c;
-    float dy, dy2, zoom;
-    TurnMap(const KernelJobContext& context, int row)
-        : c(context), dy(float(row) - context.values[CY]), dy2(dy * dy), zoom(rotationZoom(context.values[ZOOM]))
-    {}
+    Turn turn;
+    TurnRow row;
+    TurnMap(const KernelJobContext& c, int y) : turn(turnOf(c)), row(turn, y) {}
+    TurnMap(const TurnMap&) = delete;
+    TurnMap& operator=(const TurnMap&) = delete;
+
+    static Turn turnOf(const KernelJobContext& c)
+    {
+        Turn t;
+        t.cx = c.values[CX];
+        t.cy = c.values[CY];
+        t.angle = c.values[V0];
+        t.twist = c.values[V1];
+        t.zoom = rotationZoom(c.values[ZOOM]);
+        t.twisted = Twisted;
+        t.sine = MP_SharedLUT;
+        return t;
+    }
     bool operator()(int x, float& sx, float& sy) const
     {
-        const float dx = float(x) - c.values[CX];
-        const float r = std::sqrt(dx * dx + dy2);
-        const float rs = zoom * r;
-        float theta = std::atan2(dy, dx) + c.values[V0];
-        if constexpr (Twisted)
-            theta = theta + rs * c.values[V1];
-        const int idx = angleIndex(theta);
-        sx = c.values[CX] - rs * sineAt(MP_SharedLUT, idx);
-        sy = c.values[CY] + rs * cosineAt(MP_SharedLUT, idx);
+        row.at(x, sx, sy);
         return true;
     }
+    void positions(int x0, int n, float* sx, float* sy) const { turnPositions(row, x0, n, sx, sy); }
 };
 
 int prepareHorizon(KernelJobContext& c, TaskFuncParams&)

@@ -1,0 +1,152 @@
+// The turn's eight-pixel lanes. atan2 is approximated in double precision
+// (error below 1e-9 of it) and widened to an interval of 2^-20 of its size on
+// either side, which holds the C library's single-precision atan2 (measured
+// within 1.5 units in the last place over every half-pixel offset of a
+// 12000 x 8000 grid and 4e8 random pairs; the interval allows at least 4).
+// Everything after the angle is the scalar map's float arithmetic, lane by
+// lane, in the same order.
+#include "MP_GeometryTurn.h"
+
+#include "engine/pixels/MP_SamplerSpan.h"
+
+#include <cmath>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define MP_TURN_AVX2 1
+#endif
+
+namespace mp_geometry {
+
+#ifdef MP_TURN_AVX2
+namespace {
+#define MP_TURN_TARGET __attribute__((target("avx2")))
+
+// atan(u) for |u| <= tan(pi / 8) (a little beyond at the reduction's edge) by
+// its series to u^19: the first term left out is below 1e-9 of the result.
+// The polynomial in z = u^2 is evaluated in pairs of terms (short chains of
+// dependent operations; the result need not be any particular rounding).
+MP_TURN_TARGET inline __m256d turnTermPair(__m256d a, __m256d b, __m256d x)
+{
+    return _mm256_add_pd(a, _mm256_mul_pd(b, x));
+}
+MP_TURN_TARGET inline __m256d turnTermPair(double a, double b, __m256d x)
+{
+    return turnTermPair(_mm256_set1_pd(a), _mm256_set1_pd(b), x);
+}
+
+MP_TURN_TARGET inline __m256d turnAtanSeries(__m256d u)
+{
+    const __m256d z = _mm256_mul_pd(u, u);
+    const __m256d z2 = _mm256_mul_pd(z, z);
+    const __m256d z4 = _mm256_mul_pd(z2, z2);
+    const __m256d z8 = _mm256_mul_pd(z4, z4);
+    const __m256d q0 = turnTermPair(1.0, -1.0 / 3.0, z), q1 = turnTermPair(1.0 / 5.0, -1.0 / 7.0, z);
+    const __m256d q2 = turnTermPair(1.0 / 9.0, -1.0 / 11.0, z), q3 = turnTermPair(1.0 / 13.0, -1.0 / 15.0, z);
+    const __m256d q4 = turnTermPair(1.0 / 17.0, -1.0 / 19.0, z);
+    const __m256d r = turnTermPair(turnTermPair(q0, q1, z2), turnTermPair(q2, q3, z2), z4);
+    return _mm256_mul_pd(u, turnTermPair(r, q4, z8));
+}
+
+// atan2(y, x) for four lanes of x and one y (all finite; x = y = 0 gives NaN).
+MP_TURN_TARGET inline __m256d turnAtan2(double y, __m256d x)
+{
+    const __m256d signBit = _mm256_set1_pd(-0.0);
+    const __m256d ax = _mm256_andnot_pd(signBit, x);
+    const __m256d ay = _mm256_set1_pd(std::fabs(y));
+    const __m256d lo = _mm256_min_pd(ax, ay), hi = _mm256_max_pd(ax, ay);
+    // t = lo / hi in [0, 1]; above about tan(pi / 8),
+    // atan(t) = pi / 4 + atan((t - 1) / (t + 1)) = pi / 4 + atan((lo - hi) / (lo + hi)).
+    const __m256d high = _mm256_cmp_pd(lo, _mm256_mul_pd(hi, _mm256_set1_pd(0.41421356237309503)), _CMP_GT_OQ);
+    const __m256d u = _mm256_div_pd(_mm256_blendv_pd(lo, _mm256_sub_pd(lo, hi), high),
+                                    _mm256_blendv_pd(hi, _mm256_add_pd(lo, hi), high));
+    const __m256d pi = _mm256_set1_pd(3.14159265358979323846);
+    __m256d a = _mm256_add_pd(_mm256_and_pd(high, _mm256_set1_pd(0.78539816339744831)), turnAtanSeries(u));
+    a = _mm256_blendv_pd(a, _mm256_sub_pd(_mm256_set1_pd(1.57079632679489662), a), _mm256_cmp_pd(ay, ax, _CMP_GT_OQ));
+    a = _mm256_blendv_pd(a, _mm256_sub_pd(pi, a), _mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_LT_OQ));
+    return std::signbit(y) ? _mm256_xor_pd(a, signBit) : a;
+}
+
+// The interval [lo, hi] around eight approximated angles.
+MP_TURN_TARGET inline void turnAngleInterval(double y, __m256 dx, __m256& lo, __m256& hi)
+{
+    const __m256d wide = _mm256_set1_pd(0x1p-20);
+    const __m256d signBit = _mm256_set1_pd(-0.0);
+    __m128 l[2], h[2];
+    for (int half = 0; half < 2; ++half) {
+        const __m128 part = half ? _mm256_extractf128_ps(dx, 1) : _mm256_castps256_ps128(dx);
+        const __m256d a = turnAtan2(y, _mm256_cvtps_pd(part));
+        const __m256d e = _mm256_mul_pd(_mm256_andnot_pd(signBit, a), wide);
+        l[half] = _mm256_cvtpd_ps(_mm256_sub_pd(a, e));
+        h[half] = _mm256_cvtpd_ps(_mm256_add_pd(a, e));
+    }
+    lo = _mm256_set_m128(l[1], l[0]);
+    hi = _mm256_set_m128(h[1], h[0]);
+}
+
+// The table index the scalar map forms from an angle, as a full integer.
+MP_TURN_TARGET inline __m256 turnIndexValue(const Turn& t, __m256 atan2Value, __m256 rs)
+{
+    __m256 theta = _mm256_add_ps(atan2Value, _mm256_set1_ps(t.angle));
+    if (t.twisted)
+        theta = _mm256_add_ps(theta, _mm256_mul_ps(rs, _mm256_set1_ps(t.twist)));
+    return _mm256_mul_ps(theta, _mm256_set1_ps(10430.378f));
+}
+
+MP_TURN_TARGET uint64_t turnLanesAvx2(const TurnRow& row, int x0, int n, float* sx, float* sy)
+{
+    const Turn& t = row.turn;
+    const __m256 cx = _mm256_set1_ps(t.cx), cy = _mm256_set1_ps(t.cy), zoom = _mm256_set1_ps(t.zoom);
+    const __m256 dy2 = _mm256_set1_ps(row.dy2);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 limit = _mm256_set1_ps(2147483648.0f);
+    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256i low16 = _mm256_set1_epi32(0xffff), quarter = _mm256_set1_epi32(16384);
+    uint64_t rest = 0;
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        const __m256 xf = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x0 + k), lane));
+        const __m256 dx = _mm256_sub_ps(xf, cx);
+        const __m256 r = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), dy2));
+        const __m256 rs = _mm256_mul_ps(zoom, r);
+        __m256 lo, hi;
+        turnAngleInterval(double(row.dy), dx, lo, hi);
+        const __m256 vlo = turnIndexValue(t, lo, rs), vhi = turnIndexValue(t, hi, rs);
+        const __m256i ilo = _mm256_cvttps_epi32(vlo), ihi = _mm256_cvttps_epi32(vhi);
+        // Decided: both ends in the int range (ordered: no NaN) and on one index.
+        const __m256 inRange = _mm256_and_ps(_mm256_cmp_ps(_mm256_and_ps(vlo, absMask), limit, _CMP_LT_OQ),
+                                             _mm256_cmp_ps(_mm256_and_ps(vhi, absMask), limit, _CMP_LT_OQ));
+        const __m256 decided = _mm256_and_ps(inRange, _mm256_castsi256_ps(_mm256_cmpeq_epi32(ilo, ihi)));
+        const __m256i sIndex = _mm256_and_si256(ilo, low16);
+        const __m256i cIndex = _mm256_and_si256(_mm256_add_epi32(ilo, quarter), low16);
+        const __m256 sine = _mm256_i32gather_ps(t.sine, sIndex, 4);
+        const __m256 cosine = _mm256_i32gather_ps(t.sine, cIndex, 4);
+        _mm256_storeu_ps(sx + k, _mm256_sub_ps(cx, _mm256_mul_ps(rs, sine)));
+        _mm256_storeu_ps(sy + k, _mm256_add_ps(cy, _mm256_mul_ps(rs, cosine)));
+        rest |= uint64_t(~_mm256_movemask_ps(decided) & 0xff) << k;
+    }
+    for (; k < n; ++k)
+        rest |= uint64_t(1) << k;
+    return rest;
+}
+} // namespace
+#endif
+
+uint64_t turnPositionsLanes(const TurnRow& row, int x0, int n, float* sx, float* sy)
+{
+#ifdef MP_TURN_AVX2
+    if (mp_sampler::spanLanes())
+        return turnLanesAvx2(row, x0, n, sx, sy);
+#else
+    (void)sx;
+    (void)sy;
+    (void)x0;
+    (void)row;
+#endif
+    return n >= 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
+}
+
+} // namespace mp_geometry
+
+#undef MP_TURN_TARGET
+#undef MP_TURN_AVX2
