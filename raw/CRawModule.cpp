@@ -2,11 +2,15 @@
 
 #include "CRawModuleControls.h"
 #include "CRawModuleGroupData.h"
+#include "CRawModuleLowerControls.h"
+#include "CRawModuleSelector.h"
 #include "CRawModuleValueContainer.h"
 
+#include "toolkit/GUI_PushButton.h"
 #include "toolkit/ShortcutRegistry.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include <iostream>
 
@@ -20,15 +24,35 @@ CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
     m_pValueContainer = new CRawModuleValueContainer(this);
     SetUpDefaultData();
     m_pGroupData = new CRawModuleGroupData(this);
+    // The selector after the group data: it makes buttons for the available groups only.
+    m_pSelector = new CRawModuleSelector(this);
     m_pControls = new CRawModuleControls(this);
+    m_pLowerControls = new CRawModuleLowerControls(this);
     auto* columns = new QHBoxLayout(this);
-    columns->addWidget(m_pControls);
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(m_pSelector);
+    rightColumn->addWidget(m_pControls);
+    rightColumn->addWidget(m_pLowerControls);
+    columns->addLayout(rightColumn);
     connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
 }
 
 void CRawModule::OnUpdate(quint32 uiUpdateFlags)
 {
+    m_pLowerControls->m_pApplyButton->setEnabled(!m_Data.IsEqual(m_DefaultData));
     m_pControls->UpdateControls((uiUpdateFlags & 4) != 0);
+    m_pSelector->UpdateSelectorMarks();
+}
+
+void CRawModule::OnFinish()
+{
+    accept();
+}
+
+void CRawModule::OnClose()
+{
+    reject();
 }
 
 void CRawModule::SetUpDefaultData()

@@ -7,6 +7,8 @@
 
 class CRawModuleControls;
 class CRawModuleGroupData;
+class CRawModuleLowerControls;
+class CRawModuleSelector;
 class CRawModuleValueContainer;
 class ShortcutRegistry;
 
@@ -33,7 +35,9 @@ public:
     // The descriptor tables of the controls (a child of the window).
     CRawModuleValueContainer* m_pValueContainer = nullptr;
     CRawModuleGroupData* m_pGroupData = nullptr;
+    CRawModuleSelector* m_pSelector = nullptr;
     CRawModuleControls* m_pControls = nullptr;
+    CRawModuleLowerControls* m_pLowerControls = nullptr;
     SRawModuleData m_DefaultData;
     // The current values, which every control edits.
     SRawModuleData m_Data;
@@ -41,8 +45,12 @@ public:
     bool m_bGridDrawn = false;
 
 public slots:
-    // The update pass; with flag 4 the controls are set from the current values.
+    // The update pass: the apply button, the controls (set from the current
+    // values with flag 4) and the selector's marks.
     void OnUpdate(quint32 uiUpdateFlags);
+    // "Anwenden": accept the window; "Schließen": reject it.
+    void OnFinish();
+    void OnClose();
 };
 
 // The one RAW adjust window, null while none exists.
