@@ -8,6 +8,7 @@
 class CRawModuleControls;
 class CRawModuleGroupData;
 class CRawModuleLowerControls;
+class CRawModuleProfileControls;
 class CRawModuleSelector;
 class CRawModuleValueContainer;
 class ShortcutRegistry;
@@ -35,6 +36,7 @@ public:
     // The descriptor tables of the controls (a child of the window).
     CRawModuleValueContainer* m_pValueContainer = nullptr;
     CRawModuleGroupData* m_pGroupData = nullptr;
+    CRawModuleProfileControls* m_pProfileControls = nullptr;
     CRawModuleSelector* m_pSelector = nullptr;
     CRawModuleControls* m_pControls = nullptr;
     CRawModuleLowerControls* m_pLowerControls = nullptr;
@@ -51,6 +53,14 @@ public slots:
     // "Anwenden": accept the window; "Schließen": reject it.
     void OnFinish();
     void OnClose();
+    // Closing offers to save the changed values of the selected profile first.
+    void accept() override;
+    void reject() override;
+    // After a question: the defaults' values into the current values.
+    void OnResetToDefaults();
+    // The selected profile's whole record into the current values, which
+    // become the controls' reset values.
+    void OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages);
 };
 
 // The one RAW adjust window, null while none exists.
