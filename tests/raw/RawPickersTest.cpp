@@ -86,6 +86,11 @@ TEST_F(RawPickers, TheColourRowHoldsThePanelsSpinBoxesAndABlackSwatch)
     EXPECT_FALSE(picker->m_pPickButton->isChecked());
     EXPECT_EQ(picker->m_pPickButton->icon().name(), "Pipette");
     EXPECT_EQ(picker->m_pResetButton->icon().name(), "Reset");
+    // Every icon of the three rows is in the theme.
+    for (const QIcon& icon : {picker->m_pPickButton->icon(), picker->m_pResetButton->icon(),
+                              RotatePicker()->m_pPickButton->icon(), RotatePicker()->m_pCircleButton->icon(),
+                              Grid()->m_pGridButton->icon()})
+        EXPECT_FALSE(icon.pixmap(16, 16).isNull()) << icon.name().toStdString();
     EXPECT_EQ(picker->m_pPickButton->toolTip(),
               "<H4><p>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</p></H4><p></p>");
     EXPECT_EQ(picker->m_pSwatch->size(), QSize(20, 20));

@@ -454,3 +454,36 @@ TEST_F(RawProfileManagement, AProfileThatCannotBeWrittenIsNeitherAddedNorRenamed
     EXPECT_EQ(ReadFileBytes(UserFile(0)), file);
     EXPECT_FLOAT_EQ(*bar->m_Selected.data.ValueFloat(V::eEXPOSE_EV), 0.5f);
 }
+
+TEST_F(RawProfileControls, WithTheQuestionsSwitchedOffEveryQuestionIsAnsweredYes)
+{
+    CRawModuleProfileControls* bar = Open([this] {
+        WriteProfile(0, "Bright", "Bright", 0.7f);
+        WriteProfile(1, "UserProfile0", "Eins", 0.5f);
+    });
+    bar->m_pProfileBox->setCurrentIndex(Item("Bright"));
+    FakeToolkitOptions options;
+    options.safety = false;
+    const QString bright = CRawModuleProfile::CameraProfileFolder() + "/Bright.prf";
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool()> done;
+    } cases[] = {
+        {"save", [&] { DragSlider(24, 60); bar->OnSaveProfile(); },
+         [&] { return QSettings(bright, QSettings::IniFormat).value("Param/eEXPOSE_EV").toFloat() != 0.7f; }},
+        {"reset to the profile", [&] { DragSlider(24, -30); bar->OnResetToProfile(); },
+         [&] { return m_window->m_Data.IsEqual(bar->m_Selected.data); }},
+        {"save on closing", [&] { DragSlider(24, 50); bar->AskSaveProfile(); },
+         [&] { return m_window->m_Data.IsEqual(bar->m_Selected.data); }},
+        {"reset to the defaults", [&] { m_window->OnResetToDefaults(); },
+         [&] { return m_window->m_Data.IsEqual(m_window->m_DefaultData); }},
+        {"delete", [&] { RunContextMenu(bar, Item("Eins"), 2); }, [&] { return !QFile::exists(UserFile(0)); }},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        EXPECT_TRUE(c.done()) << c.what;
+    }
+    EXPECT_TRUE(m_dialogs.requests.empty());
+}

@@ -160,6 +160,9 @@ TEST_F(RawSelector, TheLowerButtonsHaveTheirSizesAndCloseTheWindow)
     LoadSeries(600, 500);
     OpenPanel();
     CRawModuleLowerControls* lower = m_window->m_pLowerControls;
+    // Showing the bar gave "Anwenden" the toolkit's button style; "Schließen" keeps the plain one.
+    EXPECT_FALSE(lower->m_pApplyButton->styleSheet().isEmpty());
+    EXPECT_TRUE(lower->m_pCloseButton->styleSheet().isEmpty());
     // "Anwenden" is enabled while the values differ from the defaults.
     m_window->OnUpdate(4);
     EXPECT_FALSE(lower->m_pApplyButton->isEnabled());
