@@ -417,6 +417,13 @@ TEST_F(RawProfileManagement, TheContextMenuRenamesAndDeletes)
     RunContextMenu(bar, Item(kCamera), 2);
     EXPECT_GE(Item(kCamera), 0);
     EXPECT_EQ(bar->m_Profiles.size(), 2);
+
+    // "Auswählen" makes the entry current and applies its profile.
+    QSignalSpy applied(bar, &CRawModuleProfileControls::SigProfileDataSet);
+    RunContextMenu(bar, Item(kCamera), 0);
+    EXPECT_EQ(bar->m_pProfileBox->currentText(), kCamera);
+    EXPECT_EQ(bar->m_Selected.stem, kCamera);
+    EXPECT_EQ(applied.count(), 1);
 }
 
 TEST_F(RawProfileManagement, AProfileThatCannotBeWrittenIsNeitherAddedNorRenamed)
