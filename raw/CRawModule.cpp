@@ -2,11 +2,17 @@
 
 #include "CRawModuleControls.h"
 #include "CRawModuleGroupData.h"
+#include "CRawModuleLowerControls.h"
+#include "CRawModuleProfileControls.h"
+#include "CRawModuleSelector.h"
 #include "CRawModuleValueContainer.h"
 
+#include "toolkit/GUI_PushButton.h"
+#include "toolkit/GUI_Questions.h"
 #include "toolkit/ShortcutRegistry.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include <iostream>
 
@@ -19,16 +25,77 @@ CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
     g_pRawModule = this;
     m_pValueContainer = new CRawModuleValueContainer(this);
     SetUpDefaultData();
+    m_pProfileControls = new CRawModuleProfileControls(this);
     m_pGroupData = new CRawModuleGroupData(this);
+    // The selector after the group data: it makes buttons for the available groups only.
+    m_pSelector = new CRawModuleSelector(this);
     m_pControls = new CRawModuleControls(this);
+    m_pLowerControls = new CRawModuleLowerControls(this);
     auto* columns = new QHBoxLayout(this);
-    columns->addWidget(m_pControls);
+    auto* middleColumn = new QVBoxLayout;
+    middleColumn->addWidget(m_pProfileControls);
+    middleColumn->addStretch(1);
+    columns->addLayout(middleColumn, 1);
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(m_pSelector);
+    rightColumn->addWidget(m_pControls);
+    rightColumn->addWidget(m_pLowerControls);
+    columns->addLayout(rightColumn);
     connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pProfileControls, &CRawModuleProfileControls::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pProfileControls, &CRawModuleProfileControls::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
+    connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
 }
 
 void CRawModule::OnUpdate(quint32 uiUpdateFlags)
 {
+    m_pProfileControls->UpdateButtons();
+    m_pLowerControls->m_pApplyButton->setEnabled(!m_Data.IsEqual(m_DefaultData));
     m_pControls->UpdateControls((uiUpdateFlags & 4) != 0);
+    m_pSelector->UpdateSelectorMarks();
+}
+
+void CRawModule::OnFinish()
+{
+    accept();
+}
+
+void CRawModule::OnClose()
+{
+    reject();
+}
+
+void CRawModule::accept()
+{
+    m_pProfileControls->AskSaveProfile();
+    GUI::CDialog::accept();
+}
+
+void CRawModule::reject()
+{
+    m_pProfileControls->AskSaveProfile();
+    GUI::CDialog::reject();
+}
+
+void CRawModule::OnResetToDefaults()
+{
+    if (!GUI::SecurityQuery(this, tr("Einstellungen zurücksetzen"),
+                            tr("Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?"), tr("Ja"),
+                            tr("Nein"), true, true))
+        return;
+    // The record's name, hash, type and version stay.
+    m_Data.m_Values = m_DefaultData.m_Values;
+    m_pControls->SetResetValuesFromData();
+    m_pControls->m_bOpenChangedGroups = true;
+    OnUpdate(7);
+}
+
+void CRawModule::OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages)
+{
+    m_Data = m_pProfileControls->m_Selected.data;
+    m_pControls->SetResetValuesFromData();
+    m_pControls->m_bOpenChangedGroups = bOpenModifiedGroups;
+    OnUpdate(bUpdateImages ? 7 : 4);
 }
 
 void CRawModule::SetUpDefaultData()

@@ -7,6 +7,9 @@
 
 class CRawModuleControls;
 class CRawModuleGroupData;
+class CRawModuleLowerControls;
+class CRawModuleProfileControls;
+class CRawModuleSelector;
 class CRawModuleValueContainer;
 class ShortcutRegistry;
 
@@ -33,7 +36,10 @@ public:
     // The descriptor tables of the controls (a child of the window).
     CRawModuleValueContainer* m_pValueContainer = nullptr;
     CRawModuleGroupData* m_pGroupData = nullptr;
+    CRawModuleProfileControls* m_pProfileControls = nullptr;
+    CRawModuleSelector* m_pSelector = nullptr;
     CRawModuleControls* m_pControls = nullptr;
+    CRawModuleLowerControls* m_pLowerControls = nullptr;
     SRawModuleData m_DefaultData;
     // The current values, which every control edits.
     SRawModuleData m_Data;
@@ -41,8 +47,20 @@ public:
     bool m_bGridDrawn = false;
 
 public slots:
-    // The update pass; with flag 4 the controls are set from the current values.
+    // The update pass: the apply button, the controls (set from the current
+    // values with flag 4) and the selector's marks.
     void OnUpdate(quint32 uiUpdateFlags);
+    // "Anwenden": accept the window; "Schließen": reject it.
+    void OnFinish();
+    void OnClose();
+    // Closing offers to save the changed values of the selected profile first.
+    void accept() override;
+    void reject() override;
+    // After a question: the defaults' values into the current values.
+    void OnResetToDefaults();
+    // The selected profile's whole record into the current values, which
+    // become the controls' reset values.
+    void OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages);
 };
 
 // The one RAW adjust window, null while none exists.

@@ -251,6 +251,9 @@ CRawModuleControlBase* CRawModuleControls::CreateCustomControl(int item, int gro
     if (item == kColorPickerItem) {
         auto* picker = new CRawModuleColorPicker(this, group, desc);
         connect(picker, &CRawModuleColorPicker::SigControlUpdate, this, &CRawModuleControls::OnControlUpdated);
+        connect(picker, &CRawModuleColorPicker::SigPickColor, this, &CRawModuleControls::OnPickColor);
+        connect(this, &CRawModuleControls::SigSetColor, picker, &CRawModuleColorPicker::OnSetColor);
+        connect(this, &CRawModuleControls::SigPickColor, picker, &CRawModuleColorPicker::OnPickColor);
         control = picker;
     } else if (item == kGridControlItem) {
         auto* grid = new CRawModuleGridControl(this, group, desc);
@@ -259,7 +262,10 @@ CRawModuleControlBase* CRawModuleControls::CreateCustomControl(int item, int gro
     } else if (item == kRotatePickerItem) {
         auto* picker = new CRawModuleRotatePicker(this, group, desc);
         connect(picker, &CRawModuleRotatePicker::SigControlUpdate, this, &CRawModuleControls::OnControlUpdated);
+        connect(picker, &CRawModuleRotatePicker::SigPickRotate, this, &CRawModuleControls::OnPickRotate);
         connect(picker, &CRawModuleRotatePicker::SigUpdate, this, &CRawModuleControls::OnUpdate);
+        connect(this, &CRawModuleControls::SigSetRotate, picker, &CRawModuleRotatePicker::OnSetRotate);
+        connect(this, &CRawModuleControls::SigPickRotate, picker, &CRawModuleRotatePicker::OnPickRotate);
         control = picker;
     } else {
         return nullptr;

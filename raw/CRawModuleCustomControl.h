@@ -5,6 +5,12 @@
 #include "CRawModuleControl.h"
 #include "SRawModuleValueDesc.h"
 
+class QBoxLayout;
+
+namespace GUI {
+class CPushButton;
+}
+
 class CRawModuleCustomControl : public CRawModuleControl<QWidget, SRawModuleCustomControlDesc>
 {
     Q_OBJECT
@@ -19,3 +25,10 @@ public:
     // The control's widgets brought in line with its state.
     virtual void UpdateControl() = 0;
 };
+
+// A flat icon button of a custom control, size × size, with the wrapped tool
+// tip; a checkable one starts unchecked.
+GUI::CPushButton* MakeRawModuleIconButton(QWidget* parent, const char* icon, const QString& toolTip, bool checkable,
+                                          QSize size);
+// An empty widget of width × 0 pixels added to a custom control's row.
+void AddRawModuleGap(QBoxLayout* row, QWidget* owner, int width, Qt::Alignment alignment = {});

@@ -273,6 +273,25 @@
         </message>
     </context>
     <context>
+        <name>CRawModule</name>
+        <message>
+            <source>Einstellungen zurücksetzen</source>
+            <translation>Einstellungen zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+            <translation>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>Nein</translation>
+        </message>
+    </context>
+    <context>
         <name>CRawModuleCheckBoxDescContainer</name>
         <message>
             <source>Automatisch einpassen</source>
@@ -296,6 +315,14 @@
         <message>
             <source>Farbe</source>
             <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+            <translation>Einen neutralen Farbton im Bild anklicken: Rot, Grün und Blau des Weißabgleichs werden daraus übernommen.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+            <translation>Rot, Grün und Blau des Weißabgleichs auf die Werte des zuletzt gewählten Profils zurücksetzen.</translation>
         </message>
     </context>
     <context>
@@ -335,6 +362,37 @@
         <message>
             <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
             <translation>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleGridControl</name>
+        <message>
+            <source>tooltip Raw Adjust Window Grid</source>
+            <translation>Ein Raster über dem Bild ein- oder ausblenden.</translation>
+        </message>
+        <message>
+            <source>Größe</source>
+            <translation>Größe</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Grid Size</source>
+            <translation>Abstand der Rasterlinien.</translation>
+        </message>
+        <message>
+            <source>Sichtbarkeit</source>
+            <translation>Sichtbarkeit</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Grid Visibility</source>
+            <translation>Deckkraft der Rasterlinien.</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
         </message>
     </context>
     <context>
@@ -486,6 +544,178 @@
         <message>
             <source>User</source>
             <translation>Benutzer</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleLowerControls</name>
+        <message>
+            <source>Anwenden</source>
+            <translation>Anwenden</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Anwenden</source>
+            <translation>Die Einstellungen auf das Bild anwenden und das Fenster schließen.</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Schließen</source>
+            <translation>Das Fenster schließen, ohne die Einstellungen anzuwenden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleProfileControls</name>
+        <message>
+            <source>tooltip Raw Adjust Window Add User Profile</source>
+            <translation>Ein User Profil mit den Standardwerten hinzufügen.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Reset To Defaults</source>
+            <translation>Alle Einstellungen auf Standardwerte zurücksetzen.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Reset To Profile</source>
+            <translation>Die Einstellungen auf die im gewählten Profil gespeicherten Werte zurücksetzen.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window List Of Profiles</source>
+            <translation>User und Kamera Profile. Ein Rechtsklick auf einen Eintrag bietet Auswählen, Umbenennen und Löschen an.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Save Profile</source>
+            <translation>Die aktuellen Einstellungen im gewählten Profil speichern.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Set Auto Profile</source>
+            <translation>Das Profil der Kamera des aktuellen Bildes wählen.</translation>
+        </message>
+        <message>
+            <source>Einstellungen zurücksetzen</source>
+            <translation>Einstellungen zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+            <translation>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Einstellungen speichern</source>
+            <translation>Einstellungen speichern</translation>
+        </message>
+        <message>
+            <source>Sollen die Einstellungen gespeichert werden?</source>
+            <translation>Sollen die Einstellungen gespeichert werden?</translation>
+        </message>
+        <message>
+            <source>Dateifehler</source>
+            <translation>Dateifehler</translation>
+        </message>
+        <message>
+            <source>Dateifehler:</source>
+            <translation>Dateifehler:</translation>
+        </message>
+        <message>
+            <source>konnte nicht erstellt werden</source>
+            <translation>konnte nicht erstellt werden</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Profil speichern</source>
+            <translation>Profil speichern</translation>
+        </message>
+        <message>
+            <source>Soll das Profil gespeichert werden?</source>
+            <translation>Soll das Profil gespeichert werden?</translation>
+        </message>
+        <message>
+            <source>Profile (%1):</source>
+            <translation>Profile (%1):</translation>
+        </message>
+        <message>
+            <source>Auswählen</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message>
+            <source>Umbennen</source>
+            <translation>Umbennen</translation>
+        </message>
+        <message>
+            <source>Löschen</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Profil umbennen</source>
+            <translation>Profil umbennen</translation>
+        </message>
+        <message>
+            <source>Vergeben sie einen Namen:</source>
+            <translation>Vergeben sie einen Namen:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Profil löschen</source>
+            <translation>Profil löschen</translation>
+        </message>
+        <message>
+            <source>Soll das Profil wirklich gelöscht werden?</source>
+            <translation>Soll das Profil wirklich gelöscht werden?</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+            <translation>Es können keine weiteren User Profile hinzugefügt werden.</translation>
+        </message>
+        <message>
+            <source>User Profil hinzufügen</source>
+            <translation>User Profil hinzufügen</translation>
+        </message>
+        <message>
+            <source>Mein Profil</source>
+            <translation>Mein Profil</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleRotatePicker</name>
+        <message>
+            <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+            <translation>Eine Linie entlang einer Kante im Bild ziehen, die waagerecht oder senkrecht sein soll: die Drehung wird daraus bestimmt.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+            <translation>Beim Ziehen der Linie den Winkelbereich anzeigen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleSelector</name>
+        <message>
+            <source>tooltip Raw Adjust Window Category Selector All</source>
+            <translation>Alle Bereiche anzeigen</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Category Selector %1</source>
+            <translation>Nur den Bereich „%1“ anzeigen</translation>
         </message>
     </context>
     <context>

@@ -273,6 +273,25 @@
         </message>
     </context>
     <context>
+        <name>CRawModule</name>
+        <message>
+            <source>Einstellungen zurücksetzen</source>
+            <translation>Reset settings</translation>
+        </message>
+        <message>
+            <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+            <translation>Do you want to reset all settings to their defaults?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
         <name>CRawModuleCheckBoxDescContainer</name>
         <message>
             <source>Automatisch einpassen</source>
@@ -296,6 +315,14 @@
         <message>
             <source>Farbe</source>
             <translation>Colour</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+            <translation>Click a neutral tone in the image: the white balance takes its red, green and blue from it.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+            <translation>Reset the red, green and blue of the white balance to the values of the last chosen profile.</translation>
         </message>
     </context>
     <context>
@@ -335,6 +362,37 @@
         <message>
             <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
             <translation>Do you really want to overwrite your own settings of this section?</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleGridControl</name>
+        <message>
+            <source>tooltip Raw Adjust Window Grid</source>
+            <translation>Show or hide a grid over the image.</translation>
+        </message>
+        <message>
+            <source>Größe</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Grid Size</source>
+            <translation>Spacing of the grid lines.</translation>
+        </message>
+        <message>
+            <source>Sichtbarkeit</source>
+            <translation>Visibility</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Grid Visibility</source>
+            <translation>Opacity of the grid lines.</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
         </message>
     </context>
     <context>
@@ -486,6 +544,178 @@
         <message>
             <source>User</source>
             <translation>User</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleLowerControls</name>
+        <message>
+            <source>Anwenden</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Anwenden</source>
+            <translation>Apply the settings to the image and close the window.</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Schließen</source>
+            <translation>Close the window without applying the settings.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleProfileControls</name>
+        <message>
+            <source>tooltip Raw Adjust Window Add User Profile</source>
+            <translation>Add a user profile with the default values.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Reset To Defaults</source>
+            <translation>Reset all settings to their defaults.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Reset To Profile</source>
+            <translation>Reset the settings to the values stored in the chosen profile.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window List Of Profiles</source>
+            <translation>User and camera profiles. Right-click an entry to choose, rename or delete it.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Save Profile</source>
+            <translation>Store the current settings in the chosen profile.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Set Auto Profile</source>
+            <translation>Choose the profile of the camera that took the current image.</translation>
+        </message>
+        <message>
+            <source>Einstellungen zurücksetzen</source>
+            <translation>Reset settings</translation>
+        </message>
+        <message>
+            <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+            <translation>Do you want to reset the settings to the stored values?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Einstellungen speichern</source>
+            <translation>Save settings</translation>
+        </message>
+        <message>
+            <source>Sollen die Einstellungen gespeichert werden?</source>
+            <translation>Do you want to save the settings?</translation>
+        </message>
+        <message>
+            <source>Dateifehler</source>
+            <translation>File error</translation>
+        </message>
+        <message>
+            <source>Dateifehler:</source>
+            <translation>File error:</translation>
+        </message>
+        <message>
+            <source>konnte nicht erstellt werden</source>
+            <translation>could not be created</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Profil speichern</source>
+            <translation>Save profile</translation>
+        </message>
+        <message>
+            <source>Soll das Profil gespeichert werden?</source>
+            <translation>Do you want to save the profile?</translation>
+        </message>
+        <message>
+            <source>Profile (%1):</source>
+            <translation>Profiles (%1):</translation>
+        </message>
+        <message>
+            <source>Auswählen</source>
+            <translation>Choose</translation>
+        </message>
+        <message>
+            <source>Umbennen</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>Löschen</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Profil umbennen</source>
+            <translation>Rename profile</translation>
+        </message>
+        <message>
+            <source>Vergeben sie einen Namen:</source>
+            <translation>Enter a name:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Profil löschen</source>
+            <translation>Delete profile</translation>
+        </message>
+        <message>
+            <source>Soll das Profil wirklich gelöscht werden?</source>
+            <translation>Do you really want to delete the profile?</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+            <translation>No more user profiles can be added.</translation>
+        </message>
+        <message>
+            <source>User Profil hinzufügen</source>
+            <translation>Add user profile</translation>
+        </message>
+        <message>
+            <source>Mein Profil</source>
+            <translation>My profile</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleRotatePicker</name>
+        <message>
+            <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+            <translation>Draw a line along an edge in the image that should be horizontal or vertical: the rotation is taken from it.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+            <translation>Show the angle sector while the line is drawn.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleSelector</name>
+        <message>
+            <source>tooltip Raw Adjust Window Category Selector All</source>
+            <translation>Show all sections</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Category Selector %1</source>
+            <translation>Show only the section "%1"</translation>
         </message>
     </context>
     <context>

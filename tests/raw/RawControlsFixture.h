@@ -15,6 +15,7 @@
 #include "model/series/CExposureSeries.h"
 
 #include "toolkit/GUI_Appearance.h"
+#include "toolkit/GUI_OpacitySlider.h"
 #include "toolkit/GUI_StyleTheme.h"
 
 #include "tests/common/CoutCapture.h"
@@ -102,6 +103,19 @@ protected:
             if (slider->m_Desc.iItem == item)
                 return slider;
         return nullptr;
+    }
+
+    // A drag of the item's slider by dx pixels, released: a user edit.
+    void DragSlider(int item, int dx)
+    {
+        CRawModuleSlider* slider = Slider(item);
+        ASSERT_NE(slider, nullptr);
+        CRawModuleControls* panel = m_window->m_pControls;
+        panel->m_Groups[slider->m_iGroup]->setExpanded(true);
+        QApplication::processEvents();
+        panel->ensureWidgetVisible(slider);
+        DragHandle(slider->Bar(), dx, 4);
+        QTest::mouseRelease(slider->Bar(), Qt::LeftButton, Qt::NoModifier, HandleCentre(slider->Bar()));
     }
 
     TempHome m_home;

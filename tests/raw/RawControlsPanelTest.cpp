@@ -62,18 +62,6 @@ GUI::CPushButton* DefaultsButton(const CRawModuleControls* panel, int group)
 class PanelTest : public RawControlsFixture
 {
 protected:
-    // A drag of the item's slider by dx pixels, released: a user edit.
-    void DragSlider(int item, int dx)
-    {
-        CRawModuleSlider* slider = Slider(item);
-        ASSERT_NE(slider, nullptr);
-        CRawModuleControls* panel = m_window->m_pControls;
-        panel->m_Groups[slider->m_iGroup]->setExpanded(true);
-        QApplication::processEvents();
-        panel->ensureWidgetVisible(slider);
-        DragHandle(slider->Bar(), dx, 4);
-        QTest::mouseRelease(slider->Bar(), Qt::LeftButton, Qt::NoModifier, HandleCentre(slider->Bar()));
-    }
     float Value(int id) const { return *m_window->m_Data.ValueFloat(id); }
 };
 using RawControlsPanel = PanelTest;
