@@ -471,7 +471,11 @@ public slots:
     void saveProjectAs();
     // "Video einladen...": the video dialog, then loadVideo(path, true).
     void loadVideo();
+    // The image-data browser and the two batch commands: the batch window in
+    // its mode; what the user chose in it is opened as a new series after.
     void exposureSeriesBrowse();
+    void batchProcessing();
+    void batchProcessingHDR32();
     void saveResultImage();
     void saveResultImage(const QString& FilePath);
     void printResultImage();
@@ -559,6 +563,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // One use of the batch window in browser or batch mode, with or without
+    // fusion, and the opening of what was chosen in it.
+    void runBatchWindow(bool browser, bool fusion);
     // The timed steps of the construction.
     void buildTimedSteps();
     void createDocks();

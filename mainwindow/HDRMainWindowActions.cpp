@@ -168,7 +168,6 @@ void HDRMainWindow::createSiblingChooser()
 }
 
 // Slots whose work arrives with the subsystems that own it.
-void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::printResultImage() {}
 void HDRMainWindow::clipboardResultImage() {}
 void HDRMainWindow::importAddonClicked() {}

@@ -129,6 +129,7 @@ void HDRMainWindow::createMenus()
     fileMenu->addAction(newProjectAct);
     fileMenu->addSeparator();
     fileMenu->addAction(loadVideoAct);
+    fileMenu->addAction(exposureSeriesBrowseAct);
     fileMenu->addSeparator();
     fileMenu->addAction(sendResultImageToAct);
     fileMenu->addAction(saveResultVideoAct);

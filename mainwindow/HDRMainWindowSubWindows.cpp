@@ -10,11 +10,14 @@
 #include "presets/HDRPresetCombineWindow.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "tools/CSequencePlayer.h"
+#include "tools/HDRBatchWindow.h"
 #include "toolkit/HDRProgressThread.h"
 #include "views/CCompareDockWidget.h"
 #include "views/HDRExposureDockWidget.h"
 #include "views/HDRImagePreview.h"
 #include "views/HDRPanoramaView.h"
+
+#include "engine/core/MP_State.h"
 
 #include <QAction>
 
@@ -94,6 +97,55 @@ void HDRMainWindow::properties()
     }
     if (m_pExposureSeries && postProcessingAct->isChecked())
         m_pPresetsDockWidget->recalculatePreviews(true);
+}
+
+void HDRMainWindow::batchProcessing()
+{
+    runBatchWindow(false, false);
+}
+
+void HDRMainWindow::batchProcessingHDR32()
+{
+    runBatchWindow(false, true);
+}
+
+void HDRMainWindow::exposureSeriesBrowse()
+{
+    runBatchWindow(true, false);
+}
+
+void HDRMainWindow::runBatchWindow(bool browser, bool fusion)
+{
+    if (isFilterPlugin()) {
+        showFilterPluginModeInfo(browser ? 3 : 2);
+        return;
+    }
+    if (m_pExposureSeries) {
+        if (browser) {
+            m_pCompareDock->SetUpdateLocked(true, false);
+            const bool reset = resetProject();
+            m_pCompareDock->SetUpdateLocked(false, false);
+            if (!reset)
+                return;
+        } else if (!newProject()) {
+            return;
+        }
+    }
+    countOpened(browser ? "m_iImageBrowserOpened" : "m_iBatchProcessingOpened");
+    trackEvent(browser ? "0202_ImageBrowser" : "0203_BatchProcessing");
+    m_pBatchWindow->SetBrowserMode(browser ? 1 : 0);
+    m_pBatchWindow->SetFusionMode(fusion ? 1 : 0);
+    m_pBatchWindow->exec();
+    MP_ClearBuffer();
+    VecSExp series = m_pBatchWindow->seriesToOpen();
+    if (!series.isEmpty()) {
+        loadExposureLatitudeVecSExp(series, true);
+    } else if (m_pBatchWindow->filesToOpen().isEmpty()) {
+        saveProjectAct->setEnabled(false);
+        newProject();
+    } else {
+        loadExposureLatitude(m_pBatchWindow->filesToOpen(), true);
+    }
 }
 
 void HDRMainWindow::OnCompareWindowAct()
