@@ -494,6 +494,9 @@ public slots:
     void exit();
     void resetWindowState();
     void properties();
+    // The RAW adjust window over the series (an undo point first when the
+    // options ask for one); what the user accepts develops the series again.
+    void rawModule();
     void resetInterfaceSettings();
     void resetGfxCalcSettings();
     void homepage();

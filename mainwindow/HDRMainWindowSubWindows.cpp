@@ -9,6 +9,7 @@
 #include "model/postprocessing/CPostProcessing.h"
 #include "presets/HDRPresetCombineWindow.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "raw/CRawModule.h"
 #include "tools/CSequencePlayer.h"
 #include "tools/HDRBatchWindow.h"
 #include "toolkit/HDRProgressThread.h"
@@ -20,6 +21,7 @@
 #include "engine/core/MP_State.h"
 
 #include <QAction>
+#include <QCheckBox>
 
 namespace {
 // Stops the preset thumbnails for its lifetime while the post-processing view
@@ -97,6 +99,23 @@ void HDRMainWindow::properties()
     }
     if (m_pExposureSeries && postProcessingAct->isChecked())
         m_pPresetsDockWidget->recalculatePreviews(true);
+}
+
+void HDRMainWindow::rawModule()
+{
+    if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked()) {
+        storeUndoPoint();
+        checkUndoSpace(true);
+    }
+    countOpened("m_iRawWindowOpened");
+    trackEvent("0401_RawModule");
+    MP_ClearBuffer();
+    m_pImagePreview->saveViewState();
+    const CThumbnailPause pause(postProcessingAct, m_pPresetsDockWidget);
+    SRawModuleData values;
+    if (m_pRawModule->Run(values))
+        developRawSeries(values);
+    m_pImagePreview->restoreViewState();
 }
 
 void HDRMainWindow::batchProcessing()

@@ -5,10 +5,13 @@
 #include "app/HDROptionsWindow.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "raw/CRawModule.h"
 #include "tools/CSequencePlayer.h"
 #include "tools/HDRBatchWindow.h"
 #include "views/CCompareDockWidget.h"
+#include "views/HDRImagePreview.h"
 #include "views/HDRPanoramaView.h"
+#include "toolkit/HDRSlider.h"
 
 #include "tests/common/ModalRun.h"
 
@@ -151,6 +154,12 @@ TEST_F(SubWindowCommands, ThumbnailsPauseWhileAModalWindowRunsInThePostProcessin
         {"panorama viewer", [](HDRMainWindow& w) -> QDialog* { return w.m_pPanoramaWindow; },
          [](HDRMainWindow& w) { w.panoramaViewAct->setEnabled(true); w.panoramaViewAct->trigger(); },
          "0204_PanoramaViewer"},
+        {"RAW module", [](HDRMainWindow& w) -> QDialog* { return w.m_pRawModule; },
+         [](HDRMainWindow& w) {
+             w.m_pOptionsWindow->m_pAutoUndoRAWCheckBox->setChecked(false);
+             w.rawModule();
+         },
+         "0401_RawModule"},
     };
     Open({Photo("Kirche.png")});
     QTimer& thumbnails = W().m_pPresetsDockWidget->m_PreviewTimer;
@@ -179,6 +188,31 @@ TEST_F(SubWindowCommands, ThumbnailsPauseWhileAModalWindowRunsInThePostProcessin
             // Recomputed afterwards: the timer was restarted at its own interval.
             EXPECT_EQ(thumbnails.interval() != 100000, stackView);
         }
+    }
+}
+
+TEST_F(SubWindowCommands, TheRawModuleStoresAnUndoPointFirstWhenAskedAndKeepsTheView)
+{
+    Open({Photo("Leuchtturm.png", 640, 480)});
+    HDRImagePreview* preview = W().m_pImagePreview;
+    const QString undoFolder = m_home.UserFolder() + "temp0";
+    for (const bool autoUndo : {false, true}) {
+        SCOPED_TRACE(autoUndo ? "automatic undo point" : "no undo point");
+        W().m_pOptionsWindow->m_pAutoUndoRAWCheckBox->setChecked(autoUndo);
+        preview->zoomSlider()->setValueFraction(0.25f);
+        const float zoom = preview->zoomSlider()->valueFraction();
+        bool undoPointWhileOpen = false;
+        {
+            CoutCapture quiet;
+            // The undo point's progress window runs events before the window opens.
+            EXPECT_TRUE(RunWhileModal(W().m_pRawModule, [&] { W().rawModule(); },
+                                      [&] {
+                                          undoPointWhileOpen = QDir(undoFolder).exists();
+                                          preview->zoomSlider()->setValueFraction(0.75f);
+                                      }));
+        }
+        EXPECT_EQ(undoPointWhileOpen, autoUndo);
+        EXPECT_FLOAT_EQ(preview->zoomSlider()->valueFraction(), zoom);
     }
 }
 
