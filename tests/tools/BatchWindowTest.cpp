@@ -9,6 +9,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "raw/HDRRAWDevelopmentWindow.h"
 #include "tools/HDRBatchWindow.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_LineEdit.h"
@@ -490,4 +491,22 @@ TEST_F(BatchWindow, AShowLoadsTheTextureLibraryOnlyOnce)
     EXPECT_TRUE(W().m_bTexturesLoaded);
     EXPECT_EQ(CountOf(first, "ms - LoadAllTextures"), 1) << first;
     EXPECT_EQ(CountOf(second, "ms - LoadAllTextures"), 0) << second;
+}
+
+TEST_F(BatchWindow, TheRawDevelopmentWindowOverItKeepsTheInfoTextToGiveBack)
+{
+    g_pInfoDock->setInfoText("Der frühere Text");
+    bool rawShown = false;
+    bool dockHiddenAfterRaw = false;
+    Use(&HDRMainWindow::batchProcessing, [&](HDRBatchWindow& b) {
+        b.prepare();
+        HDRRAWDevelopmentWindow* raw = W().m_pRawDevelopmentWindow;
+        rawShown = raw->isVisible();
+        raw->reject();
+        dockHiddenAfterRaw = !g_pInfoDock->isVisible();
+        EXPECT_EQ(g_pInfoDock->savedText(), "Der frühere Text");
+    });
+    EXPECT_TRUE(rawShown);
+    EXPECT_TRUE(dockHiddenAfterRaw);
+    EXPECT_EQ(g_pInfoDock->m_strCurrentText, "Der frühere Text");
 }
