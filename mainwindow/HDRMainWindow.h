@@ -518,7 +518,11 @@ public slots:
     void saveProjectAs();
     // "Video einladen...": the video dialog, then loadVideo(path, true).
     void loadVideo();
+    // The image-data browser and the two batch commands: the batch window in
+    // its mode; what the user chose in it is opened as a new series after.
     void exposureSeriesBrowse();
+    void batchProcessing();
+    void batchProcessingHDR32();
     void saveResultImage();
     void saveResultImage(const QString& FilePath);
     void printResultImage();
@@ -537,6 +541,9 @@ public slots:
     void exit();
     void resetWindowState();
     void properties();
+    // The RAW adjust window over the series (an undo point first when the
+    // options ask for one); what the user accepts develops the series again.
+    void rawModule();
     void resetInterfaceSettings();
     void resetGfxCalcSettings();
     void homepage();
@@ -606,6 +613,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // One use of the batch window in browser or batch mode, with or without
+    // fusion, and the opening of what was chosen in it.
+    void runBatchWindow(bool browser, bool fusion);
     // The timed steps of the construction.
     void buildTimedSteps();
     void createDocks();

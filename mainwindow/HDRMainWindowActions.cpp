@@ -168,7 +168,6 @@ void HDRMainWindow::createSiblingChooser()
 }
 
 // Slots whose work arrives with the subsystems that own it.
-void HDRMainWindow::exposureSeriesBrowse() {}
 void HDRMainWindow::importAddonClicked() {}
 void HDRMainWindow::removeAddonClicked() {}
 void HDRMainWindow::infoAddonClicked() {}

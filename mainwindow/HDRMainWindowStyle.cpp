@@ -131,6 +131,7 @@ void HDRMainWindow::createMenus()
     fileMenu->addAction(newProjectAct);
     fileMenu->addSeparator();
     fileMenu->addAction(loadVideoAct);
+    fileMenu->addAction(exposureSeriesBrowseAct);
     fileMenu->addSeparator();
     fileMenu->addAction(sendResultImageToAct);
     fileMenu->addAction(saveResultVideoAct);

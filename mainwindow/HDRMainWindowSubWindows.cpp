@@ -9,14 +9,19 @@
 #include "model/postprocessing/CPostProcessing.h"
 #include "presets/HDRPresetCombineWindow.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "raw/CRawModule.h"
 #include "tools/CSequencePlayer.h"
+#include "tools/HDRBatchWindow.h"
 #include "toolkit/HDRProgressThread.h"
 #include "views/CCompareDockWidget.h"
 #include "views/HDRExposureDockWidget.h"
 #include "views/HDRImagePreview.h"
 #include "views/HDRPanoramaView.h"
 
+#include "engine/core/MP_State.h"
+
 #include <QAction>
+#include <QCheckBox>
 
 namespace {
 // Stops the preset thumbnails for its lifetime while the post-processing view
@@ -94,6 +99,72 @@ void HDRMainWindow::properties()
     }
     if (m_pExposureSeries && postProcessingAct->isChecked())
         m_pPresetsDockWidget->recalculatePreviews(true);
+}
+
+void HDRMainWindow::rawModule()
+{
+    if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked()) {
+        storeUndoPoint();
+        checkUndoSpace(true);
+    }
+    countOpened("m_iRawWindowOpened");
+    trackEvent("0401_RawModule");
+    MP_ClearBuffer();
+    m_pImagePreview->saveViewState();
+    const CThumbnailPause pause(postProcessingAct, m_pPresetsDockWidget);
+    SRawModuleData values;
+    if (m_pRawModule->Run(values))
+        developRawSeries(values);
+    m_pImagePreview->restoreViewState();
+}
+
+void HDRMainWindow::batchProcessing()
+{
+    runBatchWindow(false, false);
+}
+
+void HDRMainWindow::batchProcessingHDR32()
+{
+    runBatchWindow(false, true);
+}
+
+void HDRMainWindow::exposureSeriesBrowse()
+{
+    runBatchWindow(true, false);
+}
+
+void HDRMainWindow::runBatchWindow(bool browser, bool fusion)
+{
+    if (isFilterPlugin()) {
+        showFilterPluginModeInfo(browser ? 3 : 2);
+        return;
+    }
+    if (m_pExposureSeries) {
+        if (browser) {
+            m_pCompareDock->SetUpdateLocked(true, false);
+            const bool reset = resetProject();
+            m_pCompareDock->SetUpdateLocked(false, false);
+            if (!reset)
+                return;
+        } else if (!newProject()) {
+            return;
+        }
+    }
+    countOpened(browser ? "m_iImageBrowserOpened" : "m_iBatchProcessingOpened");
+    trackEvent(browser ? "0202_ImageBrowser" : "0203_BatchProcessing");
+    m_pBatchWindow->SetBrowserMode(browser ? 1 : 0);
+    m_pBatchWindow->SetFusionMode(fusion ? 1 : 0);
+    m_pBatchWindow->exec();
+    MP_ClearBuffer();
+    VecSExp series = m_pBatchWindow->seriesToOpen();
+    if (!series.isEmpty()) {
+        loadExposureLatitudeVecSExp(series, true);
+    } else if (m_pBatchWindow->filesToOpen().isEmpty()) {
+        saveProjectAct->setEnabled(false);
+        newProject();
+    } else {
+        loadExposureLatitude(m_pBatchWindow->filesToOpen(), true);
+    }
 }
 
 void HDRMainWindow::OnCompareWindowAct()

@@ -24,6 +24,10 @@ public:
     void RegisterShortcuts(ShortcutRegistry* registry);
     // Clears the window's data for a new project.
     void Clear();
+    // Shows the window modally over the current series; true when the user
+    // accepted it, with the value block to develop the series by in values.
+    // Nothing is shown without a series that holds an exposure.
+    bool Run(SRawModuleData& values);
 
     bool SaveProject(QSettings& settings, const QString& dataPath) override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;

@@ -1,22 +1,213 @@
 #pragma once
-// The batch window: processes many exposure series with the HDR method and
-// preset of the docks; also the image-data browser. A hidden dialog until its
-// command opens it.
-#include <QDialog>
+// The batch window: finds the exposure series of a folder and processes each
+// with an HDR preset and a post-processing preset (or fuses them into 32-bit
+// files); in browser mode it only shows the series, one of which can be opened
+// as a project. One window, opened modally again and again; every use saves
+// the engine and dock settings it changes and puts them back on every close.
+#include "model/series/CExposureSeries.h"
+#include "toolkit/HDRInfoDialog.h"
 
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QStringList>
+#include <QVarLengthArray>
+#include <QVector>
+#include <QWaitCondition>
+
+class HDRBatchExposureWidget;
+class HDRBatchLoadThread;
+class HDRBatchPreviewsThread;
+class HDRBatchProcessThread;
+class HDRExposureLabel;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
+class HDRProgressThread;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+namespace GUI
+{
+class CComboBox;
+class CLineEdit;
+} // namespace GUI
 
-class HDRBatchWindow : public QDialog
+class HDRBatchWindow : public HDRInfoDialog
 {
     Q_OBJECT
 public:
     HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorDock, HDRPresetsDockWidget* presetsDock);
+    ~HDRBatchWindow() override;
 
     HDROperatorDockWidget* operatorDock() const { return m_pOperatorDock; }
     HDRPresetsDockWidget* presetsDock() const { return m_pPresetsDock; }
 
+    // Set by the main window before every exec(): browser or batch layout,
+    // then with or without the post-processing preset (32-bit fusion).
+    void SetBrowserMode(int on);
+    void SetFusionMode(int on);
+    int browserMode() const { return m_bBrowserMode; }
+    int fusionMode() const { return m_bFusionMode; }
+
+    // What the main window opens after the window closed: the developed
+    // exposures of the series chosen as a project, and chosen files (no
+    // control of the window fills the second list).
+    const VecSExp& seriesToOpen() const { return m_vSeriesToOpen; }
+    const QStringList& filesToOpen() const { return m_slFilesToOpen; }
+    void setFilesToOpenForTests(const QStringList& files) { m_slFilesToOpen = files; }
+
+    // The remembered target format of the current mode in batchsaveformat.ini.
+    void StoreSaveFormat(int index);
+    int RestoreSaveFormat() const;
+    void FillFormatCombo();
+    static QString SaveFormatFilePath();
+
+    void updateOptionVisibility();
+    void adjustSeriesAreaHeight();
+    void DoShowBatchWindowActions();
+    void DoLeaveBatchWindowActions();
+    // End the image loading and the previews and discard their threads.
+    void stopLoading();
+    void stopPreviews();
+
+    QGroupBox* m_pProcessingGroup = nullptr;
+    QGroupBox* m_pOutputGroup = nullptr;
+    HDROperatorDockWidget* m_pOperatorDock = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDock = nullptr;
+    QCheckBox* m_pRecursiveCheckBox = nullptr;
+    GUI::CLineEdit* m_pSourcePathEdit = nullptr;
+    QPushButton* m_pSourceButton = nullptr;
+    QString m_sSavedInfoText;
+    GUI::CComboBox* m_pMatchModeCombo = nullptr;
+    QLabel* m_pFormatLabel = nullptr;
+    GUI::CComboBox* m_pFormatCombo = nullptr;
+    GUI::CLineEdit* m_pTargetPathEdit = nullptr;
+    QPushButton* m_pTargetButton = nullptr;
+    GUI::CComboBox* m_pHDRPresetCombo = nullptr;
+    QLabel* m_pPPPresetLabel = nullptr;
+    GUI::CComboBox* m_pPPPresetCombo = nullptr;
+    QCheckBox* m_pPanoramaCheckBox = nullptr;
+    QCheckBox* m_pOptimizerCheckBox = nullptr;
+    int m_iSavedPanoramaMode = 0;
+    int m_iSavedVerbose = 0;
+    int m_iSavedStructureTyp = 0;
+    int m_iSavedTonemappingMultipleMode = 0;
+    // The user's preview-mode choice, kept beside the four engine settings.
+    bool m_bSavedPreviewMode = true;
+    QString m_sSeriesGroupTitle;
+    QPushButton* m_pAllActiveButton = nullptr;
+    QPushButton* m_pAllInactiveButton = nullptr;
+    QPushButton* m_pOnePicSeriesButton = nullptr;
+    QGroupBox* m_pSeriesGroup = nullptr;
+    QScrollArea* m_pSeriesScrollArea = nullptr;
+    QWidget* m_pSeriesWidget = nullptr;
+    QVBoxLayout* m_pSeriesLayout = nullptr;
+    QVarLengthArray<HDRBatchExposureWidget*, 256> m_vSeriesWidgets;
+    QLabel* m_pStatusLabel = nullptr;
+    QProgressBar* m_pProgressBar = nullptr;
+    HDRProgressThread* m_pProgressThread = nullptr;
+    bool m_bCancelRequested = false;
+    QPushButton* m_pDefaultButton = nullptr;
+    QLabel* m_pResortSpacerLabel = nullptr;
+    QCheckBox* m_pResortCheckBox = nullptr;
+    QLabel* m_pNameMaskLabel = nullptr;
+    GUI::CLineEdit* m_pNameMaskEdit = nullptr;
+    QPushButton* m_pNameMaskDefaultButton = nullptr;
+    QLabel* m_pDeleteOriginalsSpacerLabel = nullptr;
+    QCheckBox* m_pDeleteOriginalsCheckBox = nullptr;
+    QLabel* m_pSubfolderSpacerLabel = nullptr;
+    QCheckBox* m_pSubfolderCheckBox = nullptr;
+    QPushButton* m_pCancelButton = nullptr;
+    QPushButton* m_pCloseBrowserButton = nullptr;
+    QPushButton* m_pStartButton = nullptr;
+    bool m_bStartPending = false;
+    bool m_bLoading = false;
+    QString m_sScannedSourcePath;
+    QVector<HDRBatchLoadThread*> m_vLoadThreads;
+    int m_iLoadsDone = 0;
+    int m_iLoadsRunning = 0;
+    HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
+    bool m_bPreviewsDone = false;
+    int m_iPreviewRefreshA = -1;
+    int m_iPreviewRefreshB = -1;
+    HDRBatchProcessThread* m_pProcessThread = nullptr;
+    QRecursiveMutex m_Mutex;
+    QWaitCondition m_WaitCondition;
+    VecSExp m_vSeriesToOpen;
+    QStringList m_slFilesToOpen;
+    bool m_bRecalcPreviewHDR = true;
+    int m_bBrowserMode = 0;
+    int m_bFusionMode = 0;
+
+public slots:
+    void selectSource();
+    void selectTarget();
+    void pathChanged(const QString& path);
+    void prepare();
+    void formatComboBoxIndexChanged(int index);
+    void recursiveClicked();
+    void filterTextChanged();
+    void extensionSelected(int index);
+    void matchModeSelected(int index);
+    void operatorSelected(int index);
+    void presetSelected(int index);
+    void calculatePreview(quint32 index);
+    void allActiveClicked();
+    void allInactiveClicked();
+    void onepicSeriesClicked();
+    void loadSelectedClicked();
+    void defaultClicked();
+    void resortOnlyClicked();
+    void resortMaskLineEditTextChanged();
+    void resortMaskDefaultButtonClicked();
+    void reloadClicked();
+    void stopClicked();
+    void cancelClicked();
+    void startClicked();
+    void removeBatchExposure(quint32 index);
+    void disableBatchExposure(quint32 index);
+    void batchProcessFinished();
+    void loadThreadFinished();
+    void previewsThreadFinished();
+    void progressCancelRequested();
+    void rawDevelopmentClosed();
+    void panoramaModeClicked();
+    void optimizerModeClicked();
+    void contextMenuOpenSeriesAsProject();
+    void contextMenuRemoveSeries();
+    void contextCreateNewSeries(HDRExposureLabel* label);
+    void contextMenuCutExposure(HDRExposureLabel* label);
+    void contextMenuPasteExposure();
+    void contextMenuRemoveExposure(HDRExposureLabel* label);
+    void done(int r) override;
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
-    HDROperatorDockWidget* m_pOperatorDock;
-    HDRPresetsDockWidget* m_pPresetsDock;
+    // A folder group's box with its first row: label, folder field, "..." button.
+    QVBoxLayout* addFolderGroup(QGroupBox* group, QHBoxLayout* topRow, const QString& label, const QString& toolTip,
+                                GUI::CLineEdit*& edit, QPushButton*& button);
+    void buildSourceGroup(QHBoxLayout* topRow);
+    void buildOutputGroup(QHBoxLayout* topRow);
+    void buildProcessingGroup(QVBoxLayout* mainLayout);
+    void buildSeriesGroup(QVBoxLayout* mainLayout);
+    void buildBottomRow(QVBoxLayout* mainLayout);
+    // The post-processing presets of the dock that loaded, with their index
+    // in the dock's list as item data.
+    void fillPostProcessingPresets();
+    void selectCurrentHDRPreset();
+    void selectCurrentPostProcessingPreset();
+    // Ends the load, preview and batch threads before the window's objects go.
+    void stopThreads();
 };
+
+// The hover zoom of a series thumbnail: a hidden top-level label of 300 x 300
+// pixels, made and deleted with the window, and the thumbnail it enlarges.
+extern QLabel* g_pBatchZoomLabel;
+extern QLabel* g_pBatchZoomSource;

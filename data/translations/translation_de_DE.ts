@@ -1578,6 +1578,285 @@
         </message>
     </context>
     <context>
+        <name>HDRBatchWindow</name>
+        <message>
+            <source>Bilddaten-Browser</source>
+            <translation>Bilddaten-Browser</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation>Stapelverarbeitung</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindowBrowser Infotext lumvexvideo</source>
+            <translation>&lt;h3&gt;Bilddaten-Browser&lt;/h3&gt;&lt;p&gt;Wählen Sie einen Quellordner: der Browser listet die gefundenen Fotos, zu Belichtungsreihen gruppiert. Mit Unterverzeichnissen wird der ganze Ordnerbaum durchsucht. Eine Reihe kann als Projekt geöffnet und im Hauptfenster bearbeitet werden.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindow Infotext lumvexvideo</source>
+            <translation>&lt;h3&gt;Stapelverarbeitung&lt;/h3&gt;&lt;p&gt;Wählen Sie einen Quellordner mit Fotos und einen Zielordner. Die Fotos werden automatisch oder in Gruppen fester Größe zu Belichtungsreihen zusammengefasst; jede aktive Reihe wird mit der gewählten HDR-Voreinstellung verrechnet, mit der gewählten Post-Processing-Voreinstellung bearbeitet und im Zielformat gespeichert. In der HDR-32-Bit-Stapelverarbeitung werden die Reihen nur verrechnet und als 32-Bit-Dateien gespeichert.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+            <translation>Bitte gültigen Quell &amp; Zielordner wählen...</translation>
+        </message>
+        <message>
+            <source>Starten</source>
+            <translation>Starten</translation>
+        </message>
+        <message>
+            <source>TIF 8-Bit (*.tif)</source>
+            <translation>TIF 8-Bit (*.tif)</translation>
+        </message>
+        <message>
+            <source>Jpeg 8-Bit (*.jpg)</source>
+            <translation>Jpeg 8-Bit (*.jpg)</translation>
+        </message>
+        <message>
+            <source>TIFF 16-Bit (*.tiff)</source>
+            <translation>TIFF 16-Bit (*.tiff)</translation>
+        </message>
+        <message>
+            <source>PNG 16-Bit (*.png)</source>
+            <translation>PNG 16-Bit (*.png)</translation>
+        </message>
+        <message>
+            <source>Jpeg 16-Bit (*.jp2)</source>
+            <translation>Jpeg 16-Bit (*.jp2)</translation>
+        </message>
+        <message>
+            <source>Radiance RGBE (*.hdr)</source>
+            <translation>Radiance RGBE (*.hdr)</translation>
+        </message>
+        <message>
+            <source>Open EXR (*.exr)</source>
+            <translation>Open EXR (*.exr)</translation>
+        </message>
+        <message>
+            <source>TIFF 32-Bit (*.tif32)</source>
+            <translation>TIFF 32-Bit (*.tif32)</translation>
+        </message>
+        <message>
+            <source>Portable Floatmap 32-Bit (*.pfm)</source>
+            <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen</source>
+            <translation>Belichtungsreihen</translation>
+        </message>
+        <message>
+            <source>Quelldaten</source>
+            <translation>Quelldaten</translation>
+        </message>
+        <message>
+            <source>Quellordner:</source>
+            <translation>Quellordner:</translation>
+        </message>
+        <message>
+            <source>Tooltip Quellpfad auswählen</source>
+            <translation>Quellordner auswählen</translation>
+        </message>
+        <message>
+            <source>Zuordnung:</source>
+            <translation>Zuordnung:</translation>
+        </message>
+        <message>
+            <source>Zuordnungsverfahren wählen</source>
+            <translation>Zuordnungsverfahren wählen</translation>
+        </message>
+        <message>
+            <source>Automatische Zuordnung</source>
+            <translation>Automatische Zuordnung</translation>
+        </message>
+        <message>
+            <source>Einzelbilder</source>
+            <translation>Einzelbilder</translation>
+        </message>
+        <message>
+            <source>2-Bilder Gruppierung</source>
+            <translation>2-Bilder Gruppierung</translation>
+        </message>
+        <message>
+            <source>3-Bilder Gruppierung</source>
+            <translation>3-Bilder Gruppierung</translation>
+        </message>
+        <message>
+            <source>4-Bilder Gruppierung</source>
+            <translation>4-Bilder Gruppierung</translation>
+        </message>
+        <message>
+            <source>5-Bilder Gruppierung</source>
+            <translation>5-Bilder Gruppierung</translation>
+        </message>
+        <message>
+            <source>6-Bilder Gruppierung</source>
+            <translation>6-Bilder Gruppierung</translation>
+        </message>
+        <message>
+            <source>7-Bilder Gruppierung</source>
+            <translation>7-Bilder Gruppierung</translation>
+        </message>
+        <message>
+            <source>8-Bilder Gruppierung</source>
+            <translation>8-Bilder Gruppierung</translation>
+        </message>
+        <message>
+            <source>9-Bilder Gruppierung</source>
+            <translation>9-Bilder Gruppierung</translation>
+        </message>
+        <message>
+            <source>Unterverzeichnisse einbeziehen</source>
+            <translation>Unterverzeichnisse einbeziehen</translation>
+        </message>
+        <message>
+            <source>Checkbox rekursiv</source>
+            <translation>Checkbox rekursiv</translation>
+        </message>
+        <message>
+            <source>Ausgabedaten</source>
+            <translation>Ausgabedaten</translation>
+        </message>
+        <message>
+            <source>Zielordner:</source>
+            <translation>Zielordner:</translation>
+        </message>
+        <message>
+            <source>Tooltip Ausgabepfad auswählen</source>
+            <translation>Zielordner auswählen</translation>
+        </message>
+        <message>
+            <source>Zielformat:</source>
+            <translation>Zielformat:</translation>
+        </message>
+        <message>
+            <source>Speicherformat wählen</source>
+            <translation>Speicherformat wählen</translation>
+        </message>
+        <message>
+            <source>Dateien auf Festplatte umsortieren</source>
+            <translation>Dateien auf Festplatte umsortieren</translation>
+        </message>
+        <message>
+            <source>tooltip Dateien auf Festplatte umsortieren</source>
+            <translation>Die Dateien jeder Reihe auf der Festplatte umsortieren statt sie zu verarbeiten</translation>
+        </message>
+        <message>
+            <source>Namensmaske:</source>
+            <translation>Namensmaske:</translation>
+        </message>
+        <message>
+            <source>tooltip Namensmaske LineEdit</source>
+            <translation>Die Maske, nach der die umsortierten Dateien benannt werden</translation>
+        </message>
+        <message>
+            <source>Tooltip RenameMask Default Button</source>
+            <translation>Namensmaske zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Originaldateien löschen</source>
+            <translation>Originaldateien löschen</translation>
+        </message>
+        <message>
+            <source>tooltip Originaldateien löschen</source>
+            <translation>Die Quelldateien nach dem Umsortieren löschen</translation>
+        </message>
+        <message>
+            <source>Unterverzeichnis pro Sequenz anlegen</source>
+            <translation>Unterverzeichnis pro Sequenz anlegen</translation>
+        </message>
+        <message>
+            <source>tooltip Unterverzeichnis anlegen</source>
+            <translation>Die Dateien jeder Reihe in ein eigenes Unterverzeichnis legen</translation>
+        </message>
+        <message>
+            <source>Verarbeitung</source>
+            <translation>Verarbeitung</translation>
+        </message>
+        <message>
+            <source>HDR Voreinstellung:</source>
+            <translation>HDR Voreinstellung:</translation>
+        </message>
+        <message>
+            <source>Batch HDR Preset</source>
+            <translation>Batch HDR Preset</translation>
+        </message>
+        <message>
+            <source>PP Voreinstellung ZAVAVERudiz:</source>
+            <translation>PP Voreinstellung ZAVAVERudiz:</translation>
+        </message>
+        <message>
+            <source>Batch PostProcessing Preset</source>
+            <translation>Batch PostProcessing Preset</translation>
+        </message>
+        <message>
+            <source>360 Grad Panorama mode</source>
+            <translation>360 Grad Panorama-Modus</translation>
+        </message>
+        <message>
+            <source>tooltip 360 Grad Panorama mode</source>
+            <translation>Die Bilder als 360-Grad-Panoramen behandeln</translation>
+        </message>
+        <message>
+            <source>automatische Bildoptimierung</source>
+            <translation>automatische Bildoptimierung</translation>
+        </message>
+        <message>
+            <source>tooltip automatische Bildoptimierung</source>
+            <translation>Jedes Bild automatisch optimieren</translation>
+        </message>
+        <message>
+            <source>Batch Belichtungsreihenbereich</source>
+            <translation>Batch Belichtungsreihenbereich</translation>
+        </message>
+        <message>
+            <source>Button alle Reihen aktivieren</source>
+            <translation>Button alle Reihen aktivieren</translation>
+        </message>
+        <message>
+            <source>alle Reihen aktivieren</source>
+            <translation>alle Reihen aktivieren</translation>
+        </message>
+        <message>
+            <source>Button alle Reihen deaktivieren</source>
+            <translation>Button alle Reihen deaktivieren</translation>
+        </message>
+        <message>
+            <source>alle Reihen deaktivieren</source>
+            <translation>alle Reihen deaktivieren</translation>
+        </message>
+        <message>
+            <source>Button 1-Bild Reihen entfernen</source>
+            <translation>Button 1-Bild Reihen entfernen</translation>
+        </message>
+        <message>
+            <source>1-Bild Reihen entfernen</source>
+            <translation>1-Bild Reihen entfernen</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+            <translation>Stapelverarbeitung auf Standardwerte zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung Abbrechen</source>
+            <translation>Stapelverarbeitung Abbrechen</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung starten</source>
+            <translation>Stapelverarbeitung starten</translation>
+        </message>
+        <message>
+            <source>Batchbutton Beenden</source>
+            <translation>Batchbutton Beenden</translation>
+        </message>
+        <message>
+            <source>Browser beenden</source>
+            <translation>Browser beenden</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRExposureDockWidget</name>
         <message>
             <source>HDR WeightPreset custom</source>

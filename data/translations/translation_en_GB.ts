@@ -1578,6 +1578,285 @@
         </message>
     </context>
     <context>
+        <name>HDRBatchWindow</name>
+        <message>
+            <source>Bilddaten-Browser</source>
+            <translation>Image data browser</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation>Batch processing</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindowBrowser Infotext lumvexvideo</source>
+            <translation>&lt;h3&gt;Image data browser&lt;/h3&gt;&lt;p&gt;Choose a source folder: the browser lists the photographs it finds there, grouped into exposure series. Include sub-folders to search the whole tree. Open one series as a project to work on it in the main window.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindow Infotext lumvexvideo</source>
+            <translation>&lt;h3&gt;Batch processing&lt;/h3&gt;&lt;p&gt;Choose a source folder with photographs and a target folder. The photographs are grouped into exposure series, automatically or in groups of a fixed size; every active series is fused with the chosen HDR preset, processed with the chosen post-processing preset and saved in the target format. In the HDR 32-bit batch the series are only fused and saved as 32-bit files.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+            <translation>Please choose valid source and target folders...</translation>
+        </message>
+        <message>
+            <source>Starten</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>TIF 8-Bit (*.tif)</source>
+            <translation>TIF 8-bit (*.tif)</translation>
+        </message>
+        <message>
+            <source>Jpeg 8-Bit (*.jpg)</source>
+            <translation>JPEG 8-bit (*.jpg)</translation>
+        </message>
+        <message>
+            <source>TIFF 16-Bit (*.tiff)</source>
+            <translation>TIFF 16-bit (*.tiff)</translation>
+        </message>
+        <message>
+            <source>PNG 16-Bit (*.png)</source>
+            <translation>PNG 16-bit (*.png)</translation>
+        </message>
+        <message>
+            <source>Jpeg 16-Bit (*.jp2)</source>
+            <translation>JPEG 16-bit (*.jp2)</translation>
+        </message>
+        <message>
+            <source>Radiance RGBE (*.hdr)</source>
+            <translation>Radiance RGBE (*.hdr)</translation>
+        </message>
+        <message>
+            <source>Open EXR (*.exr)</source>
+            <translation>OpenEXR (*.exr)</translation>
+        </message>
+        <message>
+            <source>TIFF 32-Bit (*.tif32)</source>
+            <translation>TIFF 32-bit (*.tif32)</translation>
+        </message>
+        <message>
+            <source>Portable Floatmap 32-Bit (*.pfm)</source>
+            <translation>Portable float map 32-bit (*.pfm)</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen</source>
+            <translation>Exposure series</translation>
+        </message>
+        <message>
+            <source>Quelldaten</source>
+            <translation>Source data</translation>
+        </message>
+        <message>
+            <source>Quellordner:</source>
+            <translation>Source folder:</translation>
+        </message>
+        <message>
+            <source>Tooltip Quellpfad auswählen</source>
+            <translation>Choose the source folder</translation>
+        </message>
+        <message>
+            <source>Zuordnung:</source>
+            <translation>Grouping:</translation>
+        </message>
+        <message>
+            <source>Zuordnungsverfahren wählen</source>
+            <translation>Choose how the images are grouped into series</translation>
+        </message>
+        <message>
+            <source>Automatische Zuordnung</source>
+            <translation>Automatic grouping</translation>
+        </message>
+        <message>
+            <source>Einzelbilder</source>
+            <translation>Single images</translation>
+        </message>
+        <message>
+            <source>2-Bilder Gruppierung</source>
+            <translation>Groups of 2 images</translation>
+        </message>
+        <message>
+            <source>3-Bilder Gruppierung</source>
+            <translation>Groups of 3 images</translation>
+        </message>
+        <message>
+            <source>4-Bilder Gruppierung</source>
+            <translation>Groups of 4 images</translation>
+        </message>
+        <message>
+            <source>5-Bilder Gruppierung</source>
+            <translation>Groups of 5 images</translation>
+        </message>
+        <message>
+            <source>6-Bilder Gruppierung</source>
+            <translation>Groups of 6 images</translation>
+        </message>
+        <message>
+            <source>7-Bilder Gruppierung</source>
+            <translation>Groups of 7 images</translation>
+        </message>
+        <message>
+            <source>8-Bilder Gruppierung</source>
+            <translation>Groups of 8 images</translation>
+        </message>
+        <message>
+            <source>9-Bilder Gruppierung</source>
+            <translation>Groups of 9 images</translation>
+        </message>
+        <message>
+            <source>Unterverzeichnisse einbeziehen</source>
+            <translation>Include sub-folders</translation>
+        </message>
+        <message>
+            <source>Checkbox rekursiv</source>
+            <translation>Also search the sub-folders of the source folder</translation>
+        </message>
+        <message>
+            <source>Ausgabedaten</source>
+            <translation>Output</translation>
+        </message>
+        <message>
+            <source>Zielordner:</source>
+            <translation>Target folder:</translation>
+        </message>
+        <message>
+            <source>Tooltip Ausgabepfad auswählen</source>
+            <translation>Choose the target folder</translation>
+        </message>
+        <message>
+            <source>Zielformat:</source>
+            <translation>Target format:</translation>
+        </message>
+        <message>
+            <source>Speicherformat wählen</source>
+            <translation>Choose the file format of the results</translation>
+        </message>
+        <message>
+            <source>Dateien auf Festplatte umsortieren</source>
+            <translation>Re-sort files on disk</translation>
+        </message>
+        <message>
+            <source>tooltip Dateien auf Festplatte umsortieren</source>
+            <translation>Move the files of each series on disk instead of processing them</translation>
+        </message>
+        <message>
+            <source>Namensmaske:</source>
+            <translation>Name mask:</translation>
+        </message>
+        <message>
+            <source>tooltip Namensmaske LineEdit</source>
+            <translation>The mask by which the re-sorted files are named</translation>
+        </message>
+        <message>
+            <source>Tooltip RenameMask Default Button</source>
+            <translation>Reset the name mask</translation>
+        </message>
+        <message>
+            <source>Originaldateien löschen</source>
+            <translation>Delete original files</translation>
+        </message>
+        <message>
+            <source>tooltip Originaldateien löschen</source>
+            <translation>Delete the source files after re-sorting</translation>
+        </message>
+        <message>
+            <source>Unterverzeichnis pro Sequenz anlegen</source>
+            <translation>Create a sub-folder per sequence</translation>
+        </message>
+        <message>
+            <source>tooltip Unterverzeichnis anlegen</source>
+            <translation>Put the files of each series into a sub-folder of their own</translation>
+        </message>
+        <message>
+            <source>Verarbeitung</source>
+            <translation>Processing</translation>
+        </message>
+        <message>
+            <source>HDR Voreinstellung:</source>
+            <translation>HDR preset:</translation>
+        </message>
+        <message>
+            <source>Batch HDR Preset</source>
+            <translation>The HDR preset every series is fused with</translation>
+        </message>
+        <message>
+            <source>PP Voreinstellung ZAVAVERudiz:</source>
+            <translation>PP preset:</translation>
+        </message>
+        <message>
+            <source>Batch PostProcessing Preset</source>
+            <translation>The post-processing preset every result is processed with</translation>
+        </message>
+        <message>
+            <source>360 Grad Panorama mode</source>
+            <translation>360 degree panorama mode</translation>
+        </message>
+        <message>
+            <source>tooltip 360 Grad Panorama mode</source>
+            <translation>Treat the images as 360 degree panoramas</translation>
+        </message>
+        <message>
+            <source>automatische Bildoptimierung</source>
+            <translation>automatic image optimisation</translation>
+        </message>
+        <message>
+            <source>tooltip automatische Bildoptimierung</source>
+            <translation>Optimise every image automatically</translation>
+        </message>
+        <message>
+            <source>Batch Belichtungsreihenbereich</source>
+            <translation>The exposure series found in the source folder</translation>
+        </message>
+        <message>
+            <source>Button alle Reihen aktivieren</source>
+            <translation>Activate all series</translation>
+        </message>
+        <message>
+            <source>alle Reihen aktivieren</source>
+            <translation>Activate all series</translation>
+        </message>
+        <message>
+            <source>Button alle Reihen deaktivieren</source>
+            <translation>Deactivate all series</translation>
+        </message>
+        <message>
+            <source>alle Reihen deaktivieren</source>
+            <translation>Deactivate all series</translation>
+        </message>
+        <message>
+            <source>Button 1-Bild Reihen entfernen</source>
+            <translation>Remove 1-image series</translation>
+        </message>
+        <message>
+            <source>1-Bild Reihen entfernen</source>
+            <translation>Remove every series of one image</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+            <translation>Reset batch processing to its defaults</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung Abbrechen</source>
+            <translation>Close batch processing</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung starten</source>
+            <translation>Start batch processing</translation>
+        </message>
+        <message>
+            <source>Batchbutton Beenden</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Browser beenden</source>
+            <translation>Close the browser</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRExposureDockWidget</name>
         <message>
             <source>HDR WeightPreset custom</source>

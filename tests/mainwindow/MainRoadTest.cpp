@@ -2,6 +2,7 @@
 // through the selected preset's stack and shown processed.
 #include "MainRoadFixture.h"
 
+#include "app/HDROptionsWindow.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/_QListWidget.h"
 #include "presets/HDRPresetGroupBox.h"
@@ -9,8 +10,13 @@
 #include "views/HDRExposureDockWidget.h"
 #include "views/HDRImagePreview.h"
 #include "views/HDROperatorDockWidget.h"
+#include "toolkit/GUI_ComboBox.h"
 #include "views/HDRPreviewLabel.h"
 
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QSettings>
+#include <QTimer>
 #include <QToolBar>
 
 #include <cstring>
@@ -141,4 +147,79 @@ TEST_F(MainRoadFixture, JunkOnlyOpensNothingAndATruncatedPngNeverCrashes)
     EXPECT_TRUE(dialogs.requests.empty());
     Open({truncated});
     SUCCEED(); // no crash; whether FreeImage keeps half a picture is its matter
+}
+
+// The whole road: a start with a photograph on the command line, the stack
+// run, a result and a project saved, the project reopened, an undo point,
+// one more change, and a close that asks, saves, cleans up and ends.
+TEST_F(MainRoadFixture, FromTheCommandLineToAClosedWindow)
+{
+    const QString photo = Photo("Strasse.jpg");
+    {
+        CoutCapture quiet;
+        m_window.reset();
+        m_window = std::make_unique<HDRMainWindow>(0, photo, "Linux Test");
+    }
+    m_window->show();
+    HDRMainWindow& w = *m_window;
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    ASSERT_NE(w.m_pPostProcessing, nullptr);
+    int width = 0, height = 0;
+    ASSERT_NE(w.getResultImage(width, height), nullptr);
+    EXPECT_EQ(QSize(width, height), QSize(320, 240));
+
+    DialogRecorder dialogs;
+    const QString result = m_work + "/Strasse_Ergebnis.jpg";
+    const QString project = m_work + "/Strasse.zavaveRudizProject";
+    {
+        CoutCapture quiet;
+        dialogs.QueuePath(result);
+        w.saveResultImage();
+        dialogs.QueuePath(m_work + "/Strasse");
+        w.saveProjectAs();
+    }
+    ASSERT_TRUE(QFileInfo(result).isFile());
+    ASSERT_TRUE(QFileInfo(project).isFile());
+    {
+        CoutCapture quiet;
+        w.openProject(project);
+        w.setUndo();
+    }
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_strProjectPath, project);
+    ASSERT_TRUE(QDir(m_home.UserFolder() + "temp0").exists());
+
+    // One more change: another HDR preset recomputes the series.
+    {
+        CoutCapture quiet;
+        GUI::CComboBox* presets = w.m_pHDROperatorDock->presetComboBox();
+        presets->setCurrentIndex(presets->currentIndex() == 0 ? 1 : 0);
+    }
+    ASSERT_TRUE(w.saveProjectAct->isEnabled());
+
+    MP_UI_SetAskSaveProject(1);
+    g_pHDROptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+    dialogs.requests.clear();
+    dialogs.answers.push_back(GUI::SDialogAnswer(true, {}, {}, QStringLiteral("Ja")));
+    QEventLoop loop;
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        CoutCapture quiet;
+        closed = w.close();
+        loop.exit(0);
+    });
+    QTimer::singleShot(60000, [&] { loop.exit(1); });
+    EXPECT_EQ(loop.exec(), 0) << "the event loop returns";
+    g_pHDROptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+    MP_UI_SetAskSaveProject(0);
+
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].label, "Projekt nicht gespeichert. Speichern?");
+    EXPECT_FALSE(w.saveProjectAct->isEnabled()) << "the project was saved";
+    EXPECT_TRUE(QFileInfo(project).isFile());
+    EXPECT_FALSE(QDir(m_home.UserFolder() + "temp0").exists());
+    const QSettings ini(m_home.UserFolder() + "window.ini", QSettings::IniFormat);
+    EXPECT_EQ(ini.allKeys().size(), 11);
 }

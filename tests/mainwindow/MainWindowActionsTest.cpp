@@ -371,7 +371,8 @@ TEST_F(MainWindowActions, MenuBarHoldsTheSixMenusWithTheirEntries)
         }
     };
     expectEntries(w->menuFile(), {w->loadImageAct, w->saveResultImageAct, w->printResultImageAct,
-                                  w->clipboardResultImageAct, sep, w->newProjectAct, sep, w->loadVideoAct, sep, w->sendResultImageToAct,
+                                  w->clipboardResultImageAct, sep, w->newProjectAct, sep, w->loadVideoAct,
+                                  w->exposureSeriesBrowseAct, sep, w->sendResultImageToAct,
                                   w->saveResultVideoAct, sep, w->menuProject()->menuAction(), sep, w->exitAct});
     EXPECT_FALSE(w->sendResultImageToAct->isVisible());
     expectEntries(w->menuProject(), {w->openProjectAct, w->saveProjectAct, w->saveProjectAsAct});
