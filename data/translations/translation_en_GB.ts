@@ -1286,7 +1286,7 @@
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>enhancing photographs, RAW files and videos&lt;/H4&gt;&lt;p&gt;© Zevuvez Ozurode. All rights reserved.&lt;/p&gt;&lt;p&gt;This program is provided without any warranty, to the extent permitted by law.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>enhancing photographs, RAW files and videos&lt;/H4&gt;&lt;p&gt;© Zevuvez Ozurode. All rights reserved.&lt;/p&gt;&lt;p&gt;This program is provided without any warranty, to the extent permitted by law.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
