@@ -1,6 +1,7 @@
 // Turns one manual written as HTML into the PDF the help command opens. It is
 // run at build time for every shipped language.
-// Usage: HelpManual <manual.html> <manual.pdf>
+// The American manual is the British one in American spelling.
+// Usage: HelpManual <manual.html> <manual.pdf> [--american]
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -10,11 +11,25 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+// The British spellings the English manual uses, and their American forms.
+QString InAmericanSpelling(QString text)
+{
+    const char* const pairs[][2] = {{"colour", "color"}, {"Colour", "Color"}, {"dialogue", "dialog"},
+                                    {"licence", "license"}, {"centre", "center"}};
+    for (const auto& pair : pairs)
+        text.replace(QLatin1String(pair[0]), QLatin1String(pair[1]));
+    return text;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: HelpManual <manual.html> <manual.pdf>\n");
+    const bool american = argc == 4 && std::strcmp(argv[3], "--american") == 0;
+    if (argc != 3 && !american) {
+        std::fprintf(stderr, "usage: HelpManual <manual.html> <manual.pdf> [--american]\n");
         return 2;
     }
     // Fonts are needed, a screen is not.
@@ -26,7 +41,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QTextDocument document;
-    document.setHtml(QString::fromUtf8(source.readAll()));
+    const QString html = QString::fromUtf8(source.readAll());
+    document.setHtml(american ? InAmericanSpelling(html) : html);
 
     // Written beside the target and moved into place, so a failed run never
     // leaves half a manual behind.
