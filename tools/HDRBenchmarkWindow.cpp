@@ -6,6 +6,7 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "engine/core/MP_Maths.h"
+#include "engine/core/MP_RowBands.h"
 #include "engine/core/MP_State.h"
 #include "engine/opencl/OpenCLManager.h"
 #include "engine/pixels/MP_Conversions.h"
@@ -58,6 +59,29 @@ struct SBenchmarkEngineSettings
         MP_UI_SetOptionBits(optionBits);
     }
 };
+
+// The frame's rows out of the source image, 8-bit channels to 16 bits.
+struct SBenchmarkCopyJob
+{
+    const uchar* sourceBits;
+    qsizetype sourceBytesPerLine;
+    int offset;
+    int columns;
+    uint16_t* target;
+};
+
+void CopyBenchmarkRows(const SBenchmarkCopyJob& job, int firstRow, int endRow)
+{
+    for (int y = firstRow; y < endRow; ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(job.sourceBits + y * job.sourceBytesPerLine) + job.offset;
+        uint16_t* target = job.target + size_t(y) * kBenchmarkFrame * 3;
+        for (int x = 0; x < job.columns; ++x) {
+            target[3 * x] = uint16_t(qRed(source[x]) << 8);
+            target[3 * x + 1] = uint16_t(qGreen(source[x]) << 8);
+            target[3 * x + 2] = uint16_t(qBlue(source[x]) << 8);
+        }
+    }
+}
 
 void RunBenchmarkKernel(const char* name, uint16_t* frame, MP_Params* params)
 {
@@ -192,15 +216,9 @@ void HDRBenchmarkWindow::copyFrameFromSource()
     const int offset = std::clamp(int(m_fScrollX), 0, maxOffset);
     const int rows = std::min(kBenchmarkFrame, m_SourceImage.height());
     const int columns = std::min(kBenchmarkFrame, m_SourceImage.width());
-    for (int y = 0; y < rows; ++y) {
-        const auto* source = reinterpret_cast<const QRgb*>(m_SourceImage.constScanLine(y)) + offset;
-        uint16_t* target = m_pRGB48Buffer + size_t(y) * kBenchmarkFrame * 3;
-        for (int x = 0; x < columns; ++x) {
-            target[3 * x] = uint16_t(qRed(source[x]) << 8);
-            target[3 * x + 1] = uint16_t(qGreen(source[x]) << 8);
-            target[3 * x + 2] = uint16_t(qBlue(source[x]) << 8);
-        }
-    }
+    const SBenchmarkCopyJob job{m_SourceImage.constBits(), m_SourceImage.bytesPerLine(), offset, columns,
+                                m_pRGB48Buffer};
+    MP_RunRowBands<SBenchmarkCopyJob, CopyBenchmarkRows>(job, rows, MP_UI_GetThreadCount());
 }
 
 double HDRBenchmarkWindow::runPhaseKernels(double t)
