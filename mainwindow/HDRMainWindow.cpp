@@ -88,6 +88,7 @@ HDRMainWindow::HDRMainWindow(int gpuUnavailable, QString commandLine, QString sy
     setDockOptions(QMainWindow::DockOptions());
     setMinimumSize(1250, 750);
     m_strSystemName = systemName;
+    m_strOpenCLVersionText = OpenCLDeviceVersionText();
     m_uStartTime = std::uint32_t(QDateTime::currentSecsSinceEpoch());
     const double constructionStamp = MP_GetTimeStamp();
     g_pMainWindow = this;

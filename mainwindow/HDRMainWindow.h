@@ -145,6 +145,11 @@ public:
     // The home page address with the language's code in it; empty while the
     // build setting is empty.
     QString homepageUrl() const;
+    // The system text the start-up handed over, and the OpenCL version of the
+    // device the start-up set up (empty without OpenCL), for the benchmark.
+    QString getOperatingSystemText() const;
+    QString getOpenCLVersionText() const;
+    static QString OpenCLDeviceVersionText();
     // The curve file dialogs of the spline pickers: the chosen path, empty
     // when cancelled. They start in the last dialog folder, the options'
     // presets folder when one is set, else the per-user folder.
@@ -936,6 +941,8 @@ public:
     // while there is none.
     QString m_strNewsText;
     QString m_strSystemName;
+    // The OpenCL version of the device the start-up set up; empty without one.
+    QString m_strOpenCLVersionText;
 
     // ---- numbers and flags ----
     bool m_bVideoIsLoaded = false;

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
     <context>
+        <name>Benchmark</name>
+        <message>
+            <source>Strukturbeleuchtung</source>
+            <translation>Strukturbeleuchtung</translation>
+        </message>
+        <message>
+            <source>Geometrie</source>
+            <translation>Geometrie</translation>
+        </message>
+        <message>
+            <source>Details extrahieren</source>
+            <translation>Details extrahieren</translation>
+        </message>
+        <message>
+            <source>Farbtöne</source>
+            <translation>Farbtöne</translation>
+        </message>
+        <message>
+            <source>Skizze</source>
+            <translation>Skizze</translation>
+        </message>
+        <message>
+            <source>Benchmark</source>
+            <translation>Benchmark</translation>
+        </message>
+        <message>
+            <source>Ihr Ergebnis</source>
+            <translation>Ihr Ergebnis</translation>
+        </message>
+        <message>
+            <source>Marks</source>
+            <translation>Punkte</translation>
+        </message>
+    </context>
+    <context>
         <name>CCompareDockWidget</name>
         <message>
             <source>Compare Window</source>
@@ -1551,6 +1586,49 @@
         </message>
     </context>
     <context>
+        <name>HDRAboutWindow</name>
+        <message>
+            <source>Über dieses Programm</source>
+            <translation>Über dieses Programm</translation>
+        </message>
+        <message>
+            <source>About Groupbox Version</source>
+            <translation>Version und Rechtliches</translation>
+        </message>
+        <message>
+            <source>NEUTRAL About copyright text &amp; links</source>
+            <translation>Fotos, RAW-Dateien und Videos verbessern&lt;/H4&gt;&lt;p&gt;© Zevuvez Ozurode. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;Dieses Programm wird ohne jede Gewährleistung bereitgestellt, soweit das Gesetz dies zulässt.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About Groupbox Credits</source>
+            <translation>Danksagung</translation>
+        </message>
+        <message>
+            <source>About credits Liste NEUTRAL</source>
+            <translation>&lt;p&gt;&lt;b&gt;Entwicklung&lt;/b&gt;&lt;br&gt;Das ZavaveRudiz-Team von Zevuvez Ozurode&lt;/p&gt;&lt;p&gt;&lt;b&gt;Beispielfoto, Texturen und Bilder&lt;/b&gt;&lt;br&gt;Erzeugt von den eigenen Generatoren des Programms&lt;/p&gt;&lt;p&gt;&lt;b&gt;Dank&lt;/b&gt;&lt;br&gt;An alle, die das Programm getestet und ihre Funde gemeldet haben.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About Groupbox License</source>
+            <translation>Lizenzen</translation>
+        </message>
+        <message>
+            <source>About License Liste + Video</source>
+            <translation>&lt;p&gt;&lt;b&gt;FFmpeg&lt;/b&gt; (ffmpeg und ffprobe, als eigene Programme für Videos gestartet): GNU Lesser General Public License 2.1 oder später bzw. GNU General Public License 2 oder später, je nach Build.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About License Liste</source>
+            <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt;: GNU Lesser General Public License 3.&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage&lt;/b&gt;: FreeImage Public License 1.0, mit den Bibliotheken, die es mitbringt: libjpeg (Independent JPEG Group), libpng (libpng-Lizenz), LibTIFF (LibTIFF-Lizenz), zlib (zlib-Lizenz), OpenEXR (BSD-Lizenz), OpenJPEG (BSD-Lizenz), libwebp (BSD-Lizenz), JPEG XR (BSD-Lizenz) und LibRaw (GNU Lesser General Public License 2.1 oder CDDL 1.0).&lt;/p&gt;&lt;p&gt;&lt;b&gt;PoCL&lt;/b&gt; (portable OpenCL-Laufzeit, genutzt, wenn keine Grafikkarte vorhanden ist): MIT-Lizenz.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Silk-Icon-Set&lt;/b&gt; 1.3 von Mark James, lizenziert unter der Creative Commons Namensnennung 3.0 (CC BY 3.0); einige Bilder werden vergrößert gezeigt.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>About verlassen</source>
+            <translation>About verlassen</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRApplication</name>
         <message>
             <source>Betriebssystem</source>
@@ -1854,6 +1932,41 @@
         <message>
             <source>Browser beenden</source>
             <translation>Browser beenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBenchmarkWindow</name>
+        <message>
+            <source>Benchmark Window Title</source>
+            <translation>Benchmark</translation>
+        </message>
+        <message>
+            <source>tooltip BenchnarkWindow TextSize Combobox</source>
+            <translation>Textgröße des Berichts</translation>
+        </message>
+        <message>
+            <source>textgröße: klein</source>
+            <translation>textgröße: klein</translation>
+        </message>
+        <message>
+            <source>textgröße: normal</source>
+            <translation>textgröße: normal</translation>
+        </message>
+        <message>
+            <source>textgröße: groß</source>
+            <translation>textgröße: groß</translation>
+        </message>
+        <message>
+            <source>textgröße: sehr groß</source>
+            <translation>textgröße: sehr groß</translation>
+        </message>
+        <message>
+            <source>Benchmark Exit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>tooltip BenchnarkWindow verlassen</source>
+            <translation>Den Benchmark verlassen</translation>
         </message>
     </context>
     <context>
@@ -6300,6 +6413,29 @@
         <message>
             <source>RAW Bestätigen</source>
             <translation>Weiter</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRRawformatWindow</name>
+        <message>
+            <source>Rawformat Title</source>
+            <translation>Unterstützte RAW-Kameras</translation>
+        </message>
+        <message>
+            <source>Alle Hersteller</source>
+            <translation>Alle Hersteller</translation>
+        </message>
+        <message>
+            <source>Im Browser öffnen</source>
+            <translation>Im Browser öffnen</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Suchfilter</source>
+            <translation>Suchfilter</translation>
         </message>
     </context>
     <context>
@@ -14248,6 +14384,10 @@
         <message>
             <source>Statistik</source>
             <translation>Statistik</translation>
+        </message>
+        <message>
+            <source>Megapixel/Sekunde</source>
+            <translation>Megapixel/Sekunde</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
     <context>
+        <name>Benchmark</name>
+        <message>
+            <source>Strukturbeleuchtung</source>
+            <translation>Structure Lighting</translation>
+        </message>
+        <message>
+            <source>Geometrie</source>
+            <translation>Geometry</translation>
+        </message>
+        <message>
+            <source>Details extrahieren</source>
+            <translation>Detail Extraction</translation>
+        </message>
+        <message>
+            <source>Farbtöne</source>
+            <translation>Colour Tones</translation>
+        </message>
+        <message>
+            <source>Skizze</source>
+            <translation>Sketch</translation>
+        </message>
+        <message>
+            <source>Benchmark</source>
+            <translation>Benchmark</translation>
+        </message>
+        <message>
+            <source>Ihr Ergebnis</source>
+            <translation>Your Result</translation>
+        </message>
+        <message>
+            <source>Marks</source>
+            <translation>Marks</translation>
+        </message>
+    </context>
+    <context>
         <name>CCompareDockWidget</name>
         <message>
             <source>Compare Window</source>
@@ -1551,6 +1586,49 @@
         </message>
     </context>
     <context>
+        <name>HDRAboutWindow</name>
+        <message>
+            <source>Über dieses Programm</source>
+            <translation>About This Program</translation>
+        </message>
+        <message>
+            <source>About Groupbox Version</source>
+            <translation>Version and Legal Notice</translation>
+        </message>
+        <message>
+            <source>NEUTRAL About copyright text &amp; links</source>
+            <translation>enhancing photographs, RAW files and videos&lt;/H4&gt;&lt;p&gt;© Zevuvez Ozurode. All rights reserved.&lt;/p&gt;&lt;p&gt;This program is provided without any warranty, to the extent permitted by law.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About Groupbox Credits</source>
+            <translation>Credits</translation>
+        </message>
+        <message>
+            <source>About credits Liste NEUTRAL</source>
+            <translation>&lt;p&gt;&lt;b&gt;Development&lt;/b&gt;&lt;br&gt;The ZavaveRudiz team of Zevuvez Ozurode&lt;/p&gt;&lt;p&gt;&lt;b&gt;Example photograph, textures and pictures&lt;/b&gt;&lt;br&gt;Made by the program's own generators&lt;/p&gt;&lt;p&gt;&lt;b&gt;Thanks&lt;/b&gt;&lt;br&gt;To everyone who tested the program and reported what they found.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About Groupbox License</source>
+            <translation>Licences</translation>
+        </message>
+        <message>
+            <source>About License Liste + Video</source>
+            <translation>&lt;p&gt;&lt;b&gt;FFmpeg&lt;/b&gt; (ffmpeg and ffprobe, run as separate programs for video): GNU Lesser General Public License 2.1 or later, or GNU General Public License 2 or later, depending on the build.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About License Liste</source>
+            <translation>&lt;p&gt;&lt;b&gt;Qt 6&lt;/b&gt;: GNU Lesser General Public License 3.&lt;/p&gt;&lt;p&gt;&lt;b&gt;FreeImage&lt;/b&gt;: FreeImage Public License 1.0, with the libraries it brings: libjpeg (Independent JPEG Group), libpng (libpng licence), LibTIFF (LibTIFF licence), zlib (zlib licence), OpenEXR (BSD licence), OpenJPEG (BSD licence), libwebp (BSD licence), JPEG XR (BSD licence) and LibRaw (GNU Lesser General Public License 2.1 or CDDL 1.0).&lt;/p&gt;&lt;p&gt;&lt;b&gt;PoCL&lt;/b&gt; (portable OpenCL runtime, used where no graphics card is present): MIT licence.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Silk icon set&lt;/b&gt; 1.3 by Mark James, licensed under the Creative Commons Attribution 3.0 licence (CC BY 3.0); some pictures are shown enlarged.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>About verlassen</source>
+            <translation>Close the about window</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRApplication</name>
         <message>
             <source>Betriebssystem</source>
@@ -1854,6 +1932,41 @@
         <message>
             <source>Browser beenden</source>
             <translation>Close the browser</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBenchmarkWindow</name>
+        <message>
+            <source>Benchmark Window Title</source>
+            <translation>Benchmark</translation>
+        </message>
+        <message>
+            <source>tooltip BenchnarkWindow TextSize Combobox</source>
+            <translation>Text size of the report</translation>
+        </message>
+        <message>
+            <source>textgröße: klein</source>
+            <translation>Text size: small</translation>
+        </message>
+        <message>
+            <source>textgröße: normal</source>
+            <translation>Text size: normal</translation>
+        </message>
+        <message>
+            <source>textgröße: groß</source>
+            <translation>Text size: large</translation>
+        </message>
+        <message>
+            <source>textgröße: sehr groß</source>
+            <translation>Text size: very large</translation>
+        </message>
+        <message>
+            <source>Benchmark Exit</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>tooltip BenchnarkWindow verlassen</source>
+            <translation>Leave the benchmark</translation>
         </message>
     </context>
     <context>
@@ -6300,6 +6413,29 @@
         <message>
             <source>RAW Bestätigen</source>
             <translation>Continue</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRRawformatWindow</name>
+        <message>
+            <source>Rawformat Title</source>
+            <translation>Supported RAW cameras</translation>
+        </message>
+        <message>
+            <source>Alle Hersteller</source>
+            <translation>All manufacturers</translation>
+        </message>
+        <message>
+            <source>Im Browser öffnen</source>
+            <translation>Open in browser</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Suchfilter</source>
+            <translation>Search filter</translation>
         </message>
     </context>
     <context>
@@ -14248,6 +14384,10 @@
         <message>
             <source>Statistik</source>
             <translation>Statistics</translation>
+        </message>
+        <message>
+            <source>Megapixel/Sekunde</source>
+            <translation>megapixels/second</translation>
         </message>
     </context>
     <context>

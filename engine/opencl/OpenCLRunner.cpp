@@ -9,6 +9,7 @@
 #include "engine/catalogue/MP_KernelRadii.h"
 #include "engine/steps/MP_Spline.h"
 #include "engine/core/MP_State.h"
+#include "KernelRunObserver.h"
 #include "MP_StripPlan.h"
 
 #include <algorithm>
@@ -89,6 +90,8 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, const 
                                  int progressStep, float progressOffset, float progressScale, bool uploadSource,
                                  bool downloadResult)
 {
+    MP_NotifyKernelRun({name, width, height, source, destination, bytesPerPixelIn, bytesPerPixelOut, params,
+                        progressStep, uploadSource, downloadResult});
     if (MP_UI_GetAbort())
         return MP_ABORTED;
     MP_TimerStart();

@@ -3,6 +3,9 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "app/HDRStatistic.h"
+#include "model/postprocessing/CPostProcessing.h"
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "toolkit/CProgramState.h"
 
 #include "tests/common/CoutCapture.h"
@@ -14,6 +17,7 @@
 
 #include "engine/core/MP_State.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -147,4 +151,48 @@ TEST_F(DialogCommands, TheHomePageReplacesItsCodeWithoutRegardToCase)
             EXPECT_TRUE(urls.urls.empty());
         }
     }
+}
+
+TEST_F(DialogCommands, TheBenchmarkPausesThePresetPreviewsOnlyInThePostProcessingView)
+{
+    HDRPresetsDockWidget* presets = m_window->m_pPresetsDockWidget;
+    ASSERT_NE(presets, nullptr);
+    ASSERT_FALSE(presets->m_PresetGroupBoxes.empty());
+    for (const bool postProcessingView : {false, true}) {
+        {
+            const QSignalBlocker quietAction(m_window->postProcessingAct);
+            m_window->postProcessingAct->setChecked(postProcessingView);
+        }
+        int recalculations = 0;
+        const auto counting = QObject::connect(
+            presets, qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing),
+            [&recalculations] { ++recalculations; });
+        presets->m_PreviewTimer.start(100000); // previews pending
+        bool pendingDuring = !postProcessingView;
+        int recalculationsDuring = -1;
+        QTimer::singleShot(50, [&] {
+            pendingDuring = presets->m_PreviewTimer.isActive();
+            recalculationsDuring = recalculations;
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        {
+            CoutCapture quiet;
+            m_window->benchmark();
+        }
+        QObject::disconnect(counting);
+        EXPECT_EQ(recalculationsDuring, 0) << postProcessingView;
+        EXPECT_EQ(pendingDuring, !postProcessingView) << "stopped before the run";
+        EXPECT_TRUE(presets->m_PreviewTimer.isActive()) << postProcessingView;
+        if (postProcessingView) {
+            EXPECT_GT(recalculations, 0) << "restarted after the run";
+            EXPECT_EQ(presets->m_PreviewTimer.interval(), 20);
+        } else {
+            EXPECT_EQ(recalculations, 0);
+            EXPECT_EQ(presets->m_PreviewTimer.interval(), 100000);
+        }
+        presets->m_PreviewTimer.stop();
+    }
+    const QSignalBlocker quietAction(m_window->postProcessingAct);
+    m_window->postProcessingAct->setChecked(false);
 }
