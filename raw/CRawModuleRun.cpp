@@ -10,7 +10,7 @@ bool CRawModule::Run(SRawModuleData& values)
         return false;
     if (Show() != eACCEPTED)
         return false;
-    // The controls are not built yet, so their defaults are the values.
-    values = m_DefaultData;
+    // The values the controls hold when the window is accepted.
+    values = m_Data;
     return true;
 }
