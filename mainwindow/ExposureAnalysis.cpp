@@ -1,10 +1,17 @@
 #include "ExposureAnalysis.h"
 
+#include "engine/core/MP_Maths.h"
+#include "engine/core/MP_RowBands.h"
+#include "engine/core/MP_State.h"
+#include "engine/kernels/mask/MP_MaskHelpers.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace {
 constexpr float kInverseFullScale = 1.0f / 65535.0f;
@@ -53,6 +60,19 @@ const char* LuminanceKey(int cls)
 }
 } // namespace
 
+void AnalysisDetailMask(const uint16_t* image, int width, int height, uint16_t* plane, uint16_t* mask)
+{
+    MP_Params params;
+    std::memset(&params, 0, sizeof params);
+    params.loopstep = 1;
+    MP_UI_GetLuminanceWeights(&params.lumr, &params.lumg, &params.lumb);
+    params.previewscalingfactor = 1.0f;
+    params.kernel_exponent = 2.0f;
+    MP_MT_CalcMaskPlane(image, nullptr, plane, width, height, &params);
+    MP_MT_CalcDetailMask(0.25f, 0.0f, 1.0f, 1, MP_UI_GetJobsPerThread() * MP_UI_GetThreadCount(), width, height,
+                         plane, mask, &params);
+}
+
 void FindMostDetailedRect(const uint16_t* mask, int width, int height, SDetailRect& rect, double& best)
 {
     const int mh = (height / 8) / 2;
@@ -78,6 +98,11 @@ void FindMostDetailedRect(const uint16_t* mask, int width, int height, SDetailRe
         }
 }
 
+double SignificanceThreshold(int considered)
+{
+    return 655.35 / double(std::max(1.0f, std::sqrt(float(considered))));
+}
+
 int AnalysisSampleStep(int64_t pixels)
 {
     if (pixels < 1000000)
@@ -91,25 +116,59 @@ int AnalysisSampleStep(int64_t pixels)
     return 5;
 }
 
-double MeasureSharpness(const uint16_t* image, const uint16_t* mask, int width, int height, const SDetailRect& rect)
+namespace {
+// The sharpness sums of each sampled row, filled band by band; summed in row
+// order afterwards, so the result does not depend on the banding.
+struct SSharpnessJob
 {
-    if (!image || !mask || width <= 0 || height <= 0)
-        return 0.0;
-    const int step = AnalysisSampleStep(int64_t(width) * height);
-    double weighted = 0.0, weights = 0.0;
-    for (int y = std::max(0, rect.y0); y < std::min(height, rect.y1); y += step)
-        for (int x = std::max(0, rect.x0); x < std::min(width, rect.x1); x += step) {
-            const int a = ChannelSum(image, width, x, y);
-            const float c = float(NeighbourContrast(image, width, height, x, y, a)) * kInverseFullScale * 0.33333f *
-                            0.125f;
+    const uint16_t* image;
+    const uint16_t* mask;
+    int width, height, step, x0, x1, y0;
+    double* weighted;
+    double* weights;
+};
+
+void SharpnessRows(const SSharpnessJob& job, int first, int end)
+{
+    for (int r = first; r < end; ++r) {
+        const int y = job.y0 + r * job.step;
+        double weighted = 0.0, weights = 0.0;
+        for (int x = job.x0; x < job.x1; x += job.step) {
+            const int a = ChannelSum(job.image, job.width, x, y);
+            const float c = float(NeighbourContrast(job.image, job.width, job.height, x, y, a)) * kInverseFullScale *
+                            0.33333f * 0.125f;
             const float brightness = std::max(0.00001f, float(a) * kInverseFullScale);
-            const float w = float(mask[size_t(y) * size_t(width) + size_t(x)]) * kInverseFullScale;
+            const float w = float(job.mask[size_t(y) * size_t(job.width) + size_t(x)]) * kInverseFullScale;
             if (brightness > 0.05f && brightness < 0.95f) {
                 weighted += double(c / brightness * w);
                 weights += double(w);
             }
         }
-    return weighted / std::max(1.0, weights);
+        job.weighted[r] = weighted;
+        job.weights[r] = weights;
+    }
+}
+} // namespace
+
+double MeasureSharpness(const uint16_t* image, const uint16_t* mask, int width, int height, const SDetailRect& rect)
+{
+    if (!image || !mask || width <= 0 || height <= 0)
+        return 0.0;
+    const int step = AnalysisSampleStep(int64_t(width) * height);
+    const int y0 = std::max(0, rect.y0), y1 = std::min(height, rect.y1);
+    if (y1 <= y0)
+        return 0.0;
+    const int rows = (y1 - y0 + step - 1) / step;
+    std::vector<double> weighted(static_cast<size_t>(rows)), weights(static_cast<size_t>(rows));
+    const SSharpnessJob job{image, mask, width, height, step, std::max(0, rect.x0), std::min(width, rect.x1), y0,
+                            weighted.data(), weights.data()};
+    MP_RunViewBands<SSharpnessJob, SharpnessRows>(job, 0, rows, MP_UI_GetThreadCount());
+    double sumWeighted = 0.0, sumWeights = 0.0;
+    for (int r = 0; r < rows; ++r) {
+        sumWeighted += weighted[size_t(r)];
+        sumWeights += weights[size_t(r)];
+    }
+    return sumWeighted / std::max(1.0, sumWeights);
 }
 
 double MeasureContent(const uint16_t* image, const uint16_t* weights, int width, int height, float* scratch)
@@ -196,7 +255,8 @@ void ClassifyAnalysedImages(std::vector<SAnalysedImage>& images, const SAnalysis
 
 QString ExposureAnalysisReport(const std::vector<SAnalysedImage>& images)
 {
-    QString html = ReportText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Einleitung")) + "<br/>" + "<hr>";
+    QString html =
+        ReportText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Einleitung")) + "<br/>" + "<hr>";
     int active = 0;
     std::vector<const SAnalysedImage*> flagged;
     for (const SAnalysedImage& image : images) {
@@ -205,11 +265,15 @@ QString ExposureAnalysisReport(const std::vector<SAnalysedImage>& images)
             flagged.push_back(&image);
     }
     if (active == 1)
-        return html + "<br/>" + ReportText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Nur 1 Bild aktiv")) + "<br/>" + "<hr>";
+        return html + "<br/>" +
+               ReportText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Nur 1 Bild aktiv")) + "<br/>" +
+               "<hr>";
     if (flagged.empty())
         return html + "<br/>" +
-               ReportText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der "
-                  "Belichtungsreihe gefunden.")) +
+               ReportText(QT_TRANSLATE_NOOP(
+                   "HDRMainWindow",
+                   "Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der "
+                   "Belichtungsreihe gefunden.")) +
                "<br/>" + "<hr>";
     const int count = int(flagged.size());
     bool dotsShown = false;
@@ -233,5 +297,6 @@ QString ExposureAnalysisReport(const std::vector<SAnalysedImage>& images)
             html += ReportText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Sharp 2"));
         html += "<br/>";
     }
-    return html + "<hr>" + "<br/>" + ReportText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: mind. 1 Bild aktiv")) + "<br/>";
+    return html + "<hr>" + "<br/>" +
+           ReportText(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: mind. 1 Bild aktiv")) + "<br/>";
 }

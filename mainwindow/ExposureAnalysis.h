@@ -12,10 +12,18 @@ struct SDetailRect
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0; // ends exclusive
 };
 
+// The luminance plane of the RGB48 image and its detail mask, as the
+// analysis compares them (both width x height).
+void AnalysisDetailMask(const uint16_t* image, int width, int height, uint16_t* plane, uint16_t* mask);
+
 // The best of 64 overlapping windows (8 x 8, each grown by half an eighth on
 // every side, clamped to the image) by its mean mask value; a window replaces
 // `rect` only with a strictly greater score than `best`, which is updated.
 void FindMostDetailedRect(const uint16_t* mask, int width, int height, SDetailRect& rect, double& best);
+
+// The significance threshold of the removal for n considered images:
+// 655.35 / max(1, sqrt(n)).
+double SignificanceThreshold(int considered);
 
 // The sampling step of the measures: 1 below 1 MP, 2 below 5, 3 below 10,
 // 4 below 20, else 5.

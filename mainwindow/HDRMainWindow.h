@@ -647,7 +647,6 @@ private:
     // Full-size work for the series tools: true when preview mode was left.
     bool leaveSeriesPreviewMode();
     void returnToSeriesPreviewMode(bool toggled);
-    static void applySeriesGamma(const uint16_t* source, uint16_t* destination, int width, int height, float gamma);
     void handSeriesToEditor(const QStringList& paths);
     // The analysis report box; false when it was closed with "Schließen".
     bool showExposureAnalysisReport(std::vector<SAnalysedImage>& analysed);
@@ -760,6 +759,9 @@ public:
     bool writeExposureImageFile(const QString& path, const uint16_t* rgb, const uint16_t* weightMap,
                                 const int16_t* ghostMap, unsigned width, unsigned height, int index);
     // Allocates the synthetic series' working image; tests replace it.
+    // One image of the gamma method: every channel through the table of
+    // (v / 65535)^gamma, banded over the engine's threads.
+    static void applySeriesGamma(const uint16_t* source, uint16_t* destination, int width, int height, float gamma);
     using SeriesBufferAllocator = void* (*)(size_t);
     static SeriesBufferAllocator s_seriesBufferAllocator;
     // ---- the commands, in their order of creation ----

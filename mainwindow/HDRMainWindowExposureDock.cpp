@@ -12,10 +12,8 @@
 #include "toolkit/HDRProgressThread.h"
 #include "views/HDRExposureDockWidget.h"
 
-#include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_State.h"
-#include "engine/kernels/mask/MP_MaskHelpers.h"
 #include "engine/pixels/MP_Statistics.h"
 
 #include <QPushButton>
@@ -58,20 +56,6 @@ SWorkImage WorkImageOf(const CExposureSeries& series, const CExposure& e)
     return {e.m_pImage, e.m_pWeightMap, series.m_iWidth, series.m_iHeight};
 }
 
-// The luminance plane and its detail mask, as the analysis compares them.
-void DetailMaskOf(const SWorkImage& work, uint16_t* plane, uint16_t* mask)
-{
-    MP_Params params;
-    std::memset(&params, 0, sizeof params);
-    params.loopstep = 1;
-    MP_UI_GetLuminanceWeights(&params.lumr, &params.lumg, &params.lumb);
-    params.previewscalingfactor = 1.0f;
-    params.kernel_exponent = 2.0f;
-    MP_MT_CalcMaskPlane(work.image, nullptr, plane, work.width, work.height, &params);
-    MP_MT_CalcDetailMask(0.25f, 0.0f, 1.0f, 1, MP_UI_GetJobsPerThread() * MP_UI_GetThreadCount(), work.width,
-                         work.height, plane, mask, &params);
-}
-
 // The question boxes of these tools share the series tools' style.
 QString AnalysisBoxStyle(int minWidth, int minHeight)
 {
@@ -103,8 +87,7 @@ void HDRMainWindow::analyseExposureSeries()
 {
     SAnalysisThresholds thresholds;
     if (m_pExposureSeriesDock)
-        m_pExposureSeriesDock->GetAnalyseExposureValues(&thresholds.sharpness, &thresholds.shadow,
-                                                        &thresholds.light);
+        m_pExposureSeriesDock->GetAnalyseExposureValues(&thresholds.sharpness, &thresholds.shadow, &thresholds.light);
     const bool rememberedPreview = CProgramState::Instance()->m_bPreviewMode;
     if (rememberedPreview)
         setPreviewModeForSave(false);
@@ -123,7 +106,7 @@ void HDRMainWindow::analyseExposureSeries()
             const SWorkImage work = WorkImageOf(*series, *e);
             if (!work.image)
                 continue;
-            DetailMaskOf(work, plane.get(), mask.get());
+            AnalysisDetailMask(work.image, work.width, work.height, plane.get(), mask.get());
             double best = 0.0;
             FindMostDetailedRect(mask.get(), work.width, work.height, rect, best);
         }
@@ -146,7 +129,7 @@ void HDRMainWindow::analyseExposureSeries()
                     entry.index = n;
                     entry.fileName = e->GetFileName();
                     entry.active = e->m_bActive;
-                    DetailMaskOf(work, plane.get(), mask.get());
+                    AnalysisDetailMask(work.image, work.width, work.height, plane.get(), mask.get());
                     entry.sharpness = measureImageSharpness(work.image, mask.get(), work.width, work.height, rect.x0,
                                                             rect.x1, rect.y0, rect.y1);
                     entry.luminance =
@@ -201,9 +184,9 @@ bool HDRMainWindow::showExposureAnalysisReport(std::vector<SAnalysedImage>& anal
     QPushButton* exposure = nullptr;
     QPushButton* all = nullptr;
     if (sharpnessFound) {
-        blurred = box.addButton(
-            SeriesToolText(QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren")),
-            QMessageBox::ActionRole);
+        blurred = box.addButton(SeriesToolText(QT_TRANSLATE_NOOP(
+                                    "CExposureSeries", "Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren")),
+                                QMessageBox::ActionRole);
         blurred->setStyleSheet(applyStylePlaceholders(GUI::GreenButtonStyle(), GUI::eSTYLE_ALLGROUPS));
     }
     if (luminanceFound)
@@ -211,14 +194,18 @@ bool HDRMainWindow::showExposureAnalysisReport(std::vector<SAnalysedImage>& anal
                                      "CExposureSeries", "Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren")),
                                  QMessageBox::ActionRole);
     if (luminanceFound && sharpnessFound)
-        all = box.addButton(SeriesToolText(QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenanalyse: Alle entfernen")),
-                            QMessageBox::ActionRole);
-    QPushButton* close = box.addButton(
-        SeriesToolText(QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenanalyse: Schließen")),
-        QMessageBox::RejectRole);
+        all = box.addButton(
+            SeriesToolText(QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenanalyse: Alle entfernen")),
+            QMessageBox::ActionRole);
+    QPushButton* close =
+        box.addButton(SeriesToolText(QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenanalyse: Schließen")),
+                      QMessageBox::RejectRole);
     close->setStyleSheet(applyStylePlaceholders(GUI::RedButtonStyle(), GUI::eSTYLE_ALLGROUPS));
     const int kinds = (luminanceFound ? 1 : 0) + (sharpnessFound ? 1 : 0);
-    box.setStyleSheet(applyStylePlaceholders(AnalysisBoxStyle(kinds == 0 ? 500 : kinds == 1 ? 310 : 230, 32),
+    box.setStyleSheet(applyStylePlaceholders(AnalysisBoxStyle(kinds == 0   ? 500
+                                                              : kinds == 1 ? 310
+                                                                           : 230,
+                                                              32),
                                              GUI::eSTYLE_ALLGROUPS));
     QAbstractButton* clicked = GUI::ExecPlainMessageBox(box);
     if (clicked == close)
@@ -301,16 +288,16 @@ double HDRMainWindow::contentWeight(const uint16_t* image, const uint16_t* weigh
     return MeasureContent(image, weightMap, width, height, scratch);
 }
 
-int HDRMainWindow::askUnusedImagesQuestion(const QString& text, const QString& informative,
-                                           const QString& actionText, const QString& secondActionText,
-                                           const QString& rejectText)
+int HDRMainWindow::askUnusedImagesQuestion(const QString& text, const QString& informative, const QString& actionText,
+                                           const QString& secondActionText, const QString& rejectText)
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Question);
     box.setText(text);
     box.setInformativeText(informative);
     QPushButton* first = box.addButton(actionText, QMessageBox::ActionRole);
-    QPushButton* second = secondActionText.isEmpty() ? nullptr : box.addButton(secondActionText, QMessageBox::ActionRole);
+    QPushButton* second =
+        secondActionText.isEmpty() ? nullptr : box.addButton(secondActionText, QMessageBox::ActionRole);
     QPushButton* reject = box.addButton(rejectText, QMessageBox::RejectRole);
     GUI::SetRedButtonStyle(reject);
     box.setEscapeButton(reject);
@@ -335,12 +322,12 @@ void HDRMainWindow::removeUnusedImages()
     int n = 0;
     for (const CExposure* e : series->m_vExposures)
         n += considered(e) ? 1 : 0;
-    const double threshold = 655.35 / double(std::max(1.0f, std::sqrt(float(n))));
+    const double threshold = SignificanceThreshold(n);
 
     const int method = askUnusedImagesQuestion(
         SeriesToolText(QT_TRANSLATE_NOOP("CExposureSeries", "Methode auswählen?")),
-        SeriesToolText(QT_TRANSLATE_NOOP("CExposureSeries",
-                                         "Welche Methode wollen Sie für die Signifikanzprüfung anwenden?")),
+        SeriesToolText(
+            QT_TRANSLATE_NOOP("CExposureSeries", "Welche Methode wollen Sie für die Signifikanzprüfung anwenden?")),
         SeriesToolText(QT_TRANSLATE_NOOP("CExposureSeries", "Gewichtsbasiert")),
         SeriesToolText(QT_TRANSLATE_NOOP("CExposureSeries", "Inhaltsbasiert")),
         SeriesToolText(QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen")));
@@ -389,13 +376,16 @@ void HDRMainWindow::removeUnusedImages()
         return;
     }
     const bool one = unusedCount == 1;
-    const QString informative =
-        (one ? SeriesToolText(QT_TRANSLATE_NOOP("CExposureSeries",
-                                                "Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?"))
-             : SeriesToolText(QT_TRANSLATE_NOOP(
-                   "CExposureSeries", "Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?")))
-            .arg(unusedCount)
-            .arg(series->m_vExposures.size());
+    QString informative =
+        one ? SeriesToolText(QT_TRANSLATE_NOOP("CExposureSeries",
+                                               "Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?"))
+            : SeriesToolText(QT_TRANSLATE_NOOP(
+                  "CExposureSeries", "Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?"));
+    // A translation may show the counts as %1 (unused) and %2 (all).
+    if (informative.contains("%1"))
+        informative = informative.arg(unusedCount);
+    if (informative.contains("%1"))
+        informative = informative.arg(series->m_vExposures.size());
     const int removal = askUnusedImagesQuestion(
         one ? SeriesToolText(QT_TRANSLATE_NOOP("CExposureSeries", "Ungenutztes Bild entfernen?"))
             : SeriesToolText(QT_TRANSLATE_NOOP("CExposureSeries", "Ungenutzte Bilder entfernen?")),

@@ -49,16 +49,15 @@ const char* const kSeriesToolStyle =
     "1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
     "solid #STYLE_MAINCOLOR+3; }";
 
-const char* const kCountButtons[] = {QT_TRANSLATE_NOOP("CExposureSeries", "Drei"),
-                                     QT_TRANSLATE_NOOP("CExposureSeries", "Fünf"),
-                                     QT_TRANSLATE_NOOP("CExposureSeries", "Sieben"),
-                                     QT_TRANSLATE_NOOP("CExposureSeries", "Neun"),
-                                     QT_TRANSLATE_NOOP("CExposureSeries", "Elf")};
+const char* const kCountButtons[] = {
+    QT_TRANSLATE_NOOP("CExposureSeries", "Drei"), QT_TRANSLATE_NOOP("CExposureSeries", "Fünf"),
+    QT_TRANSLATE_NOOP("CExposureSeries", "Sieben"), QT_TRANSLATE_NOOP("CExposureSeries", "Neun"),
+    QT_TRANSLATE_NOOP("CExposureSeries", "Elf")};
 
 struct SSyntheticRange
 {
     const char* button;
-    float from, to;         // EV method: the exposure parameter's range
+    float from, to;           // EV method: the exposure parameter's range
     float darkest, brightest; // gamma method: the exponents of the first and last image
 };
 const SSyntheticRange kRanges[] = {
@@ -89,7 +88,7 @@ QString SeriesFileName(const QString& path, int index, const QString& fallbackEx
 
 struct SGammaJob
 {
-    const int32_t* table = nullptr;
+    const uint16_t* table = nullptr;
     const uint16_t* source = nullptr;
     uint16_t* destination = nullptr;
     int width = 0;
@@ -102,18 +101,18 @@ void GammaRows(const SGammaJob& job, int first, int end)
         const uint16_t* in = job.source + size_t(y) * rowSamples;
         uint16_t* out = job.destination + size_t(y) * rowSamples;
         for (size_t i = 0; i < rowSamples; ++i)
-            out[i] = uint16_t(job.table[in[i]]);
+            out[i] = job.table[in[i]];
     }
 }
 } // namespace
 
-void HDRMainWindow::applySeriesGamma(const uint16_t* source, uint16_t* destination, int width, int height,
-                                     float gamma)
+void HDRMainWindow::applySeriesGamma(const uint16_t* source, uint16_t* destination, int width, int height, float gamma)
 {
-    std::vector<int32_t> table(65536);
+    // Every entry lies within 0..65535: 16 bits keep the table in half the cache.
+    std::vector<uint16_t> table(65536);
     const float step = 1.5259022e-05f;
     for (int k = 0; k < 65536; ++k)
-        table[size_t(k)] = int32_t(std::pow(float(k) * step, gamma) * 65535.0f);
+        table[size_t(k)] = uint16_t(int32_t(std::pow(float(k) * step, gamma) * 65535.0f));
     const SGammaJob job{table.data(), source, destination, width};
     MP_RunRowBands<SGammaJob, GammaRows>(job, height, MP_MT_BandCount(MP_UI_GetThreadCount()));
 }
@@ -128,12 +127,12 @@ int HDRMainWindow::askSeriesToolQuestion(const QString& informative, const QStri
     std::vector<QAbstractButton*> choices;
     for (const QString& text : buttons)
         choices.push_back(box.addButton(text, QMessageBox::ActionRole));
-    QPushButton* cancel = box.addButton(SeriesText(QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen")),
-                                        QMessageBox::RejectRole);
+    QPushButton* cancel =
+        box.addButton(SeriesText(QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen")), QMessageBox::RejectRole);
     GUI::SetRedButtonStyle(cancel);
     box.setEscapeButton(cancel);
-    box.setStyleSheet(applyStylePlaceholders(QString::fromLatin1(kSeriesToolStyle).arg(minWidth).arg(30),
-                                             GUI::eSTYLE_ALLGROUPS));
+    box.setStyleSheet(
+        applyStylePlaceholders(QString::fromLatin1(kSeriesToolStyle).arg(minWidth).arg(30), GUI::eSTYLE_ALLGROUPS));
     box.move(geometry().center() - QPoint(leftShift, 50));
     QAbstractButton* clicked = GUI::ExecPlainMessageBox(box);
     const auto found = std::find(choices.begin(), choices.end(), clicked);
@@ -171,9 +170,10 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
     QStringList counts;
     for (const char* key : kCountButtons)
         counts << SeriesText(key);
-    const int countChoice = askSeriesToolQuestion(
-        SeriesText(QT_TRANSLATE_NOOP("CExposureSeries", "Wie viele Belichtungen soll die Belichtungsreihe beinhalten?")),
-        counts, 120, 360);
+    const int countChoice =
+        askSeriesToolQuestion(SeriesText(QT_TRANSLATE_NOOP(
+                                  "CExposureSeries", "Wie viele Belichtungen soll die Belichtungsreihe beinhalten?")),
+                              counts, 120, 360);
     if (countChoice < 0)
         return;
     const int images = 3 + 2 * countChoice;
@@ -237,13 +237,13 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
                     applySeriesGamma(source, work, width, height, gamma);
                 } else {
                     const float p = range.from + (range.to - range.from) * t;
-                    std::cout << QString::asprintf("Creating EV: %f -> param: %f \r\n", double((p - 0.5f) * 2.0f * 10.0f),
-                                                   double(p))
+                    std::cout << QString::asprintf("Creating EV: %f -> param: %f \r\n",
+                                                   double((p - 0.5f) * 2.0f * 10.0f), double(p))
                                      .toStdString();
                     MP_Params params;
                     std::memset(&params, 0, sizeof params);
-                    params.previewscalingfactor = MP_UI_GetSizeRatio(m_pExposureSeries->m_iWidth,
-                                                                     m_pExposureSeries->m_iHeight, width, height);
+                    params.previewscalingfactor =
+                        MP_UI_GetSizeRatio(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight, width, height);
                     MP_UI_GetLuminanceWeights(&params.lumr, &params.lumg, &params.lumb);
                     params.kernel_exponent = MP_UI_GetKernelExponent();
                     params.loopstep = MP_UI_GetLoopstep();

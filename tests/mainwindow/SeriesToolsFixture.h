@@ -40,8 +40,7 @@ inline bool WriteFlat16(const QString& path, int width, int height, uint16_t val
 struct SLoadedTiff
 {
     FIBITMAP* bitmap = nullptr;
-    explicit SLoadedTiff(const QString& path)
-        : bitmap(FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0))
+    explicit SLoadedTiff(const QString& path) : bitmap(FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0))
     {
     }
     ~SLoadedTiff()

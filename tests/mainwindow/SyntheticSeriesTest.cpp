@@ -108,7 +108,8 @@ TEST_F(SyntheticSeries, TheEVMethodLogsItsExposureValuesAndParameters)
     SLoadedTiff dark(m_work + "/ev_01.tif"), bright(m_work + "/ev_03.tif");
     ASSERT_NE(dark.bitmap, nullptr);
     ASSERT_NE(bright.bitmap, nullptr);
-    EXPECT_LT(FreeImage_GetScanLine(dark.bitmap, 0)[FI_RGBA_GREEN], FreeImage_GetScanLine(bright.bitmap, 0)[FI_RGBA_GREEN]);
+    EXPECT_LT(FreeImage_GetScanLine(dark.bitmap, 0)[FI_RGBA_GREEN],
+              FreeImage_GetScanLine(bright.bitmap, 0)[FI_RGBA_GREEN]);
 }
 
 TEST_F(SyntheticSeries, WithTheExposureDockHiddenTheFilesComeFromThePostProcessedResult)
@@ -142,8 +143,8 @@ TEST_F(SyntheticSeries, TheEditorIsStartedOnlyAfterYesWithTheWrittenFiles)
         DialogRecorder dialogs;
         Create(m_work + "/no.tiff", "Drei", "(-2 .. 0 EV .. +2)", "Gamma Korrektur", dialogs);
         EXPECT_EQ(dialogs.requests.back().text,
-                  QCoreApplication::translate("HDRMainWindow",
-                                              "Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?"));
+                  QCoreApplication::translate(
+                      "HDRMainWindow", "Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?"));
     }
     EXPECT_TRUE(WaitForLines(record, 500).isEmpty());
     EXPECT_EQ(m_window->m_pHDRStatistic->Value("m_iExposureSeriesExported"), before);
@@ -261,7 +262,8 @@ TEST_F(SyntheticSeries, AnExposureAfterTheFirstCarriesItsWeightsAsAlpha)
     const std::vector<uint16_t> rgb(size_t(w) * h * 3, 40000);
     const std::vector<uint16_t> weights = {100, 60000, 30000, 0, 500, 65535};
     const std::vector<int16_t> ghosts = {50, 10000, -30000, -5, 0, 100};
-    ASSERT_TRUE(m_window->writeExposureImageFile(m_work + "/w.tiff", rgb.data(), weights.data(), ghosts.data(), w, h, 1));
+    ASSERT_TRUE(
+        m_window->writeExposureImageFile(m_work + "/w.tiff", rgb.data(), weights.data(), ghosts.data(), w, h, 1));
     SLoadedTiff file(m_work + "/w.tiff");
     ASSERT_NE(file.bitmap, nullptr);
     const auto* top = reinterpret_cast<const FIRGBA16*>(FreeImage_GetScanLine(file.bitmap, 1));
@@ -273,7 +275,8 @@ TEST_F(SyntheticSeries, AnExposureAfterTheFirstCarriesItsWeightsAsAlpha)
     EXPECT_EQ(bottom[1].alpha, 500);
     EXPECT_EQ(bottom[2].alpha, 65535);
     // Any other extension writes nothing.
-    EXPECT_FALSE(m_window->writeExposureImageFile(m_work + "/w.png", rgb.data(), weights.data(), ghosts.data(), w, h, 1));
+    EXPECT_FALSE(
+        m_window->writeExposureImageFile(m_work + "/w.png", rgb.data(), weights.data(), ghosts.data(), w, h, 1));
     EXPECT_FALSE(QFile::exists(m_work + "/w.png"));
 }
 
