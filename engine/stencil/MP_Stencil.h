@@ -17,6 +17,8 @@ struct SStencilArrays
     float sourceX[MP_STENCIL_MAX] = {};
     float sourceY[MP_STENCIL_MAX] = {};
     float radius[MP_STENCIL_MAX] = {};
+
+    void Clear() { *this = SStencilArrays(); }
 };
 
 // Sets MP_StencilSearch by quality: below 0, 0 and 100 fast; 1 good; 2

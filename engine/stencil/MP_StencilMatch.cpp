@@ -1,6 +1,7 @@
 #include "MP_Stencil.h"
 
 #include "engine/core/MP_BandRunner.h"
+#include "engine/core/MP_RowBands.h"
 #include "engine/core/MP_SharedSettings.h"
 #include "engine/core/MP_State.h"
 #include "engine/core/MP_Tables.h"
@@ -39,6 +40,17 @@ struct MatchJob
     int rings = 0;
     float samplesFloat = 0.0f;
     std::vector<RingSample> samples;
+    // Per search, computed once: each pixel's colour direction, and the
+    // target's ring points (colour and direction) by sample and ring.
+    std::vector<uint32_t> directions;
+    struct TargetPoint
+    {
+        int r, g, b;
+        uint32_t direction;
+    };
+    std::vector<TargetPoint> targetPoints; // samples x rings
+    std::vector<uint8_t> targetInside;     // by sample: its ring-0 point lies in the image
+    int reach0 = 0;                        // largest ring-0 offset in either direction
     // Results by band: best x, y (fractions, negative when none) and mean error.
     float bestX[kMatchBands] = {};
     float bestY[kMatchBands] = {};
@@ -50,14 +62,10 @@ uint32_t DirectionOf(const uint16_t* p)
     return uint32_t(MP_ColorDirectionTable[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)]);
 }
 
-// Brightness difference plus 256 times the hue-direction difference.
-int PointError(const uint16_t* p, const uint16_t* q)
+int DirectionError(uint32_t a, uint32_t b)
 {
-    const uint32_t a = DirectionOf(p), b = DirectionOf(q);
-    const int hue = std::abs(int((a >> 16) & 0xFF) - int((b >> 16) & 0xFF)) +
-                    std::abs(int((a >> 8) & 0xFF) - int((b >> 8) & 0xFF)) + std::abs(int(a & 0xFF) - int(b & 0xFF));
-    return std::abs(int(p[0]) - int(q[0])) + std::abs(int(p[1]) - int(q[1])) + std::abs(int(p[2]) - int(q[2])) +
-           256 * hue;
+    return std::abs(int((a >> 16) & 0xFF) - int((b >> 16) & 0xFF)) +
+           std::abs(int((a >> 8) & 0xFF) - int((b >> 8) & 0xFF)) + std::abs(int(a & 0xFF) - int(b & 0xFF));
 }
 
 void BuildRings(MatchJob& job, float rp)
@@ -90,31 +98,78 @@ bool InSearchImage(const MatchJob& job, int x, int y)
     return x >= 0 && y >= 0 && x < job.w && y < job.h;
 }
 
+// The same point error as PointError, against a prepared target point.
+int PreparedPointError(const MatchJob::TargetPoint& p, const uint16_t* q, uint32_t qDirection)
+{
+    return std::abs(p.r - int(q[0])) + std::abs(p.g - int(q[1])) + std::abs(p.b - int(q[2])) +
+           256 * DirectionError(p.direction, qDirection);
+}
+
+void PrepareTarget(MatchJob& job)
+{
+    const int t = job.rings;
+    const size_t n = job.samples.size();
+    job.targetPoints.assign(n * size_t(t), MatchJob::TargetPoint{0, 0, 0, 0});
+    job.targetInside.assign(n, 0);
+    job.reach0 = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const RingSample& s = job.samples[k];
+        job.reach0 = std::max({job.reach0, std::abs(s.dx0), std::abs(s.dy0)});
+        const int ax = job.tx + s.dx0, ay = job.ty + s.dy0;
+        if (!InSearchImage(job, ax, ay))
+            continue;
+        job.targetInside[k] = 1;
+        const size_t pixel = size_t(ay) * size_t(job.w) + size_t(ax);
+        for (int j = 0; j < t; ++j) {
+            const ptrdiff_t offset = j == 0 ? 0 : s.inner[j - 1] / 3;
+            const uint16_t* p = job.image + (ptrdiff_t(pixel) + offset) * 3;
+            job.targetPoints[k * size_t(t) + size_t(j)] = {p[0], p[1], p[2],
+                                                           job.directions[size_t(ptrdiff_t(pixel) + offset)]};
+        }
+    }
+}
+
+void DirectionRows(const MatchJob& job, int first, int end)
+{
+    auto& directions = const_cast<std::vector<uint32_t>&>(job.directions);
+    for (int y = first; y < end; ++y)
+        for (int x = 0; x < job.w; ++x) {
+            const size_t pixel = size_t(y) * size_t(job.w) + size_t(x);
+            directions[pixel] = DirectionOf(job.image + pixel * 3);
+        }
+}
+
 void MatchBand(TaskFuncParams task)
 {
     MatchJob& job = *static_cast<MatchJob*>(task.context);
     const int band = task.band;
     const int t = job.rings;
+    const size_t n = job.samples.size();
     float bound = float(t) * job.samplesFloat * 3.0f * 65535.0f;
     int bestX = -1, bestY = -1, bestPoints = 0;
-    const size_t stride = size_t(job.w) * 3;
-    for (int y = job.e; y + job.e < job.h; ++y)
+    for (int y = job.e; y + job.e < job.h; ++y) {
+        const bool rowInside = y - job.reach0 >= 0 && y + job.reach0 < job.h;
         for (int x = band; x < job.w; x += kMatchBands) {
             if (x - job.e < 0 || x + job.e >= job.w || job.mask[size_t(y) * size_t(job.w) + size_t(x)])
                 continue;
+            // Away from the borders every ring-0 point of the candidate lies
+            // in the image and needs no check.
+            const bool inside = rowInside && x - job.reach0 >= 0 && x + job.reach0 < job.w;
             float sum = 0.0f;
             int points = 0;
             bool abandoned = false;
-            for (const RingSample& s : job.samples) {
-                const int ax = job.tx + s.dx0, ay = job.ty + s.dy0;
+            for (size_t k = 0; k < n; ++k) {
+                const RingSample& s = job.samples[k];
                 const int bx = x + s.dx0, by = y + s.dy0;
-                if (!InSearchImage(job, ax, ay) || !InSearchImage(job, bx, by))
+                if (!job.targetInside[k] || (!inside && !InSearchImage(job, bx, by)))
                     continue;
-                const uint16_t* p = job.image + size_t(ay) * stride + size_t(ax) * 3;
-                const uint16_t* q = job.image + size_t(by) * stride + size_t(bx) * 3;
-                int error = PointError(p, q);
-                for (int j = 0; j + 1 < t; ++j)
-                    error += PointError(p + s.inner[j], q + s.inner[j]);
+                const ptrdiff_t pixel = ptrdiff_t(by) * job.w + bx;
+                const MatchJob::TargetPoint* p = &job.targetPoints[k * size_t(t)];
+                int error = PreparedPointError(p[0], job.image + pixel * 3, job.directions[size_t(pixel)]);
+                for (int j = 1; j < t; ++j) {
+                    const ptrdiff_t q = pixel + s.inner[j - 1] / 3;
+                    error += PreparedPointError(p[j], job.image + q * 3, job.directions[size_t(q)]);
+                }
                 points += t;
                 sum += float(error);
                 if (sum >= bound) {
@@ -129,6 +184,7 @@ void MatchBand(TaskFuncParams task)
                 bestPoints = points;
             }
         }
+    }
     job.bestX[band] = bestX < 0 ? -1.0f : float(bestX) / float(job.w);
     job.bestY[band] = bestY < 0 ? -1.0f : float(bestY) / float(job.h);
     job.meanError[band] = bestPoints > 0 ? bound / 65535.0f / 3.0f / float(bestPoints) : bound;
@@ -197,6 +253,9 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
     job.e = int(rp);
     job.rings = std::clamp(MP_StencilSearch.iRings, 2, kMaxRings);
     BuildRings(job, rp);
+    job.directions.resize(pixels);
+    MP_RunViewBands<MatchJob, DirectionRows>(job, 0, job.h, MP_UI_GetThreadCount());
+    PrepareTarget(job);
 
     for (int k = 0; k < kMatchBands; ++k) {
         TaskFuncParams task;
