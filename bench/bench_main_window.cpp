@@ -1,11 +1,16 @@
 // Start-up cost of the main window: constructs it offscreen (HOME in a fresh
 // temporary folder) and reports the construction's own total, the
 // " ms - MainWindow Init" figure, with its three slowest timed steps.
+#include "mainwindow/ExposureAnalysis.h"
 #include "mainwindow/HDRMainWindow.h"
 
+#include "BandedCopy.h"
 #include "BenchOffscreenApp.h"
 
 #include "engine/core/MP_State.h"
+
+#include <cstring>
+#include <random>
 
 #include <QApplication>
 #include <QDir>
@@ -68,6 +73,69 @@ void BM_MainWindowConstruction(benchmark::State& state)
         state.counters[slowest[i].second + "_ms"] = slowest[i].first;
 }
 BENCHMARK(BM_MainWindowConstruction)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// ---- the exposure-series tools beside a banded copy of the same image ----
+
+struct SSeriesBenchImage
+{
+    int width, height;
+    std::vector<uint16_t> rgb, out, plane, mask, weights;
+    explicit SSeriesBenchImage(int megapixel)
+        : width(megapixel == 1 ? 1200 : 6000), height(megapixel == 1 ? 834 : 4000),
+          rgb(size_t(width) * height * 3), out(rgb.size()), plane(size_t(width) * height), mask(plane.size()),
+          weights(plane.size(), 40000)
+    {
+        std::mt19937 random(5);
+        for (uint16_t& v : rgb)
+            v = uint16_t(random() & 0xffff);
+    }
+};
+
+SSeriesBenchImage& SeriesBenchImage(int megapixel)
+{
+    static SSeriesBenchImage one(1), many(24);
+    return megapixel == 1 ? one : many;
+}
+
+void BM_SeriesCopyRoofline(benchmark::State& state)
+{
+    SSeriesBenchImage& im = SeriesBenchImage(int(state.range(0)));
+    for (auto _ : state) {
+        bandedCopy(im.rgb.data(), im.out.data(), im.width, im.height, MP_UI_GetThreadCount());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_SyntheticSeriesGammaImage(benchmark::State& state)
+{
+    SSeriesBenchImage& im = SeriesBenchImage(int(state.range(0)));
+    for (auto _ : state) {
+        HDRMainWindow::applySeriesGamma(im.rgb.data(), im.out.data(), im.width, im.height, 0.939f);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_ImageSharpnessWithMaskPlanes(benchmark::State& state)
+{
+    SSeriesBenchImage& im = SeriesBenchImage(int(state.range(0)));
+    for (auto _ : state) {
+        AnalysisDetailMask(im.rgb.data(), im.width, im.height, im.plane.data(), im.mask.data());
+        benchmark::DoNotOptimize(HDRMainWindow::measureImageSharpness(im.rgb.data(), im.mask.data(), im.width,
+                                                                      im.height, 0, im.width, 0, im.height));
+    }
+}
+
+void BM_ContentWeight(benchmark::State& state)
+{
+    SSeriesBenchImage& im = SeriesBenchImage(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            HDRMainWindow::contentWeight(im.rgb.data(), im.weights.data(), im.width, im.height));
+}
+BENCHMARK(BM_SeriesCopyRoofline)->Arg(1)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SyntheticSeriesGammaImage)->Arg(1)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImageSharpnessWithMaskPlanes)->Arg(1)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ContentWeight)->Arg(1)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv)

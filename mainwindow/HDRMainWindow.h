@@ -29,6 +29,7 @@ class CCompareDockWidget;
 class CExposure;
 class CCropWindow;
 class CExposureSeries;
+struct SAnalysedImage;
 class CGeometryPainter;
 class CMovieHandling;
 namespace Helper {
@@ -425,6 +426,14 @@ signals:
     void CreatePixmapThreadSafeSignal();
 
 public slots:
+    // A synthetic bracketed series of 3 to 11 re-exposed copies of the current
+    // image, and the export of the series' exposures with their weights as
+    // alpha; an empty path asks for one. Both can hand the files to the
+    // external editor.
+    void createExposureSeries();
+    void createExposureSeries(QString FilePath);
+    void exportExposureSeries();
+    void exportExposureSeries(QString FilePath);
     void CreatePixmapThreadSafeSlot();
     // The slots the docks, the preview and the downloads are connected to;
     // their work arrives with the subsystems that own it.
@@ -600,8 +609,10 @@ public slots:
     void clearUndo();
     // Checks the Timeline action exactly while the dock has entries.
     void syncTimelineAction();
-    // The series analysis and clean-up the exposure dock offers; their work
-    // arrives with the analysis functions.
+    // The series analysis the exposure dock offers: every image checked for
+    // exposure problems and blur, with a report that can switch the flagged
+    // images off; switching every image on again; and the removal of images
+    // whose weight or content falls below the significance threshold.
     void analyseExposureSeries();
     void resetAnalyseExposureSeries();
     void removeUnusedImages();
@@ -699,6 +710,17 @@ private:
     static void reportWriteOutcome(const QString& path, bool written);
     // Switches the calculation to full size (false) or back, for a save.
     void setPreviewModeForSave(bool bPreview);
+    // The series tools' question: the index of the chosen button, -1 for cancel.
+    int askSeriesToolQuestion(const QString& informative, const QStringList& buttons, int minWidth, int leftShift);
+    // Full-size work for the series tools: true when preview mode was left.
+    bool leaveSeriesPreviewMode();
+    void returnToSeriesPreviewMode(bool toggled);
+    void handSeriesToEditor(const QStringList& paths);
+    // The analysis report box; false when it was closed with "Schließen".
+    bool showExposureAnalysisReport(std::vector<SAnalysedImage>& analysed);
+    // The removal's questions: 0 or 1 for the action buttons, -1 for reject.
+    int askUnusedImagesQuestion(const QString& text, const QString& informative, const QString& actionText,
+                                const QString& secondActionText, const QString& rejectText);
     // The HDR method dock's operator into the series and, when it changed
     // (or forced), the new result.
     void takeHDRMethod(bool bForced);
@@ -788,6 +810,28 @@ private:
     QMutex m_mutexPixmapRequest;
 
 public:
+    // Sharpness of the image over the rectangle (ends exclusive), weighted by
+    // the detail mask; 0 without the engine's scratch space.
+    static double measureImageSharpness(const uint16_t* image, const uint16_t* mask, int width, int height, int x0,
+                                        int x1, int y0, int y1);
+    // The weight map's mean (0..65535).
+    static double meanWeight(const uint16_t* weightMap, int width, int height);
+    // The image's detail weighted by its weight map; -1 when the engine's
+    // scratch space is not available (the measure is then unknown).
+    static double contentWeight(const uint16_t* image, const uint16_t* weightMap, int width, int height);
+
+    // ---- synthetic series and series export ----
+    // Writes the exposure as an uncompressed RGBA TIFF by the extension
+    // (".tif" 8 bits, ".tiff" 16 bits); alpha is the weight plus the ghost
+    // weight, opaque for index 0 or without maps. True when it was written.
+    bool writeExposureImageFile(const QString& path, const uint16_t* rgb, const uint16_t* weightMap,
+                                const int16_t* ghostMap, unsigned width, unsigned height, int index);
+    // Allocates the synthetic series' working image; tests replace it.
+    // One image of the gamma method: every channel through the table of
+    // (v / 65535)^gamma, banded over the engine's threads.
+    static void applySeriesGamma(const uint16_t* source, uint16_t* destination, int width, int height, float gamma);
+    using SeriesBufferAllocator = void* (*)(size_t);
+    static SeriesBufferAllocator s_seriesBufferAllocator;
     // ---- the commands, in their order of creation ----
     QPushButton* logoButton = nullptr;
     QAction* newProjectAct = nullptr;

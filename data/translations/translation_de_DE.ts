@@ -221,6 +221,138 @@
             <source>Berechne Mikrodetail-Bildausrichtung</source>
             <translation>Berechne Mikrodetail-Bildausrichtung</translation>
         </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+            <translation>Unscharfe Bilder deaktivieren</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+            <translation>Fehlbelichtete Bilder deaktivieren</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Alle entfernen</source>
+            <translation>Alle auffälligen Bilder deaktivieren</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Schließen</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Methode auswählen?</source>
+            <translation>Methode auswählen?</translation>
+        </message>
+        <message>
+            <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+            <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
+        </message>
+        <message>
+            <source>Gewichtsbasiert</source>
+            <translation>Gewichtsbasiert</translation>
+        </message>
+        <message>
+            <source>Inhaltsbasiert</source>
+            <translation>Inhaltsbasiert</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+            <translation>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</translation>
+        </message>
+        <message>
+            <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+            <translation>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</translation>
+        </message>
+        <message>
+            <source>Ungenutztes Bild entfernen?</source>
+            <translation>Ungenutztes Bild entfernen?</translation>
+        </message>
+        <message>
+            <source>Ungenutzte Bilder entfernen?</source>
+            <translation>Ungenutzte Bilder entfernen?</translation>
+        </message>
+        <message>
+            <source>Entfernen</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
+            <source>Reduzierte Bildasequenz laden?</source>
+            <translation>Reduzierte Bildasequenz laden?</translation>
+        </message>
+        <message>
+            <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+            <translation>Wollen Sie die reduzierte Bildsequenz erneut einladen?</translation>
+        </message>
+        <message>
+            <source>Neu Laden</source>
+            <translation>Neu Laden</translation>
+        </message>
+        <message>
+            <source>Nicht neu laden</source>
+            <translation>Nicht neu laden</translation>
+        </message>
+        <message>
+            <source>Drei</source>
+            <translation>Drei</translation>
+        </message>
+        <message>
+            <source>Fünf</source>
+            <translation>Fünf</translation>
+        </message>
+        <message>
+            <source>Sieben</source>
+            <translation>Sieben</translation>
+        </message>
+        <message>
+            <source>Neun</source>
+            <translation>Neun</translation>
+        </message>
+        <message>
+            <source>Elf</source>
+            <translation>Elf</translation>
+        </message>
+        <message>
+            <source>(-1 .. 0 EV .. +1)</source>
+            <translation>(-1 .. 0 EV .. +1)</translation>
+        </message>
+        <message>
+            <source>(-2 .. 0 EV .. +2)</source>
+            <translation>(-2 .. 0 EV .. +2)</translation>
+        </message>
+        <message>
+            <source>(-4 .. 0 EV .. +4)</source>
+            <translation>(-4 .. 0 EV .. +4)</translation>
+        </message>
+        <message>
+            <source>(-6 .. 0 EV .. +6)</source>
+            <translation>(-6 .. 0 EV .. +6)</translation>
+        </message>
+        <message>
+            <source>Belichtung (EV)</source>
+            <translation>Belichtung (EV)</translation>
+        </message>
+        <message>
+            <source>Gamma Korrektur</source>
+            <translation>Gamma Korrektur</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe erzeugen</source>
+            <translation>Belichtungsreihe erzeugen</translation>
+        </message>
+        <message>
+            <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+            <translation>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</translation>
+        </message>
+        <message>
+            <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+            <translation>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</translation>
+        </message>
+        <message>
+            <source>Welches Verfahren soll verwendet werden?</source>
+            <translation>Welches Verfahren soll verwendet werden?</translation>
+        </message>
     </context>
     <context>
         <name>CImageLoader</name>
@@ -2820,6 +2952,82 @@
         <message>
             <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
             <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum -2</source>
+            <translation>sehr dunkel</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum -1</source>
+            <translation>dunkel</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum 1</source>
+            <translation>hell</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum 2</source>
+            <translation>sehr hell</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Einleitung</source>
+            <translation>Jedes Bild der Belichtungsreihe wurde auf Belichtungsprobleme und auf Unschärfe gegenüber seinen Nachbarn geprüft.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+            <translation>Nur ein Bild ist aktiv: seine Schärfe kann mit keinem anderen Bild verglichen werden.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+            <translation>Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: BildNr</source>
+            <translation>Bild Nr.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Sharp 1</source>
+            <translation>leicht unscharf</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Sharp 2</source>
+            <translation>unscharf</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+            <translation>Mindestens ein Bild bleibt immer aktiv.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Window Caption</source>
+            <translation>Belichtungsreihenanalyse</translation>
+        </message>
+        <message>
+            <source>Keine ungenutzten Bilder gefunden</source>
+            <translation>Keine ungenutzten Bilder gefunden</translation>
+        </message>
+        <message>
+            <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+            <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe exportieren</source>
+            <translation>Belichtungsreihe exportieren</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe wird erzeugt.</source>
+            <translation>Belichtungsreihe wird erzeugt.</translation>
+        </message>
+        <message>
+            <source>Automatisch öffnen</source>
+            <translation>Automatisch öffnen</translation>
+        </message>
+        <message>
+            <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+            <translation>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe wird exportiert.</source>
+            <translation>Belichtungsreihe wird exportiert.</translation>
         </message>
     </context>
     <context>
@@ -14222,6 +14430,26 @@
         <message>
             <source>Druck wird vorbereitet</source>
             <translation>Druck wird vorbereitet</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe analysieren</source>
+            <translation>Belichtungsreihe analysieren</translation>
+        </message>
+        <message>
+            <source>Signifikanz-Prüfung</source>
+            <translation>Signifikanz-Prüfung</translation>
+        </message>
+        <message>
+            <source>Nicht signifikante Bilder entfernen...</source>
+            <translation>Nicht signifikante Bilder entfernen...</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe erzeugen</source>
+            <translation>Belichtungsreihe erzeugen</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe exportieren</source>
+            <translation>Belichtungsreihe exportieren</translation>
         </message>
     </context>
     <context>

@@ -221,6 +221,138 @@
             <source>Berechne Mikrodetail-Bildausrichtung</source>
             <translation>Calculating micro-detail alignment</translation>
         </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+            <translation>Deactivate blurred images</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+            <translation>Deactivate badly exposed images</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Alle entfernen</source>
+            <translation>Deactivate all flagged images</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Schließen</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Methode auswählen?</source>
+            <translation>Choose a method?</translation>
+        </message>
+        <message>
+            <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+            <translation>Which method do you want to use for the significance test?</translation>
+        </message>
+        <message>
+            <source>Gewichtsbasiert</source>
+            <translation>By weight</translation>
+        </message>
+        <message>
+            <source>Inhaltsbasiert</source>
+            <translation>By content</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+            <translation>Do you want to remove the unused image that was found from memory?</translation>
+        </message>
+        <message>
+            <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+            <translation>Do you want to remove the %1 unused images that were found (of %2) from memory?</translation>
+        </message>
+        <message>
+            <source>Ungenutztes Bild entfernen?</source>
+            <translation>Remove unused image?</translation>
+        </message>
+        <message>
+            <source>Ungenutzte Bilder entfernen?</source>
+            <translation>Remove unused images?</translation>
+        </message>
+        <message>
+            <source>Entfernen</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>Reduzierte Bildasequenz laden?</source>
+            <translation>Load the reduced image sequence?</translation>
+        </message>
+        <message>
+            <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+            <translation>Do you want to load the reduced image sequence again?</translation>
+        </message>
+        <message>
+            <source>Neu Laden</source>
+            <translation>Reload</translation>
+        </message>
+        <message>
+            <source>Nicht neu laden</source>
+            <translation>Do not reload</translation>
+        </message>
+        <message>
+            <source>Drei</source>
+            <translation>Three</translation>
+        </message>
+        <message>
+            <source>Fünf</source>
+            <translation>Five</translation>
+        </message>
+        <message>
+            <source>Sieben</source>
+            <translation>Seven</translation>
+        </message>
+        <message>
+            <source>Neun</source>
+            <translation>Nine</translation>
+        </message>
+        <message>
+            <source>Elf</source>
+            <translation>Eleven</translation>
+        </message>
+        <message>
+            <source>(-1 .. 0 EV .. +1)</source>
+            <translation>(-1 .. 0 EV .. +1)</translation>
+        </message>
+        <message>
+            <source>(-2 .. 0 EV .. +2)</source>
+            <translation>(-2 .. 0 EV .. +2)</translation>
+        </message>
+        <message>
+            <source>(-4 .. 0 EV .. +4)</source>
+            <translation>(-4 .. 0 EV .. +4)</translation>
+        </message>
+        <message>
+            <source>(-6 .. 0 EV .. +6)</source>
+            <translation>(-6 .. 0 EV .. +6)</translation>
+        </message>
+        <message>
+            <source>Belichtung (EV)</source>
+            <translation>Exposure (EV)</translation>
+        </message>
+        <message>
+            <source>Gamma Korrektur</source>
+            <translation>Gamma correction</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe erzeugen</source>
+            <translation>Create exposure series</translation>
+        </message>
+        <message>
+            <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+            <translation>How many exposures should the exposure series contain?</translation>
+        </message>
+        <message>
+            <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+            <translation>Which exposure range should the new exposure series cover?</translation>
+        </message>
+        <message>
+            <source>Welches Verfahren soll verwendet werden?</source>
+            <translation>Which method should be used?</translation>
+        </message>
     </context>
     <context>
         <name>CImageLoader</name>
@@ -2820,6 +2952,82 @@
         <message>
             <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
             <translation>Not enough memory available for cropping the image.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum -2</source>
+            <translation>very dark</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum -1</source>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum 1</source>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Lum 2</source>
+            <translation>very bright</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Einleitung</source>
+            <translation>Every image of the exposure series was checked for exposure problems and for blur against its neighbours.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+            <translation>Only one image is active: its sharpness cannot be compared with other images.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+            <translation>No problems were found in the active images of the exposure series.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: BildNr</source>
+            <translation>Image no.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Sharp 1</source>
+            <translation>slightly blurred</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Sharp 2</source>
+            <translation>blurred</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+            <translation>At least one image always stays active.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Window Caption</source>
+            <translation>Exposure series analysis</translation>
+        </message>
+        <message>
+            <source>Keine ungenutzten Bilder gefunden</source>
+            <translation>No unused images found</translation>
+        </message>
+        <message>
+            <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+            <translation>No unused images could be found.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe exportieren</source>
+            <translation>Export exposure series</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe wird erzeugt.</source>
+            <translation>Creating the exposure series.</translation>
+        </message>
+        <message>
+            <source>Automatisch öffnen</source>
+            <translation>Open automatically</translation>
+        </message>
+        <message>
+            <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+            <translation>Open the new exposure series in your external editor?</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe wird exportiert.</source>
+            <translation>Exporting the exposure series.</translation>
         </message>
     </context>
     <context>
@@ -14222,6 +14430,26 @@
         <message>
             <source>Druck wird vorbereitet</source>
             <translation>Preparing the print</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe analysieren</source>
+            <translation>Analyse exposure series</translation>
+        </message>
+        <message>
+            <source>Signifikanz-Prüfung</source>
+            <translation>Significance test</translation>
+        </message>
+        <message>
+            <source>Nicht signifikante Bilder entfernen...</source>
+            <translation>Removing insignificant images...</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe erzeugen</source>
+            <translation>Create exposure series</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe exportieren</source>
+            <translation>Export exposure series</translation>
         </message>
     </context>
     <context>

@@ -47,7 +47,7 @@ int MP_UI_Init(const char* /*dataPath: not used by the engine*/, int idealThread
     MP_ResetLuminanceWeights();
     MP_State_ApplyLoggingDefaults();
 
-    MP_StencilSearchSettings = {5, {0.75f, 1.0f, 0.25f}};
+    MP_StencilSearch = {5, 0.75f, 1.0f, 0.25f};
     MP_CM_InitHSVTable();
     MP_ShakeReductionConstants = {50, 93};
     MP_UI_SetAlignQuality(1);

@@ -8,6 +8,8 @@ constexpr int MP_SUCCESS = 0;
 constexpr int MP_OUTOFMEMORY = -1;
 constexpr int MP_ZEROPOINTER = -2;
 constexpr int MP_NOINFORMATION = -3;
+// The stencil search found no admissible source position.
+constexpr int MP_NOMATCH = -3;
 constexpr int MP_NOALIGNNEEDED = -4;
 constexpr int MP_NOIMPROVEMENT = -5;
 constexpr int MP_OPENCLFAILED = -6;

@@ -20,8 +20,7 @@ void MP_RunVideoBands(const Job& job, int height)
     const int threads = std::clamp(MP_UI_GetThreadCount(), 1, MP_MT_TASKGROUPS);
     int begin = 0;
     for (int i = 1; i <= threads; ++i) {
-        const int end =
-            i == threads ? height : std::min(height, int(float(i) * float(height) / float(threads)));
+        const int end = i == threads ? height : std::min(height, int(float(i) * float(height) / float(threads)));
         if (end <= begin)
             continue;
         TaskFuncParams task;

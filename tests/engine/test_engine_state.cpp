@@ -40,8 +40,10 @@ TEST_F(State, InitSetsDefaultsAndLogsTheStartLines)
     EXPECT_FLOAT_EQ(g, 0.3334f);
     EXPECT_FLOAT_EQ(b, 0.3333f);
 
-    EXPECT_EQ(MP_StencilSearchSettings.searchSize, 5);
-    EXPECT_FLOAT_EQ(MP_StencilSearchSettings.factor[0], 0.75f);
+    EXPECT_EQ(MP_StencilSearch.iRings, 5);
+    EXPECT_FLOAT_EQ(MP_StencilSearch.fInner, 0.75f);
+    EXPECT_FLOAT_EQ(MP_StencilSearch.fOuter, 1.0f);
+    EXPECT_FLOAT_EQ(MP_StencilSearch.fDensity, 0.25f);
     EXPECT_EQ(MP_ShakeReductionConstants.size, 50);
     EXPECT_EQ(MP_ShakeReductionConstants.divisor, 93);
     EXPECT_EQ(MP_align_scroll_nochange_y, 30); // quality 1
