@@ -3,6 +3,7 @@
 #include "engine/core/MP_Types.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -60,7 +61,7 @@ int MP_StencilCopyCircle(float targetX, float targetY, float radius, float sourc
                 const int u = sx + dx, v = sy + dy;
                 if (u >= 0 && v >= 0 && u < width && v < height)
                     std::copy_n(sourceImage + (size_t(v) * size_t(width) + size_t(u)) * 3, 3,
-                                patch.begin() + (ptrdiff_t(dy + n) * side + (dx + n)) * 3);
+                                patch.begin() + (std::ptrdiff_t(dy + n) * side + (dx + n)) * 3);
             }
         from = patch.data();
         fromWidth = side;

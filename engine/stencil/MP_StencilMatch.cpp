@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -121,10 +122,10 @@ void PrepareTarget(MatchJob& job)
         job.targetInside[k] = 1;
         const size_t pixel = size_t(ay) * size_t(job.w) + size_t(ax);
         for (int j = 0; j < t; ++j) {
-            const ptrdiff_t offset = j == 0 ? 0 : s.inner[j - 1] / 3;
-            const uint16_t* p = job.image + (ptrdiff_t(pixel) + offset) * 3;
+            const std::ptrdiff_t offset = j == 0 ? 0 : s.inner[j - 1] / 3;
+            const uint16_t* p = job.image + (std::ptrdiff_t(pixel) + offset) * 3;
             job.targetPoints[k * size_t(t) + size_t(j)] = {p[0], p[1], p[2],
-                                                           job.directions[size_t(ptrdiff_t(pixel) + offset)]};
+                                                           job.directions[size_t(std::ptrdiff_t(pixel) + offset)]};
         }
     }
 }
@@ -163,11 +164,11 @@ void MatchBand(TaskFuncParams task)
                 const int bx = x + s.dx0, by = y + s.dy0;
                 if (!job.targetInside[k] || (!inside && !InSearchImage(job, bx, by)))
                     continue;
-                const ptrdiff_t pixel = ptrdiff_t(by) * job.w + bx;
+                const std::ptrdiff_t pixel = std::ptrdiff_t(by) * job.w + bx;
                 const MatchJob::TargetPoint* p = &job.targetPoints[k * size_t(t)];
                 int error = PreparedPointError(p[0], job.image + pixel * 3, job.directions[size_t(pixel)]);
                 for (int j = 1; j < t; ++j) {
-                    const ptrdiff_t q = pixel + s.inner[j - 1] / 3;
+                    const std::ptrdiff_t q = pixel + s.inner[j - 1] / 3;
                     error += PreparedPointError(p[j], job.image + q * 3, job.directions[size_t(q)]);
                 }
                 points += t;
