@@ -69,6 +69,9 @@ struct SBoundedPoint
     SBoundedValue<T> y;
 };
 
+// Two fractions (x, y), each kept in [0, 1]: build it with SRelativeRange().
+using SBoundedPointF = SBoundedPoint<float>;
+
 struct SBoundedRectF;
 
 // A pixel rectangle whose four edges each stay inside a range of their own.
