@@ -1,7 +1,7 @@
 #pragma once
 // The picture of the comparison dock: the image before and after the current
 // step in one fitted view, divided by the split line that the user drags.
-#include "views/SCompareSplit.h"
+#include "SCompareSplit.h"
 
 #include "toolkit/GUI_BaseLabel.h"
 #include "toolkit/Helper_GrowingBuffer.h"
