@@ -2,8 +2,10 @@
 // show-limits modes on a 24 MP image at 1:1 and into a 1920 x 1280 view, and on
 // a 1 MP image at 1:1; held against a memcpy of the 24 MP image (144 MB) in the
 // same run and against QImage::scaled (fast) as the peer. Also the picker image
-// of the curve type at 383 x 383, which is drawn on every drag step.
+// of the curve type at 383 x 383, which is drawn on every drag step, and the
+// comparison view of the compare dock against a copy of its output.
 #include "engine/core/MP_State.h"
+#include "engine/pixels/MP_CompareView.h"
 #include "engine/pixels/MP_PickerImage.h"
 #include "engine/pixels/MP_ViewRender.h"
 
@@ -106,8 +108,57 @@ void BM_DrawPickerImageCurve(benchmark::State& state)
     pixels(state, 383 * 383);
 }
 
+// The second side of the comparison: the same size, other values.
+const std::vector<uint16_t>& otherImage(Size s)
+{
+    static std::vector<uint16_t> large, small;
+    std::vector<uint16_t>& img = s.w == kLarge.w ? large : small;
+    if (img.empty()) {
+        img.resize(size_t(s.w) * size_t(s.h) * 3);
+        for (size_t i = 0; i < img.size(); ++i)
+            img[i] = uint16_t((i + 7919u) * 2246822519u >> 16);
+    }
+    return img;
+}
+
+// range(0): 0 two 24 MP images into the 432 x 432 dock label, 1 two 1 MP
+// images into 1920 x 1080; a diagonal line, gamma on one side and marking on,
+// as on every mouse move over the dock.
+void BM_RenderCompareView(benchmark::State& state)
+{
+    const bool large = state.range(0) == 0;
+    const Size source = large ? kLarge : kSmall;
+    const Size view = large ? Size{432, 432} : Size{1920, 1080};
+    const auto& a = image(source);
+    const auto& b = otherImage(source);
+    std::vector<uint32_t> out(size_t(view.w) * size_t(view.h), 1);
+    for (auto _ : state) {
+        MP_RenderCompareView(view.w, view.h, out.data(), source.w, source.h, a.data(), b.data(), 1, 0, 0.3f, 0.0f,
+                             0.6f, 1.0f, 0, 0.2f, 0.8f, 3, 1);
+        benchmark::DoNotOptimize(out.data());
+    }
+    pixels(state, size_t(view.w) * view.h);
+    state.SetLabel(large ? "2 x 24MP to 432x432" : "2 x 1MP to 1920x1080");
+}
+
+// The roofline of the comparison: copying its output buffer once.
+void BM_CopyCompareOutput(benchmark::State& state)
+{
+    const bool large = state.range(0) == 0;
+    const Size view = large ? Size{432, 432} : Size{1920, 1080};
+    std::vector<uint32_t> src(size_t(view.w) * size_t(view.h), 3), dst(src.size(), 1);
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), src.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(dst.data());
+    }
+    pixels(state, size_t(view.w) * view.h);
+    state.SetLabel(large ? "432x432" : "1920x1080");
+}
+
 } // namespace
 
+BENCHMARK(BM_RenderCompareView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyCompareOutput)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Memcpy_144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderRGB48View)
     ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})

@@ -88,7 +88,7 @@ void HDRMainWindow::placeFloatingDocks()
     PlaceDock(this, Qt::LeftDockWidgetArea, m_pCompareDock, true);
     m_pCompareDock->setVisible(compareWindowAct->isChecked());
     m_pCompareDock->move(at + QPoint(40, 120));
-    m_pCompareDock->applySizeRule();
+    m_pCompareDock->ApplySizeRules(true);
 }
 
 void HDRMainWindow::hideAllSubWindows()

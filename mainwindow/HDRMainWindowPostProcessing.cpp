@@ -568,6 +568,6 @@ void HDRMainWindow::refreshCompareDock()
         return;
     if (!DockShown(m_pHDROperatorDock) && !DockShown(m_pPostProcessingDockWidget))
         return;
-    if (m_pCompareDock->UpdateIfVisible())
+    if (m_pCompareDock->Refresh())
         std::cout << "m_pCompareDock->Refresh()" << std::endl;
 }

@@ -198,7 +198,7 @@ bool HDRMainWindow::resetProject()
     if (m_pCropWindow)
         m_pCropWindow->Reset(true, false);
     if (m_pCompareDock)
-        m_pCompareDock->resetView();
+        m_pCompareDock->Reset();
     if (m_pTimelineDock)
         m_pTimelineDock->clear();
     if (m_pStencilPainter)

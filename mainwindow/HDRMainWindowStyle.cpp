@@ -385,7 +385,7 @@ void HDRMainWindow::refreshAfterStyleChange()
     // 9: the compare dock's view, when a dock it compares for is visible.
     const bool methodDockVisible = m_pHDROperatorDock && m_pHDROperatorDock->isVisible();
     const bool stackDockVisible = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible();
-    if ((methodDockVisible || stackDockVisible) && m_pCompareDock && m_pCompareDock->UpdateIfVisible())
+    if ((methodDockVisible || stackDockVisible) && m_pCompareDock && m_pCompareDock->Refresh())
         std::cout << "m_pCompareDock->Refresh()" << std::endl;
     // 10: the start page in the engine's new background colour.
     createStartPageText();
