@@ -14,7 +14,8 @@ class QSettings;
 
 struct SRawModuleData
 {
-    enum EValueFloat {
+    // Ids are signed 32-bit: a descriptor without a value holds -1.
+    enum EValueFloat : int32_t {
         eWHITEBALANCE_TEMPERATURE, eWHITEBALANCE_RED, eWHITEBALANCE_GREEN, eWHITEBALANCE_BLUE,
         eDENOISE_QUALITY, eDENOISE_NOISE, eDENOISE_COLOR, eDENOISE_COLORCLOUDS, eDENOISE_BANDING, eDENOISE_SMOOTH,
         eDENOISE_HOTPIXEL, eDENOISE_SHARPEN,
@@ -41,7 +42,7 @@ struct SRawModuleData
         eCOLORFILTER_CYAN, eCOLORFILTER_BLUE, eCOLORFILTER_PURPLE,
         eVALUEFLOAT_COUNT
     };
-    enum EValueBool { eDISTORTION_AUTOFIT, ePANORAMA_MODE, eVALUEBOOL_COUNT };
+    enum EValueBool : int32_t { eDISTORTION_AUTOFIT, ePANORAMA_MODE, eVALUEBOOL_COUNT };
 
     // The value block in member order: the head nobody reads, ids 0-66,
     // 93-100, 67-79, the auto-fit flag, 80-83, 86-88, 84-85, 89-92, the

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 
@@ -54,9 +55,11 @@ public:
 
     struct SDstDesc
     {
-        enum ECodec { eCODEC0 = 0, eCODEC1 = 1 };
-        enum EQuality { eLOWEST = 0, eLOW = 1, eNORMAL = 2, eBETTER = 3, eBEST = 4 };
-        enum EArtefact { eUNCHANGED = 0, eSLIGHT = 1, eSTRONG = 2, eINTENSIVE = 3, eMAXIMAL = 4 };
+        // Signed 32-bit, so that a value read from outside the list is a
+        // valid enum value that the users can refuse.
+        enum ECodec : int32_t { eCODEC0 = 0, eCODEC1 = 1 };
+        enum EQuality : int32_t { eLOWEST = 0, eLOW = 1, eNORMAL = 2, eBETTER = 3, eBEST = 4 };
+        enum EArtefact : int32_t { eUNCHANGED = 0, eSLIGHT = 1, eSTRONG = 2, eINTENSIVE = 3, eMAXIMAL = 4 };
 
         SDstDesc() = default;
         void Reset();

@@ -381,7 +381,7 @@ protected:
                                                    int w = 40, int h = 30)
     {
         if (!AddressSpaceLimit(size_t(1) << 40).active())
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         const Image src = seededImage(w, h, 2);
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         auto withoutMemory = [&] {

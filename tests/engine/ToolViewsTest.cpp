@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -180,6 +181,8 @@ TEST_F(ToolViews, TextureThumbnailByType)
     };
     for (const auto& c : cases) {
         MP_UI_AllocTexture(7, 16, 16, c.bytes, c.type);
+        // The slot shows the case's pixels instead of the buffer it made.
+        std::free(MP_TextureSlotTable[7].pixels);
         MP_TextureSlotTable[7].pixels = c.pixels;
         Display out(size_t(W) * H, 0);
         ASSERT_EQ(MP_DrawTextureThumbnail(W, H, out.data(), 7), 1) << c.what;

@@ -320,7 +320,7 @@ TEST(ViewRenderPlain, BrushWithoutMemoryKeepsNothing)
     {
         AddressSpaceLimit limit(size_t(64) << 20);
         if (!limit.active())
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         MP_RenderBrushImage(40000, 40000, 1, 2, 3, 1.0f); // 6.4 GB
     }
     EXPECT_EQ(MP_GetBrushImage(), nullptr);

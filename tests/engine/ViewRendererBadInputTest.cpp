@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -119,6 +120,8 @@ TEST_F(ViewRendererBadInput, TextureAndCompareViewsAreTheSameForEveryThreadCount
     for (int threads : {1, 3, 64}) {
         startEngine(threads);
         MP_UI_AllocTexture(3, 23, 17, 6, 0);
+        // The slot shows the test's texture instead of the buffer it made.
+        std::free(MP_TextureSlotTable[3].pixels);
         MP_TextureSlotTable[3].pixels = const_cast<uint16_t*>(tex.data());
         std::vector<uint32_t> t(size_t(40) * 29, 0);
         EXPECT_EQ(MP_DrawTextureThumbnail(40, 29, t.data(), 3), 1);

@@ -425,7 +425,7 @@ TEST_F(ArtFrame, AllocationFailureLeavesTargetAndRecordUntouched)
         {
             AddressSpaceLimit limit(k.headroom);
             if (!limit.active())
-                GTEST_SKIP() << "the address-space limit cannot be lowered here";
+                GTEST_SKIP() << AddressSpaceLimit::skipReason();
             r = art_test::invert(k.form, k.width, k.height, src.data(), out.data(), p.get());
         }
         EXPECT_EQ(r, MP_OUTOFMEMORY) << k.what;

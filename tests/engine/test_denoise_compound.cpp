@@ -452,7 +452,7 @@ TEST_F(DenoiseCompound, MissingMemoryLeavesTheDestination)
             return MP_CalcKernelByName(k.name, W, H, src.data(), dst.data(), 6, 6, p.get(), -1, 0.0f, 1.0f);
         });
         if (!limited)
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         EXPECT_EQ(r, MP_OUTOFMEMORY) << k.name << " " << k.headroomMB;
         EXPECT_TRUE(compoundAll(dst, 7)) << k.name << " " << k.headroomMB;
     }

@@ -148,7 +148,7 @@ TEST_F(DenoiseFrame, AllocationFailureReturnsMinusOneAndTouchesNothing)
             return MP_CalcKernelByName(name, W, H, src.data(), dst.data(), 6, 6, p.get(), -1, 0.0f, 1.0f);
         });
         if (!limited)
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         EXPECT_EQ(r, MP_OUTOFMEMORY) << name;
         EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; })) << name;
         EXPECT_EQ(std::memcmp(p.get(), before.get(), sizeof(MP_Params)), 0) << name;

@@ -296,7 +296,7 @@ TEST_F(MaskHD, AbortAndMissingMemoryLeaveTheDestination)
             return MP_CalcKernelByName(name, W, H, big.data(), dst.data(), 6, 6, p.get(), -1, 0.0f, 1.0f);
         });
         if (!limited)
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         EXPECT_EQ(r, MP_OUTOFMEMORY);
         EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; }));
     }
@@ -325,7 +325,7 @@ TEST_F(MaskHD, AColourMapThatCannotBeHadLeavesThePlainPlane)
     MP_UI_SetOptionBits(0);
     EXPECT_NE(weighted, plain);
     if (!limited)
-        GTEST_SKIP() << "the address-space limit cannot be lowered here";
+        GTEST_SKIP() << AddressSpaceLimit::skipReason();
     EXPECT_EQ(r, MP_SUCCESS);
     EXPECT_EQ(limitedOut, plain);
 }

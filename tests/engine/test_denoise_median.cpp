@@ -388,7 +388,7 @@ TEST_F(DenoiseMedian, MissingMemoryAndAbortLeaveTheDestination)
                     return MP_CalcKernelByName(name, W, H, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f);
                 });
                 if (!limited)
-                    GTEST_SKIP() << "the address-space limit cannot be lowered here";
+                    GTEST_SKIP() << AddressSpaceLimit::skipReason();
                 EXPECT_EQ(r, MP_OUTOFMEMORY) << name << " " << headroom;
                 EXPECT_TRUE(medAll(dst, 7)) << name;
             }

@@ -610,7 +610,7 @@ TEST_F(DenoiseReshape, MissingMemoryAndAbortLeaveTheDestination)
                     return MP_CalcKernelByName(name, W, H, src.data(), dst.data(), 6, 6, p.get(), -1, 0.0f, 1.0f);
                 });
                 if (!limited)
-                    GTEST_SKIP() << "the address-space limit cannot be lowered here";
+                    GTEST_SKIP() << AddressSpaceLimit::skipReason();
                 EXPECT_EQ(r, MP_OUTOFMEMORY) << name << " " << (headroom >> 20);
                 EXPECT_TRUE(reshapeAll(dst, 7)) << name;
             }

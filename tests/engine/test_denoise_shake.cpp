@@ -463,7 +463,7 @@ TEST_F(Shake, AbortAndMissingMemoryLeaveTheDestination)
             return MP_CalcKernelByName(name, W, H, big.data(), dst.data(), 6, 6, p.get(), -1, 0.0f, 1.0f);
         });
         if (!limited)
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         EXPECT_EQ(r, MP_OUTOFMEMORY);
         EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; }));
     }

@@ -168,7 +168,7 @@ TEST_F(DepthOfField, AbortAndMissingBuffersWriteNothing)
             bool limited = false;
             const int r = runWithHeadroom(c.kernel, W, H, big, out, p, headroom, &limited);
             if (!limited)
-                GTEST_SKIP() << "the address-space limit cannot be lowered here";
+                GTEST_SKIP() << AddressSpaceLimit::skipReason();
             EXPECT_EQ(r, MP_OUTOFMEMORY) << c.kernel << " " << headroom;
             EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; }))
                 << c.kernel << " " << headroom;
@@ -190,7 +190,7 @@ TEST_F(DepthOfField, BokehFailsCleanlyWhenTheShapeCannotBeTurned)
     bool limited = false;
     const int r = runWithHeadroom("MP_calcPixelBokehBlur", w, h, src, out, p, size_t(50) << 20, &limited);
     if (!limited)
-        GTEST_SKIP() << "the address-space limit cannot be lowered here";
+        GTEST_SKIP() << AddressSpaceLimit::skipReason();
     EXPECT_EQ(r, MP_OUTOFMEMORY);
     EXPECT_EQ(out, Image16(src.size(), 7));
 }

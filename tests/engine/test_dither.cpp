@@ -121,7 +121,7 @@ TEST_F(Dither, NoScratchBufferWritesNothing)
         return MP_CalcKernelByName(DITHER, w, h, img.data(), img.data(), 6, 6, ditherRecord().get(), -1, 0.0f, 1.0f);
     });
     if (!limited)
-        GTEST_SKIP() << "the address-space limit cannot be lowered here";
+        GTEST_SKIP() << AddressSpaceLimit::skipReason();
     EXPECT_EQ(r, MP_OUTOFMEMORY);
     EXPECT_EQ(img, src);
 }

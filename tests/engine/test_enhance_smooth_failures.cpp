@@ -45,7 +45,7 @@ TEST_F(EnhanceSmoothFailures, MissingBuffersWriteNothingAndFreeThePlane)
         bool limited = false;
         const int r = runWithHeadroom(c.kernel, W, H, src, dst, *c.record, c.headroom, &limited);
         if (!limited)
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         EXPECT_EQ(r, MP_OUTOFMEMORY) << c.what;
         EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; })) << c.what;
         MP_ClearBuffer();

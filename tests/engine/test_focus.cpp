@@ -129,7 +129,7 @@ TEST_F(Focus, SameForEveryRunMaskedFailingAndAborted)
         bool limited = false;
         const int r = runWithHeadroom(FOCUS, W, H, big, out, *focusRecord(0.01f), headroom, &limited);
         if (!limited)
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         EXPECT_EQ(r, MP_OUTOFMEMORY) << headroom;
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; })) << headroom;
     }

@@ -66,7 +66,7 @@ TEST_F(GaussSoftFailures, NoScratchReturnsMinusOneWithNothingWritten)
         bool limited = false;
         const int r = runWithoutMemory(c.driver, src, dst, &limited);
         if (!limited)
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         EXPECT_EQ(r, MP_OUTOFMEMORY) << c.what;
         EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; })) << c.what;
         if (c.fullStep) {
@@ -92,7 +92,7 @@ TEST_F(GaussSoftFailures, BlackAndWhitePointWithoutItsTableWritesNothing)
         },
         src, dst, &limited, 16u << 10);
     if (!limited)
-        GTEST_SKIP() << "the address-space limit cannot be lowered here";
+        GTEST_SKIP() << AddressSpaceLimit::skipReason();
     EXPECT_EQ(r, MP_OUTOFMEMORY);
     EXPECT_EQ(dst, Image16(src.size(), 7));
 }

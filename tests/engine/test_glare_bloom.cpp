@@ -395,7 +395,7 @@ TEST_F(GlareBloom, AbortAndMissingMemoryLeaveTheDestination)
             });
             MP_UI_SetOptionBits(0);
             if (!limited)
-                GTEST_SKIP() << "the address-space limit cannot be lowered here";
+                GTEST_SKIP() << AddressSpaceLimit::skipReason();
             EXPECT_EQ(r, MP_OUTOFMEMORY);
             EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; }));
         }
@@ -409,7 +409,7 @@ TEST_F(GlareBloom, AbortAndMissingMemoryLeaveTheDestination)
     {
         AddressSpaceLimit limit(2u << 20);
         if (!limit.active())
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         r = MP_CalcKernelByName(kNeon, W, H, big.data(), dst.data(), 6, 6, neon.get(), -1, 0.0f, 1.0f);
     }
     EXPECT_EQ(r, MP_OUTOFMEMORY);

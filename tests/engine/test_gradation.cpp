@@ -147,7 +147,7 @@ TEST_F(Gradation, LogarithmicCurvePassesThroughTheSquaredKnots)
 TEST_F(Gradation, LogarithmicWithoutScratchBufferWritesNothing)
 {
     if (!AddressSpaceLimit(size_t(1) << 40).active())
-        GTEST_SKIP() << "the address-space limit cannot be lowered here";
+        GTEST_SKIP() << AddressSpaceLimit::skipReason();
     ColourRecord r(1);
     r.spline(0, sCurve);
     const Image src = seededImage(40, 30, 2);

@@ -245,7 +245,7 @@ TEST_F(ImageCodec, WithoutScratchTheImageStaysUntouched)
     {
         AddressSpaceLimit limit(8u << 20);
         if (!limit.active())
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         encoded = MP_EncodeRGB48(image.data(), w, h, 8, -1);
         decoded = MP_DecodeRGB48(image.data(), w, h, 3, -1);
     }

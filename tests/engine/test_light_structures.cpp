@@ -778,7 +778,7 @@ TEST_F(LightStructure, LightWithoutThePointTableFailsBeforeWriting)
     if (r == 1)
         GTEST_SKIP() << "the heap keeps room for the 128 KB table here";
     if (!limited)
-        GTEST_SKIP() << "the address-space limit cannot be lowered here";
+        GTEST_SKIP() << AddressSpaceLimit::skipReason();
     EXPECT_EQ(r, MP_OUTOFMEMORY);
     EXPECT_EQ(out, Image(src.size(), 7));
 }

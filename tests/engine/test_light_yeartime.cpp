@@ -250,7 +250,7 @@ TEST_F(LightYeartime, TemporaryImageThatCannotBeHadReturnsMinusOne)
     {
         AddressSpaceLimit limit(4u << 20);
         if (!limit.active())
-            GTEST_SKIP() << "the address-space limit could not be lowered";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         r = runYeartime(src.data(), out.data(), b.record(), w, h);
     }
     EXPECT_EQ(r, MP_OUTOFMEMORY);

@@ -396,7 +396,7 @@ TEST_F(LineSoftBlurs, FailuresAndAbort)
         bool limited = false;
         const int r = runWithHeadroom(s.name, W, H, big, out, *s.record(), 4u << 20, &limited);
         if (!limited)
-            GTEST_SKIP() << "the address-space limit cannot be lowered here";
+            GTEST_SKIP() << AddressSpaceLimit::skipReason();
         EXPECT_EQ(r, MP_OUTOFMEMORY) << s.name;
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; })) << s.name;
     }

@@ -75,7 +75,7 @@ TEST_F(LocalContrastFailures, MissingBuffersOrAFailedPrePassWriteNothing)
             std::fill(dst.begin(), dst.end(), uint16_t(7));
             r = runLimited(c.kernel, src, dst, *p, c.headroom, &limited);
             if (!limited)
-                GTEST_SKIP() << "the address-space limit cannot be lowered here";
+                GTEST_SKIP() << AddressSpaceLimit::skipReason();
             MP_ClearBuffer();
         }
         EXPECT_EQ(r, MP_OUTOFMEMORY) << c.what;

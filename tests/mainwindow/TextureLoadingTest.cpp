@@ -190,7 +190,7 @@ TEST_F(TextureFixture, TextureLoadingDamagedFilesNeverReadPastAndZeroWhatIsUnwri
         {"raw file shorter, earlier texture", [&](const QString& s) { WriteRaw(s + ".dat", 128, 128, marked, 6); }, true, 0x5555, 0},
         {"empty TIFF", [](const QString& s) { Write(s + ".tif", QByteArray()); }, false, 0, 0},
         {"JPEG of junk", [](const QString& s) { Write(s + ".jpg", QByteArray(5000, 'j')); }, false, 0, 0},
-        {"JPEG of junk, earlier texture", [](const QString& s) { Write(s + ".jpg", QByteArray("\xFF\xD8\xFF\xE0junk", 10)); }, true, 0x7777, 0x7777},
+        {"JPEG of junk, earlier texture", [](const QString& s) { Write(s + ".jpg", QByteArray("\xFF\xD8\xFF\xE0junk")); }, true, 0x7777, 0x7777},
         {"16-bit TIFF of 1 x 1", [&](const QString& s) { ASSERT_TRUE(WriteImage(s + ".tif", 1, 1, marked, true)); }, false, 0x5555, 0x5555},
         {"no file anywhere, earlier texture", [](const QString&) {}, true, 0x7777, 0x7777},
         {"no file anywhere", [](const QString&) {}, false, 0, 0},

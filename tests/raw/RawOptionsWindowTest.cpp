@@ -487,8 +487,9 @@ TEST_F(RawDevSettings, PartialAndSeveralCheckedKeys)
 
 TEST_F(RawDevSettings, DamagedFilesLoadClampedOrAtTheDefault)
 {
+    static const char binary[] = "\x00\xff\x13[General\n=\xfe\xfd garbage\n\n";
     const QByteArray cases[] = {
-        QByteArray("\x00\xff\x13[General\n=\xfe\xfd garbage\n\n", 27),
+        QByteArray(binary, sizeof binary - 1),
         "[General]\nm_pColorspaceComboBox=99\nm_pDeGhostLocalComboBox=-4\nm_pDenoiseSlider=abc\n"
         "m_pScaleSpinBox=5000\nm_pDeGhostBlendSlider=7.5\nm_pDeGhostSlider=nan\n",
     };
