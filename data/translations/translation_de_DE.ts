@@ -1741,6 +1741,18 @@
             <source>Video Artefact Maximal</source>
             <translation>Maximal</translation>
         </message>
+        <message>
+            <source>Auflösung: %1 x %2 px</source>
+            <translation>Auflösung: %1 x %2 px</translation>
+        </message>
+        <message>
+            <source>Länge: %1  (%2 fps)</source>
+            <translation>Länge: %1  (%2 fps)</translation>
+        </message>
+        <message>
+            <source>Länge: %1</source>
+            <translation>Länge: %1</translation>
+        </message>
     </context>
     <context>
         <name>GUI::CLineEdit</name>

@@ -1741,6 +1741,18 @@
             <source>Video Artefact Maximal</source>
             <translation>Maximum</translation>
         </message>
+        <message>
+            <source>Auflösung: %1 x %2 px</source>
+            <translation>Resolution: %1 x %2 px</translation>
+        </message>
+        <message>
+            <source>Länge: %1  (%2 fps)</source>
+            <translation>Length: %1  (%2 fps)</translation>
+        </message>
+        <message>
+            <source>Länge: %1</source>
+            <translation>Length: %1</translation>
+        </message>
     </context>
     <context>
         <name>GUI::CLineEdit</name>
