@@ -23,6 +23,18 @@ int DockIndexIn(const std::array<T, N>& table, T value)
             return int(i);
     return -1;
 }
+
+// Sets the entry's value and forgets the earlier result; an index outside
+// the table changes nothing.
+template <typename T, size_t N>
+bool DockChoose(SDstDesc& desc, int index, const std::array<T, N>& table, void (SDstDesc::*set)(T))
+{
+    if (!Helper::IsValidIndex(index, int(N)))
+        return false;
+    (desc.*set)(table[size_t(index)]);
+    desc.m_strPath.clear();
+    return true;
+}
 } // namespace
 
 QString ResolutionText(const QSize& videoSize)
@@ -80,29 +92,17 @@ int IndexOfArtefact(SDstDesc::EArtefact artefact)
 
 bool ChooseCodec(SDstDesc& desc, int index)
 {
-    if (!Helper::IsValidIndex(index, kCodecEntries))
-        return false;
-    desc.SetCodec(CodecAt(index));
-    desc.m_strPath.clear();
-    return true;
+    return DockChoose(desc, index, kDockCodecTable, &SDstDesc::SetCodec);
 }
 
 bool ChooseQuality(SDstDesc& desc, int index)
 {
-    if (!Helper::IsValidIndex(index, kQualityEntries))
-        return false;
-    desc.SetQuality(QualityAt(index));
-    desc.m_strPath.clear();
-    return true;
+    return DockChoose(desc, index, kDockQualityTable, &SDstDesc::SetQuality);
 }
 
 bool ChooseArtefact(SDstDesc& desc, int index)
 {
-    if (!Helper::IsValidIndex(index, kArtefactEntries))
-        return false;
-    desc.SetArtefact(ArtefactAt(index));
-    desc.m_strPath.clear();
-    return true;
+    return DockChoose(desc, index, kDockArtefactTable, &SDstDesc::SetArtefact);
 }
 
 bool QualityEditable(const SDstDesc& desc)
