@@ -36,5 +36,4 @@ void HDRBatchWindow::contextCreateNewSeries(HDRExposureLabel*) {}
 void HDRBatchWindow::contextMenuCutExposure(HDRExposureLabel*) {}
 void HDRBatchWindow::contextMenuPasteExposure() {}
 void HDRBatchWindow::contextMenuRemoveExposure(HDRExposureLabel*) {}
-void HDRBatchWindow::stopLoading() {}
 void HDRBatchWindow::stopPreviews() {}

@@ -10,6 +10,7 @@
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
+#include "tools/HDRBatchLoadThread.h"
 #include "tools/HDRBatchWindow.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_LineEdit.h"
@@ -21,6 +22,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -509,4 +511,48 @@ TEST_F(BatchWindow, TheRawDevelopmentWindowOverItKeepsTheInfoTextToGiveBack)
     EXPECT_TRUE(rawShown);
     EXPECT_TRUE(dockHiddenAfterRaw);
     EXPECT_EQ(g_pInfoDock->m_strCurrentText, "Der frühere Text");
+}
+
+TEST_F(BatchWindow, StopLoadingWaitsForEveryLoadThreadAndDeletesThem)
+{
+    const QString image = m_home.Path() + "/stop.jpg";
+    FIBITMAP* bitmap = FreeImage_Allocate(400, 300, 24);
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(image).constData(), 0));
+    FreeImage_Unload(bitmap);
+
+    const struct {
+        const char* name;
+        bool loading;
+    } cases[] = {{"while loading", true}, {"after loading", false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        HDRBatchWindow& b = B();
+        QList<QPointer<HDRBatchLoadThread>> threads;
+        for (int i = 0; i < 3; ++i) {
+            auto* thread = new HDRBatchLoadThread(image, false);
+            threads << thread;
+            b.m_vLoadThreads << thread;
+        }
+        threads[0]->start();  // running or already done: waited for
+        threads[1]->start();
+        ASSERT_TRUE(threads[1]->wait(QDeadlineTimer(30000))); // done, bitmap not taken
+        b.m_bLoading = row.loading;
+        b.m_iLoadsDone = 1;
+        b.m_iLoadsRunning = 1;
+        b.m_pProgressBar->setEnabled(true);
+        b.m_pProgressBar->setValue(40);
+
+        b.stopLoading();
+
+        EXPECT_TRUE(b.m_vLoadThreads.isEmpty());
+        EXPECT_EQ(b.m_iLoadsDone, 0);
+        EXPECT_EQ(b.m_iLoadsRunning, 0);
+        EXPECT_FALSE(b.m_bLoading);
+        EXPECT_EQ(b.m_pProgressBar->value(), 0);
+        EXPECT_FALSE(b.m_pProgressBar->isEnabled());
+        // Also the threads of a loading that had ended go, not only out of the list.
+        for (const QPointer<HDRBatchLoadThread>& thread : threads)
+            EXPECT_TRUE(thread.isNull());
+    }
 }
