@@ -4,7 +4,10 @@
 // preset lists, the defaults and the sizes per screen class.
 #include "tests/mainwindow/MainRoadFixture.h"
 
+#include "tests/common/DialogRecorder.h"
 #include "tests/common/ModalRun.h"
+
+#include "app/HDRLastSettings.h"
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetGroupBox.h"
@@ -20,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -554,5 +558,50 @@ TEST_F(BatchWindow, StopLoadingWaitsForEveryLoadThreadAndDeletesThem)
         // Also the threads of a loading that had ended go, not only out of the list.
         for (const QPointer<HDRBatchLoadThread>& thread : threads)
             EXPECT_TRUE(thread.isNull());
+    }
+}
+
+TEST_F(BatchWindow, FolderDialogsStartWhereExpectedAndAlwaysChangeTheField)
+{
+    HDRBatchWindow& b = B();
+    const QString last = m_home.Path() + "/last";
+    const QString chosen = m_home.Path() + "/chosen";
+    ASSERT_TRUE(QDir().mkpath(last));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    const struct {
+        const char* name;
+        bool source;
+        QString fieldText;
+        QString answer;
+        QString title;
+        QString start;
+        QStringList changes;
+        QString storedLast;
+    } cases[] = {
+        {"source, empty field", true, "", chosen, "Quellpfad auswählen", last, {chosen}, chosen},
+        {"source, same folder again", true, chosen, chosen, "Quellpfad auswählen", chosen, {"", chosen}, chosen},
+        {"target, field set", false, last, chosen, "Zielpfad auswählen", last, {"", chosen}, chosen},
+        {"target, cancelled", false, "", "", "Zielpfad auswählen", last, {}, last},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        HDRLastSettings::setLastSetting(last, "lastDialogPath", false);
+        GUI::CLineEdit* edit = row.source ? b.m_pSourcePathEdit : b.m_pTargetPathEdit;
+        edit->setText(row.fieldText);
+        QStringList changes;
+        const auto watch = QObject::connect(edit, &QLineEdit::textChanged, [&](const QString& text) { changes << text; });
+        DialogRecorder dialogs;
+        if (row.answer.isEmpty())
+            dialogs.QueueAccept(false);
+        else
+            dialogs.QueuePath(row.answer);
+        QTest::mouseClick(row.source ? b.m_pSourceButton : b.m_pTargetButton, Qt::LeftButton);
+        QObject::disconnect(watch);
+        ASSERT_EQ(dialogs.requests.size(), 1u);
+        EXPECT_EQ(dialogs.requests[0].title, row.title);
+        EXPECT_EQ(dialogs.requests[0].startPath, row.start);
+        EXPECT_EQ(changes, row.changes);
+        EXPECT_EQ(HDRLastSettings::getLastSetting("lastDialogPath"), row.storedLast);
+        edit->setText(QString());
     }
 }
