@@ -5,6 +5,11 @@
 
 #include "tools/HDRBatchLoadThread.h"
 
+#include "toolkit/GUI_LineEdit.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMutexLocker>
 #include <QProgressBar>
 
@@ -27,4 +32,17 @@ void HDRBatchWindow::stopLoading()
     m_bLoading = false;
     m_pProgressBar->setValue(0);
     m_pProgressBar->setEnabled(false);
+}
+
+void HDRBatchWindow::pathChanged(const QString&)
+{
+    // Both fields call this; only the source field decides. A field that names
+    // no folder (or a relative one) ends everything the last folder started.
+    const QFileInfo source(m_pSourcePathEdit->text());
+    if (source.isRelative() || !source.isDir()) {
+        stopLoading();
+        stopPreviews();
+        m_sScannedSourcePath.clear();
+        m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+    }
 }

@@ -3,7 +3,6 @@
 // window reacts as built; their work arrives with the scan and the run.
 #include "HDRBatchWindow.h"
 
-void HDRBatchWindow::pathChanged(const QString&) {}
 void HDRBatchWindow::recursiveClicked() {}
 // No control is connected to it: the window has no filter field.
 void HDRBatchWindow::filterTextChanged() {}

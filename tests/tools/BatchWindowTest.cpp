@@ -22,6 +22,8 @@
 #include "views/HDROperatorDockWidget.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
@@ -603,5 +605,45 @@ TEST_F(BatchWindow, FolderDialogsStartWhereExpectedAndAlwaysChangeTheField)
         EXPECT_EQ(changes, row.changes);
         EXPECT_EQ(HDRLastSettings::getLastSetting("lastDialogPath"), row.storedLast);
         edit->setText(QString());
+    }
+}
+
+TEST_F(BatchWindow, ASourceFieldNamingNoFolderEndsTheLoadingAndAsksForFolders)
+{
+    HDRBatchWindow& b = B();
+    const QString folder = m_home.Path() + "/photos";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(WriteFileBytes(folder + "/note.txt", "text"));
+    const struct {
+        const char* name;
+        QString typed;
+        bool cleared;
+    } cases[] = {
+        {"relative folder", "photos", true},
+        {"missing folder", m_home.Path() + "/missing", true},
+        {"a file, not a folder", folder + "/note.txt", true},
+        {"an existing folder", folder, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        b.m_pSourcePathEdit->clear();
+        auto* thread = new HDRBatchLoadThread(folder + "/note.txt", false);
+        const QPointer<HDRBatchLoadThread> watched(thread);
+        b.m_vLoadThreads << thread;
+        b.m_bLoading = true;
+        b.m_sScannedSourcePath = "/earlier";
+        b.m_pStatusLabel->setText("loading");
+        // Pasted, as a user puts a path in: typing it would pass through
+        // prefixes that name no folder.
+        QGuiApplication::clipboard()->setText(row.typed);
+        QTest::keyClick(b.m_pSourcePathEdit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(b.m_pSourcePathEdit->text(), row.typed);
+        EXPECT_EQ(watched.isNull(), row.cleared);
+        EXPECT_EQ(b.m_sScannedSourcePath.isEmpty(), row.cleared);
+        EXPECT_EQ(b.m_pStatusLabel->text(),
+                  row.cleared ? QString("Bitte gültigen Quell & Zielordner wählen...") : QString("loading"));
+        b.m_sScannedSourcePath.clear();
+        b.stopLoading();
+        EXPECT_TRUE(watched.isNull());
     }
 }
