@@ -3,9 +3,6 @@
 // window reacts as built; their work arrives with the scan and the run.
 #include "HDRBatchWindow.h"
 
-void HDRBatchWindow::selectSource() {}
-void HDRBatchWindow::selectTarget() {}
-void HDRBatchWindow::pathChanged(const QString&) {}
 void HDRBatchWindow::recursiveClicked() {}
 // No control is connected to it: the window has no filter field.
 void HDRBatchWindow::filterTextChanged() {}
@@ -36,5 +33,4 @@ void HDRBatchWindow::contextCreateNewSeries(HDRExposureLabel*) {}
 void HDRBatchWindow::contextMenuCutExposure(HDRExposureLabel*) {}
 void HDRBatchWindow::contextMenuPasteExposure() {}
 void HDRBatchWindow::contextMenuRemoveExposure(HDRExposureLabel*) {}
-void HDRBatchWindow::stopLoading() {}
 void HDRBatchWindow::stopPreviews() {}

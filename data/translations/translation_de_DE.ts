@@ -2109,6 +2109,14 @@
             <source>Browser beenden</source>
             <translation>Browser beenden</translation>
         </message>
+        <message>
+            <source>Quellpfad auswählen</source>
+            <translation>Quellpfad auswählen</translation>
+        </message>
+        <message>
+            <source>Zielpfad auswählen</source>
+            <translation>Zielpfad auswählen</translation>
+        </message>
     </context>
     <context>
         <name>HDRBenchmarkWindow</name>

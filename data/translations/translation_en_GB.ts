@@ -2109,6 +2109,14 @@
             <source>Browser beenden</source>
             <translation>Close the browser</translation>
         </message>
+        <message>
+            <source>Quellpfad auswählen</source>
+            <translation>Choose the source folder</translation>
+        </message>
+        <message>
+            <source>Zielpfad auswählen</source>
+            <translation>Choose the target folder</translation>
+        </message>
     </context>
     <context>
         <name>HDRBenchmarkWindow</name>

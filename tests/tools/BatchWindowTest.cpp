@@ -4,12 +4,16 @@
 // preset lists, the defaults and the sizes per screen class.
 #include "tests/mainwindow/MainRoadFixture.h"
 
+#include "tests/common/DialogRecorder.h"
 #include "tests/common/ModalRun.h"
+
+#include "app/HDRLastSettings.h"
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
+#include "tools/HDRBatchLoadThread.h"
 #include "tools/HDRBatchWindow.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_LineEdit.h"
@@ -18,9 +22,13 @@
 #include "views/HDROperatorDockWidget.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -509,4 +517,133 @@ TEST_F(BatchWindow, TheRawDevelopmentWindowOverItKeepsTheInfoTextToGiveBack)
     EXPECT_TRUE(rawShown);
     EXPECT_TRUE(dockHiddenAfterRaw);
     EXPECT_EQ(g_pInfoDock->m_strCurrentText, "Der frühere Text");
+}
+
+TEST_F(BatchWindow, StopLoadingWaitsForEveryLoadThreadAndDeletesThem)
+{
+    const QString image = m_home.Path() + "/stop.jpg";
+    FIBITMAP* bitmap = FreeImage_Allocate(400, 300, 24);
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(image).constData(), 0));
+    FreeImage_Unload(bitmap);
+
+    const struct {
+        const char* name;
+        bool loading;
+    } cases[] = {{"while loading", true}, {"after loading", false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        HDRBatchWindow& b = B();
+        QList<QPointer<HDRBatchLoadThread>> threads;
+        for (int i = 0; i < 3; ++i) {
+            auto* thread = new HDRBatchLoadThread(image, false);
+            threads << thread;
+            b.m_vLoadThreads << thread;
+        }
+        threads[0]->start();  // running or already done: waited for
+        threads[1]->start();
+        ASSERT_TRUE(threads[1]->wait(QDeadlineTimer(30000))); // done, bitmap not taken
+        b.m_bLoading = row.loading;
+        b.m_iLoadsDone = 1;
+        b.m_iLoadsRunning = 1;
+        b.m_pProgressBar->setEnabled(true);
+        b.m_pProgressBar->setValue(40);
+
+        b.stopLoading();
+
+        EXPECT_TRUE(b.m_vLoadThreads.isEmpty());
+        EXPECT_EQ(b.m_iLoadsDone, 0);
+        EXPECT_EQ(b.m_iLoadsRunning, 0);
+        EXPECT_FALSE(b.m_bLoading);
+        EXPECT_EQ(b.m_pProgressBar->value(), 0);
+        EXPECT_FALSE(b.m_pProgressBar->isEnabled());
+        // Also the threads of a loading that had ended go, not only out of the list.
+        for (const QPointer<HDRBatchLoadThread>& thread : threads)
+            EXPECT_TRUE(thread.isNull());
+    }
+}
+
+TEST_F(BatchWindow, FolderDialogsStartWhereExpectedAndAlwaysChangeTheField)
+{
+    HDRBatchWindow& b = B();
+    const QString last = m_home.Path() + "/last";
+    const QString chosen = m_home.Path() + "/chosen";
+    ASSERT_TRUE(QDir().mkpath(last));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    const struct {
+        const char* name;
+        bool source;
+        QString fieldText;
+        QString answer;
+        QString title;
+        QString start;
+        QStringList changes;
+        QString storedLast;
+    } cases[] = {
+        {"source, empty field", true, "", chosen, "Quellpfad auswählen", last, {chosen}, chosen},
+        {"source, same folder again", true, chosen, chosen, "Quellpfad auswählen", chosen, {"", chosen}, chosen},
+        {"target, field set", false, last, chosen, "Zielpfad auswählen", last, {"", chosen}, chosen},
+        {"target, cancelled", false, "", "", "Zielpfad auswählen", last, {}, last},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        HDRLastSettings::setLastSetting(last, "lastDialogPath", false);
+        GUI::CLineEdit* edit = row.source ? b.m_pSourcePathEdit : b.m_pTargetPathEdit;
+        edit->setText(row.fieldText);
+        QStringList changes;
+        const auto watch = QObject::connect(edit, &QLineEdit::textChanged, [&](const QString& text) { changes << text; });
+        DialogRecorder dialogs;
+        if (row.answer.isEmpty())
+            dialogs.QueueAccept(false);
+        else
+            dialogs.QueuePath(row.answer);
+        QTest::mouseClick(row.source ? b.m_pSourceButton : b.m_pTargetButton, Qt::LeftButton);
+        QObject::disconnect(watch);
+        ASSERT_EQ(dialogs.requests.size(), 1u);
+        EXPECT_EQ(dialogs.requests[0].title, row.title);
+        EXPECT_EQ(dialogs.requests[0].startPath, row.start);
+        EXPECT_EQ(changes, row.changes);
+        EXPECT_EQ(HDRLastSettings::getLastSetting("lastDialogPath"), row.storedLast);
+        edit->setText(QString());
+    }
+}
+
+TEST_F(BatchWindow, ASourceFieldNamingNoFolderEndsTheLoadingAndAsksForFolders)
+{
+    HDRBatchWindow& b = B();
+    const QString folder = m_home.Path() + "/photos";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(WriteFileBytes(folder + "/note.txt", "text"));
+    const struct {
+        const char* name;
+        QString typed;
+        bool cleared;
+    } cases[] = {
+        {"relative folder", "photos", true},
+        {"missing folder", m_home.Path() + "/missing", true},
+        {"a file, not a folder", folder + "/note.txt", true},
+        {"an existing folder", folder, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        b.m_pSourcePathEdit->clear();
+        auto* thread = new HDRBatchLoadThread(folder + "/note.txt", false);
+        const QPointer<HDRBatchLoadThread> watched(thread);
+        b.m_vLoadThreads << thread;
+        b.m_bLoading = true;
+        b.m_sScannedSourcePath = "/earlier";
+        b.m_pStatusLabel->setText("loading");
+        // Pasted, as a user puts a path in: typing it would pass through
+        // prefixes that name no folder.
+        QGuiApplication::clipboard()->setText(row.typed);
+        QTest::keyClick(b.m_pSourcePathEdit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(b.m_pSourcePathEdit->text(), row.typed);
+        EXPECT_EQ(watched.isNull(), row.cleared);
+        EXPECT_EQ(b.m_sScannedSourcePath.isEmpty(), row.cleared);
+        EXPECT_EQ(b.m_pStatusLabel->text(),
+                  row.cleared ? QString("Bitte gültigen Quell & Zielordner wählen...") : QString("loading"));
+        b.m_sScannedSourcePath.clear();
+        b.stopLoading();
+        EXPECT_TRUE(watched.isNull());
+    }
 }
