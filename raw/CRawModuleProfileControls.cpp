@@ -2,6 +2,7 @@
 
 #include "CRawModule.h"
 #include "CRawModuleCustomControl.h"
+#include "CRawModuleValueControls.h"
 
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_PushButton.h"
