@@ -8,6 +8,7 @@
 #include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "model/postprocessing/CPostProcessing.h"
+#include "model/series/CExposureSeries.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_CollapsibleStates.h"
 #include "toolkit/GUI_HostExportButtons.h"
@@ -317,6 +318,9 @@ int HDRPostProcessingDockWidget::structureTyp() const
 void HDRPostProcessingDockWidget::panoramaModeClicked()
 {
     MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
+    // The series is merged anew under the new mode before the stack runs.
+    if (g_pMainWindow && g_pMainWindow->m_pExposureSeries)
+        g_pMainWindow->m_pExposureSeries->CalcHDR(false, true);
     markCurrentPostProcessingChanged(true, true);
 }
 
