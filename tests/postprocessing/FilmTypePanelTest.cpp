@@ -231,7 +231,8 @@ TEST_F(FilmTypePanel, AUserChoiceRecomputesWithTheChosenRecord)
 {
     BuildWith(FilmCatalogue({FilmEntry("Null", "1", "0", kNeutralFilm), FilmEntry("Trennung Separator"),
                              FilmEntry("Blau", "1", "0", kNeutralFilm + " grainstrength=\"0.4\""),
-                             FilmEntry("Hell", "1", "0", "brightness=\"0.8\" contrast=\"0.5\" grainstrength=\"0\"")}));
+                             FilmEntry("Hell", "1", "0", "brightness=\"0.8\" contrast=\"0.5\" grainstrength=\"0\""),
+                             FilmEntry("Neutral", "1", "0", kNeutralFilm)}));
     RecordedRuns run;
     m_dock->setCurrentPostProcessing(&run.stack);
     m_dock->m_pFilmTypIntensitySlider->setValueFraction(0.3f);
@@ -256,13 +257,20 @@ TEST_F(FilmTypePanel, AUserChoiceRecomputesWithTheChosenRecord)
     EXPECT_TRUE(run.Ran("MP_calcPixelBasicTools")) << "film type 2's brightness reaches the chain";
     EXPECT_FALSE(run.Ran("MP_calcPixelAddGrain"));
 
+    // A neutral film type without grain runs no kernel at all.
+    pprecord::reset();
+    Combo()->setCurrentIndex(4);
+    EXPECT_EQ(run.stack.filmType(), 3);
+    EXPECT_FLOAT_EQ(m_dock->m_pFilmTypGrainingSlider->valueFraction(), 0.0f);
+    EXPECT_TRUE(pprecord::kernels().empty());
+
     // The reset returns to the first entry, which runs no film pass.
     pprecord::reset();
     QTest::mouseClick(m_dock->m_pFilmTypResetButton, Qt::LeftButton);
     EXPECT_EQ(Combo()->currentIndex(), 0);
     EXPECT_EQ(run.stack.filmType(), 0);
     EXPECT_FALSE(m_dock->m_pFilmTypResetButton->isEnabled());
-    EXPECT_EQ(run.runs, 3);
+    EXPECT_EQ(run.runs, 4);
     EXPECT_TRUE(pprecord::kernels().empty());
     m_dock->setCurrentPostProcessing(nullptr);
 }
