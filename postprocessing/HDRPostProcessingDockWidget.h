@@ -24,6 +24,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CPostProcessing;
@@ -224,13 +225,26 @@ public:
     void setStructureSliderValues(float smoothing, float value1, float value2, float value3, float value4);
     // The last checked of the eleven structure-type buttons; 0 when none is.
     int structureTyp() const;
-    // One film type of the film-type table.
+    // One film type of the film-type table: its 25 values as fractions, in
+    // the order of the catalogue attributes and of the chain's record.
     struct SFilmType
     {
-        int iId = 0;
+        float gradation = 0.0f, brightness = 0.0f, contrast = 0.0f, denoisesharp = 0.0f, saturation = 0.0f,
+              temperature = 0.0f, grainstrength = 0.0f, grainsize = 0.0f;
+        float pal_red = 0.0f, pal_ora = 0.0f, pal_yel = 0.0f, pal_grn = 0.0f, pal_cya = 0.0f, pal_blu = 0.0f,
+              pal_pur = 0.0f, pal_mag = 0.0f;
+        float infrared = 0.0f, colorize_i = 0.0f, colorize_r = 0.0f, colorize_g = 0.0f, colorize_b = 0.0f,
+              aura = 0.0f, vignette = 0.0f, blackpoint = 0.0f, whitepoint = 0.0f;
         QString strName;
-        float fGrainDefault = 0.0f;
+        int iId = 0;
     };
+    static constexpr int FILM_TYPE_COUNT = 512;
+    // The catalogue attribute names with their fields, in record order.
+    static const std::array<std::pair<const char*, float SFilmType::*>, FILM_RECORD_SIZE>& filmTypeAttributes();
+    // The film-type record of a combo index; entry 0 for an index outside the table.
+    const SFilmType& filmTypeAt(int index) const;
+    // Reads the film-type catalogue at path into the combo and the table.
+    void readFilmTypeCatalogue(const QString& path);
 
     // ---- panel members read by the stack editor and the project state ----
     QPushButton* m_pExpertModeButton = nullptr;
@@ -250,7 +264,7 @@ public:
     int m_iRadarMode = 0;
     bool m_bRadarLocked = false;
     QPushButton* m_pGreyScaleResetButton = nullptr;
-    QVector<SFilmType> m_sFilmTypes;
+    std::array<SFilmType, FILM_TYPE_COUNT> m_sFilmTypes{};
     QPushButton* m_pFilmTypResetButton = nullptr;
     QPushButton* m_pFilmTypPreButton = nullptr;
     QPushButton* m_pFilmTypPostButton = nullptr;
@@ -322,6 +336,14 @@ public slots:
     void UWResetValues();
     void UWOpenCategoriesBySliderValues();
     void UWResetButtonClicked();
+    void filmTypResetButtonClicked();
+    void filmTypIndexChanged();
+    void handleFilmTypIndexChanged();
+    void filmTypIntensitySliderChanged();
+    void filmTypGrainingSliderChanged();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    void SetFilmTypPrePost();
     void UWPresetComboBoxChanged(int index);
     void UWDenoisePresetComboBoxChanged(int index);
     void UWColorPresetComboBoxChanged(int index);

@@ -8,6 +8,7 @@
 #include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "model/postprocessing/CPostProcessing.h"
+#include "model/series/CExposureSeries.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_CollapsibleStates.h"
 #include "toolkit/GUI_HostExportButtons.h"
@@ -15,6 +16,7 @@
 #include "toolkit/HDRSlider.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -152,20 +154,30 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
 void HDRPostProcessingDockWidget::InitializeFilmtypes()
 {
     m_pFilmTypGroupBox = addPanelSection(tr("Filmtyp"));
-    // Entry 0 is the plain film, id 0 without grain; the film-type file adds
-    // the others.
-    m_sFilmTypes = {SFilmType{0, tr("Filmtyp"), 0.0f}};
     m_pFilmTypComboBox = new GUI::CComboBox(m_pFilmTypGroupBox, false);
-    for (const SFilmType& type : m_sFilmTypes)
-        m_pFilmTypComboBox->addItem(type.strName, type.iId);
     m_pFilmTypGroupBox->layout()->addWidget(m_pFilmTypComboBox);
+    readFilmTypeCatalogue(QDir::currentPath() + "/settings/" + "/filmtypes_lumvex_video.xml");
+    m_pFilmTypComboBox->setMaxVisibleItems(70);
     m_pFilmTypResetButton = MakePanelButton(m_pFilmTypGroupBox, false);
     m_pFilmTypResetButton->setEnabled(false);
     m_pFilmTypPreButton = MakePanelButton(m_pFilmTypGroupBox, true);
     m_pFilmTypPostButton = MakePanelButton(m_pFilmTypGroupBox, true);
-    m_pFilmTypPostButton->setChecked(true);
+    m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypPrePost() == 0);
+    m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypPrePost() != 0);
+    m_pFilmTypPostButton->hide();
     m_pFilmTypIntensitySlider = MakePanelSlider(m_pFilmTypGroupBox, 1.0f);
-    m_pFilmTypGrainingSlider = MakePanelSlider(m_pFilmTypGroupBox, 0.0f);
+    m_pFilmTypGrainingSlider = MakePanelSlider(m_pFilmTypGroupBox, 0.2f);
+    connect(m_pFilmTypComboBox, &QComboBox::currentIndexChanged, this,
+            &HDRPostProcessingDockWidget::filmTypIndexChanged);
+    connect(m_pFilmTypResetButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::filmTypResetButtonClicked);
+    connect(m_pFilmTypPreButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filmTypPreButtonClicked);
+    connect(m_pFilmTypPostButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::filmTypPostButtonClicked);
+    connect(m_pFilmTypIntensitySlider, &HDRSlider::valueUpdated, this,
+            &HDRPostProcessingDockWidget::filmTypIntensitySliderChanged);
+    connect(m_pFilmTypGrainingSlider, &HDRSlider::valueUpdated, this,
+            &HDRPostProcessingDockWidget::filmTypGrainingSliderChanged);
 }
 
 void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
@@ -306,6 +318,9 @@ int HDRPostProcessingDockWidget::structureTyp() const
 void HDRPostProcessingDockWidget::panoramaModeClicked()
 {
     MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
+    // The series is merged anew under the new mode before the stack runs.
+    if (g_pMainWindow && g_pMainWindow->m_pExposureSeries)
+        g_pMainWindow->m_pExposureSeries->CalcHDR(false, true);
     markCurrentPostProcessingChanged(true, true);
 }
 

@@ -150,9 +150,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
             g_pMainWindow->m_pPresetsDockWidget->setFilmTypeForAll(filmTypeId);
         m_pFilmTypResetButton->setEnabled(filmTypeId != 0);
     }
-    const auto filmType = std::find_if(m_sFilmTypes.cbegin(), m_sFilmTypes.cend(),
-                                       [filmTypeId](const SFilmType& type) { return type.iId == filmTypeId; });
-    m_pFilmTypGrainingSlider->setDefaultFraction(filmType != m_sFilmTypes.cend() ? filmType->fGrainDefault : 0.0f);
+    m_pFilmTypGrainingSlider->setDefaultFraction(filmTypeAt(filmTypeId).grainstrength);
     m_pFilmTypGrainingSlider->resetToDefault();
 
     MP_UI_SetTonemappingMultipleMode(0);

@@ -704,9 +704,11 @@ float HDRPostProcessingDockWidget::filmGraining() const
     return m_pFilmTypGrainingSlider ? m_pFilmTypGrainingSlider->valueFraction() : 0.0f;
 }
 
-bool HDRPostProcessingDockWidget::filmTypeRecord(int, float*) const
+bool HDRPostProcessingDockWidget::filmTypeRecord(int index, float out[FILM_RECORD_SIZE]) const
 {
-    // The film-type table holds no catalogue records yet, so no film type
-    // has values to apply.
-    return false;
+    const SFilmType& type = filmTypeAt(index);
+    const auto& attributes = filmTypeAttributes();
+    for (int v = 0; v < FILM_RECORD_SIZE; ++v)
+        out[v] = type.*(attributes[size_t(v)].second);
+    return true;
 }

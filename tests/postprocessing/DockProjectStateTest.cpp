@@ -8,6 +8,7 @@
 #include "toolkit/HDRSlider.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -64,7 +65,12 @@ protected:
         PPDockTest::SetUp();
         CoutCapture quiet;
         m_window = std::make_unique<HDRMainWindow>(0, QString(), "Linux Test");
+        // The dock reads its film types from the application folder, as the
+        // program does.
+        const QString savedFolder = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(ZR_APP_FOLDER));
         m_dock = DockWith(PPFilterCatalogue(), m_window.get());
+        QDir::setCurrent(savedFolder);
     }
     void TearDown() override
     {
@@ -230,6 +236,9 @@ TEST_F(PPProjectState, PanelsTakeFixedValuesWhateverTheFileHolds)
 
 TEST_F(PPProjectState, StoredRadarFilmAndOptimizerValuesChangeNothingOnLoad)
 {
+    // A load puts the graining to the first film type's grain strength,
+    // whatever the file holds; start from there.
+    m_dock->m_pFilmTypGrainingSlider->setValueFraction(m_dock->filmTypeAt(0).grainstrength);
     Save();
     const QList<QPair<QString, QVariant>> before = m_dock->projectEntries();
     {

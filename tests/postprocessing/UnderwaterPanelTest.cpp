@@ -1,6 +1,7 @@
 // The underwater correction panel of the post-processing dock: what it shows,
 // how sliders, category buttons and the reset button behave under real input,
 // its stored state, and how its values reach the underwater chain of a run.
+#include "PPRecordedRuns.h"
 #include "UWPanelFixture.h"
 
 #include "engine/core/MP_State.h"
@@ -365,44 +366,6 @@ TEST_F(UnderwaterPanel, HandOverOrderPutsPaletteYellowBeforeOrange)
     EXPECT_FLOAT_EQ(some[20], out[20]);
 }
 
-namespace {
-// A recorded run of the dock's current stack for every recomputation.
-class RecordedRuns
-{
-public:
-    RecordedRuns()
-    {
-        pprecord::reset();
-        SetExposureKernelRunner(pprecord::recorder);
-        m_image.assign(size_t(kWidth) * kHeight * 3, 20000);
-        CPostProcessing::prepareResultBuffer(m_image.data(), kWidth, kHeight, 0, 0, false);
-        CPostProcessing::prepareResultBuffer(m_image.data(), kWidth, kHeight, 0, 0, true);
-        HDRPostProcessingDockWidget::setRecomputeHook([this] {
-            ++runs;
-            stack.Process(kWidth, kHeight, preview);
-        });
-    }
-    ~RecordedRuns()
-    {
-        HDRPostProcessingDockWidget::setRecomputeHook({});
-        SetExposureKernelRunner(nullptr);
-        CPostProcessing::freeResultBuffers();
-    }
-    bool Ran(const char* kernel) const
-    {
-        const auto names = pprecord::kernels();
-        return std::find(names.begin(), names.end(), kernel) != names.end();
-    }
-    static constexpr int kWidth = 40;
-    static constexpr int kHeight = 30;
-    CPostProcessing stack;
-    bool preview = false;
-    int runs = 0;
-
-private:
-    std::vector<uint16_t> m_image;
-};
-} // namespace
 
 TEST_F(UnderwaterPanel, ValuesReachTheChainOfARun)
 {
