@@ -73,6 +73,8 @@ void CRawModule::accept()
 
 void CRawModule::reject()
 {
+    if (m_bInputLocked)
+        return;
     m_pProfileControls->AskSaveProfile();
     GUI::CDialog::reject();
 }
@@ -118,6 +120,9 @@ void CRawModule::SetUpDefaultData()
 
 CRawModule::~CRawModule()
 {
+    // Leaves neither the application filter nor the forbidden cursor behind.
+    if (m_bInputLocked)
+        UnlockInput();
     // The column reads the values until it is gone.
     delete m_pControls;
     m_pControls = nullptr;

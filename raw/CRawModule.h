@@ -50,6 +50,21 @@ public:
     // Whether the image view drew its grid the last time it painted.
     bool m_bGridDrawn = false;
 
+    // The input lock, held while a calculation runs or a picking mode is
+    // active: the window filters the whole application's user input. Only the
+    // requester (null for a calculation) still gets mouse presses, releases
+    // and moves; it is told through its slot OnAbort() when SigAbort() comes.
+    // False when the lock is already held.
+    bool LockInput(QObject* pRequester);
+    void UnlockInput();
+    bool m_bInputLocked = false;
+    QObject* m_pLockRequester = nullptr;
+
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+signals:
+    void SigAbort();
+
 public slots:
     // The update pass: the apply button, the controls (set from the current
     // values with flag 4) and the selector's marks.
@@ -57,7 +72,8 @@ public slots:
     // "Anwenden": accept the window; "Schließen": reject it.
     void OnFinish();
     void OnClose();
-    // Closing offers to save the changed values of the selected profile first.
+    // Closing offers to save the changed values of the selected profile first;
+    // the window cannot be rejected while the input lock is held.
     void accept() override;
     void reject() override;
     // After a question: the defaults' values into the current values.

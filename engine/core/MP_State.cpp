@@ -57,7 +57,8 @@ int realtimePreview = 0;
 int escapePressed = 0;
 int editMode = 0;
 int verbose = 1;
-float progress = 0.0f;
+// Written by a worker while the GUI thread reads it for a progress display.
+std::atomic<float> progress{0.0f};
 int browserMode = 0;
 float browserProgress = 0.0f;
 float browserTime = 0.0f;
@@ -248,14 +249,14 @@ MP_ACCESSORS(Verbose, int, verbose)
 
 float MP_UI_SetProgress(float x)
 {
-    const float previous = progress;
     x = std::clamp(x, 0.0f, 1.0f);
-    if (x > progress)
-        progress = x;
+    float previous = progress.load(std::memory_order_relaxed);
+    while (x > previous && !progress.compare_exchange_weak(previous, x, std::memory_order_relaxed)) {
+    }
     return previous;
 }
-float MP_UI_GetProgress() { return std::clamp(progress, 0.0f, 1.0f); }
-void MP_UI_ResetProgress() { progress = 0.0f; }
+float MP_UI_GetProgress() { return std::clamp(progress.load(std::memory_order_relaxed), 0.0f, 1.0f); }
+void MP_UI_ResetProgress() { progress.store(0.0f, std::memory_order_relaxed); }
 MP_ACCESSORS(BrowserMode, int, browserMode)
 MP_ACCESSORS(BrowserProgress, float, browserProgress)
 MP_ACCESSORS(BrowserTime, float, browserTime)
