@@ -21,8 +21,10 @@ const char* const kWordKeys[] = {
     "My Underwater File",
     "HDRBatchWindow Infotext lumvexvideo",
     "HDRBatchWindowBrowser Infotext lumvexvideo",
+    "RadarWindow Button",
 };
-const char* const kWordKeyPrefixes[] = {"Blendmode ", "ProgressBar ", "Kantenngleich ", "combinedRAWSelectiveStencil "};
+const char* const kWordKeyPrefixes[] = {"Blendmode ", "ProgressBar ", "Kantenngleich ", "combinedRAWSelectiveStencil ",
+                                        "UW "};
 
 QStringList Placeholders(const QString& text)
 {

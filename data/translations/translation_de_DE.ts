@@ -5449,7 +5449,7 @@
     </message>
     <message>
         <source>UW Rot</source>
-        <translation>UW Rot</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>tooltip UW PaletteRot Slider</source>
@@ -5457,7 +5457,7 @@
     </message>
     <message>
         <source>UW Orange</source>
-        <translation>UW Orange</translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>tooltip UW PaletteOrange Slider</source>
@@ -5465,7 +5465,7 @@
     </message>
     <message>
         <source>UW Gelb</source>
-        <translation>UW Gelb</translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>tooltip UW PaletteGelb Slider</source>
@@ -5473,7 +5473,7 @@
     </message>
     <message>
         <source>UW Grün</source>
-        <translation>UW Grün</translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>tooltip UW PaletteGrün Slider</source>
@@ -5481,7 +5481,7 @@
     </message>
     <message>
         <source>UW Türkis</source>
-        <translation>UW Türkis</translation>
+        <translation>Türkis</translation>
     </message>
     <message>
         <source>tooltip UW PaletteCyan Slider</source>
@@ -5489,7 +5489,7 @@
     </message>
     <message>
         <source>UW Blau</source>
-        <translation>UW Blau</translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>tooltip UW PaletteBlau Slider</source>
@@ -5497,7 +5497,7 @@
     </message>
     <message>
         <source>UW Violett</source>
-        <translation>UW Violett</translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>tooltip UW PaletteViolett Slider</source>
@@ -5505,7 +5505,7 @@
     </message>
     <message>
         <source>UW Magenta</source>
-        <translation>UW Magenta</translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>tooltip UW PaletteMagenta Slider</source>
@@ -5513,7 +5513,7 @@
     </message>
     <message>
         <source>UW Bildrauschen reduzieren</source>
-        <translation>UW Bildrauschen reduzieren</translation>
+        <translation>Bildrauschen reduzieren</translation>
     </message>
     <message>
         <source>Tooltip UW Kategorie Bildrauschen Button</source>
@@ -5525,7 +5525,7 @@
     </message>
     <message>
         <source>UW Wassertiefe + Farbe</source>
-        <translation>UW Wassertiefe + Farbe</translation>
+        <translation>Wassertiefe + Farbe</translation>
     </message>
     <message>
         <source>Tooltip UW Kategorie Wassertiefe+Farbe Button</source>
@@ -5537,7 +5537,7 @@
     </message>
     <message>
         <source>UW Fotografische Einstellungen</source>
-        <translation>UW Fotografische Einstellungen</translation>
+        <translation>Fotografische Einstellungen</translation>
     </message>
     <message>
         <source>Tooltip UW Kategorie Fotografisch Button</source>
@@ -5549,7 +5549,7 @@
     </message>
     <message>
         <source>UW Palette</source>
-        <translation>UW Palette</translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>Tooltip UW Kategorie Palette Button</source>
@@ -5561,227 +5561,227 @@
     </message>
     <message>
         <source>UW Preset: Benutzer</source>
-        <translation>UW Preset: Benutzer</translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>UW Preset: Neutral</source>
-        <translation>UW Preset: Neutral</translation>
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>UW Preset: Ozean/Meere 5m</source>
-        <translation>UW Preset: Ozean/Meere 5m</translation>
+        <translation>Ozean/Meere 5m</translation>
     </message>
     <message>
         <source>UW Preset: Ozean/Meere 12m</source>
-        <translation>UW Preset: Ozean/Meere 12m</translation>
+        <translation>Ozean/Meere 12m</translation>
     </message>
     <message>
         <source>UW Preset: Ozean/Meere 16m</source>
-        <translation>UW Preset: Ozean/Meere 16m</translation>
+        <translation>Ozean/Meere 16m</translation>
     </message>
     <message>
         <source>UW Preset: Ozean/Meere 25m</source>
-        <translation>UW Preset: Ozean/Meere 25m</translation>
+        <translation>Ozean/Meere 25m</translation>
     </message>
     <message>
         <source>UW Preset: Blauwasser 5m</source>
-        <translation>UW Preset: Blauwasser 5m</translation>
+        <translation>Blauwasser 5m</translation>
     </message>
     <message>
         <source>UW Preset: Blauwasser 12m</source>
-        <translation>UW Preset: Blauwasser 12m</translation>
+        <translation>Blauwasser 12m</translation>
     </message>
     <message>
         <source>UW Preset: Blauwasser 16m</source>
-        <translation>UW Preset: Blauwasser 16m</translation>
+        <translation>Blauwasser 16m</translation>
     </message>
     <message>
         <source>UW Preset: Blauwasser 25m</source>
-        <translation>UW Preset: Blauwasser 25m</translation>
+        <translation>Blauwasser 25m</translation>
     </message>
     <message>
         <source>UW Preset: Seen/Flüsse 2m</source>
-        <translation>UW Preset: Seen/Flüsse 2m</translation>
+        <translation>Seen/Flüsse 2m</translation>
     </message>
     <message>
         <source>UW Preset: Seen/Flüsse 4m</source>
-        <translation>UW Preset: Seen/Flüsse 4m</translation>
+        <translation>Seen/Flüsse 4m</translation>
     </message>
     <message>
         <source>UW Preset: Seen/Flüsse 7m</source>
-        <translation>UW Preset: Seen/Flüsse 7m</translation>
+        <translation>Seen/Flüsse 7m</translation>
     </message>
     <message>
         <source>UW Preset: Seen/Flüsse 10m</source>
-        <translation>UW Preset: Seen/Flüsse 10m</translation>
+        <translation>Seen/Flüsse 10m</translation>
     </message>
     <message>
         <source>UW Preset: Korallengarten</source>
-        <translation>UW Preset: Korallengarten</translation>
+        <translation>Korallengarten</translation>
     </message>
     <message>
         <source>UW Preset: Wracks</source>
-        <translation>UW Preset: Wracks</translation>
+        <translation>Wracks</translation>
     </message>
     <message>
         <source>UW DenoisePreset: Benutzer</source>
-        <translation>UW DenoisePreset: Benutzer</translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>UW DenoisePreset: Neutral</source>
-        <translation>UW DenoisePreset: Neutral</translation>
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>UW DenoisePreset: leicht Entrauschen</source>
-        <translation>UW DenoisePreset: leicht Entrauschen</translation>
+        <translation>Leicht Entrauschen</translation>
     </message>
     <message>
         <source>UW DenoisePreset: stark Entrauschen</source>
-        <translation>UW DenoisePreset: stark Entrauschen</translation>
+        <translation>Stark Entrauschen</translation>
     </message>
     <message>
         <source>UW DenoisePreset: intensiv Entrauschen</source>
-        <translation>UW DenoisePreset: intensiv Entrauschen</translation>
+        <translation>Intensiv Entrauschen</translation>
     </message>
     <message>
         <source>UW DenoisePreset: sehr intensiv Entrauschen</source>
-        <translation>UW DenoisePreset: sehr intensiv Entrauschen</translation>
+        <translation>Sehr intensiv Entrauschen</translation>
     </message>
     <message>
         <source>UW DenoisePreset: CA + leicht Entrauschen</source>
-        <translation>UW DenoisePreset: CA + leicht Entrauschen</translation>
+        <translation>CA + leicht Entrauschen</translation>
     </message>
     <message>
         <source>UW DenoisePreset: CA + stark Entrauschen</source>
-        <translation>UW DenoisePreset: CA + stark Entrauschen</translation>
+        <translation>CA + stark Entrauschen</translation>
     </message>
     <message>
         <source>UW DenoisePreset: CA + intensiv Entrauschen</source>
-        <translation>UW DenoisePreset: CA + intensiv Entrauschen</translation>
+        <translation>CA + intensiv Entrauschen</translation>
     </message>
     <message>
         <source>UW DenoisePreset: CA + sehr intensiv Entrauschen</source>
-        <translation>UW DenoisePreset: CA + sehr intensiv Entrauschen</translation>
+        <translation>CA + sehr intensiv Entrauschen</translation>
     </message>
     <message>
         <source>UW ColorPreset: Benutzer</source>
-        <translation>UW ColorPreset: Benutzer</translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>UW ColorPreset: Neutral</source>
-        <translation>UW ColorPreset: Neutral</translation>
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>UW ColorPreset: 5m Tiefe</source>
-        <translation>UW ColorPreset: 5m Tiefe</translation>
+        <translation>5m Tiefe</translation>
     </message>
     <message>
         <source>UW ColorPreset: 12m Tiefe</source>
-        <translation>UW ColorPreset: 12m Tiefe</translation>
+        <translation>12m Tiefe</translation>
     </message>
     <message>
         <source>UW ColorPreset: 16m Tiefe</source>
-        <translation>UW ColorPreset: 16m Tiefe</translation>
+        <translation>16m Tiefe</translation>
     </message>
     <message>
         <source>UW ColorPreset: 25m Tiefe</source>
-        <translation>UW ColorPreset: 25m Tiefe</translation>
+        <translation>25m Tiefe</translation>
     </message>
     <message>
         <source>UW ColorPreset: 5m Tiefe + Spitzlichter</source>
-        <translation>UW ColorPreset: 5m Tiefe + Spitzlichter</translation>
+        <translation>5m Tiefe + Spitzlichter</translation>
     </message>
     <message>
         <source>UW ColorPreset: 12m Tiefe + Spitzlichter</source>
-        <translation>UW ColorPreset: 12m Tiefe + Spitzlichter</translation>
+        <translation>12m Tiefe + Spitzlichter</translation>
     </message>
     <message>
         <source>UW ColorPreset: 16m Tiefe + Spitzlichter</source>
-        <translation>UW ColorPreset: 16m Tiefe + Spitzlichter</translation>
+        <translation>16m Tiefe + Spitzlichter</translation>
     </message>
     <message>
         <source>UW ColorPreset: 25m Tiefe + Spitzlichter</source>
-        <translation>UW ColorPreset: 25m Tiefe + Spitzlichter</translation>
+        <translation>25m Tiefe + Spitzlichter</translation>
     </message>
     <message>
         <source>UW RiziPreset: Benutzer</source>
-        <translation>UW RiziPreset: Benutzer</translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>UW RiziPreset: Neutral</source>
-        <translation>UW RiziPreset: Neutral</translation>
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>UW RiziPreset: Farbe verstärken</source>
-        <translation>UW RiziPreset: Farbe verstärken</translation>
+        <translation>Farbe verstärken</translation>
     </message>
     <message>
         <source>UW RiziPreset: Farbe deutlich verstärken</source>
-        <translation>UW RiziPreset: Farbe deutlich verstärken</translation>
+        <translation>Farbe deutlich verstärken</translation>
     </message>
     <message>
         <source>UW RiziPreset: Farbe reduzieren</source>
-        <translation>UW RiziPreset: Farbe reduzieren</translation>
+        <translation>Farbe reduzieren</translation>
     </message>
     <message>
         <source>UW RiziPreset: Details erhöhen</source>
-        <translation>UW RiziPreset: Details erhöhen</translation>
+        <translation>Details erhöhen</translation>
     </message>
     <message>
         <source>UW RiziPreset: Details deutlich erhöhen</source>
-        <translation>UW RiziPreset: Details deutlich erhöhen</translation>
+        <translation>Details deutlich erhöhen</translation>
     </message>
     <message>
         <source>UW RiziPreset: Details reduzieren</source>
-        <translation>UW RiziPreset: Details reduzieren</translation>
+        <translation>Details reduzieren</translation>
     </message>
     <message>
         <source>UW RiziPreset: Intensiv</source>
-        <translation>UW RiziPreset: Intensiv</translation>
+        <translation>Intensiv</translation>
     </message>
     <message>
         <source>UW RiziPreset: Sehr Intensiv</source>
-        <translation>UW RiziPreset: Sehr Intensiv</translation>
+        <translation>Sehr Intensiv</translation>
     </message>
     <message>
         <source>UW RiziPreset: Leuchtend</source>
-        <translation>UW RiziPreset: Leuchtend</translation>
+        <translation>Leuchtend</translation>
     </message>
     <message>
         <source>UW PalettePreset: Benutzer</source>
-        <translation>UW PalettePreset: Benutzer</translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>UW PalettePreset: Neutral</source>
-        <translation>UW PalettePreset: Neutral</translation>
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>UW PalettePreset: Warme Farben verstärken</source>
-        <translation>UW PalettePreset: Warme Farben verstärken</translation>
+        <translation>Warme Farben verstärken</translation>
     </message>
     <message>
         <source>UW PalettePreset: Warme Farben reduzieren</source>
-        <translation>UW PalettePreset: Warme Farben reduzieren</translation>
+        <translation>Warme Farben reduzieren</translation>
     </message>
     <message>
         <source>UW PalettePreset: Kühle Farben verstärken</source>
-        <translation>UW PalettePreset: Kühle Farben verstärken</translation>
+        <translation>Kühle Farben verstärken</translation>
     </message>
     <message>
         <source>UW PalettePreset: Kühle Farben reduzieren</source>
-        <translation>UW PalettePreset: Kühle Farben reduzieren</translation>
+        <translation>Kühle Farben reduzieren</translation>
     </message>
     <message>
         <source>UW PalettePreset: Intensives Blau</source>
-        <translation>UW PalettePreset: Intensives Blau</translation>
+        <translation>Intensives Blau</translation>
     </message>
     <message>
         <source>UW PalettePreset: Reduziertes Blau</source>
-        <translation>UW PalettePreset: Reduziertes Blau</translation>
+        <translation>Reduziertes Blau</translation>
     </message>
     <message>
         <source>UW Import</source>
-        <translation>UW Import</translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>tooltip UnderWater Import</source>
@@ -5789,7 +5789,7 @@
     </message>
     <message>
         <source>UW Export</source>
-        <translation>UW Export</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>tooltip UnderWater Export</source>
@@ -5857,7 +5857,7 @@
     </message>
     <message>
         <source>RadarWindow Button</source>
-        <translation>RadarWindow Button</translation>
+        <translation>Vergleichsfenster</translation>
     </message>
     <message>
         <source>Tooltip RadarWindow Button</source>
