@@ -2,9 +2,11 @@
 
 #include "CRawModule.h"
 
+#include "toolkit/GUI_Cursors.h"
 #include "toolkit/Helper_Geometry.h"
 #include "toolkit/Helper_Numbers.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -38,7 +40,14 @@ void CRawModuleImage::Reset()
     m_bGridDrawn = false;
     m_fZoom = 1.0f;
     m_fGamma = 1.0f;
+    m_iRotatePickState = 1;
     m_ImageRect = QRectF();
+    m_iRotateCurrent = 0;
+    m_iRotateNew = 0;
+    m_iRotateMax = 0;
+    m_iRotateQuadrant = 0;
+    m_bRotateInBounds = false;
+    m_RotateLine = QLineF();
     m_fLutGamma = 0.0f;
     m_Lut.fill(0);
 }
@@ -55,6 +64,16 @@ void CRawModuleImage::Update(bool bRecalculate, int iExposureIndex, const SRawMo
     UpdatePending(bRecalculate);
     if (m_bCalcPending)
         RequestCalculation(iExposureIndex, pData);
+    if (!m_bCalcPending) {
+        // The picking modes show their own cursor over the image and the
+        // input lock's forbidden one beside it.
+        const QCursor forbidden(Qt::ForbiddenCursor);
+        if (m_eMode == eMODE_PICK_COLOR)
+            QApplication::changeOverrideCursor(m_bMouseInImage ? GUI::g_cursorPipette.Get() : forbidden);
+        else if (m_eMode == eMODE_PICK_ROTATE)
+            QApplication::changeOverrideCursor(m_bMouseInImage ? GUI::g_cursorCross.Get() : forbidden);
+    }
+    EmitMouseColor();
 }
 
 Helper::CGrowingBuffer<unsigned short>& CRawModuleImage::ResultBuffer()
@@ -62,8 +81,10 @@ Helper::CGrowingBuffer<unsigned short>& CRawModuleImage::ResultBuffer()
     return RawModuleImageResultBuffer();
 }
 
-void CRawModuleImage::ImageShown(const SBufferDesc&)
+void CRawModuleImage::ImageShown(const SBufferDesc& desc)
 {
+    if (m_HistogramHook)
+        m_HistogramHook(desc);
     if (m_bResetZoom) {
         ZoomTo(QPointF(0.5, 0.5), 1.0f);
         m_bResetZoom = false;

@@ -4,6 +4,7 @@
 #include "RawControlsFixture.h"
 
 #include "raw/CRawModuleCalcThread.h"
+#include "raw/CRawModuleImage.h"
 #include "raw/CRawModuleLabel.h"
 
 #include "engine/core/MP_State.h"
@@ -170,6 +171,49 @@ TEST_F(RawCalcThread, UpdateDevelopsTheFullImageOnAWorkerAndShowsIt)
     for (size_t i = 0; i < inverted.size(); ++i)
         inverted[i] = uint16_t(65535 - Master()->m_pImage[i]);
     EXPECT_EQ(label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), Expected(inverted.data(), 300, 200));
+}
+
+TEST_F(RawCalcThread, TheLargeViewKeepsItsFrameWhilePendingThenShowsTheResultOneToOne)
+{
+    Gate();
+    auto view = std::make_unique<CRawModuleImage>(m_window.get());
+    view->setParent(nullptr);
+    // An image area of 150 x 100: the 300 x 200 result at 100 % is zoom 2.
+    view->resize(156, 106);
+    view->show();
+    // The unadjusted source on screen, fitted.
+    view->ShowBuffer({Master()->m_pImage, QSize(300, 200)});
+    std::vector<SRawModuleBufferDesc> histograms;
+    view->m_HistogramHook = [&histograms](const SRawModuleBufferDesc& desc) { histograms.push_back(desc); };
+    view->OnResetZoom();
+    QSignalSpy updates(view.get(), &CRawModuleLabel::SigUpdate);
+    const QImage before = view->grab().toImage();
+    view->Update(true, 0, &m_data);
+    EXPECT_TRUE(view->m_bCalcPending);
+    WaitEntered();
+    // A paint while pending keeps the last frame, even after a zoom change.
+    view->SetZoom(2.0f);
+    EXPECT_EQ(view->grab().toImage(), before);
+    view->SetZoom(1.0f);
+    Release();
+    ASSERT_TRUE(updates.wait(10000));
+    EXPECT_FALSE(m_window->m_bInputLocked);
+    EXPECT_EQ(updates.last().at(0).toUInt(), 4u);
+
+    ASSERT_EQ(histograms.size(), 1u);
+    EXPECT_EQ(histograms[0].pData, RawModuleImageResultBuffer().HandleClearPolicy());
+    EXPECT_EQ(histograms[0].size, QSize(300, 200));
+    EXPECT_FLOAT_EQ(view->m_fZoom, 2.0f);
+    EXPECT_FALSE(view->m_bResetZoom);
+    // Screen pixel (3 + i, 3 + j) shows image pixel (75 + i, 50 + j), inverted.
+    const QImage frame = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::vector<uint16_t> inverted(size_t(300) * 200 * 3);
+    for (size_t i = 0; i < inverted.size(); ++i)
+        inverted[i] = uint16_t(65535 - Master()->m_pImage[i]);
+    const QImage expected = Expected(inverted.data(), 300, 200);
+    for (int j = 0; j < 100; j += 7)
+        for (int i = 0; i < 150; i += 7)
+            ASSERT_EQ(frame.pixel(3 + i, 3 + j) & 0xFFFFFF, expected.pixel(75 + i, 50 + j) & 0xFFFFFF) << i << " " << j;
 }
 
 TEST_F(RawCalcThread, TheRealChainBrightensTheShownImage)
