@@ -57,6 +57,7 @@ void CRawModuleImage::ClearImages()
     m_Canvas = QImage();
     m_Overlay = QImage();
     setPixmap(QPixmap());
+    m_ShownImage = QImage();
 }
 
 void CRawModuleImage::Update(bool bRecalculate, int iExposureIndex, const SRawModuleData* pData)

@@ -2,6 +2,7 @@
 
 #include "CRawModule.h"
 
+#include "engine/core/MP_RowBands.h"
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_Conversions.h"
 #include "engine/pixels/MP_Resample.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 Helper::CGrowingBuffer<unsigned int>& RawModuleDisplayBuffer()
@@ -49,6 +51,22 @@ uint32_t rawLabelElementCount(int width, int height, int channels)
         return 0;
     return uint32_t(count);
 }
+
+// Rows of one image copied into another of the same size and format.
+struct SRawLabelRowCopy
+{
+    const uchar* src;
+    qsizetype srcBytesPerLine;
+    uchar* dst;
+    qsizetype dstBytesPerLine;
+    size_t rowBytes;
+};
+
+void RawLabelCopyRows(const SRawLabelRowCopy& job, int first, int end)
+{
+    for (int y = first; y < end; ++y)
+        std::memcpy(job.dst + y * job.dstBytesPerLine, job.src + y * job.srcBytesPerLine, job.rowBytes);
+}
 } // namespace
 
 CRawModuleLabel::CRawModuleLabel(QWidget* parent, bool bSmall) : GUI::CBaseLabel(parent), m_bSmall(bSmall)
@@ -78,6 +96,7 @@ CRawModuleLabel::~CRawModuleLabel()
 void CRawModuleLabel::Reset()
 {
     setPixmap(QPixmap());
+    m_ShownImage = QImage();
     m_bCalcPending = false;
     m_bCalcRunning = false;
     m_bShowSpinner = false;
@@ -181,8 +200,22 @@ void CRawModuleLabel::ShowBuffer(const SBufferDesc& desc)
     display.tCreate(count, Helper::eCP_ON_CREATE);
     unsigned int* pixels = display.HandleClearPolicy();
     MP_MT_ConvertRGB48ToARGB32(w, h, desc.pData, pixels);
-    const QImage image(reinterpret_cast<const uchar*>(pixels), w, h, 4 * w, QImage::Format_ARGB32);
-    CThreadSafePixmap pixmap(&image);
+    // Every converted pixel is opaque, so the image is taken as RGB32, which
+    // a pixmap uses as it is (ARGB32 would cost a premultiplying pass). A
+    // pixmap would then share the bits, but the display buffer serves every
+    // label and is overwritten by the next one: the pixmap shares the label's
+    // own image instead, which is reused while the size stays. Dropping the
+    // old pixmap first lets the copy write into it without detaching.
+    const QImage converted(reinterpret_cast<const uchar*>(pixels), w, h, 4 * w, QImage::Format_RGB32);
+    setPixmap(QPixmap());
+    if (m_ShownImage.size() != converted.size())
+        m_ShownImage = QImage(converted.size(), QImage::Format_RGB32);
+    if (m_ShownImage.isNull())
+        return;
+    const SRawLabelRowCopy copy{converted.constBits(), converted.bytesPerLine(), m_ShownImage.bits(),
+                                m_ShownImage.bytesPerLine(), size_t(w) * 4};
+    MP_RunViewBands<SRawLabelRowCopy, RawLabelCopyRows>(copy, 0, h, MP_UI_GetThreadCount());
+    CThreadSafePixmap pixmap(&m_ShownImage);
     setPixmap(pixmap.m_Pixmap);
     ImageShown(desc);
 }

@@ -8,6 +8,8 @@
 #include "toolkit/GUI_BaseLabel.h"
 #include "toolkit/Helper_GrowingBuffer.h"
 
+#include <QImage>
+
 class QTimer;
 
 class CRawModuleLabel : public GUI::CBaseLabel
@@ -43,6 +45,8 @@ public:
     SBufferDesc m_Result;
     QTimer* m_pDelayTimer = nullptr;
     QTimer* m_pProgressTimer = nullptr;
+    // The pixels of the shown pixmap, which shares them.
+    QImage m_ShownImage;
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);

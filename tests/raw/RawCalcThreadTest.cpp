@@ -216,6 +216,26 @@ TEST_F(RawCalcThread, TheLargeViewKeepsItsFrameWhilePendingThenShowsTheResultOne
             ASSERT_EQ(frame.pixel(3 + i, 3 + j) & 0xFFFFFF, expected.pixel(75 + i, 50 + j) & 0xFFFFFF) << i << " " << j;
 }
 
+TEST_F(RawCalcThread, EveryShownPixmapKeepsItsPixelsWhileOtherBuffersAreShown)
+{
+    auto view = MakeLabel(false);
+    auto thumbnail = MakeLabel(true);
+    const auto grey = [](const QPixmap& pixmap) { return qRed(pixmap.toImage().pixel(20, 15)); };
+    std::vector<uint16_t> mid(size_t(40) * 30 * 3, 0x8000);
+    std::vector<uint16_t> dark(mid.size(), 0x2000);
+    std::vector<uint16_t> light(mid.size(), 0xF000);
+    view->ShowBuffer({mid.data(), QSize(40, 30)});
+    const QPixmap held = view->pixmap();
+    // Both labels convert through the one display buffer.
+    thumbnail->ShowBuffer({dark.data(), QSize(40, 30)});
+    EXPECT_EQ(grey(view->pixmap()), 0x80);
+    EXPECT_EQ(grey(thumbnail->pixmap()), 0x20);
+    view->ShowBuffer({light.data(), QSize(40, 30)});
+    EXPECT_EQ(grey(view->pixmap()), 0xF0);
+    EXPECT_EQ(grey(held), 0x80);
+    EXPECT_EQ(grey(thumbnail->pixmap()), 0x20);
+}
+
 TEST_F(RawCalcThread, TheRealChainBrightensTheShownImage)
 {
     auto label = MakeLabel(false);
