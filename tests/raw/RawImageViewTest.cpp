@@ -510,6 +510,29 @@ TEST_F(RawImageView, TheLocksAbortEndsEitherPickingMode)
     }
 }
 
+TEST_F(RawImageView, EndingAModeLeavesAnotherHoldersLockAlone)
+{
+    CRawModuleImage* view = MakeView(606, 406, 300, 200);
+    ConnectAsTheWindow();
+    // A calculation holds the lock (no requester).
+    ASSERT_TRUE(m_window->LockInput(nullptr));
+    struct Case
+    {
+        void (CRawModuleImage::*slot)(bool);
+        int mode;
+    };
+    for (const Case& c : {Case{&CRawModuleImage::OnPickColor, CRawModuleImage::eMODE_PICK_COLOR},
+                          Case{&CRawModuleImage::OnPickRotate, CRawModuleImage::eMODE_PICK_ROTATE}}) {
+        (view->*c.slot)(true);
+        EXPECT_EQ(view->m_eMode, c.mode);
+        (view->*c.slot)(false);
+        EXPECT_EQ(view->m_eMode, CRawModuleImage::eMODE_NONE);
+        EXPECT_TRUE(m_window->m_bInputLocked) << c.mode;
+        EXPECT_EQ(m_window->m_pLockRequester, nullptr) << c.mode;
+    }
+    m_window->UnlockInput();
+}
+
 TEST_F(RawImageView, TheReadoutFollowsThePointerOverTheImage)
 {
     CRawModuleImage* view = MakeView(606, 406, 300, 200);
