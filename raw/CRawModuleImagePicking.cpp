@@ -16,7 +16,6 @@
 #include <QCursor>
 #include <QMouseEvent>
 
-#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
