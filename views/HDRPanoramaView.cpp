@@ -6,6 +6,7 @@
 #include "engine/core/MP_State.h"
 #include "toolkit/GUI_ButtonStyles.h"
 #include "toolkit/GUI_Cursors.h"
+#include "toolkit/GUI_TextFit.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -84,6 +85,8 @@ HDRPanoramaView::HDRPanoramaView(QWidget* parent) : HDRInfoDialog(parent)
     row->addWidget(m_pAutoButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     row->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);
     column->addLayout(row);
+
+    GUI::LetTextsFit(this);
 
     setResetState();
     m_iFrameCounter = 0;

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -159,12 +160,18 @@ TEST_F(PanoramaView, TheViewIsTheScreensMultipleOf32AndTheButtonsFollowTheScreen
     for (const Case& c : {Case{1920, {120, 34}, {34, 34}, {90, 34}}, Case{3840, {150, 42}, {42, 42}, {120, 42}}}) {
         SCOPED_TRACE(c.screenWidth);
         m_screen.Set(c.screenWidth);
-        const HDRPanoramaView view(nullptr);
-        EXPECT_EQ(view.m_pResetButton->size(), c.reset);
+        HDRPanoramaView view(nullptr);
+        view.show();
+        // A text wider than its button widens the button.
+        auto fitted = [](const QPushButton* b, QSize size) {
+            return QSize(std::max(size.width(), b->sizeHint().width()), size.height());
+        };
+        EXPECT_EQ(view.m_pResetButton->size(), fitted(view.m_pResetButton, c.reset));
         EXPECT_EQ(view.m_pVertikalInvertButton->size(), c.invert);
         EXPECT_EQ(view.m_pHorizontalInvertButton->size(), c.invert);
-        EXPECT_EQ(view.m_pAutoButton->size(), c.automatic);
-        EXPECT_EQ(view.m_pExitButton->size(), c.automatic);
+        EXPECT_EQ(view.m_pAutoButton->size(), fitted(view.m_pAutoButton, c.automatic));
+        EXPECT_EQ(view.m_pExitButton->size(), fitted(view.m_pExitButton, c.automatic));
+        view.done(0);
     }
 
     struct ButtonCase
