@@ -3,9 +3,15 @@
 // a 1 MP image at 1:1; held against a memcpy of the 24 MP image (144 MB) in the
 // same run and against QImage::scaled (fast) as the peer. Also the picker image
 // of the curve type at 383 x 383, which is drawn on every drag step, and the
-// comparison view of the compare dock against a copy of its output.
+// comparison view of the compare dock against a copy of its output. The
+// panorama viewer's projection from an 8000 x 4000 panorama at 1728 x 864 and
+// 3456 x 1728 with one and all threads, beside the same view with every tile
+// projected exactly and a copy of its output.
+#include "BenchEngine.h"
+
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_CompareView.h"
+#include "engine/pixels/MP_PanoramaView.h"
 #include "engine/pixels/MP_PickerImage.h"
 #include "engine/pixels/MP_ViewRender.h"
 
@@ -15,6 +21,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -155,6 +162,62 @@ void BM_CopyCompareOutput(benchmark::State& state)
     state.SetLabel(large ? "432x432" : "1920x1080");
 }
 
+// ---- the panorama viewer's projection ----
+
+constexpr Size kPanorama{8000, 4000};
+
+const std::vector<uint16_t>& panorama()
+{
+    static std::vector<uint16_t> pano;
+    if (pano.empty()) {
+        pano.resize(size_t(kPanorama.w) * size_t(kPanorama.h) * 3);
+        for (size_t i = 0; i < pano.size(); ++i)
+            pano[i] = uint16_t(i * 2246822519u >> 16);
+    }
+    return pano;
+}
+
+Size panoramaView(int64_t shape) { return shape == 0 ? Size{1728, 864} : Size{3456, 1728}; }
+
+// range(0): 0 the view 1728 x 864, 1 3456 x 1728; range(1): 0 one thread, 1
+// all; range(2): 0 the tiles, 1 every tile exact. The viewer's start angles,
+// a little above the horizon.
+void BM_RenderPanoramaView(benchmark::State& state)
+{
+    const Size view = panoramaView(state.range(0));
+    const int threads = state.range(1) == 0 ? 1 : benchAllThreads();
+    const bool exact = state.range(2) == 1;
+    const auto& pano = panorama();
+    std::vector<uint32_t> out(size_t(view.w) * size_t(view.h), 1);
+    benchStartEngine(threads);
+    for (auto _ : state) {
+        if (exact)
+            MP_RenderPanoramaViewExact(-1.57f, 0.2f, 1.0f, view.w, view.h, view.w, kPanorama.w, kPanorama.h,
+                                       pano.data(), out.data());
+        else
+            MP_RenderPanoramaView(-1.57f, 0.2f, 1.0f, view.w, view.h, view.w, kPanorama.w, kPanorama.h, pano.data(),
+                                  out.data());
+        benchmark::DoNotOptimize(out.data());
+    }
+    benchStartEngine(benchAllThreads());
+    pixels(state, size_t(view.w) * view.h);
+    state.SetLabel(std::to_string(view.w) + "x" + std::to_string(view.h) + ", " + std::to_string(threads) +
+                   (threads == 1 ? " thread" : " threads") + (exact ? ", every tile exact" : ", tiles"));
+}
+
+// The roofline of the projection: copying its output once.
+void BM_CopyPanoramaOutput(benchmark::State& state)
+{
+    const Size view = panoramaView(state.range(0));
+    std::vector<uint32_t> src(size_t(view.w) * size_t(view.h), 3), dst(src.size(), 1);
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), src.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(dst.data());
+    }
+    pixels(state, size_t(view.w) * view.h);
+    state.SetLabel(std::to_string(view.w) + "x" + std::to_string(view.h));
+}
+
 } // namespace
 
 BENCHMARK(BM_RenderCompareView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -166,6 +229,11 @@ BENCHMARK(BM_RenderRGB48View)
     ->UseRealTime();
 BENCHMARK(BM_QImageScaledFast)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawPickerImageCurve)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderPanoramaView)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_CopyPanoramaOutput)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
