@@ -263,7 +263,10 @@ public:
     std::vector<uint32_t> m_aRadarPixels;
     int m_iRadarMode = 0;
     bool m_bRadarLocked = false;
-    QPushButton* m_pGreyScaleResetButton = nullptr;
+    // The grey conversion panel: back to hue 180 and intensity 0, and the
+    // eight colour filters white, red, orange, yellow, green, cyan, blue, violet.
+    QPushButton* m_pFarbfilterResetButton = nullptr;
+    std::array<QPushButton*, 8> m_pFarbfilterButtons{};
     std::array<SFilmType, FILM_TYPE_COUNT> m_sFilmTypes{};
     QPushButton* m_pFilmTypResetButton = nullptr;
     QPushButton* m_pFilmTypPreButton = nullptr;
@@ -273,8 +276,15 @@ public:
     HDRSlider* m_pTonemappingEdgeProtectSlider = nullptr;
     std::array<QPushButton*, 3> m_pTonemappingMultipleButtons{};
     std::array<QPushButton*, 11> m_pStructureTypButtons{};
+    QPushButton* m_pStructureShowButton = nullptr;
+    QPushButton* m_pStructureToZeroButton = nullptr;
+    QPushButton* m_pStructureToFullButton = nullptr;
+    // The thin lines above and below the category sliders.
+    std::array<QWidget*, 2> m_pStructureSeparators{};
     HDRSlider* m_pStructureSmoothSlider = nullptr;
     std::array<HDRSlider*, 4> m_pStructureSliders{};
+    // The category colours 0xRRGGBB of the selected structure type.
+    std::array<int, 4> m_iStructureColors{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
     HDRSlider* m_pOptimizeOpacitySlider = nullptr;
     // Denoise, gamma, contrast, colour, sharpen.
     std::array<QPushButton*, eOptCount> m_aOptimizeButtons{};
@@ -336,6 +346,19 @@ public slots:
     void UWResetValues();
     void UWOpenCategoriesBySliderValues();
     void UWResetButtonClicked();
+    // The light effect panel.
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
+    // The structure detection panel.
+    void structureTypButtonClicked();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+    void structureSliderChanged();
+    // The grey conversion panel.
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void GreyScaleChanged();
     void filmTypResetButtonClicked();
     void filmTypIndexChanged();
     void handleFilmTypIndexChanged();
@@ -382,6 +405,10 @@ private:
     void InitializeFilmtypes();
     void InitializeMultipleTonemapping();
     void InitializeStructureDetection();
+    // The structure settings to every preset's stack and the current one.
+    void handOverStructureSettings();
+    // The four category sliders at one fraction; false when all stood there.
+    bool setStructureCategoriesTo(float fraction);
     void InitializeUnderWaterArea();
     // Underwater presets: sets the sliders from first on with the preset's
     // values, the sliders' signals blocked.

@@ -142,15 +142,6 @@ QPushButton* MakePanelButton(QGroupBox* box, bool checkable)
 }
 } // namespace
 
-void HDRPostProcessingDockWidget::InitializeGreyConversion()
-{
-    m_pGreyScaleGroupBox = addPanelSection(tr("Grauwandlung"));
-    m_pGreyScaleColorSlider = MakePanelSlider(m_pGreyScaleGroupBox, 0.5f);
-    m_pGreyScaleIntensitySlider = MakePanelSlider(m_pGreyScaleGroupBox, 0.0f);
-    m_pGreyScaleResetButton = MakePanelButton(m_pGreyScaleGroupBox, false);
-    updateGreyScaleResetButton();
-}
-
 void HDRPostProcessingDockWidget::InitializeFilmtypes()
 {
     m_pFilmTypGroupBox = addPanelSection(tr("Filmtyp"));
@@ -178,26 +169,6 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
             &HDRPostProcessingDockWidget::filmTypIntensitySliderChanged);
     connect(m_pFilmTypGrainingSlider, &HDRSlider::valueUpdated, this,
             &HDRPostProcessingDockWidget::filmTypGrainingSliderChanged);
-}
-
-void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
-{
-    m_pTonemappingMultipleGroupBox = addPanelSection(tr("Lichtwirkung"));
-    for (QPushButton*& button : m_pTonemappingMultipleButtons)
-        button = MakePanelButton(m_pTonemappingMultipleGroupBox, true);
-    m_pTonemappingEdgeProtectSlider = MakePanelSlider(m_pTonemappingMultipleGroupBox, 0.5f);
-    syncMultipleTonemappingButtons();
-}
-
-void HDRPostProcessingDockWidget::InitializeStructureDetection()
-{
-    m_pStructureGroupBox = addPanelSection(tr("Struktur-Assistent"));
-    for (QPushButton*& button : m_pStructureTypButtons)
-        button = MakePanelButton(m_pStructureGroupBox, true);
-    m_pStructureSmoothSlider = MakePanelSlider(m_pStructureGroupBox, 0.25f);
-    for (HDRSlider*& slider : m_pStructureSliders)
-        slider = MakePanelSlider(m_pStructureGroupBox, 1.0f);
-    SetStructureTyp(0);
 }
 
 void HDRPostProcessingDockWidget::InitializeOptimizerArea()
@@ -267,52 +238,6 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
 void HDRPostProcessingDockWidget::setSettingsPath(const QString& path)
 {
     m_strSettingsPath = path;
-}
-
-void HDRPostProcessingDockWidget::updateGreyScaleResetButton()
-{
-    const bool atReset = std::abs(m_pGreyScaleColorSlider->valueFraction() - 0.5f) <= 0.001f &&
-                         std::abs(m_pGreyScaleIntensitySlider->valueFraction()) <= 0.001f;
-    m_pGreyScaleResetButton->setEnabled(!atReset);
-}
-
-void HDRPostProcessingDockWidget::syncMultipleTonemappingButtons()
-{
-    const int mode = MP_UI_GetTonemappingMultipleMode();
-    for (QPushButton* button : m_pTonemappingMultipleButtons)
-        button->setChecked(false);
-    m_pTonemappingMultipleButtons[mode == 1 ? 1 : mode == 2 ? 2 : 0]->setChecked(true);
-}
-
-void HDRPostProcessingDockWidget::SetStructureTyp(int type)
-{
-    type = std::clamp(type, 0, int(m_pStructureTypButtons.size()) - 1);
-    for (QPushButton* button : m_pStructureTypButtons)
-        button->setChecked(false);
-    m_pStructureTypButtons[size_t(type)]->setChecked(true);
-    for (HDRSlider* slider : m_pStructureSliders)
-        slider->setEnabledSilently(type != 0);
-}
-
-void HDRPostProcessingDockWidget::setStructureSliderValues(float smoothing, float value1, float value2, float value3,
-                                                           float value4)
-{
-    const float values[] = {value1, value2, value3, value4};
-    const QSignalBlocker blockSmooth(m_pStructureSmoothSlider);
-    m_pStructureSmoothSlider->setValueFraction(smoothing);
-    for (size_t i = 0; i < m_pStructureSliders.size(); ++i) {
-        const QSignalBlocker block(m_pStructureSliders[i]);
-        m_pStructureSliders[i]->setValueFraction(values[i]);
-    }
-}
-
-int HDRPostProcessingDockWidget::structureTyp() const
-{
-    int type = 0;
-    for (size_t i = 0; i < m_pStructureTypButtons.size(); ++i)
-        if (m_pStructureTypButtons[i]->isChecked())
-            type = int(i);
-    return type;
 }
 
 void HDRPostProcessingDockWidget::panoramaModeClicked()

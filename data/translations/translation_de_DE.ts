@@ -1565,7 +1565,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
-        <translation>Verzeichnung – Drehung: von „links“ bis „rechts“ (-1200 bis 1200 &apos;).</translation>
+        <translation>Verzeichnung – Drehung: von „links“ bis „rechts“ (-1200 bis 1200 ').</translation>
     </message>
     <message>
         <source>Vertikal</source>
@@ -1773,7 +1773,7 @@
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>Fotos, RAW-Dateien und Videos verbessern&lt;/H4&gt;&lt;p&gt;© Zevuvez Ozurode. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;Dieses Programm wird ohne jede Gewährleistung bereitgestellt, soweit das Gesetz dies zulässt.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>Fotos, RAW-Dateien und Videos verbessern&lt;/H4&gt;&lt;p&gt;© Zevuvez Ozurode. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;Dieses Programm wird ohne jede Gewährleistung bereitgestellt, soweit das Gesetz dies zulässt.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
@@ -2506,8 +2506,8 @@
         <translation>Ergebnisbild in die Zwischenablage...</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;pelion&apos;-Produktfamilie.</source>
-        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;pelion&apos;-Produktfamilie.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'pelion'-Produktfamilie.</source>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'pelion'-Produktfamilie.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -2614,8 +2614,8 @@
         <translation>Addon Informationen</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der &apos;pelion&apos;-Produktfamilie für die Übertragung.</source>
-        <translation>Wählen Sie eine Anwendung der &apos;pelion&apos;-Produktfamilie für die Übertragung.</translation>
+        <source>Wählen Sie eine Anwendung der 'pelion'-Produktfamilie für die Übertragung.</source>
+        <translation>Wählen Sie eine Anwendung der 'pelion'-Produktfamilie für die Übertragung.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>ZavaveRudiz Pelion Start</source>
-        <translation>&lt;center&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;h2&gt;Willkommen bei ZavaveRudiz Pelion&lt;/h2&gt;&lt;p&gt;ZavaveRudiz Pelion macht aus einer Belichtungsreihe oder einem einzelnen Foto ein ausgewogenes Bild mit Zeichnung in Lichtern und Schatten, entwickelt RAW-Dateien und bearbeitet Videos.&lt;/p&gt;&lt;/center&gt;&lt;p&gt;&lt;b&gt;So fangen Sie an:&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Öffnen Sie mit „Datei“ → „Bild laden...“ ein Foto oder wählen Sie mehrere Aufnahmen einer Belichtungsreihe.&lt;/li&gt;&lt;li&gt;Wählen Sie links eine Voreinstellung; ein Klick zeigt das Ergebnis sofort.&lt;/li&gt;&lt;li&gt;Verfeinern Sie das Bild im Post-Processing und speichern Sie es mit „Ergebnisbild speichern...“.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Die Beispielprojekte im Menü „Datei“ zeigen, was möglich ist.&lt;/p&gt;</translation>
+        <translation>&lt;center&gt;&lt;p&gt;&lt;img src="startup.png"&gt;&lt;/p&gt;&lt;h2&gt;Willkommen bei ZavaveRudiz Pelion&lt;/h2&gt;&lt;p&gt;ZavaveRudiz Pelion macht aus einer Belichtungsreihe oder einem einzelnen Foto ein ausgewogenes Bild mit Zeichnung in Lichtern und Schatten, entwickelt RAW-Dateien und bearbeitet Videos.&lt;/p&gt;&lt;/center&gt;&lt;p&gt;&lt;b&gt;So fangen Sie an:&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Öffnen Sie mit „Datei“ → „Bild laden...“ ein Foto oder wählen Sie mehrere Aufnahmen einer Belichtungsreihe.&lt;/li&gt;&lt;li&gt;Wählen Sie links eine Voreinstellung; ein Klick zeigt das Ergebnis sofort.&lt;/li&gt;&lt;li&gt;Verfeinern Sie das Bild im Post-Processing und speichern Sie es mit „Ergebnisbild speichern...“.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Die Beispielprojekte im Menü „Datei“ zeigen, was möglich ist.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
@@ -5906,6 +5906,106 @@
         <source>Vergleichsansicht</source>
         <translation>Vergleichsansicht</translation>
     </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Setzt den Farbfilter zurück: kein Filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Kein Farbfilter: alle Farben gleich hell.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Rotfilter: helles Rot, dunkler blauer Himmel.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Orangefilter: hellere Haut, dunklerer Himmel.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Gelbfilter: mehr Kontrast zwischen Himmel und Wolken.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Grünfilter: helleres Laub.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Cyanfilter: helles Wasser und heller Himmel.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Blaufilter: heller Himmel, dunkleres Rot.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Violettfilter: helles Violett und Blau.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tageslicht: jeder Tonemapper wirkt einmal.</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dämmerung</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Dämmerung: jeder Tonemapper wirkt zweimal.</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Nacht: jeder Tonemapper wirkt dreimal.</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detailschutz</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
@@ -5970,16 +6070,16 @@
         <translation>Voreinstellung löschen</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+        <translation>Soll die Voreinstellung "%1" wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
         <translation>Voreinstellung zurücksetzen</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+        <translation>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</translation>
     </message>
 </context>
 <context>

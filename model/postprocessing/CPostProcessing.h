@@ -73,6 +73,8 @@ public:
     int structureType() const { return m_iStructureType; }
     float structureSmoothing() const { return m_fStructureSmoothing; }
     uint32_t structureColor(int i) const { return m_uiStructureColors[i & 3]; }
+    float structureWeight(int i) const { return m_fStructureWeights[i & 3]; }
+    bool structureShown() const { return m_bShowStructure; }
     void setFilmType(int type) { m_iFilmType = type; }
     int filmType() const { return m_iFilmType; }
     void setExposureSeries(CExposureSeries* series) { m_pExposureSeries = series; }

@@ -49,22 +49,13 @@ std::string CatalogueLines(const std::string& printed)
 
 // The dock built in an application folder of its own, whose settings folder
 // holds the film-type catalogue the test writes (none when it is null).
-class FilmTypeTest : public PPPanelTest
+class FilmTypeTest : public PPAppFolderPanelTest
 {
 protected:
     void SetUp() override
     {
-        m_savedFolder = QDir::currentPath();
-        ASSERT_TRUE(m_appFolder.isValid());
-        ASSERT_TRUE(QDir(m_appFolder.path()).mkpath("settings"));
-        ASSERT_TRUE(QDir::setCurrent(m_appFolder.path()));
         MP_UI_SetFilmTypPrePost(1);
-        PPPanelTest::SetUp();
-    }
-    void TearDown() override
-    {
-        PPPanelTest::TearDown();
-        QDir::setCurrent(m_savedFolder);
+        PPAppFolderPanelTest::SetUp();
     }
     // Builds the dock anew over this catalogue and returns what it printed.
     std::string BuildWith(const QByteArray& catalogue)
@@ -90,8 +81,6 @@ protected:
         return texts;
     }
 
-    QTemporaryDir m_appFolder;
-    QString m_savedFolder;
 };
 
 using FilmTypeCatalogue = FilmTypeTest;

@@ -12,6 +12,8 @@
 #include "tests/common/UsageEventRecorder.h"
 #include "tests/common/WidgetInput.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <vector>
@@ -84,4 +86,28 @@ protected:
     PPRecomputeCounter m_recomputed;
     PPPresetPreviewCounter m_previews;
     UsageEventRecorder m_usage;
+};
+
+// The panel tests whose dock reads the application's settings folder: the
+// dock is built in an application folder of its own (the current folder)
+// with an empty "settings" folder.
+class PPAppFolderPanelTest : public PPPanelTest
+{
+protected:
+    void SetUp() override
+    {
+        m_savedFolder = QDir::currentPath();
+        ASSERT_TRUE(m_appFolder.isValid());
+        ASSERT_TRUE(QDir(m_appFolder.path()).mkpath("settings"));
+        ASSERT_TRUE(QDir::setCurrent(m_appFolder.path()));
+        PPPanelTest::SetUp();
+    }
+    void TearDown() override
+    {
+        PPPanelTest::TearDown();
+        QDir::setCurrent(m_savedFolder);
+    }
+
+    QTemporaryDir m_appFolder;
+    QString m_savedFolder;
 };
