@@ -141,14 +141,20 @@ GUI::CPushButton* CVideoDockWidget::CreatePositionButton(const char* name, int w
 QHBoxLayout* CVideoDockWidget::CreateSettingsRow()
 {
     using SDstDesc = CMovieHandling::SDstDesc;
-    m_pSrcPlayButton = CreateToolButton("VideoUI_Play", QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window Quellvideo Abspielen"), false);
-    m_pDstPlayButton = CreateToolButton("VideoUI_PlayResult", QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window Zielvideo Abspielen"), false);
+    m_pSrcPlayButton = CreateToolButton("VideoUI_Play",
+        QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window Quellvideo Abspielen"), false);
+    m_pDstPlayButton = CreateToolButton("VideoUI_PlayResult",
+        QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window Zielvideo Abspielen"), false);
     m_pResolutionLabel = new QLabel("Placeholder", this);
     m_pLengthLabel = new QLabel("Placeholder", this);
-    m_pCopyAudioButton = CreateToolButton("VideoUI_Audio", QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window Copy Audio"), true);
-    m_pCopyMetadataButton = CreateToolButton("VideoUI_Meta", QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window Copy Metadata"), true);
-    m_pFlipXButton = CreateToolButton("VideoUI_Mirror", QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window FlipX"), true);
-    m_pFlipYButton = CreateToolButton("VideoUI_Flip", QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window FlipY"), true);
+    m_pCopyAudioButton = CreateToolButton("VideoUI_Audio",
+        QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window Copy Audio"), true);
+    m_pCopyMetadataButton = CreateToolButton("VideoUI_Meta",
+        QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window Copy Metadata"), true);
+    m_pFlipXButton = CreateToolButton("VideoUI_Mirror",
+        QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window FlipX"), true);
+    m_pFlipYButton = CreateToolButton("VideoUI_Flip",
+        QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window FlipY"), true);
     m_pCodecComboBox = CreateComboBox(s_slCodecNames, VideoDockItemData({SDstDesc::eCODEC0, SDstDesc::eCODEC1}),
                                       QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window Codec"));
     m_pQualityComboBox = CreateComboBox(
@@ -159,7 +165,8 @@ QHBoxLayout* CVideoDockWidget::CreateSettingsRow()
                                          VideoDockItemData({SDstDesc::eUNCHANGED, SDstDesc::eSLIGHT, SDstDesc::eSTRONG,
                                                             SDstDesc::eINTENSIVE, SDstDesc::eMAXIMAL}),
                                          QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window Artefact"));
-    m_pExpandTimelineButton = CreateToolButton("VideoExpandTimeline", QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Expand Timeline"), false);
+    m_pExpandTimelineButton = CreateToolButton("VideoExpandTimeline",
+        QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Expand Timeline"), false);
 
     QHBoxLayout* row = NewVideoDockRow();
     row->addWidget(m_pSrcPlayButton);
@@ -201,12 +208,18 @@ QHBoxLayout* CVideoDockWidget::CreateSettingsRow()
 
 QHBoxLayout* CVideoDockWidget::CreatePositionRow()
 {
-    m_pPosStartButton = CreatePositionButton("toStart", 42, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Start"));
-    m_pPosLeftButton = CreatePositionButton("toLeft1sec", 32, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Left"));
-    m_pPosStepLeftButton = CreatePositionButton("toLeft1fps", 32, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Step Left"));
-    m_pPosCenterButton = CreatePositionButton("toCenter", 42, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Center"));
-    m_pPosStepRightButton = CreatePositionButton("toRight1fps", 32, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Step Right"));
-    m_pPosRightButton = CreatePositionButton("toRight1sec", 32, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Right"));
+    m_pPosStartButton = CreatePositionButton("toStart", 42,
+        QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Start"));
+    m_pPosLeftButton = CreatePositionButton("toLeft1sec", 32,
+        QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Left"));
+    m_pPosStepLeftButton = CreatePositionButton("toLeft1fps", 32,
+        QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Step Left"));
+    m_pPosCenterButton = CreatePositionButton("toCenter", 42,
+        QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Center"));
+    m_pPosStepRightButton = CreatePositionButton("toRight1fps", 32,
+        QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Step Right"));
+    m_pPosRightButton = CreatePositionButton("toRight1sec", 32,
+        QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Right"));
     m_pPosEndButton = CreatePositionButton("toEnd", 42, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position End"));
 
     QHBoxLayout* row = NewVideoDockRow();
@@ -240,7 +253,8 @@ QHBoxLayout* CVideoDockWidget::CreateSaveRow()
     m_pSaveButton = new GUI::CPushButton(tr("Video Speichern"), this, true);
     m_pSaveButton->setFixedSize(4 * GUI::ScaleToScreen(76, 1.0f), GUI::ScaleToScreen(34, 1.0f));
     m_pSaveButton->setIcon(QIcon::fromTheme("VideoUI_Save"));
-    m_pSaveButton->setToolTip(VideoDockToolTip(QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window Speichern")));
+    m_pSaveButton->setToolTip(
+        VideoDockToolTip(QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Video Window Speichern")));
     GUI::SetButtonStyle(m_pSaveButton);
     QHBoxLayout* row = NewVideoDockRow();
     row->addItem(new QSpacerItem(1, 10, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));

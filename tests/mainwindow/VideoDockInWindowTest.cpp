@@ -108,7 +108,8 @@ TEST_F(VideoDockInWindow, TheLoadedClipShowsItsFactsAndFillsTheStrip)
     ASSERT_FALSE(clip.isEmpty());
     Load(clip);
     ASSERT_TRUE(Dock()->isVisible());
-    EXPECT_EQ(Dock()->windowTitle(), QCoreApplication::translate("HDRMainWindow", "Videoeinstellungen") + " - clip.mp4");
+    EXPECT_EQ(Dock()->windowTitle(),
+              QCoreApplication::translate("HDRMainWindow", "Videoeinstellungen") + " - clip.mp4");
     EXPECT_EQ(Dock()->m_pResolutionLabel->text(), "Auflösung: 320 x 240 px");
     EXPECT_EQ(Dock()->m_pLengthLabel->text(), "Länge: 00:00:02.000  (25 fps)");
     EXPECT_EQ(Dock()->m_iLengthMs, 2000);
