@@ -208,43 +208,45 @@ QHBoxLayout* CVideoDockWidget::CreateSettingsRow()
 
 QHBoxLayout* CVideoDockWidget::CreatePositionRow()
 {
-    m_pPosStartButton = CreatePositionButton("toStart", 42,
-        QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Start"));
-    m_pPosLeftButton = CreatePositionButton("toLeft1sec", 32,
-        QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Left"));
-    m_pPosStepLeftButton = CreatePositionButton("toLeft1fps", 32,
-        QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Step Left"));
-    m_pPosCenterButton = CreatePositionButton("toCenter", 42,
-        QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Center"));
-    m_pPosStepRightButton = CreatePositionButton("toRight1fps", 32,
-        QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Step Right"));
-    m_pPosRightButton = CreatePositionButton("toRight1sec", 32,
-        QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Right"));
-    m_pPosEndButton = CreatePositionButton("toEnd", 42, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position End"));
-
+    // Left to right; a fixed gap separates the groups start | seconds and
+    // frames back | centre | frames and seconds forward | end.
+    struct SPositionButton
+    {
+        GUI::CPushButton* CVideoDockWidget::*member;
+        const char* name;
+        int width;
+        const char* toolTip;
+        void (CVideoDockWidget::*slot)();
+        bool gapBefore;
+    };
+    using W = CVideoDockWidget;
+    const SPositionButton buttons[] = {
+        {&W::m_pPosStartButton, "toStart", 42, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Start"),
+         &W::OnPosStart, false},
+        {&W::m_pPosLeftButton, "toLeft1sec", 32, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Left"),
+         &W::OnPosLeft, true},
+        {&W::m_pPosStepLeftButton, "toLeft1fps", 32,
+         QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Step Left"), &W::OnPosStepLeft, false},
+        {&W::m_pPosCenterButton, "toCenter", 42, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Center"),
+         &W::OnPosCenter, true},
+        {&W::m_pPosStepRightButton, "toRight1fps", 32,
+         QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Step Right"), &W::OnPosStepRight, true},
+        {&W::m_pPosRightButton, "toRight1sec", 32, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position Right"),
+         &W::OnPosRight, false},
+        {&W::m_pPosEndButton, "toEnd", 42, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Position End"), &W::OnPosEnd,
+         true},
+    };
     QHBoxLayout* row = NewVideoDockRow();
-    const auto gap = [row] { row->addItem(new QSpacerItem(10, 10, QSizePolicy::Fixed, QSizePolicy::Fixed)); };
     row->addItem(new QSpacerItem(1, 10, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
-    row->addWidget(m_pPosStartButton, 0, Qt::AlignHCenter);
-    gap();
-    row->addWidget(m_pPosLeftButton, 0, Qt::AlignHCenter);
-    row->addWidget(m_pPosStepLeftButton, 0, Qt::AlignHCenter);
-    gap();
-    row->addWidget(m_pPosCenterButton, 0, Qt::AlignHCenter);
-    gap();
-    row->addWidget(m_pPosStepRightButton, 0, Qt::AlignHCenter);
-    row->addWidget(m_pPosRightButton, 0, Qt::AlignHCenter);
-    gap();
-    row->addWidget(m_pPosEndButton, 0, Qt::AlignHCenter);
+    for (const SPositionButton& spec : buttons) {
+        GUI::CPushButton* button = CreatePositionButton(spec.name, spec.width, spec.toolTip);
+        this->*spec.member = button;
+        if (spec.gapBefore)
+            row->addItem(new QSpacerItem(10, 10, QSizePolicy::Fixed, QSizePolicy::Fixed));
+        row->addWidget(button, 0, Qt::AlignHCenter);
+        connect(button, &QPushButton::pressed, this, spec.slot);
+    }
     row->addItem(new QSpacerItem(1, 10, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
-
-    connect(m_pPosStartButton, &QPushButton::pressed, this, &CVideoDockWidget::OnPosStart);
-    connect(m_pPosLeftButton, &QPushButton::pressed, this, &CVideoDockWidget::OnPosLeft);
-    connect(m_pPosStepLeftButton, &QPushButton::pressed, this, &CVideoDockWidget::OnPosStepLeft);
-    connect(m_pPosCenterButton, &QPushButton::pressed, this, &CVideoDockWidget::OnPosCenter);
-    connect(m_pPosStepRightButton, &QPushButton::pressed, this, &CVideoDockWidget::OnPosStepRight);
-    connect(m_pPosRightButton, &QPushButton::pressed, this, &CVideoDockWidget::OnPosRight);
-    connect(m_pPosEndButton, &QPushButton::pressed, this, &CVideoDockWidget::OnPosEnd);
     return row;
 }
 
