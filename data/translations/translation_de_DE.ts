@@ -1753,6 +1753,94 @@
         <source>Länge: %1</source>
         <translation>Länge: %1</translation>
     </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Quellvideo im Standardprogramm abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Zuletzt gespeichertes Video im Standardprogramm abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Tonspuren des Quellvideos übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Metadaten des Quellvideos übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Video horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Video vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Codec des gespeicherten Videos</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Qualität des gespeicherten Videos</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Stärke der Verringerung von Kompressionsartefakten</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Mehr Vorschaubilder in der Zeitleiste zeigen</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message>
+        <source>Video Quality:</source>
+        <translation>Videoqualität:</translation>
+    </message>
+    <message>
+        <source>Video Artefact:</source>
+        <translation>Artefakte:</translation>
+    </message>
+    <message>
+        <source>Video Position Start</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>Video Position Left</source>
+        <translation>Eine Sekunde zurück</translation>
+    </message>
+    <message>
+        <source>Video Position Step Left</source>
+        <translation>Ein Bild zurück</translation>
+    </message>
+    <message>
+        <source>Video Position Center</source>
+        <translation>Zur Mitte</translation>
+    </message>
+    <message>
+        <source>Video Position Step Right</source>
+        <translation>Ein Bild vor</translation>
+    </message>
+    <message>
+        <source>Video Position Right</source>
+        <translation>Eine Sekunde vor</translation>
+    </message>
+    <message>
+        <source>Video Position End</source>
+        <translation>Zum Ende</translation>
+    </message>
+    <message>
+        <source>Video Speichern</source>
+        <translation>Video Speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Video mit der aktuellen Bearbeitung speichern</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>

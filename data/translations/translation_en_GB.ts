@@ -1753,6 +1753,94 @@
         <source>Länge: %1</source>
         <translation>Length: %1</translation>
     </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Play the source video in the default player</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Play the last saved video in the default player</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Keep the audio tracks of the source video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Keep the metadata of the source video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Mirror the video horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Flip the video vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Codec of the saved video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Quality of the saved video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Strength of the compression artefact reduction</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Show more thumbnails in the timeline</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message>
+        <source>Video Quality:</source>
+        <translation>Video quality:</translation>
+    </message>
+    <message>
+        <source>Video Artefact:</source>
+        <translation>Artefacts:</translation>
+    </message>
+    <message>
+        <source>Video Position Start</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>Video Position Left</source>
+        <translation>One second back</translation>
+    </message>
+    <message>
+        <source>Video Position Step Left</source>
+        <translation>One frame back</translation>
+    </message>
+    <message>
+        <source>Video Position Center</source>
+        <translation>To the middle</translation>
+    </message>
+    <message>
+        <source>Video Position Step Right</source>
+        <translation>One frame forward</translation>
+    </message>
+    <message>
+        <source>Video Position Right</source>
+        <translation>One second forward</translation>
+    </message>
+    <message>
+        <source>Video Position End</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>Video Speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Save the video with the current editing</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>

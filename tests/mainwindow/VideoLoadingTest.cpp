@@ -12,6 +12,7 @@
 #include "video/CVideoDockWidget.h"
 
 #include <QAction>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace VideoFixtures;
@@ -71,7 +72,10 @@ TEST_F(VideoLoading, TheFirstFrameOpensAsTheSeriesImage)
     EXPECT_EQ(m_window->m_pVideoDock->m_SrcDesc.m_strPath, clip);
     EXPECT_TRUE(m_window->isEnabled());
     EXPECT_TRUE(m_window->saveResultVideoAct->isEnabled());
-    EXPECT_TRUE(PrivateFiles().isEmpty()) << PrivateFiles().join(' ').toStdString();
+    // The shown dock probed the loaded video: its probe reports stay as the
+    // caches the next job replaces; no frame or work file stays.
+    const QStringList left = PrivateFiles().filter(QRegularExpression("^(?!.*_Src(Format|Video\\d+)\\.ini$)"));
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
     EXPECT_TRUE(usage.events.contains("1200_VideoLoaded"));
     EXPECT_TRUE(usage.events.contains("1212_VideoFormatMP4"));
     EXPECT_TRUE(usage.events.contains("0055_Format_bmp"));

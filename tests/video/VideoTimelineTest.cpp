@@ -1,5 +1,16 @@
 #include "video/TimelineGeometry.h"
 
+#include "VideoFixtures.h"
+#include "tests/common/CoutCapture.h"
+#include "video/CTimelineLabel.h"
+#include "video/CVideoDockWidget.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -117,4 +128,87 @@ TEST(VideoTimelineGeometry, TimeLabelChangesSidesOnlyNearTheEdges)
         left = TimestampOnLeft(left, x, width, text, pt);
         EXPECT_EQ(left, expected) << x;
     }
+}
+
+// The label itself, in a dock without a main window and without a video.
+class VideoTimelineLabel : public VideoFixtures::VideoTest
+{
+protected:
+    void SetUp() override
+    {
+        CoutCapture quiet;
+        m_movie = std::make_unique<CMovieHandling>(nullptr);
+        m_dock = std::make_unique<CVideoDockWidget>("Video", nullptr, m_movie.get());
+    }
+    void TearDown() override
+    {
+        CoutCapture quiet;
+        m_dock.reset();
+        m_movie.reset();
+        VideoTest::TearDown();
+    }
+    CTimelineLabel* Strip() const { return m_dock->m_pTimeline; }
+
+    std::unique_ptr<CMovieHandling> m_movie;
+    std::unique_ptr<CVideoDockWidget> m_dock;
+};
+
+TEST_F(VideoTimelineLabel, StagesOutsideZeroToFiveChangeNothing)
+{
+    CoutCapture quiet;
+    for (int stage : {6, -1, 100}) {
+        Strip()->SetImageActiveState(stage);
+        EXPECT_EQ(Strip()->m_iActiveStage, 0) << stage;
+        EXPECT_FALSE(Strip()->m_bDirty) << stage;
+    }
+    for (int stage : {5, 0, 2}) {
+        Strip()->m_bDirty = false;
+        Strip()->SetImageActiveState(stage);
+        EXPECT_EQ(Strip()->m_iActiveStage, stage);
+        EXPECT_TRUE(Strip()->m_bDirty) << stage;
+    }
+    // Unknown video size: no stage above 0 fits.
+    EXPECT_EQ(Strip()->CalcHighestActiveStage(5000), 0);
+}
+
+TEST_F(VideoTimelineLabel, PositionsAreClampedAndTheKeysRoundTrip)
+{
+    CoutCapture quiet;
+    struct SCase { float in; float stored; };
+    for (const SCase c : {SCase{-0.5f, 0.0f}, SCase{0.25f, 0.25f}, SCase{3.0f, 1.0f}, SCase{NAN, 0.0f}}) {
+        Strip()->SetPosRel(c.in);
+        EXPECT_FLOAT_EQ(Strip()->m_fXPosRel, c.stored) << c.in;
+    }
+    QTemporaryDir folder;
+    QSettings settings(folder.path() + "/p.ini", QSettings::IniFormat);
+    Strip()->SetPosRel(0.75f);
+    Strip()->m_bFlipTimestamp = true;
+    Strip()->Save(&settings);
+    Strip()->Reset();
+    EXPECT_FLOAT_EQ(Strip()->m_fXPosRel, 0.0f);
+    EXPECT_FALSE(Strip()->m_bFlipTimestamp);
+    Strip()->Load(&settings);
+    EXPECT_FLOAT_EQ(Strip()->m_fXPosRel, 0.75f);
+    EXPECT_TRUE(Strip()->m_bFlipTimestamp);
+    struct SGarbage { QVariant value; float loaded; };
+    for (const SGarbage& g : {SGarbage{7, 1.0f}, SGarbage{-3, 0.0f}, SGarbage{"x", 0.0f}, SGarbage{"nan", 0.0f}}) {
+        settings.setValue("Timeline/m_fXPosRel", g.value);
+        Strip()->Load(&settings);
+        EXPECT_FLOAT_EQ(Strip()->m_fXPosRel, g.loaded) << g.value.toString().toStdString();
+    }
+}
+
+TEST_F(VideoTimelineLabel, WithoutAVideoTheStripStaysDirtyAndEmpty)
+{
+    CoutCapture quiet;
+    m_dock->m_SrcDesc.m_strPath = m_env.Work() + "/missing.mp4";
+    Strip()->m_bDirty = true;
+    Strip()->Refresh(false);
+    EXPECT_TRUE(Strip()->m_bDirty);
+    EXPECT_TRUE(Strip()->pixmap().isNull());
+    // A video without a known size gives the empty film strip only.
+    m_dock->m_SrcDesc.m_strPath = Clip();
+    EXPECT_FALSE(Strip()->UpdateImage(Clip(), QSize(-2, -2), 2000, false));
+    EXPECT_FALSE(Strip()->UpdateImage(Clip(), QSize(320, 240), 0, false));
+    EXPECT_FALSE(Strip()->UpdateImage(m_env.Work() + "/missing.mp4", QSize(320, 240), 2000, false));
 }
