@@ -33,6 +33,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -359,6 +360,40 @@ TEST_F(RawExposureStrip, ClicksSelectAndAlwaysAskForANewLargeView)
     ASSERT_EQ(updates.count(), 3);
     for (const QList<QVariant>& u : updates)
         EXPECT_EQ(u.at(0).toUInt(), 5u);
+}
+
+TEST_F(RawExposureStrip, ScrollingStartsAnUpdatePassOnlyWhileAThumbnailIsPending)
+{
+    LoadSeries(300, 200);
+    for (int i = 0; i < 6; ++i)
+        AddExposure(QString("more_%1.tif").arg(i), false, false, false);
+    MakeWindow();
+    CRawModuleExposureSeries* strip = m_window->m_pExposureSeries;
+    strip->Rebuild();
+    Show();
+    ASSERT_FALSE(strip->isHidden());
+    ASSERT_GT(strip->verticalScrollBar()->maximum(), 0);
+    {
+        CoutCapture quiet;
+        m_window->OnUpdate(2);
+    }
+    WaitForCalculation();
+    // The master's thumbnail is done; the others have no preview to develop.
+    EXPECT_FALSE(strip->m_Entries[0]->m_pLabel->m_bCalcPending);
+    EXPECT_FALSE(strip->m_Entries[0]->m_pLabel->pixmap().isNull());
+    EXPECT_TRUE(strip->m_Entries[6]->m_pLabel->m_bCalcPending);
+    QSignalSpy updates(strip, &CRawModuleExposureSeries::SigUpdate);
+    strip->verticalScrollBar()->setValue(0);
+    SendWheel(strip->viewport(), QPoint(20, 20), -1);
+    ASSERT_GT(strip->verticalScrollBar()->value(), 0);
+    ASSERT_EQ(updates.count(), 1);
+    EXPECT_EQ(updates.takeFirst().at(0).toUInt(), 4u);
+    // Nothing pending: scrolling asks for nothing.
+    for (CRawModuleExposure* entry : strip->m_Entries)
+        entry->m_pLabel->Reset();
+    SendWheel(strip->viewport(), QPoint(20, 20), 1);
+    EXPECT_EQ(strip->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(updates.count(), 0);
 }
 
 TEST_F(RawExposureStrip, WithoutAMasterNothingIsSelectedAndTheViewCalculatesNothing)
