@@ -37,9 +37,11 @@ CRawModuleHistogrammAera::CRawModuleHistogrammAera(CRawModule* parent) : HDRColl
         row->addWidget(element);
         return element;
     };
-    m_pRgbElement = addElement(tr("RGB:"), GUI::CColorElement::eRGB, tr("tooltip Raw Adjust Window Mouse Pos Color RGB"));
+    m_pRgbElement =
+        addElement(tr("RGB:"), GUI::CColorElement::eRGB, tr("tooltip Raw Adjust Window Mouse Pos Color RGB"));
     row->addItem(new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
-    m_pHslElement = addElement(tr("HSL:"), GUI::CColorElement::eHSL, tr("tooltip Raw Adjust Window Mouse Pos Color HSL"));
+    m_pHslElement =
+        addElement(tr("HSL:"), GUI::CColorElement::eHSL, tr("tooltip Raw Adjust Window Mouse Pos Color HSL"));
     row->addSpacing(2);
     layout->addLayout(row);
     OnSetMouseColor(false, QColor(0, 0, 0));

@@ -14,6 +14,7 @@
 
 #include <exception>
 #include <iostream>
+#include <utility>
 
 namespace {
 const char* const kRawModuleFolder = "RawModule";
@@ -52,8 +53,9 @@ bool CRawModule::SaveProject(QSettings&, const QString& dataPath)
         std::cout << "CRawModule::SaveProject() ->"
                   << " Saving data version  V" << kRawModuleVersionMajor << "." << kRawModuleVersionMinor
                   << std::endl;
-        const std::pair<const char*, const HDRCollapsible*> sections[] = {
-            {"OptionesAera", m_pOptionsArea}, {"HistogrammAera", m_pHistogramArea}, {"InformationAera", m_pInformationArea}};
+        const std::pair<const char*, const HDRCollapsible*> sections[] = {{"OptionesAera", m_pOptionsArea},
+                                                                          {"HistogrammAera", m_pHistogramArea},
+                                                                          {"InformationAera", m_pInformationArea}};
         for (const auto& [group, section] : sections) {
             settings.beginGroup(group);
             settings.setValue(kRawModuleOpenedKey, section->IsOpened());
