@@ -3,6 +3,7 @@
 #include "CRawModuleControls.h"
 #include "CRawModuleExposureSeries.h"
 #include "CRawModuleGroupData.h"
+#include "CRawModuleHistogramm.h"
 #include "CRawModuleHistogrammAera.h"
 #include "CRawModuleImage.h"
 #include "CRawModuleInformationAera.h"
@@ -41,6 +42,15 @@ void connectRawModuleByName(QObject* sender, const char* signal, QObject* receiv
         receiver->metaObject()->indexOfMethod(slotName.constData()) < 0)
         return;
     QObject::connect(sender, signal, receiver, slot);
+}
+
+// Points the view's histogram hook, where the view has one, at the histogram
+// of the section: the view hands it every buffer it shows.
+template <typename View>
+void pointRawModuleHistogramHook(View* view, CRawModuleHistogramm* histogram)
+{
+    if constexpr (requires { view->m_HistogramHook; })
+        view->m_HistogramHook = [histogram](const SRawModuleBufferDesc& desc) { histogram->SetImage(desc); };
 }
 } // namespace
 
@@ -118,6 +128,7 @@ CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent)
     connectRawModuleByName(m_pImage, SIGNAL(SigMouseColor(bool, QColor)), m_pHistogramArea,
                            SLOT(OnSetMouseColor(bool, QColor)));
     connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
+    pointRawModuleHistogramHook(m_pImage, m_pHistogramArea->m_pHistogramm);
 
     Clear();
 }
