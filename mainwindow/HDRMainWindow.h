@@ -859,6 +859,8 @@ public:
     QAction* compareWindowAct = nullptr;
     QAction* exitAct = nullptr;
     QAction* postProcessingAct = nullptr;
+    // Opens the RAW adjust window over the current series.
+    QAction* rawModuleAct = nullptr;
     QAction* restoreDefaultWindowStateAct = nullptr;
     QAction* propertiesAct = nullptr;
     QAction* resetInterfaceSettingsAct = nullptr;

@@ -77,6 +77,7 @@ const SMainWindowActionRow kActionsAfterChooser[] = {
     {&W::compareWindowAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Compare Window"), "CompareWindow", &W::OnCompareWindowAct, kOn, kOn, kOn},
     {&W::exitAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Beenden"), "ProgramQuit", &W::exit, kOff, kOn, kOn},
     {&W::postProcessingAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Tonemapping/Post-Processing"), "postProcessing", &W::postProcessing, kOn, kOff, kOn},
+    {&W::rawModuleAct, QT_TRANSLATE_NOOP("HDRMainWindow", "RAW-Entwicklung..."), "rawdevelopment", &W::rawModule, kOff, kOff, kOn},
     {&W::restoreDefaultWindowStateAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Fenster zurücksetzen"), "ResetWindowPositions", &W::resetWindowState, kOff, kOn, kOn},
     {&W::propertiesAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Einstellungen..."), "properties", &W::properties, kOff, kOn, kOn},
     {&W::resetInterfaceSettingsAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Interface"), "GlobalReset_Interface", &W::resetInterfaceSettings, kOff, kOn, kOn},

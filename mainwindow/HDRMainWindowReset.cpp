@@ -218,6 +218,7 @@ bool HDRMainWindow::resetProject()
     setUndoAct->setEnabled(false);
     getUndoAct->setEnabled(false);
     timelineWindowAct->setEnabled(false);
+    rawModuleAct->setEnabled(false);
 
     updateToolBar(false);
 

@@ -112,9 +112,7 @@ void HDRMainWindow::rawModule()
     MP_ClearBuffer();
     m_pImagePreview->saveViewState();
     const CThumbnailPause pause(postProcessingAct, m_pPresetsDockWidget);
-    SRawModuleData values;
-    if (m_pRawModule->Run(values))
-        developRawSeries(values);
+    m_pRawModule->Run();
     m_pImagePreview->restoreViewState();
 }
 

@@ -124,6 +124,7 @@ void HDRMainWindow::enterImageLoadedState(bool bFromProject, bool bPostProcessin
     saveProjectAsAct->setEnabled(true);
     setUndoAct->setEnabled(true);
     timelineWindowAct->setEnabled(true);
+    rawModuleAct->setEnabled(true);
     updateToolBar(true);
     loadAllTexturesOnce();
     if (seriesView)

@@ -22,6 +22,10 @@ public:
 
     static QString ResultName(int result);
 
+protected:
+    // True from CloseControlled() until the next Show().
+    bool IsClosingControlled() const { return m_bControlledClose; }
+
 private:
     bool m_bControlledClose = false;
 };

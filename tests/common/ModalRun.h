@@ -10,8 +10,9 @@
 #include <functional>
 
 // `during` runs once inside the modal run; a dialog it leaves open is
-// rejected. False when the dialog never became modal (it is rejected after
-// ten seconds of waiting, so nothing hangs).
+// rejected, again at every tick while it refuses (a busy dialog ignores a
+// rejection until its work is done). False when the dialog never became
+// modal (it is rejected after ten seconds of waiting, so nothing hangs).
 inline bool RunWhileModal(QDialog* dialog, const std::function<void()>& command,
                           const std::function<void()>& during = {})
 {
@@ -20,17 +21,20 @@ inline bool RunWhileModal(QDialog* dialog, const std::function<void()>& command,
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() != dialog) {
-            if (++ticks > 2000 && dialog->isVisible())
-                dialog->reject();
-            return;
+        if (!opened) {
+            if (QApplication::activeModalWidget() != dialog) {
+                if (++ticks > 2000 && dialog->isVisible())
+                    dialog->reject();
+                return;
+            }
+            opened = true;
+            if (during)
+                during();
         }
-        poll.stop();
-        opened = true;
-        if (during)
-            during();
         if (dialog->isVisible())
             dialog->reject();
+        else
+            poll.stop();
     });
     poll.start();
     command();

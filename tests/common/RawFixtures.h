@@ -14,13 +14,22 @@
 #include <string>
 #include <vector>
 
-// A preview EXIF naming the camera, with orientation 1.
-inline std::vector<uint8_t> exifCameraNameBlock(const std::string& make, const std::string& model)
+// A preview EXIF naming the camera, with orientation 1; with the recording
+// values also f/5.6, 1/125 s, 35 mm and ISO 100 (the ISO then joins the
+// camera's caption: "ZR ZR Test - ISO 100").
+inline std::vector<uint8_t> exifCameraNameBlock(const std::string& make, const std::string& model,
+                                                bool withRecordingValues = false)
 {
     using namespace ExifFixtures;
     std::vector<uint8_t> t = {'I', 'I', 42, 0};
-    put32(t, 8);
-    writeIfd(t, {asciiEntry(0x010F, make), asciiEntry(0x0110, model), shortEntry(0x0112, {1})});
+    put32(t, 0); // IFD0 offset, set below
+    std::vector<Entry> ifd0 = {asciiEntry(0x010F, make), asciiEntry(0x0110, model), shortEntry(0x0112, {1})};
+    if (withRecordingValues) {
+        const size_t exif = writeIfd(t, {rationalEntry(0x829A, {{1, 125}}), rationalEntry(0x829D, {{56, 10}}),
+                                         shortEntry(0x8827, {100}), rationalEntry(0x920A, {{35, 1}})});
+        ifd0.push_back(longEntry(0x8769, {uint32_t(exif)}));
+    }
+    set32(t, 4, uint32_t(writeIfd(t, ifd0)));
     return t;
 }
 

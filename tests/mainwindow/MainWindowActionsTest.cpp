@@ -132,6 +132,7 @@ const SActionRow kActionRows[] = {
     {&W::compareWindowAct, "Compare Window", true, true, true},
     {&W::exitAct, "Beenden", false, true, true},
     {&W::postProcessingAct, "Tonemapping/Post-Processing", true, false, true},
+    {&W::rawModuleAct, "RAW-Entwicklung...", false, false, true},
     {&W::restoreDefaultWindowStateAct, "Fenster zurücksetzen", false, true, true},
     {&W::propertiesAct, "Einstellungen...", false, true, true},
     {&W::resetInterfaceSettingsAct, "Interface", false, true, true},
@@ -215,7 +216,7 @@ TEST_F(MainWindowActions, EveryActionHasItsTextIconAndInitialState)
     for (int j = 0; j < HDRMainWindow::FontSizeCount; ++j)
         EXPECT_EQ(w->fontSizeAction(j)->text(), QString("Fontsize %1").arg(j + 1));
     const QList<QAction*> all = AllActions(*w);
-    EXPECT_EQ(all.size(), 55);
+    EXPECT_EQ(all.size(), 56);
     // Without a shortcuts.ini no action has a key.
     for (const QAction* action : all)
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
@@ -235,7 +236,8 @@ TEST_F(MainWindowActions, EveryThemeNameOfTheWindowResolves)
         "UndoLaden02", "UndoLaden03", "UndoLaden04", "UndoLaden05", "UndoLaden06", "UndoLaden07", "UndoLaden08",
         "UndoLaden09", "UndoLaden10", "UndoLaden10p", "Timeline", "TimelineLoad", "TimelineEdit",
         "TimelineDelete", "SequencePlayer", "panorama", "CompareWindow", "ProgramQuit", "postProcessing",
-        "ResetWindowPositions", "properties", "GlobalReset_Interface", "GlobalReset_Calc", "Web", "Statistic",
+        "ResetWindowPositions", "rawdevelopment",
+        "properties", "GlobalReset_Interface", "GlobalReset_Calc", "Web", "Statistic",
         "Benchmark", "UpdateCheck", "About", "ShortCutWindow", "help", "showExifInfo", "histogramm",
         "HideInterface", "StyleSheet1", "StyleSheet7", "StyleSheetFree", "FontSize1", "FontSize5", "AddonImport",
         "AddonRemove", "AddonInfo", "menuProject", "StyleMenu", "FontFamilyMenu", "FontMenu", "GlobalReset",
@@ -376,7 +378,7 @@ TEST_F(MainWindowActions, MenuBarHoldsTheSixMenusWithTheirEntries)
                                   w->saveResultVideoAct, sep, w->menuProject()->menuAction(), sep, w->exitAct});
     EXPECT_FALSE(w->sendResultImageToAct->isVisible());
     expectEntries(w->menuProject(), {w->openProjectAct, w->saveProjectAct, w->saveProjectAsAct});
-    expectEntries(w->menuEdit(), {w->postProcessingAct});
+    expectEntries(w->menuEdit(), {w->postProcessingAct, w->rawModuleAct});
     expectEntries(w->menuView(), {w->showHistogramMenuAct, w->showFullscreenAct, sep, sep,
                                   w->menuStyles()->menuAction(), w->menuFontFamily()->menuAction(),
                                   w->menuFontSize()->menuAction(), sep, w->restoreDefaultWindowStateAct});

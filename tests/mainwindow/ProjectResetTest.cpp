@@ -102,7 +102,8 @@ TEST_F(ProjectReset, WithASeriesTheWindowReturnsToTheStartStateStepByStep)
     EXPECT_TRUE(m_window->m_strProjectPath.isEmpty());
     EXPECT_FALSE(m_window->isFilterPlugin());
     for (QAction* action : {m_window->saveProjectAct, m_window->saveProjectAsAct, m_window->setUndoAct,
-                            m_window->getUndoAct, m_window->timelineWindowAct, m_window->showInfoAct})
+                            m_window->getUndoAct, m_window->timelineWindowAct, m_window->showInfoAct,
+                            m_window->rawModuleAct})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
 
     // The start set of the main tool bar: image, the logo, a separator, video, project.

@@ -171,12 +171,20 @@ TEST_F(SubWindowCommands, ThumbnailsPauseWhileAModalWindowRunsInThePostProcessin
             thumbnails.start(100000);
             bool runningWhileOpen = true;
             bool opened = false;
+            bool seen = false;
             QDialog* dialog = row.window(W());
-            QTimer::singleShot(0, [&] {
-                opened = dialog->isVisible();
-                runningWhileOpen = thumbnails.isActive();
+            // A window busy with a calculation ignores the close until it is done.
+            std::function<void()> close = [&] {
+                if (!seen) {
+                    seen = true;
+                    opened = dialog->isVisible();
+                    runningWhileOpen = thumbnails.isActive();
+                }
                 dialog->reject();
-            });
+                if (dialog->isVisible())
+                    QTimer::singleShot(5, close);
+            };
+            QTimer::singleShot(0, close);
             UsageEventRecorder usage;
             {
                 CoutCapture quiet;
