@@ -11,6 +11,8 @@ class _QSlider : public QSlider
     Q_OBJECT
 public:
     explicit _QSlider(QWidget* parent);
+    // The shortest time between two key presses that are let through.
+    void setKeyInterval(double intervalMs) { m_KeyRepeat = GUI::CKeyRepeatLimiter(intervalMs); }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

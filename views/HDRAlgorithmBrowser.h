@@ -56,6 +56,7 @@ public:
     void abort();
 
     int variantCount() const { return m_iVariantCount; }
+    const QStringList& variantNames() const { return m_Names; }
     const SVariant& variant(int index) const { return m_Variants[size_t(index)]; }
     int visibleVariantCount() const;
     QSize viewSize() const { return QSize(m_iViewWidth, m_iViewHeight); }
