@@ -6,7 +6,8 @@
 // comparison view of the compare dock against a copy of its output. The
 // panorama viewer's projection from an 8000 x 4000 panorama at 1728 x 864 and
 // 3456 x 1728 with one and all threads, beside the same view with every tile
-// projected exactly and a copy of its output.
+// projected exactly and a copy of its output. And one frame of the variant
+// browser with 512 variants of 160 x 107 at 1728 x 864.
 #include "BenchEngine.h"
 
 #include "engine/core/MP_State.h"
@@ -14,8 +15,11 @@
 #include "engine/pixels/MP_PanoramaView.h"
 #include "engine/pixels/MP_PickerImage.h"
 #include "engine/pixels/MP_ViewRender.h"
+#include "views/HDRAlgorithmBrowser.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
 
@@ -218,8 +222,53 @@ void BM_CopyPanoramaOutput(benchmark::State& state)
     state.SetLabel(std::to_string(view.w) + "x" + std::to_string(view.h));
 }
 
+// An offscreen application on a 1920 x 1080 screen, so the browser's view is
+// 1728 x 864 as on a common desktop.
+QApplication* BrowserBenchApp()
+{
+    static QTemporaryFile screens;
+    static QApplication* app = nullptr;
+    if (app)
+        return app;
+    if (screens.open()) {
+        screens.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.flush();
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    app = new QApplication(argc, argv);
+    return app;
+}
+
+// One frame of the variant browser over 512 grown variants of 160 x 107.
+void BM_AlgorithmBrowserFrame(benchmark::State& state)
+{
+    BrowserBenchApp();
+    constexpr int kCount = 512, kWidth = 160, kHeight = 107;
+    std::vector<std::vector<uint8_t>> variants(kCount);
+    HDRAlgorithmBrowser browser(nullptr);
+    QStringList names;
+    for (int i = 0; i < kCount; ++i) {
+        variants[size_t(i)].assign(size_t(kWidth) * kHeight * 3, uint8_t(i * 37));
+        browser.setVariant(variants[size_t(i)].data(), i, kWidth, kHeight);
+        names << QString("Variante %1").arg(i);
+    }
+    browser.setVariantCount(kCount);
+    browser.setVariantNames(names);
+    for (int i = 0; i < 100; ++i)
+        browser.calcView();
+    for (auto _ : state)
+        browser.calcView();
+    pixels(state, size_t(browser.viewSize().width()) * size_t(browser.viewSize().height()));
+    state.SetLabel(QString("%1x%2").arg(browser.viewSize().width()).arg(browser.viewSize().height()).toStdString());
+}
+
 } // namespace
 
+BENCHMARK(BM_AlgorithmBrowserFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderCompareView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopyCompareOutput)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Memcpy_144MB)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -88,7 +88,7 @@ void HDRMainWindow::closeOpenWindows()
     if (m_pOptionsWindow && m_pOptionsWindow->isVisible())
         m_pOptionsWindow->close();
     if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible())
-        m_pAlgorithmBrowser->closeBrowser();
+        m_pAlgorithmBrowser->abort();
     closeControlled(m_pRawModule);
     closeControlled(m_pSequencePlayer);
     closeControlled(m_pCropWindow);

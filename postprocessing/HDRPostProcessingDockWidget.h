@@ -36,7 +36,9 @@ class HDRSlider;
 class HDRTonemappingListWidget;
 class QDomDocument;
 class QDomElement;
+class HDRImagePreview;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -143,6 +145,28 @@ public:
     // the preset previews, mark the current stack changed and recompute it,
     // and recalculate the preset previews (also without a current stack).
     void recomputeAfterPanelChange();
+    // One call to the presets dock (or the test's hook); a recalculation
+    // asked with onlyWhenShown reaches a presets dock only while it is visible.
+    static void presetPreviewCall(EPresetPreviewCall call, bool onlyWhenShown = false);
+    // What differs between the dock's variant browsers: each renders one
+    // variant per non-empty row of a combo and puts the chosen row in force.
+    struct SVariantBrowserRun
+    {
+        QComboBox* combo = nullptr;
+        QString eventId;
+        // Puts row r of the combo in force (with or without its signals).
+        std::function<void(int row)> selectRow;
+        // Mark the stack changed and recompute after each selectRow.
+        bool recomputeEachRow = true;
+        bool refreshPresetPreviews = true;
+        bool logCreateImages = true;
+    };
+    // Renders the variants at the preview size, runs the main window's
+    // variant browser and applies the choice; the preview mode and the view
+    // are as before afterwards. An abort (-2) ends it at once.
+    void runVariantBrowser(const SVariantBrowserRun& run);
+    // Flips the preview's preview-mode button (whose handler recomputes).
+    static void togglePreviewMode(HDRImagePreview* preview);
 
     // ---- what the fixed panels offer the rest of the program ----
     void setSettingsPath(const QString& path);
@@ -269,6 +293,7 @@ public:
     std::array<QPushButton*, 8> m_pFarbfilterButtons{};
     std::array<SFilmType, FILM_TYPE_COUNT> m_sFilmTypes{};
     QPushButton* m_pFilmTypResetButton = nullptr;
+    QPushButton* m_pFilmTypBrowserButton = nullptr;
     QPushButton* m_pFilmTypPreButton = nullptr;
     QPushButton* m_pFilmTypPostButton = nullptr;
     HDRSlider* m_pFilmTypIntensitySlider = nullptr;
@@ -342,6 +367,7 @@ public slots:
     void radiusDisplayClicked();
     void layermodeTypBrowserButtonClicked();
     void textureButtonPressed();
+    void copyToOriginalClicked();
     // The underwater panel.
     void UWResetValues();
     void UWOpenCategoriesBySliderValues();
@@ -367,6 +393,7 @@ public slots:
     void filmTypPreButtonClicked();
     void filmTypPostButtonClicked();
     void SetFilmTypPrePost();
+    void filmTypeTypBrowserButtonClicked();
     void UWPresetComboBoxChanged(int index);
     void UWDenoisePresetComboBoxChanged(int index);
     void UWColorPresetComboBoxChanged(int index);

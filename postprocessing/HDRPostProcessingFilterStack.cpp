@@ -76,6 +76,13 @@ void HDRPostProcessingDockWidget::setPresetPreviewHook(std::function<void(EPrese
     PresetPreviewHook() = std::move(hook);
 }
 
+void HDRPostProcessingDockWidget::presetPreviewCall(EPresetPreviewCall call, bool onlyWhenShown)
+{
+    if (onlyWhenShown && !PresetPreviewHook() && !(g_pPresetsDockWidget && g_pPresetsDockWidget->isVisible()))
+        return;
+    PresetPreviewCall(call);
+}
+
 void HDRPostProcessingDockWidget::recomputeAfterPanelChange()
 {
     PresetPreviewCall(ePresetPreviewStop);

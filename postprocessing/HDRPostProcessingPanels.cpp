@@ -13,12 +13,14 @@
 #include "toolkit/GUI_CollapsibleStates.h"
 #include "toolkit/GUI_HostExportButtons.h"
 #include "toolkit/HDRCollapsible.h"
+#include "toolkit/HDRInnerSlider.h"
 #include "toolkit/HDRSlider.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -142,24 +144,88 @@ QPushButton* MakePanelButton(QGroupBox* box, bool checkable)
 }
 } // namespace
 
+namespace {
+// One of the film-type panel's two percent sliders: steps of ten, no spin
+// box, and key presses at most every 400 ms.
+HDRSlider* MakeFilmTypSlider(QGroupBox* box, const QString& title, const QString& left, const QString& right,
+                             const char* stops, const char* toolTip, float fraction)
+{
+    auto* slider = new HDRSlider(box, title, left, right, "%", 0, 100, 10, 1, false, stops, false, 1);
+    slider->setSpinBoxVisible(false);
+    slider->innerSlider()->setKeyInterval(400.0);
+    slider->setToolTip(PanelToolTip(toolTip));
+    slider->setDefaultFraction(fraction);
+    slider->setValueFraction(fraction);
+    box->layout()->addWidget(slider);
+    slider->hide();
+    return slider;
+}
+
+QPushButton* MakeFilmTypButton(QGroupBox* box, QHBoxLayout* row, const char* icon, const char* toolTip, QSize size)
+{
+    auto* button = new QPushButton(box);
+    button->setIcon(QIcon::fromTheme(icon, QIcon()));
+    button->setToolTip(PanelToolTip(toolTip));
+    button->setFixedSize(size);
+    row->addWidget(button);
+    return button;
+}
+} // namespace
+
 void HDRPostProcessingDockWidget::InitializeFilmtypes()
 {
+    const int screenWidth = MP_UI_GetScreenWidth();
+    const bool large = screenWidth >= 3840;
+    const int extra = large ? 150 : screenWidth >= 2560 ? 100 : 50;
     m_pFilmTypGroupBox = addPanelSection(tr("Filmtyp"));
+    m_pFilmTypGroupBox->setFixedWidth(254 + extra);
+    m_pFilmTypGroupBox->layout()->setContentsMargins(11, 11, 11, 11);
+    auto* row = new QHBoxLayout();
+    static_cast<QVBoxLayout*>(m_pFilmTypGroupBox->layout())->addLayout(row);
+
+    const QSize smallButton(18, large ? 24 : 20);
+    m_pFilmTypBrowserButton = MakeFilmTypButton(m_pFilmTypGroupBox, row, "HDRBrowser",
+                                                QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget",
+                                                                  "Tooltip FilmType Browser Button"),
+                                                QSize(32, large ? 32 : 26));
+    m_pFilmTypResetButton = MakeFilmTypButton(
+        m_pFilmTypGroupBox, row, "FilmTypeToDefault",
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp ResetButton"), smallButton);
+    m_pFilmTypResetButton->setEnabled(false);
     m_pFilmTypComboBox = new GUI::CComboBox(m_pFilmTypGroupBox, false);
-    m_pFilmTypGroupBox->layout()->addWidget(m_pFilmTypComboBox);
+    m_pFilmTypComboBox->setToolTip(PanelToolTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp")));
+    row->addWidget(m_pFilmTypComboBox);
     readFilmTypeCatalogue(QDir::currentPath() + "/settings/" + "/filmtypes_lumvex_video.xml");
     m_pFilmTypComboBox->setMaxVisibleItems(70);
-    m_pFilmTypResetButton = MakePanelButton(m_pFilmTypGroupBox, false);
-    m_pFilmTypResetButton->setEnabled(false);
-    m_pFilmTypPreButton = MakePanelButton(m_pFilmTypGroupBox, true);
-    m_pFilmTypPostButton = MakePanelButton(m_pFilmTypGroupBox, true);
+    m_pFilmTypComboBox->setFixedHeight(large ? 32 : 24);
+    m_pFilmTypPreButton = MakeFilmTypButton(m_pFilmTypGroupBox, row, "FilmTypPre",
+                                            QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget",
+                                                              "Tooltip Filmtyp PreButton"),
+                                            smallButton);
+    m_pFilmTypPostButton = MakeFilmTypButton(m_pFilmTypGroupBox, row, "FilmTypPost",
+                                             QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget",
+                                                               "Tooltip Filmtyp PostButton"),
+                                             smallButton);
+    m_pFilmTypPreButton->setCheckable(true);
+    m_pFilmTypPostButton->setCheckable(true);
     m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypPrePost() == 0);
     m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypPrePost() != 0);
     m_pFilmTypPostButton->hide();
-    m_pFilmTypIntensitySlider = MakePanelSlider(m_pFilmTypGroupBox, 1.0f);
-    m_pFilmTypGrainingSlider = MakePanelSlider(m_pFilmTypGroupBox, 0.2f);
+
+    m_pFilmTypIntensitySlider =
+        MakeFilmTypSlider(m_pFilmTypGroupBox, tr("Intensität"), tr("schwach"), tr("stark"),
+                          "stop:0 #1f1f1f, stop:1 #dfdfdf",
+                          QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Filmtype Intensity Slider"), 1.0f);
+    m_pFilmTypGrainingSlider = MakeFilmTypSlider(
+        m_pFilmTypGroupBox, tr("Körnung"), tr("gering"), tr("hoch"),
+        "stop:0 #6f6f6f, stop:0.1 #8f8f8f, stop:0.2 #5f5f5f, stop:0.3 #9f9f9f, stop:0.4 #5f5f5f, stop:0.5 #afafaf, "
+        "stop:0.6 #4f4f4f, stop:0.7 #bfbfbf, stop:0.8 #3f3f3f, stop:0.9 #cfcfcf, stop:1 #2f2f2f",
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Filmtype Graining Slider"), 0.2f);
+
     connect(m_pFilmTypComboBox, &QComboBox::currentIndexChanged, this,
             &HDRPostProcessingDockWidget::filmTypIndexChanged);
+    connect(m_pFilmTypBrowserButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::filmTypeTypBrowserButtonClicked);
     connect(m_pFilmTypResetButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::filmTypResetButtonClicked);
     connect(m_pFilmTypPreButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filmTypPreButtonClicked);
@@ -263,5 +329,4 @@ void HDRPostProcessingDockWidget::removeFilterButtonMargins()
     }
 }
 
-void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
 void HDRPostProcessingDockWidget::textureButtonPressed() {}

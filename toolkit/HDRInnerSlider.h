@@ -1,7 +1,7 @@
 #pragma once
 // The bar inside HDRSlider: a horizontal slider that jumps to a click on its
-// groove, drops key auto-repeat faster than its key interval (100 ms unless set) and takes the wheel only
-// with the keyboard focus.
+// groove, drops key auto-repeat faster than its key interval (100 ms unless
+// set) and takes the wheel only with the keyboard focus.
 #include "GUI_TimeSource.h"
 
 #include <QSlider>
@@ -11,6 +11,8 @@ class _QSlider : public QSlider
     Q_OBJECT
 public:
     explicit _QSlider(QWidget* parent);
+    // The shortest time between two key presses that are let through.
+    void setKeyInterval(double intervalMs) { m_dKeyInterval = intervalMs; }
 
     // Key presses closer than this to the last handled one are dropped.
     double m_dKeyInterval = 100.0;

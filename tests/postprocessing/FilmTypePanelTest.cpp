@@ -8,6 +8,8 @@
 #include "toolkit/GUI_ComboBox.h"
 
 #include <QDir>
+#include <QGroupBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -289,4 +291,70 @@ TEST_F(FilmTypePanel, ThePreButtonSetsTheOrderAndRecomputesOnlyForAFilmType)
         EXPECT_EQ(run.runs - before, c.recomputed) << c.row;
     }
     m_dock->setCurrentPostProcessing(nullptr);
+}
+
+TEST_F(FilmTypePanel, ThePanelIsBuiltToItsTableOnEachScreenClass)
+{
+    const auto tip = [](const char* key) {
+        return "<H4><p>" + HDRPostProcessingDockWidget::tr(key) + "</p></H4><p></p>";
+    };
+    struct Case
+    {
+        int screenWidth, extra, smallHeight, browserHeight, comboHeight;
+    };
+    for (const Case& c : {Case{1920, 50, 20, 26, 24}, Case{2560, 100, 20, 26, 24}, Case{3840, 150, 24, 32, 32}}) {
+        BuildWith(FilmCatalogue({FilmEntry("Null")}));
+        Build(c.screenWidth);
+        auto* box = qobject_cast<QGroupBox*>(Combo()->parentWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->title(), HDRPostProcessingDockWidget::tr("Filmtyp"));
+        EXPECT_EQ(box->minimumWidth(), 254 + c.extra) << c.screenWidth;
+        EXPECT_EQ(box->maximumWidth(), 254 + c.extra) << c.screenWidth;
+        EXPECT_EQ(box->layout()->contentsMargins(), QMargins(11, 11, 11, 11));
+        EXPECT_TRUE(box->isHidden());
+
+        // The first row, left to right, then the two sliders.
+        QLayout* row = box->layout()->itemAt(0)->layout();
+        ASSERT_NE(row, nullptr);
+        const QWidget* expected[] = {m_dock->m_pFilmTypBrowserButton, m_dock->m_pFilmTypResetButton, Combo(),
+                                     m_dock->m_pFilmTypPreButton, m_dock->m_pFilmTypPostButton};
+        ASSERT_EQ(row->count(), 5);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(row->itemAt(i)->widget(), expected[i]) << i;
+        EXPECT_EQ(box->layout()->itemAt(1)->widget(), m_dock->m_pFilmTypIntensitySlider);
+        EXPECT_EQ(box->layout()->itemAt(2)->widget(), m_dock->m_pFilmTypGrainingSlider);
+
+        EXPECT_EQ(m_dock->m_pFilmTypBrowserButton->size(), QSize(32, c.browserHeight));
+        for (QPushButton* small :
+             {m_dock->m_pFilmTypResetButton, m_dock->m_pFilmTypPreButton, m_dock->m_pFilmTypPostButton})
+            EXPECT_EQ(small->size(), QSize(18, c.smallHeight)) << c.screenWidth;
+        EXPECT_EQ(Combo()->height(), c.comboHeight);
+        EXPECT_EQ(Combo()->maxVisibleItems(), 70);
+
+        EXPECT_EQ(m_dock->m_pFilmTypBrowserButton->toolTip(), tip("Tooltip FilmType Browser Button"));
+        EXPECT_EQ(m_dock->m_pFilmTypResetButton->toolTip(), tip("Tooltip Filmtyp ResetButton"));
+        EXPECT_EQ(Combo()->toolTip(), tip("Tooltip Filmtyp"));
+        EXPECT_EQ(m_dock->m_pFilmTypPreButton->toolTip(), tip("Tooltip Filmtyp PreButton"));
+        EXPECT_EQ(m_dock->m_pFilmTypPostButton->toolTip(), tip("Tooltip Filmtyp PostButton"));
+        EXPECT_EQ(m_dock->m_pFilmTypIntensitySlider->toolTip(), tip("tooltip Filmtype Intensity Slider"));
+        EXPECT_EQ(m_dock->m_pFilmTypGrainingSlider->toolTip(), tip("tooltip Filmtype Graining Slider"));
+
+        EXPECT_FALSE(m_dock->m_pFilmTypBrowserButton->isCheckable());
+        EXPECT_FALSE(m_dock->m_pFilmTypBrowserButton->isFlat());
+        EXPECT_FALSE(m_dock->m_pFilmTypResetButton->isEnabled());
+        EXPECT_TRUE(m_dock->m_pFilmTypPreButton->isCheckable());
+        EXPECT_FALSE(m_dock->m_pFilmTypPreButton->isChecked()) << "after engine start: after the operators";
+        EXPECT_TRUE(m_dock->m_pFilmTypPostButton->isChecked());
+        EXPECT_TRUE(m_dock->m_pFilmTypPostButton->isHidden());
+
+        EXPECT_EQ(m_dock->m_pFilmTypIntensitySlider->title(), HDRPostProcessingDockWidget::tr("Intensität"));
+        EXPECT_EQ(m_dock->m_pFilmTypGrainingSlider->title(), HDRPostProcessingDockWidget::tr("Körnung"));
+        EXPECT_FLOAT_EQ(m_dock->m_pFilmTypIntensitySlider->valueFraction(), 1.0f);
+        EXPECT_FLOAT_EQ(m_dock->m_pFilmTypGrainingSlider->valueFraction(), 0.2f);
+        EXPECT_FLOAT_EQ(m_dock->m_pFilmTypGrainingSlider->defaultFraction(), 0.2f);
+        for (HDRSlider* slider : {m_dock->m_pFilmTypIntensitySlider, m_dock->m_pFilmTypGrainingSlider}) {
+            EXPECT_TRUE(slider->isHidden());
+            EXPECT_EQ(slider->innerSlider()->singleStep(), 10);
+        }
+    }
 }
