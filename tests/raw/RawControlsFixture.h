@@ -4,6 +4,7 @@
 // content lists, and optionally a current series loaded from a JPEG of the
 // size the case needs (written with FreeImage).
 #include "raw/CRawModule.h"
+#include "raw/CRawModuleImage.h"
 #include "raw/CRawModuleControls.h"
 #include "raw/CRawModuleGroup.h"
 #include "raw/CRawModuleLayoutControls.h"
@@ -95,6 +96,18 @@ protected:
             panel->UpdateControls(true);
         }
         return panel;
+    }
+
+    // The panel without the window's own view: that view answers the
+    // panel's picking signals and takes the input lock while picking, so
+    // tests of the panel alone, or of a view of their own, detach it.
+    void DetachWindowView()
+    {
+        CRawModuleControls* panel = m_window->m_pControls;
+        if (CRawModuleImage* own = m_window->m_pImage) {
+            panel->disconnect(own);
+            own->disconnect(panel);
+        }
     }
 
     CRawModuleSlider* Slider(int item) const

@@ -102,6 +102,7 @@ protected:
     // recalculate).
     void ConnectAsTheWindow()
     {
+        DetachWindowView();
         CRawModuleControls* panel = m_window->m_pControls;
         QObject::connect(panel, &CRawModuleControls::SigPickColor, m_view, &CRawModuleImage::OnPickColor);
         QObject::connect(panel, &CRawModuleControls::SigPickRotate, m_view, &CRawModuleImage::OnPickRotate);

@@ -108,6 +108,7 @@ TEST_F(RawPickers, TheColourRowHoldsThePanelsSpinBoxesAndABlackSwatch)
 TEST_F(RawPickers, ThePipettePassesAUserToggleOnOnceAndFollowsTheViewSilently)
 {
     CRawModuleControls* panel = Open();
+    DetachWindowView();
     CRawModuleColorPicker* picker = ColorPicker();
     ASSERT_NE(picker, nullptr);
     Reveal(picker, 0);
