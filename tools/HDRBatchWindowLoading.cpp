@@ -173,6 +173,8 @@ void HDRBatchWindow::ScanSourceFolder()
     m_pStatusLabel->setText(tr("Order wird nach Belichtungsreihen durchsucht..."));
     m_bLoading = startNextLoads();
     if (m_bLoading) {
+        // Earlier previews may have ended meanwhile; the end of this loading computes them again.
+        m_bPreviewsDone = false;
         m_pProgressBar->setValue(0);
         m_pProgressBar->setEnabled(true);
     }

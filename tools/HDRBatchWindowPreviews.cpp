@@ -81,7 +81,10 @@ void HDRBatchWindow::calculatePreview(quint32 index)
 
 void HDRBatchWindow::previewsThreadFinished()
 {
-    if (sender() != m_pPreviewsThread)
+    // A second folder typed over the first loads while the first folder's
+    // previews may still end: they are not done then, the end of the loading
+    // starts them again.
+    if (sender() != m_pPreviewsThread || m_bLoading)
         return;
     m_pProgressBar->setValue(m_pProgressBar->maximum());
     m_iPreviewRefreshA = -1;

@@ -4,6 +4,8 @@
 // the threads when the window closes or the previews stop early.
 #include "tests/tools/BatchWindowFixture.h"
 
+#include "tests/common/ModalRun.h"
+
 #include "tools/HDRBatchLoadThread.h"
 #include "tools/HDRBatchPreviewsThread.h"
 
@@ -409,4 +411,96 @@ TEST_F(BatchSeriesEdit, ClosingTheWindowStopsEveryThread)
         EXPECT_TRUE(previews.isNull());
         EXPECT_EQ(kernels.Names().size(), 0u);
     }
+}
+
+TEST_F(BatchSeriesEdit, TheMainWindowOpensTheSeriesChosenInTheBrowser)
+{
+    Images(2);
+    B().reject();
+    bool ready = false;
+    const bool opened = RunWhileModal(
+        &B(), [this] { m_window->exposureSeriesBrowse(); },
+        [&] {
+            SelectMatchMode(2);
+            PasteSource(m_source);
+            ready = WaitUntilReady();
+            if (ready && Series().size() == 1)
+                emit Series().front()->previewLabel()->SigDoubleClicked();
+            WaitFor([this] { return !B().isVisible(); }, 2000);
+        });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(B().m_vSeriesToOpen.size(), 2);
+    ASSERT_NE(m_window->m_pExposureSeries, nullptr);
+    ASSERT_FALSE(m_window->m_pExposureSeries->m_vExposures.empty());
+    EXPECT_TRUE(m_window->m_pExposureSeries->m_vExposures.front()->GetFilePath().startsWith(m_source));
+}
+
+TEST_F(BatchSeriesEdit, HoveringAThumbnailShowsItEnlargedAboveIt)
+{
+    Images(2);
+    Scan(2);
+    HDRBatchExposureWidget* series = Series().front();
+    _HDRExposureLabel* thumbnail = series->thumbnail(1);
+    ASSERT_FALSE(thumbnail->pixmap().isNull());
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), thumbnail->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(thumbnail, &enter);
+    ASSERT_TRUE(g_pBatchZoomLabel->isVisible());
+    EXPECT_EQ(g_pBatchZoomSource, thumbnail);
+    EXPECT_EQ(g_pBatchZoomLabel->size(), thumbnail->pixmap().size());
+    const QPoint global = thumbnail->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(g_pBatchZoomLabel->pos(),
+              QPoint(global.x() + thumbnail->width() / 2 - g_pBatchZoomLabel->width() / 2,
+                     global.y() - g_pBatchZoomLabel->height() - 10));
+    // Leaving another label changes nothing; leaving this one hides it.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(series->thumbnail(0), &leave);
+    EXPECT_TRUE(g_pBatchZoomLabel->isVisible());
+    QApplication::sendEvent(thumbnail, &leave);
+    EXPECT_FALSE(g_pBatchZoomLabel->isVisible());
+    EXPECT_EQ(g_pBatchZoomSource, nullptr);
+}
+
+TEST_F(BatchSeriesEdit, ASecondFolderAddsItsImagesAndThePreviewsWaitForItsLoading)
+{
+    Images(3);
+    Scan(1);
+    const QString second = m_home.Path() + "/second";
+    ASSERT_TRUE(QDir().mkpath(second));
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(WriteBatchGreyImage(second + QString("/DSC_%1.JPG").arg(i), 200, 150, 128));
+    B().startPreviews(-1, -1, true);
+    PasteSource(second);
+    ASSERT_TRUE(B().m_bLoading);
+    bool doneWhileLoading = false;
+    ASSERT_TRUE(WaitFor([&] {
+        doneWhileLoading = doneWhileLoading || (B().m_bLoading && B().m_bPreviewsDone);
+        return !B().m_bLoading && B().m_bPreviewsDone;
+    }));
+    EXPECT_FALSE(doneWhileLoading);
+    EXPECT_EQ(Series().size(), 11u);
+    EXPECT_EQ(B().m_pSeriesGroup->title(), "Belichtungsreihen: 11");
+    EXPECT_EQ(B().m_pStatusLabel->text().toStdString(), "Belichtungsreihen anpassen oder Berechnung starten");
+}
+
+TEST_F(BatchSeriesEdit, AWindowDeletedWhileItLoadsWaitsForItsThreads)
+{
+    Images(16);
+    QLabel* zoom = g_pBatchZoomLabel;
+    std::vector<QPointer<HDRBatchLoadThread>> threads;
+    {
+        HDRBatchWindow window(m_window.get(), m_window->m_pHDROperatorDock, m_window->m_pPresetsDockWidget);
+        window.show();
+        window.m_pMatchModeCombo->setCurrentIndex(window.m_pMatchModeCombo->findData(1));
+        window.m_pSourcePathEdit->setText(m_source);
+        ASSERT_TRUE(WaitFor([&] { return window.m_vSeriesWidgets.size() >= 2; }));
+        ASSERT_TRUE(window.m_bLoading);
+        threads.assign(window.m_vLoadThreads.begin(), window.m_vLoadThreads.end());
+        window.hide();
+    }
+    g_pBatchZoomLabel = zoom;
+    for (const QPointer<HDRBatchLoadThread>& thread : threads)
+        EXPECT_TRUE(thread.isNull());
+    EXPECT_EQ(g_pBatchCutWidget, nullptr);
+    QTest::qWait(50);
 }
