@@ -285,23 +285,24 @@ void HDRBatchExposureWidget::recalculateHDR()
     m_pExposureSeries->CalcHDR(true, true);
 }
 
-void HDRBatchExposureWidget::applyPreset()
+bool HDRBatchExposureWidget::applyPreset()
 {
     if (!m_pExposureSeries || !m_pPresetsDock)
-        return;
+        return false;
     HDRPresetGroupBox* box = m_pPresetsDock->presetGroupBox(g_iBatchPresetIndex);
     if (!box || !box->m_pPostProcessing)
-        return;
+        return false;
     const bool preview = ModelState::PreviewMode();
     const int width = preview ? m_pExposureSeries->m_iPreviewWidth : m_pExposureSeries->m_iWidth;
     const int height = preview ? m_pExposureSeries->m_iPreviewHeight : m_pExposureSeries->m_iHeight;
     const uint16_t* result = preview ? m_pExposureSeries->m_pPreviewImage : m_pExposureSeries->m_pImage;
     if (!result)
-        return;
+        return false;
     CPostProcessing* processing = box->m_pPostProcessing;
     processing->setExposureSeries(m_pExposureSeries);
     CPostProcessing::prepareResultBuffer(result, width, height, width, height, preview);
     processing->Process(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight, preview);
+    return true;
 }
 
 void HDRBatchExposureWidget::updatePreview(bool recalcHDR)
@@ -310,7 +311,9 @@ void HDRBatchExposureWidget::updatePreview(bool recalcHDR)
         return;
     if (recalcHDR)
         recalculateHDR();
-    applyPreset();
+    // Without a preset run the shared result buffer holds another series' picture.
+    if (!applyPreset())
+        return;
     const QPixmap picture = CPostProcessing::resultPixmap(false, ModelState::PreviewMode());
     if (!picture.isNull())
         m_pPreviewLabel->setPixmap(picture);

@@ -62,8 +62,9 @@ public:
     void collectFiles();
     VecSExp files() const { return m_vFiles; }
     void releaseSeries();
-    // Runs the window's chosen post-processing preset on the series' result.
-    void applyPreset();
+    // Runs the window's chosen post-processing preset on the series' result;
+    // false when there was none to run or no result to run it on.
+    bool applyPreset();
     // Recomputes the series' HDR result with the HDR method dock's settings.
     void recalculateHDR();
     // Shows the series' processed preview (nothing for an empty or hidden series).
