@@ -166,7 +166,7 @@ TEST_F(BatchWindow, ADamagedFormatFileNeverBreaksTheList)
     const Case cases[] = {
         {"no file", QByteArray(), 0, 1, true},
         {"no key", "[General]\nother=4\n", 0, 1, true},
-        {"junk", QByteArray("\x01\xff\x00[[=\n==\xfe", 12), 0, 1, true},
+        {"junk", QByteArray("\x01\xff\x00[[=\n==\xfe", 10), 0, 1, true},
         {"no number", "[General]\nsaveformat_pp=abc\n", 0, 0, false},
         {"index 99", "[General]\nsaveformat_pp=99\n", 0, -1, false},
         {"index -1", "[General]\nsaveformat_pp=-1\n", 0, -1, false},
