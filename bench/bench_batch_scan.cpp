@@ -23,6 +23,8 @@
 #include <fstream>
 #include <string>
 
+#include <sys/resource.h>
+
 namespace {
 constexpr int kBatchBenchImages = 50;
 constexpr int kBatchBenchWidth = 6000;
@@ -69,9 +71,22 @@ void ResetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-void ReportBatchBench(benchmark::State& state, double milliseconds)
+// The CPU time of every thread of the process, in ms: the work done, which
+// a busy machine does not stretch as it stretches the wall time of threads
+// running at idle priority.
+double ProcessCpuMilliseconds()
 {
-    state.counters["ms_per_image"] = milliseconds / double(state.iterations() * kBatchBenchImages);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+void ReportBatchBench(benchmark::State& state, double milliseconds, double cpuMilliseconds)
+{
+    const double images = double(state.iterations() * kBatchBenchImages);
+    state.counters["ms_per_image"] = milliseconds / images;
+    state.counters["cpu_ms_per_image"] = cpuMilliseconds / images;
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
@@ -82,18 +97,21 @@ void BM_BatchScanIntoSeries(benchmark::State& state)
     window.show();
     ResetPeakMemory();
     double milliseconds = 0.0;
+    double cpuMilliseconds = 0.0;
     for (auto _ : state) {
         window.m_pSourcePathEdit->setText(QString());
+        const double cpuStart = ProcessCpuMilliseconds();
         QElapsedTimer timer;
         timer.start();
         window.m_pSourcePathEdit->setText(folder);
         while (window.m_bLoading || !window.m_bPreviewsDone)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         milliseconds += double(timer.nsecsElapsed()) / 1e6;
+        cpuMilliseconds += ProcessCpuMilliseconds() - cpuStart;
         if (window.m_vSeriesWidgets.size() != kBatchBenchImages)
             state.SkipWithError("not every image became a series");
     }
-    ReportBatchBench(state, milliseconds);
+    ReportBatchBench(state, milliseconds, cpuMilliseconds);
     window.close();
 }
 BENCHMARK(BM_BatchScanIntoSeries)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
@@ -103,7 +121,9 @@ void BM_FullSizeLoads(benchmark::State& state)
     const QString folder = BatchBenchFolder();
     ResetPeakMemory();
     double milliseconds = 0.0;
+    double cpuMilliseconds = 0.0;
     for (auto _ : state) {
+        const double cpuStart = ProcessCpuMilliseconds();
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < kBatchBenchImages; ++i) {
@@ -114,8 +134,9 @@ void BM_FullSizeLoads(benchmark::State& state)
             FreeImage_Unload(bitmap);
         }
         milliseconds += double(timer.nsecsElapsed()) / 1e6;
+        cpuMilliseconds += ProcessCpuMilliseconds() - cpuStart;
     }
-    ReportBatchBench(state, milliseconds);
+    ReportBatchBench(state, milliseconds, cpuMilliseconds);
 }
 BENCHMARK(BM_FullSizeLoads)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 } // namespace
