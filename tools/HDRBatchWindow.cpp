@@ -4,6 +4,7 @@
 #include "HDRBatchWindow.h"
 
 #include "mainwindow/HDRMainWindow.h"
+#include "model/ModelState.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
@@ -50,6 +51,7 @@ int ExactBatchItem(const QComboBox* combo, const QString& text)
 HDRBatchWindow::~HDRBatchWindow()
 {
     stopThreads();
+    clearSeries();
     delete g_pBatchZoomLabel;
     g_pBatchZoomLabel = nullptr;
     g_pBatchZoomSource = nullptr;
@@ -128,6 +130,9 @@ void HDRBatchWindow::DoShowBatchWindowActions()
     // The preview mode is the user's choice; it is given back when the window closes.
     m_bSavedPreviewMode = CProgramState::Instance()->m_bPreviewMode;
     CProgramState::Instance()->m_bPreviewMode = true;
+    // The model reads its own switch: the series of the list live at preview size.
+    m_bSavedModelPreviewMode = ModelState::PreviewMode();
+    ModelState::SetPreviewMode(true);
     HDRPostProcessingDockWidget* postProcessingDock =
         g_pMainWindow ? g_pMainWindow->m_pPostProcessingDockWidget : nullptr;
     if (postProcessingDock) {
@@ -260,12 +265,14 @@ void HDRBatchWindow::cancelClicked()
 
 void HDRBatchWindow::done(int r)
 {
+    stopThreads();
     if (GUI::IInfoDock* dock = GUI::InfoDock())
         dock->setInfoText(dock->savedText());
     defaultClicked();
     MP_UI_SetAnimCount(0.0f);
     // The user's preview-mode choice comes back, and the preview's button shows it.
     CProgramState::Instance()->m_bPreviewMode = m_bSavedPreviewMode;
+    ModelState::SetPreviewMode(m_bSavedModelPreviewMode);
     if (g_pMainWindow && g_pMainWindow->m_pImagePreview) {
         HDRImagePreview* preview = g_pMainWindow->m_pImagePreview;
         {

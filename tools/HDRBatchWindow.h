@@ -6,6 +6,7 @@
 // the engine and dock settings it changes and puts them back on every close.
 #include "model/series/CExposureSeries.h"
 #include "toolkit/HDRInfoDialog.h"
+#include "HDRBatchScan.h"
 
 #include <QMutex>
 #include <QRecursiveMutex>
@@ -14,6 +15,7 @@
 #include <QVector>
 #include <QWaitCondition>
 
+class CExposure;
 class HDRBatchExposureWidget;
 class HDRBatchLoadThread;
 class HDRBatchPreviewsThread;
@@ -72,6 +74,22 @@ public:
     // End the image loading and the previews and discard their threads.
     void stopLoading();
     void stopPreviews();
+    // Lists the source folder and loads its images in groups into series.
+    void ScanSourceFolder();
+    // Starts the next group of load threads; true when it started any.
+    bool startNextLoads();
+    // The series list: a new series for one image, its context menu's
+    // signals, and the emptied list.
+    HDRBatchExposureWidget* addSeriesWidget(CExposure* image);
+    void connectSeriesWidget(HDRBatchExposureWidget* widget);
+    void clearSeries();
+    // The previews of every series (a = b = -1) or only of series a and b.
+    void startPreviews(int a, int b, bool recalcHDR);
+    // The run of every active series; a start pressed while the previews
+    // were computed begins it when they are done.
+    void StartBatch();
+    // The images of the source folder that no series holds, and why.
+    QVector<SBatchSkippedFile> m_vSkippedFiles;
 
     QGroupBox* m_pProcessingGroup = nullptr;
     QGroupBox* m_pOutputGroup = nullptr;
@@ -97,6 +115,7 @@ public:
     int m_iSavedTonemappingMultipleMode = 0;
     // The user's preview-mode choice, kept beside the four engine settings.
     bool m_bSavedPreviewMode = true;
+    bool m_bSavedModelPreviewMode = false;
     QString m_sSeriesGroupTitle;
     QPushButton* m_pAllActiveButton = nullptr;
     QPushButton* m_pAllInactiveButton = nullptr;
@@ -205,6 +224,19 @@ private:
     void selectCurrentPostProcessingPreset();
     // Ends the load, preview and batch threads before the window's objects go.
     void stopThreads();
+    // The four steps of every rescan: stop loading and previews, empty the list, scan.
+    void rescanSourceFolder();
+    int currentMatchMode() const;
+    // Sorts one loaded image into a series, or records why it was left out.
+    void groupLoadedImage(const QString& path, FIBITMAP* bitmap);
+    void finishLoading();
+    // The index of a series widget in m_vSeriesWidgets, -1 when it is not there.
+    int seriesIndexOf(const QObject* widget) const;
+    int visibleSeriesCount() const;
+    void updateSeriesTitle(int count);
+    void forgetCut();
+    // The status text with the count of left-out files, when there are any.
+    QString withSkippedNote(const QString& status) const;
 };
 
 // The hover zoom of a series thumbnail: a hidden top-level label of 300 x 300

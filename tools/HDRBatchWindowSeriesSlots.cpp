@@ -3,34 +3,14 @@
 // window reacts as built; their work arrives with the scan and the run.
 #include "HDRBatchWindow.h"
 
-void HDRBatchWindow::recursiveClicked() {}
 // No control is connected to it: the window has no filter field.
 void HDRBatchWindow::filterTextChanged() {}
-void HDRBatchWindow::extensionSelected(int) {}
-void HDRBatchWindow::matchModeSelected(int) {}
-void HDRBatchWindow::operatorSelected(int) {}
-void HDRBatchWindow::presetSelected(int) {}
-void HDRBatchWindow::calculatePreview(quint32) {}
-void HDRBatchWindow::allActiveClicked() {}
-void HDRBatchWindow::allInactiveClicked() {}
-void HDRBatchWindow::onepicSeriesClicked() {}
 void HDRBatchWindow::loadSelectedClicked() {}
 void HDRBatchWindow::resortOnlyClicked() {}
 void HDRBatchWindow::resortMaskLineEditTextChanged() {}
 void HDRBatchWindow::resortMaskDefaultButtonClicked() {}
-void HDRBatchWindow::reloadClicked() {}
-void HDRBatchWindow::stopClicked() {}
 void HDRBatchWindow::startClicked() {}
-void HDRBatchWindow::removeBatchExposure(quint32) {}
-void HDRBatchWindow::disableBatchExposure(quint32) {}
+// The run arrives with its own change; until then a pending start waits.
+void HDRBatchWindow::StartBatch() {}
 void HDRBatchWindow::batchProcessFinished() {}
-void HDRBatchWindow::loadThreadFinished() {}
-void HDRBatchWindow::previewsThreadFinished() {}
 void HDRBatchWindow::progressCancelRequested() {}
-void HDRBatchWindow::contextMenuOpenSeriesAsProject() {}
-void HDRBatchWindow::contextMenuRemoveSeries() {}
-void HDRBatchWindow::contextCreateNewSeries(HDRExposureLabel*) {}
-void HDRBatchWindow::contextMenuCutExposure(HDRExposureLabel*) {}
-void HDRBatchWindow::contextMenuPasteExposure() {}
-void HDRBatchWindow::contextMenuRemoveExposure(HDRExposureLabel*) {}
-void HDRBatchWindow::stopPreviews() {}

@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
-        <translation>Verzeichnung – Drehung: von „links“ bis „rechts“ (-1200 bis 1200 &apos;).</translation>
+        <translation>Verzeichnung – Drehung: von „links“ bis „rechts“ (-1200 bis 1200 ').</translation>
     </message>
     <message>
         <source>Vertikal</source>
@@ -1945,7 +1945,7 @@
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>Fotos, RAW-Dateien und Videos verbessern&lt;/H4&gt;&lt;p&gt;© Zevuvez Ozurode. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;Dieses Programm wird ohne jede Gewährleistung bereitgestellt, soweit das Gesetz dies zulässt.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>Fotos, RAW-Dateien und Videos verbessern&lt;/H4&gt;&lt;p&gt;© Zevuvez Ozurode. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;Dieses Programm wird ohne jede Gewährleistung bereitgestellt, soweit das Gesetz dies zulässt.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
@@ -2036,6 +2036,45 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe lumvexvideo Browser</source>
+        <translation>Vom Bilddaten-Browser gefundene Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe lumvexvideo</source>
+        <translation>Im Quellordner gefundene Belichtungsreihe. Angehakte Reihen werden verarbeitet; Rechtsklick für weitere Funktionen</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Als Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Belichtungsreihe deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Belichtungsreihe entfernen</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Bild in neue Reihe verschieben</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Bild ausschneiden</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
     </message>
 </context>
 <context>
@@ -2323,6 +2362,37 @@
     <message>
         <source>Zielpfad auswählen</source>
         <translation>Zielpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Belichtungsreihen durchsucht...</source>
+        <translation>Order wird nach Belichtungsreihen durchsucht...</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n Datei(en) übersprungen)</source>
+        <translation>
+            <numerusform>(%n Datei übersprungen)</numerusform>
+            <numerusform>(%n Dateien übersprungen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+        <translation>Previews der gefundenen Belichtungsreihen werden erzeugt...</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Bildersuche abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten</source>
+        <translation>Belichtungsreihen anpassen oder Berechnung starten</translation>
     </message>
 </context>
 <context>
@@ -2713,8 +2783,8 @@
         <translation>Ergebnisbild in die Zwischenablage...</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;pelion&apos;-Produktfamilie.</source>
-        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;pelion&apos;-Produktfamilie.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'pelion'-Produktfamilie.</source>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'pelion'-Produktfamilie.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -2821,8 +2891,8 @@
         <translation>Addon Informationen</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der &apos;pelion&apos;-Produktfamilie für die Übertragung.</source>
-        <translation>Wählen Sie eine Anwendung der &apos;pelion&apos;-Produktfamilie für die Übertragung.</translation>
+        <source>Wählen Sie eine Anwendung der 'pelion'-Produktfamilie für die Übertragung.</source>
+        <translation>Wählen Sie eine Anwendung der 'pelion'-Produktfamilie für die Übertragung.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -2858,7 +2928,7 @@
     </message>
     <message>
         <source>ZavaveRudiz Pelion Start</source>
-        <translation>&lt;center&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;h2&gt;Willkommen bei ZavaveRudiz Pelion&lt;/h2&gt;&lt;p&gt;ZavaveRudiz Pelion macht aus einer Belichtungsreihe oder einem einzelnen Foto ein ausgewogenes Bild mit Zeichnung in Lichtern und Schatten, entwickelt RAW-Dateien und bearbeitet Videos.&lt;/p&gt;&lt;/center&gt;&lt;p&gt;&lt;b&gt;So fangen Sie an:&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Öffnen Sie mit „Datei“ → „Bild laden...“ ein Foto oder wählen Sie mehrere Aufnahmen einer Belichtungsreihe.&lt;/li&gt;&lt;li&gt;Wählen Sie links eine Voreinstellung; ein Klick zeigt das Ergebnis sofort.&lt;/li&gt;&lt;li&gt;Verfeinern Sie das Bild im Post-Processing und speichern Sie es mit „Ergebnisbild speichern...“.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Die Beispielprojekte im Menü „Datei“ zeigen, was möglich ist.&lt;/p&gt;</translation>
+        <translation>&lt;center&gt;&lt;p&gt;&lt;img src="startup.png"&gt;&lt;/p&gt;&lt;h2&gt;Willkommen bei ZavaveRudiz Pelion&lt;/h2&gt;&lt;p&gt;ZavaveRudiz Pelion macht aus einer Belichtungsreihe oder einem einzelnen Foto ein ausgewogenes Bild mit Zeichnung in Lichtern und Schatten, entwickelt RAW-Dateien und bearbeitet Videos.&lt;/p&gt;&lt;/center&gt;&lt;p&gt;&lt;b&gt;So fangen Sie an:&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Öffnen Sie mit „Datei“ → „Bild laden...“ ein Foto oder wählen Sie mehrere Aufnahmen einer Belichtungsreihe.&lt;/li&gt;&lt;li&gt;Wählen Sie links eine Voreinstellung; ein Klick zeigt das Ergebnis sofort.&lt;/li&gt;&lt;li&gt;Verfeinern Sie das Bild im Post-Processing und speichern Sie es mit „Ergebnisbild speichern...“.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Die Beispielprojekte im Menü „Datei“ zeigen, was möglich ist.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
@@ -6321,16 +6391,16 @@
         <translation>Voreinstellung löschen</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+        <translation>Soll die Voreinstellung "%1" wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
         <translation>Voreinstellung zurücksetzen</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+        <translation>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</translation>
     </message>
 </context>
 <context>

@@ -78,9 +78,9 @@ bool CExposureBatch::Process(FIBITMAP** bitmap, float rawPreviewLuminance)
         return false;
     ReExposeToRawPreview(rawPreviewLuminance);
     if (ModelState::PreviewMode()) {
-        MP_CropAndScaleRGB48(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth),
-                             float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth), float(m_iHeight),
-                             m_pImage, m_pPreviewImage);
+        MP_MT_CropAndScaleRGB48(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth),
+                                float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth), float(m_iHeight),
+                                m_pImage, m_pPreviewImage);
         std::free(m_pImage);
         m_pImage = nullptr;
     }

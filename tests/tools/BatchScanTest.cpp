@@ -1,19 +1,30 @@
 // The batch source folder: which files a scan keeps and in which order, and
 // how loaded images are sorted into series or left out.
+#include "tests/tools/BatchWindowFixture.h"
+
+#include "tests/common/DialogRecorder.h"
 #include "tests/common/FileBytes.h"
 #include "tests/common/TempHome.h"
+#include "tools/HDRBatchLoadThread.h"
 #include "tools/HDRBatchGrouping.h"
 #include "tools/HDRBatchScan.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -207,4 +218,202 @@ TEST(BatchGrouping, AutomaticModeLuminanceGate)
         SCOPED_TRACE(row.luminance);
         EXPECT_EQ(batchLuminanceSkip(row.luminance), row.skip);
     }
+}
+
+// ---- through the window ---------------------------------------------------------------
+
+using BatchScanWindow = BatchWindowFixture;
+
+TEST_F(BatchScanWindow, ListsTheImagesOfTheFolderAndItsSubFoldersOnlyWhenAsked)
+{
+    ASSERT_TRUE(WriteBatchTestImage(m_source + "/A.JPG", FIF_JPEG, false));
+    ASSERT_TRUE(WriteBatchTestImage(m_source + "/b.jpeg", FIF_JPEG, false));
+    ASSERT_TRUE(WriteBatchTestImage(m_source + "/x.tif32", FIF_TIFF, true));
+    ASSERT_TRUE(WriteBatchTestImage(m_source + "/y.jpg.bak", FIF_JPEG, false));
+    ASSERT_TRUE(WriteFileBytes(m_source + "/c.txt", "not an image"));
+    ASSERT_TRUE(QDir().mkpath(m_source + "/inner"));
+    ASSERT_TRUE(WriteBatchTestImage(m_source + "/inner/M.png", FIF_PNG, false));
+    MP_UI_SetVerbose(1);
+    std::string printed;
+    {
+        CoutCapture capture;
+        Scan(1);
+        printed = capture.Text();
+    }
+    MP_UI_SetVerbose(0);
+    EXPECT_EQ(SeriesTitles(), (QStringList{"x", "b", "A"}));
+    EXPECT_NE(printed.find("LoadPath: " + m_source.toStdString() + "\n"), std::string::npos);
+    EXPECT_NE(printed.find("Batchfiles before Extension Filter: 5\n"), std::string::npos);
+    EXPECT_NE(printed.find("Batchfiles after Extension Filter: 3\n"), std::string::npos);
+
+    QTest::mouseClick(B().m_pRecursiveCheckBox, Qt::LeftButton);
+    ASSERT_TRUE(B().m_pRecursiveCheckBox->isChecked());
+    ASSERT_TRUE(WaitUntilReady());
+    EXPECT_EQ(SeriesTitles(), (QStringList{"x", "M", "b", "A"}));
+    QTest::mouseClick(B().m_pRecursiveCheckBox, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntilReady());
+    EXPECT_EQ(SeriesTitles(), (QStringList{"x", "b", "A"}));
+}
+
+TEST_F(BatchScanWindow, GroupsTheImagesByMatchMode)
+{
+    const struct {
+        const char* name;
+        int mode;
+        std::vector<std::pair<int, int>> sizes; // image sizes, one file each
+        std::vector<int> counts;                // series sizes, largest first
+    } cases[] = {
+        {"groups of three", 3, std::vector<std::pair<int, int>>(7, {200, 150}), {3, 3, 1}},
+        {"groups of three, two sizes", 3,
+         {{200, 150}, {300, 200}, {200, 150}, {300, 200}, {200, 150}, {200, 150}, {300, 200}}, {3, 3, 1}},
+        {"groups of five", 5, std::vector<std::pair<int, int>>(8, {200, 150}), {3}},
+        {"single images", 1, std::vector<std::pair<int, int>>(4, {200, 150}), {1, 1, 1, 1}},
+    };
+    int folderNumber = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString folder = m_home.Path() + QString("/folder%1").arg(++folderNumber);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (size_t i = 0; i < row.sizes.size(); ++i)
+            ASSERT_TRUE(WriteBatchGreyImage(folder + QString("/IMG_%1.JPG").arg(i), row.sizes[i].first,
+                                            row.sizes[i].second, 128));
+        PasteSource("");
+        Scan(row.mode, folder);
+        EXPECT_EQ(SeriesSizes(), row.counts);
+        // Every series holds images of one size only.
+        for (HDRBatchExposureWidget* widget : Series())
+            for (CExposure* image : widget->series()->m_vExposures)
+                EXPECT_EQ(image->m_iWidth, widget->series()->m_iWidth);
+        if (row.mode == 3 && row.sizes.front() != row.sizes[1]) {
+            std::vector<std::pair<int, int>> bySize;
+            for (HDRBatchExposureWidget* widget : Series())
+                bySize.push_back({widget->series()->m_iWidth, widget->imageCount()});
+            std::sort(bySize.begin(), bySize.end());
+            EXPECT_EQ(bySize, (std::vector<std::pair<int, int>>{{200, 1}, {200, 3}, {300, 3}}));
+        }
+    }
+}
+
+TEST_F(BatchScanWindow, AutomaticModeLeavesOutDarkAndBrightImagesAndListsThem)
+{
+    Image("IMG_0001.JPG", 200, 150, 128);
+    Image("IMG_0002.JPG", 200, 150, 60);
+    Image("IMG_0003.JPG", 200, 150, 0);
+    Image("IMG_0004.JPG", 200, 150, 255);
+    Scan(0);
+    QStringList titles = SeriesTitles();
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{"IMG_0001_JPG", "IMG_0002_JPG"}));
+    EXPECT_EQ(SeriesSizes(), (std::vector<int>{1, 1}));
+    ASSERT_EQ(B().m_vSkippedFiles.size(), 2);
+    for (const SBatchSkippedFile& skipped : B().m_vSkippedFiles)
+        EXPECT_EQ(skipped.reason, QFileInfo(skipped.path).fileName() == "IMG_0003.JPG" ? EBatchSkipReason::TooDark
+                                                                                          : EBatchSkipReason::TooBright)
+            << skipped.path.toStdString();
+    EXPECT_EQ(B().m_pStatusLabel->text().toStdString(), "Belichtungsreihen anpassen oder Berechnung starten (2 Datei(en) übersprungen)");
+}
+
+TEST_F(BatchScanWindow, DamagedAndSmallFilesAreLeftOutCountedAndListed)
+{
+    Image("a_good.jpg");
+    Image("b_small.jpg", 119, 150);
+    ASSERT_TRUE(WriteFileBytes(m_source + "/c_empty.jpg", QByteArray()));
+    ASSERT_TRUE(WritePhotoLikeImage(m_work + "/whole.png", 200, 150));
+    const QByteArray png = ReadFileBytes(m_work + "/whole.png");
+    ASSERT_GT(png.size(), 300);
+    ASSERT_TRUE(WriteFileBytes(m_source + "/d_cut.png", png.left(png.size() / 3)));
+    ASSERT_TRUE(WriteFileBytes(m_source + "/e_text.tif", "only words, no picture"));
+    Scan(1);
+    EXPECT_EQ(SeriesTitles(), (QStringList{"a_good"}));
+    EXPECT_EQ(B().m_iLoadsDone, 5);
+    EXPECT_EQ(B().m_pProgressBar->value(), B().m_pProgressBar->maximum());
+    std::map<QString, EBatchSkipReason> reasons;
+    for (const SBatchSkippedFile& skipped : B().m_vSkippedFiles)
+        reasons[QFileInfo(skipped.path).fileName()] = skipped.reason;
+    EXPECT_EQ(reasons, (std::map<QString, EBatchSkipReason>{{"b_small.jpg", EBatchSkipReason::TooSmall},
+                                                            {"c_empty.jpg", EBatchSkipReason::Unreadable},
+                                                            {"d_cut.png", EBatchSkipReason::Unreadable},
+                                                            {"e_text.tif", EBatchSkipReason::Unreadable}}));
+    EXPECT_EQ(B().m_pStatusLabel->text().toStdString(), "Belichtungsreihen anpassen oder Berechnung starten (4 Datei(en) übersprungen)");
+}
+
+TEST_F(BatchScanWindow, TheListShowsTheSeriesFromAAtTheTopToZAtTheBottom)
+{
+    Image("C.jpg");
+    Image("a.jpg");
+    Image("B.jpg");
+    Scan(1);
+    ASSERT_EQ(SeriesTitles(), (QStringList{"C", "B", "a"}));
+    QTest::qWait(20);
+    std::vector<HDRBatchExposureWidget*> list = Series();
+    EXPECT_LT(list[2]->y(), list[1]->y());
+    EXPECT_LT(list[1]->y(), list[0]->y());
+    EXPECT_EQ(B().m_pSeriesGroup->title(), "Belichtungsreihen: 3");
+}
+
+TEST_F(BatchScanWindow, RescansOfMatchModeFolderAndDialog)
+{
+    Images(12);
+    SelectMatchMode(1);
+    PasteSource(m_source);
+    ASSERT_TRUE(WaitFor([this] { return B().m_vSeriesWidgets.size() >= 2; }));
+    ASSERT_TRUE(B().m_bLoading);
+    std::vector<QPointer<HDRBatchLoadThread>> threads(B().m_vLoadThreads.begin(), B().m_vLoadThreads.end());
+    std::vector<QPointer<HDRBatchExposureWidget>> widgets(B().m_vSeriesWidgets.begin(), B().m_vSeriesWidgets.end());
+    // Changing the match mode while loading: every load thread and series goes, the scan starts again.
+    SelectMatchMode(2);
+    for (const QPointer<HDRBatchLoadThread>& thread : threads)
+        EXPECT_TRUE(thread.isNull());
+    for (const QPointer<HDRBatchExposureWidget>& widget : widgets)
+        EXPECT_TRUE(widget.isNull());
+    ASSERT_TRUE(WaitUntilReady());
+    EXPECT_EQ(SeriesSizes(), std::vector<int>(6, 2));
+
+    // The same folder again, or a change of the target field, does nothing.
+    widgets.assign(B().m_vSeriesWidgets.begin(), B().m_vSeriesWidgets.end());
+    PasteSource(m_source);
+    QTest::keyClicks(B().m_pTargetPathEdit, "/tmp");
+    QTest::qWait(20);
+    EXPECT_TRUE(B().m_vLoadThreads.size() == 12 && !B().m_bLoading);
+    for (const QPointer<HDRBatchExposureWidget>& widget : widgets)
+        EXPECT_FALSE(widget.isNull());
+
+    // Chosen again through the folder dialog, it is scanned again.
+    {
+        DialogRecorder dialogs;
+        dialogs.QueuePath(m_source);
+        QTest::mouseClick(B().m_pSourceButton, Qt::LeftButton);
+    }
+    for (const QPointer<HDRBatchExposureWidget>& widget : widgets)
+        EXPECT_TRUE(widget.isNull());
+    ASSERT_TRUE(WaitUntilReady());
+    EXPECT_EQ(SeriesSizes(), std::vector<int>(6, 2));
+
+    // A path that names no folder empties the list.
+    PasteSource("relative/folder");
+    EXPECT_TRUE(Series().empty());
+    EXPECT_TRUE(B().m_vLoadThreads.isEmpty());
+    EXPECT_EQ(B().m_pSeriesGroup->title(), "Belichtungsreihen");
+    EXPECT_EQ(B().m_pStatusLabel->text().toStdString(), "Bitte gültigen Quell & Zielordner wählen...");
+}
+
+TEST_F(BatchScanWindow, AFolderWithoutImagesStartsNoThread)
+{
+    ASSERT_TRUE(WriteFileBytes(m_source + "/notes.txt", "text"));
+    B().m_pStartButton->setEnabled(false);
+    SelectMatchMode(1);
+    PasteSource(m_source);
+    EXPECT_EQ(B().m_pStatusLabel->text().toStdString(), "Der Quellordner enthält keine Bilddateien.");
+    EXPECT_TRUE(B().m_vLoadThreads.isEmpty());
+    EXPECT_EQ(B().m_pPreviewsThread, nullptr);
+    // Loading every image and keeping none ends the same way, with the start button ready.
+    Image("dark.jpg", 200, 150, 0);
+    B().m_pStartButton->setEnabled(false);
+    SelectMatchMode(0);
+    ASSERT_TRUE(WaitUntilReady());
+    EXPECT_TRUE(Series().empty());
+    EXPECT_EQ(B().m_pPreviewsThread, nullptr);
+    EXPECT_EQ(B().m_pStatusLabel->text().toStdString(), "Der Quellordner enthält keine Bilddateien. (1 Datei(en) übersprungen)");
+    EXPECT_EQ(B().m_pStartButton->text(), "Starten");
+    EXPECT_TRUE(B().m_pStartButton->isEnabled());
 }

@@ -166,7 +166,7 @@ TEST_F(BatchWindow, ADamagedFormatFileNeverBreaksTheList)
     const Case cases[] = {
         {"no file", QByteArray(), 0, 1, true},
         {"no key", "[General]\nother=4\n", 0, 1, true},
-        {"junk", QByteArray("\x01\xff\x00[[=\n==\xfe", 12), 0, 1, true},
+        {"junk", QByteArray("\x01\xff\x00[[=\n==\xfe", 10), 0, 1, true},
         {"no number", "[General]\nsaveformat_pp=abc\n", 0, 0, false},
         {"index 99", "[General]\nsaveformat_pp=99\n", 0, -1, false},
         {"index -1", "[General]\nsaveformat_pp=-1\n", 0, -1, false},
@@ -617,12 +617,14 @@ TEST_F(BatchWindow, ASourceFieldNamingNoFolderEndsTheLoadingAndAsksForFolders)
     const struct {
         const char* name;
         QString typed;
-        bool cleared;
+        QString scanned; // the folder of the list afterwards
+        QString status;
     } cases[] = {
-        {"relative folder", "photos", true},
-        {"missing folder", m_home.Path() + "/missing", true},
-        {"a file, not a folder", folder + "/note.txt", true},
-        {"an existing folder", folder, false},
+        {"relative folder", "photos", "", "Bitte gültigen Quell & Zielordner wählen..."},
+        {"missing folder", m_home.Path() + "/missing", "", "Bitte gültigen Quell & Zielordner wählen..."},
+        {"a file, not a folder", folder + "/note.txt", "", "Bitte gültigen Quell & Zielordner wählen..."},
+        // A folder is scanned, which ends the earlier loading as well.
+        {"an existing folder", folder, folder, "Der Quellordner enthält keine Bilddateien."},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -638,12 +640,9 @@ TEST_F(BatchWindow, ASourceFieldNamingNoFolderEndsTheLoadingAndAsksForFolders)
         QGuiApplication::clipboard()->setText(row.typed);
         QTest::keyClick(b.m_pSourcePathEdit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(b.m_pSourcePathEdit->text(), row.typed);
-        EXPECT_EQ(watched.isNull(), row.cleared);
-        EXPECT_EQ(b.m_sScannedSourcePath.isEmpty(), row.cleared);
-        EXPECT_EQ(b.m_pStatusLabel->text(),
-                  row.cleared ? QString("Bitte gültigen Quell & Zielordner wählen...") : QString("loading"));
-        b.m_sScannedSourcePath.clear();
-        b.stopLoading();
         EXPECT_TRUE(watched.isNull());
+        EXPECT_FALSE(b.m_bLoading);
+        EXPECT_EQ(b.m_sScannedSourcePath.toStdString(), row.scanned.toStdString());
+        EXPECT_EQ(b.m_pStatusLabel->text().toStdString(), row.status.toStdString());
     }
 }
