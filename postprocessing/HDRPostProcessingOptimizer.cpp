@@ -64,38 +64,53 @@ struct SOptimizerGroupRow
     void (HDRPostProcessingDockWidget::*sliderSlot)();
 };
 
-using Dock = HDRPostProcessingDockWidget;
-const SOptimizerGroupRow kOptimizerGroups[Dock::eOptCount] = {
+using OptimizerDock = HDRPostProcessingDockWidget;
+const SOptimizerGroupRow kOptimizerGroups[OptimizerDock::eOptCount] = {
     {"m_pOptimizeDenoiseButton", "OptimizerEntrauschen",
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Entrauschung"),
-     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Entrauschen Optimal"), "m_pOptimizeDenoiseSlider",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Entrauschen Optimal"),
+     "m_pOptimizeDenoiseSlider",
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "schwächer"),
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "stärker"),
-     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Entrauschen Slider"), &Dock::optimizeDenoiseButtonClicked,
-     &Dock::optimizeDenoiseSliderChanged},
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Entrauschen Slider"),
+     &OptimizerDock::optimizeDenoiseButtonClicked,
+     &OptimizerDock::optimizeDenoiseSliderChanged},
     {"m_pOptimizeGammaButton", "OptimizerTonwert",
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimaler Tonwert"),
-     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Gamma Optimal"), "m_pOptimizeGammaSlider",
-     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "dunkel"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hell"),
-     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Gamma Slider"), &Dock::optimizeGammaButtonClicked,
-     &Dock::optimizeGammaSliderChanged},
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Gamma Optimal"),
+     "m_pOptimizeGammaSlider",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "dunkel"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hell"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Gamma Slider"),
+     &OptimizerDock::optimizeGammaButtonClicked,
+     &OptimizerDock::optimizeGammaSliderChanged},
     {"m_pOptimizeContrastButton", "OptimizerKlarheity",
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Klarheit"),
-     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Klarheit Optimal"), "m_pOptimizeContrastSlider",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Klarheit Optimal"),
+     "m_pOptimizeContrastSlider",
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "schwach"),
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "stark"),
-     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Klarheit Slider"), &Dock::optimizeContrastButtonClicked,
-     &Dock::optimizeContrastSliderChanged},
-    {"m_pOptimizeColorButton", "OptimizerColor", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Dynamik"),
-     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbdynamik Optimal"), "m_pOptimizeColorSlider",
-     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "gering"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hoch"),
-     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbdynamik Slider"), &Dock::optimizeColorButtonClicked,
-     &Dock::optimizeColorSliderChanged},
-    {"m_pOptimizeSharpenButton", "OptimizerScharf", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Schärfe"),
-     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Schärfen Optimal"), "m_pOptimizeSharpenSlider",
-     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "gering"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hoch"),
-     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Schärfen Slider"), &Dock::optimizeSharpenButtonClicked,
-     &Dock::optimizeSharpenSliderChanged},
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Klarheit Slider"),
+     &OptimizerDock::optimizeContrastButtonClicked,
+     &OptimizerDock::optimizeContrastSliderChanged},
+    {"m_pOptimizeColorButton", "OptimizerColor",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Dynamik"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbdynamik Optimal"),
+     "m_pOptimizeColorSlider",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "gering"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hoch"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbdynamik Slider"),
+     &OptimizerDock::optimizeColorButtonClicked,
+     &OptimizerDock::optimizeColorSliderChanged},
+    {"m_pOptimizeSharpenButton", "OptimizerScharf",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Schärfe"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Schärfen Optimal"),
+     "m_pOptimizeSharpenSlider",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "gering"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hoch"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Schärfen Slider"),
+     &OptimizerDock::optimizeSharpenButtonClicked,
+     &OptimizerDock::optimizeSharpenSliderChanged},
 };
 
 const char* const kOptimizerNeutralGroove = "stop:0 #5f5f5f, stop:1 #5f5f5f";
@@ -128,7 +143,8 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     panel->addLayout(typeRow);
     m_pOptimizeTypBrowserButton =
         MakeOptimizerButton(m_pOptimizeGroupBox, "m_pOptimizeTypBrowserButton",
-                            QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip OptimizerVarianten Browser Button"));
+                            QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget",
+                                              "Tooltip OptimizerVarianten Browser Button"));
     m_pOptimizeTypBrowserButton->setIcon(QIcon::fromTheme("HDRBrowser"));
     m_pOptimizeTypBrowserButton->setFixedSize(32, large ? 32 : 26);
     m_pOptimizeTypBrowserButton->setCheckable(false);

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLayout>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -81,6 +82,27 @@ TEST_F(OptimizerPanel, IsBuiltHiddenToItsWidgetTableOnEachScreenClass)
         EXPECT_EQ(box->minimumWidth(), c.boxWidth) << c.screenWidth;
         EXPECT_EQ(box->maximumWidth(), c.boxWidth) << c.screenWidth;
         EXPECT_TRUE(box->isHidden());
+
+        // The rows in panel order: type, switches, opacity, a spacing, then
+        // each group's button above its slider.
+        QLayout* panel = box->layout();
+        ASSERT_EQ(panel->count(), 4 + 2 * 5);
+        const QObject* typeRow[] = {Member<QPushButton>("m_pOptimizeTypBrowserButton"), TypeCombo()};
+        const QObject* switchRow[] = {Member<QPushButton>("m_pOptimizeResetButton"),
+                                      Member<QPushButton>("m_pOptimizeAllActiveButton"),
+                                      Member<QPushButton>("m_pOptimizeAllInActiveButton")};
+        ASSERT_TRUE(panel->itemAt(0)->layout() && panel->itemAt(1)->layout());
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(panel->itemAt(0)->layout()->itemAt(i)->widget(), typeRow[i]) << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(panel->itemAt(1)->layout()->itemAt(i)->widget(), switchRow[i]) << i;
+        EXPECT_EQ(panel->itemAt(2)->widget(), Member<HDRSlider>("m_pOptimizeOpacitySlider"));
+        ASSERT_NE(panel->itemAt(3)->spacerItem(), nullptr);
+        EXPECT_EQ(panel->itemAt(3)->spacerItem()->sizeHint().height(), 10);
+        for (int group = 0; group < 5; ++group) {
+            EXPECT_EQ(panel->itemAt(4 + 2 * group)->widget(), Button(group)) << group;
+            EXPECT_EQ(panel->itemAt(5 + 2 * group)->widget(), Slider(group)) << group;
+        }
 
         auto* browser = Member<QPushButton>("m_pOptimizeTypBrowserButton");
         EXPECT_TRUE(browser->isHidden());
