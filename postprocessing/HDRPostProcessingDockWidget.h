@@ -160,6 +160,8 @@ public:
         bool recomputeEachRow = true;
         bool refreshPresetPreviews = true;
         bool logCreateImages = true;
+        // Runs once the preview shows the preview size, before the variants.
+        std::function<void()> beforeVariants;
     };
     // Renders the variants at the preview size, runs the main window's
     // variant browser and applies the choice; the preview mode and the view
@@ -544,6 +546,54 @@ private:
     QWidget* m_pVideoSplitFramesComboBox = nullptr;
     QWidget* m_pVideoSplitCombineComboBox = nullptr;
     QWidget* m_pExpertInfoArea = nullptr;
+
+    // ---- the optimizer panel ----
+    // Built in full and kept hidden; its slots record usage and recompute
+    // the current stack, and the project save keeps part of its state.
+public slots:
+    void optimizeTypBrowserButtonClicked();
+    void optimizeTypComboBoxChanged();
+    void optimizeResetButtonClicked();
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
+    void optimizeOpacitySliderChanged();
+    void optimizeDenoiseButtonClicked();
+    void optimizeGammaButtonClicked();
+    void optimizeContrastButtonClicked();
+    void optimizeColorButtonClicked();
+    void optimizeSharpenButtonClicked();
+    void optimizeDenoiseSliderChanged();
+    void optimizeGammaSliderChanged();
+    void optimizeContrastSliderChanged();
+    void optimizeColorSliderChanged();
+    void optimizeSharpenSliderChanged();
+
+public:
+    // A new optimum for one group: its slider moves to optimum plus trend
+    // (no signal), its reset value to the optimum, and its groove marks both.
+    void setDenoiseOptimum(float optimum);
+    void setGammaOptimum(float optimum);
+    void setContrastOptimum(float optimum);
+    void setColorOptimum(float optimum);
+    void setSharpenOptimum(float optimum);
+    // The groove stops that mark the optimum and the band up to the current
+    // position: light above the optimum, mid-grey below it.
+    static QString trendGrooveStops(float optimum, float current);
+    // Deletes "optimizer.ini" in the per-user folder and sets every trend to 0.
+    void ResetOptimizerTrends();
+
+    QPushButton* m_pOptimizeTypBrowserButton = nullptr;
+    GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
+    QPushButton* m_pOptimizeResetButton = nullptr;
+    QPushButton* m_pOptimizeAllActiveButton = nullptr;
+    QPushButton* m_pOptimizeAllInActiveButton = nullptr;
+    // Denoise, gamma, contrast, colour, sharpen, beside m_aOptimizeButtons.
+    std::array<HDRSlider*, eOptCount> m_aOptimizeSliders{};
+
+private:
+    void setOptimizerOptimum(int group, float optimum);
+    void optimizerGroupButtonClicked(int group);
+    void optimizerGroupSliderChanged(int group);
 };
 
 // The one post-processing dock; set while it is being built.

@@ -237,14 +237,6 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
             &HDRPostProcessingDockWidget::filmTypGrainingSliderChanged);
 }
 
-void HDRPostProcessingDockWidget::InitializeOptimizerArea()
-{
-    m_pOptimizeGroupBox = addPanelSection(tr("Optimierungs-Assistent"));
-    m_pOptimizeOpacitySlider = MakePanelSlider(m_pOptimizeGroupBox, 1.0f);
-    for (QPushButton*& button : m_aOptimizeButtons)
-        button = MakePanelButton(m_pOptimizeGroupBox, true);
-}
-
 void HDRPostProcessingDockWidget::InitializeColorTones()
 {
     m_pColorTonesGroupBox = addPanelSection(tr("Farbtonungen"));

@@ -56,6 +56,8 @@ void HDRPostProcessingDockWidget::runVariantBrowser(const SVariantBrowserRun& ru
     // Every variant is rendered at the preview size.
     if (!previewFlag)
         togglePreviewMode(preview);
+    if (run.beforeVariants)
+        run.beforeVariants();
 
     const int rows = run.combo->count();
     const int current = run.combo->currentIndex();
