@@ -208,21 +208,6 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
         button = MakePanelButton(m_pOptimizeGroupBox, true);
 }
 
-void HDRPostProcessingDockWidget::InitializeColorTones()
-{
-    m_pColorTonesGroupBox = addPanelSection(tr("Farbtonungen"));
-}
-
-void HDRPostProcessingDockWidget::InitializeStencilPainter()
-{
-    m_pStencilGroupBox = addPanelSection(tr("Manuelle Korrekturen"));
-}
-
-void HDRPostProcessingDockWidget::InitializeWebAnimArea()
-{
-    m_pWebAnimGroupBox = addPanelSection(tr("Web-Animationen"));
-}
-
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
     if (!g_pMainWindow)

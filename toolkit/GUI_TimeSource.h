@@ -17,10 +17,12 @@ class CKeyRepeatLimiter
 {
 public:
     explicit CKeyRepeatLimiter(double intervalMs) : m_dIntervalMs(intervalMs) {}
-    bool Pass()
+    bool Pass() { return Pass(m_dIntervalMs); }
+    // The same with an interval the owner may change at any time.
+    bool Pass(double intervalMs)
     {
         const double now = NowMs();
-        if (m_LastMs && now - *m_LastMs < m_dIntervalMs)
+        if (m_LastMs && now - *m_LastMs < intervalMs)
             return false;
         m_LastMs = now;
         return true;

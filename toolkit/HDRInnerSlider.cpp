@@ -25,7 +25,7 @@ void _QSlider::mouseReleaseEvent(QMouseEvent* event)
 
 void _QSlider::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_KeyRepeat.Pass())
+    if (!m_KeyRepeat.Pass(m_dKeyInterval))
         return;
     QSlider::keyPressEvent(event);
 }
