@@ -152,6 +152,8 @@ void HDRPostProcessingDockWidget::colortonesButtonClicked()
         button->setChecked(false);
     const std::array<HDRSlider*, 3> sliders{m_pColorTonesOpacitySlider, m_pColorTonesSaturationSlider,
                                             m_pColorTonesHueSlider};
+    // The values set here count as reported, so that a later move of the
+    // user to the value the slider had before is reported as a change.
     if (source == m_pColorTonesResetButton) {
         trackUsage("0417_ColorTonesReset");
         for (HDRSlider* slider : sliders) {
@@ -161,8 +163,6 @@ void HDRPostProcessingDockWidget::colortonesButtonClicked()
     } else {
         trackUsage("0416_ColorTonesButton");
     }
-    // The values set here count as reported, so that a later move of the
-    // user to the value the slider had before is reported as a change.
     const auto tone = std::find(m_pColorTonesButtons.begin(), m_pColorTonesButtons.end(), source);
     if (tone != m_pColorTonesButtons.end()) {
         const SColorTonePreset& preset = kColorTonePresets[tone - m_pColorTonesButtons.begin()];
