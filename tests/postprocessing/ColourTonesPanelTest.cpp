@@ -86,8 +86,11 @@ TEST_F(ColourTonesPanel, BuiltHiddenWithNothingChosen)
         EXPECT_EQ(Sliders()[s]->maximum(), maxima[s]) << s;
         EXPECT_EQ(Sliders()[s]->defaultValue(), maxima[s] / 2) << "the reset value waits for a tone";
     }
-    for (QPushButton* button : m_dock->m_pColorTonesButtons)
+    EXPECT_FALSE(m_dock->m_pColorTonesResetButton->icon().isNull());
+    for (QPushButton* button : m_dock->m_pColorTonesButtons) {
         EXPECT_TRUE(button->isCheckable());
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
 }
 
 TEST_F(ColourTonesPanel, EachToneSetsItsRowChecksItselfAndRecomputesOnce)

@@ -73,6 +73,7 @@ TEST_F(StencilPanel, TheActiveButtonSwitchesTheStencilAndRecomputesOnce)
 {
     OpenPhoto();
     PPPresetPreviewCounter previews;
+    EXPECT_FALSE(m_dock->m_pStencilActiveButton->icon().isNull());
     EXPECT_TRUE(m_dock->m_pStencilActiveButton->isChecked());
     EXPECT_EQ(MP_UI_GetStencilActive(), 1);
     for (int expected : {0, 1, 0}) {

@@ -102,6 +102,7 @@ TEST_F(WebAnimationPanel, SizesFollowTheScreen)
         EXPECT_EQ(m_dock->m_pWebAnimTitleEdit->maximumHeight(), c.edit) << c.screen;
         EXPECT_EQ(m_dock->m_pWebAnimSaveButton->maximumHeight(), c.button) << c.screen;
         EXPECT_EQ(m_dock->m_pWebAnimSaveButton->text(), "Web-Animation speichern");
+        EXPECT_FALSE(m_dock->m_pWebAnimSaveButton->icon().isNull());
         EXPECT_EQ(m_dock->m_pWebAnimJpgQualitySlider->value(), 80) << c.screen;
     }
 }
