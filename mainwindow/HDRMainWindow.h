@@ -438,6 +438,12 @@ public slots:
     // The slots the docks, the preview and the downloads are connected to;
     // their work arrives with the subsystems that own it.
     void dockVisibilityChanged(bool visible);
+
+    // ---- the animation exports of the current result ----
+    // Stand-ins until the exports are built: each records its request in
+    // m_vAnimationRequests and does nothing else.
+    void saveWebAnimation(int quality, const QString& author, const QString& title);
+    void saveAnimationVideo(int quality, const QString& author, const QString& title);
     void exifDockClosed();
     void updateHistogram();
     void showHistogram();
@@ -947,6 +953,15 @@ public:
     CMovieHandling* m_pMovieHandling = nullptr;
     // The usage counters; owned by the window, not a Qt child.
     HDRStatistic* m_pHDRStatistic = nullptr;
+    // The animation export requests so far: video or web page, quality, author, title.
+    struct SAnimationRequest
+    {
+        bool bVideo = false;
+        int iQuality = 0;
+        QString strAuthor;
+        QString strTitle;
+    };
+    std::vector<SAnimationRequest> m_vAnimationRequests;
     FileDownloader* m_pVersionDownloader = nullptr;
     FileDownloader* m_pStatDownloader = nullptr;
     FileDownloader* m_pWelcomeDownloader = nullptr;

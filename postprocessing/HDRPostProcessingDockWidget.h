@@ -325,6 +325,30 @@ public:
     QPushButton* m_pUWImportButton = nullptr;
     QPushButton* m_pUWExportButton = nullptr;
 
+    // ---- the colour tones panel ----
+    // The wheel colour (red, green, blue 0..1) of a hue fraction 0..1:
+    // linear between the six corners red, yellow, green, cyan, blue, magenta.
+    static std::array<float, 3> colorTonesHueColor(float hue);
+    // Sliders and reset button shown and enabled while a tone is checked.
+    void updateColorTonesSliders();
+    // The saturation groove from a near grey to the hue's colour.
+    void updateColorTonesSaturationGroove();
+    QPushButton* m_pColorTonesResetButton = nullptr;
+    std::array<QPushButton*, 8> m_pColorTonesButtons{};
+    HDRSlider* m_pColorTonesHueSlider = nullptr;
+    HDRSlider* m_pColorTonesSaturationSlider = nullptr;
+    HDRSlider* m_pColorTonesOpacitySlider = nullptr;
+
+    // ---- the web animation panel ----
+    GUI::CLineEdit* m_pWebAnimTitleEdit = nullptr;
+    GUI::CLineEdit* m_pWebAnimAuthorEdit = nullptr;
+    HDRSlider* m_pWebAnimJpgQualitySlider = nullptr;
+    QPushButton* m_pWebAnimSaveButton = nullptr;
+
+    // ---- the stencil panel ----
+    QPushButton* m_pStencilOpenButton = nullptr;
+    QPushButton* m_pStencilActiveButton = nullptr;
+
 signals:
     void updateCurrentPostProcessing();
 
@@ -405,6 +429,16 @@ public slots:
     void UWExportButtonClicked();
     void UWImportButtonClicked();
     void UWSliderChanged();
+    // The colour tones panel.
+    void colortonesButtonClicked();
+    void ColorTonesChanged();
+    // The web animation panel.
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
+    // The stencil panel.
+    void stencilActiveButtonClicked();
+    void stencilOpenButtonClicked();
+    void combinedRAWSelectiveStencilInfoButtonClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -456,6 +490,8 @@ private:
     void InitializeColorTones();
     void InitializeStencilPainter();
     void InitializeWebAnimArea();
+    // The web animation panel: the JPEG quality of the slider, 1..100.
+    int webAnimQuality() const;
     void InitializeFilterStack(QWidget* mainWindow);
     // A hidden, titled section in the content layout for one panel.
     QGroupBox* addPanelSection(const QString& title);

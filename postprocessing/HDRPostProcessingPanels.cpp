@@ -237,21 +237,6 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
             &HDRPostProcessingDockWidget::filmTypGrainingSliderChanged);
 }
 
-void HDRPostProcessingDockWidget::InitializeColorTones()
-{
-    m_pColorTonesGroupBox = addPanelSection(tr("Farbtonungen"));
-}
-
-void HDRPostProcessingDockWidget::InitializeStencilPainter()
-{
-    m_pStencilGroupBox = addPanelSection(tr("Manuelle Korrekturen"));
-}
-
-void HDRPostProcessingDockWidget::InitializeWebAnimArea()
-{
-    m_pWebAnimGroupBox = addPanelSection(tr("Web-Animationen"));
-}
-
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
     if (!g_pMainWindow)

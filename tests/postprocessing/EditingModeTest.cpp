@@ -32,7 +32,7 @@ protected:
     {
         std::vector<QWidget*> areas = {m_dock->tonemappingArea(), m_dock->postProcessArea()};
         for (const char* title : {"Grauwandlung", "Filmtyp", "Lichtwirkung", "Struktur-Assistent",
-                                  "Optimierungs-Assistent", "Web-Animationen", "Manuelle Korrekturen"})
+                                  "Optimierungs-Assistent", "Web-Animationen", "Kratzer/Sensorverunreinigungen"})
             areas.push_back(Section(title));
         return areas;
     }
