@@ -25,6 +25,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!m_window)
+            return;
         delete m_window->m_pHDRStatistic;
         m_window->m_pHDRStatistic = nullptr;
         m_window.reset();
