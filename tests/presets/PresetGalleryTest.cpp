@@ -12,13 +12,16 @@
 #include "tests/common/DamagedImages.h"
 #include "tests/common/ExifFixtures.h"
 #include "tests/common/FileBytes.h"
+#include "tests/common/RawFixtures.h"
 #include "tests/common/UrlRecorder.h"
 #include "tests/mainwindow/MainRoadFixture.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -261,18 +264,54 @@ TEST_F(PresetGallery, WithoutAnImageNothingHappens)
     EXPECT_EQ(Counter("m_iPresetGalleryCreated"), 0);
 }
 
-TEST_F(PresetGallery, TheCameraLineOfAnExposureWithModelAndIso)
+namespace {
+// An EXIF stream whose only value is ISO 100.
+std::vector<uint8_t> ExifIsoOnlyBlock()
+{
+    using namespace ExifFixtures;
+    std::vector<uint8_t> t = {'I', 'I', 42, 0};
+    put32(t, 0);
+    const size_t exif = writeIfd(t, {shortEntry(0x8827, {100})});
+    set32(t, 4, uint32_t(writeIfd(t, {longEntry(0x8769, {uint32_t(exif)})})));
+    return t;
+}
+
+std::vector<uint8_t> JpegOf(const std::vector<uint8_t>& exif)
 {
     FIBITMAP* bitmap = FreeImage_Allocate(160, 120, 24);
-    const std::vector<uint8_t> jpeg = jpegWithExif(bitmap, exifCameraBlock());
+    const std::vector<uint8_t> jpeg = jpegWithExif(bitmap, exif);
     FreeImage_Unload(bitmap);
-    const QString path = m_work.path() + "/kamera.jpg";
-    ASSERT_TRUE(WriteFileBytes(path, QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size()))));
-    Open(path);
-    RunGallery();
-    const QString folder = GalleryFolder();
-    const QString page = QString::fromUtf8(ReadFileBytes(folder + "/" + QDir(folder + "/images").entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0) + ".html"));
-    EXPECT_TRUE(page.contains("    <p align=\"center\">Kamera: NIKON D800 - ISO 100</p>\n\n    <body")) << page.toStdString();
+    return jpeg;
+}
+} // namespace
+
+TEST_F(PresetGallery, TheCameraLineShowsModelAndIsoOfTheMasterExposure)
+{
+    struct Case
+    {
+        const char* file;
+        std::vector<uint8_t> bytes;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"kamera.dng", smallDng(160, 120, exifCameraBlock()), "Kamera: NIKON D800 - ISO 100"},
+        {"iso.jpg", JpegOf(ExifIsoOnlyBlock()), "Kamera: ISO 100"},
+        {"modell.jpg", JpegOf(exifCameraNameBlock("ZR", "ZR Test")), "Kamera: ZR Test"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QDir(m_output.path()).removeRecursively();
+        QDir().mkpath(m_output.path());
+        const QString path = m_work.path() + "/" + c.file;
+        ASSERT_TRUE(WriteFileBytes(path, QByteArray(reinterpret_cast<const char*>(c.bytes.data()), qsizetype(c.bytes.size()))));
+        Open(path);
+        RunGallery();
+        const QString folder = GalleryFolder();
+        const QString name = QDir(folder + "/images").entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0);
+        const QString page = QString::fromUtf8(ReadFileBytes(folder + "/" + name + ".html"));
+        EXPECT_TRUE(page.contains("    <hr>\n\n    <p align=\"center\">" + QString(c.line) + "</p>\n\n    <body"))
+            << page.toStdString();
+    }
 }
 
 TEST(PresetGalleryPage, TheCameraParagraphByModelAndIso)
@@ -384,10 +423,21 @@ TEST_F(PresetGalleryEscape, YesStopsAfterTheThirdImageAndNoContinues)
         dialogs.QueuePath(m_output.path());
         dialogs.QueueAccept(c.stop);
         PressEscapeAfterThirdImage();
+        // The question stays open a while: the time shown leaves it out.
+        dialogs.inspect = [](const GUI::SDialogRequest& request) {
+            if (request.kind == GUI::EDialogKind::MessageBox)
+                QThread::msleep(1500);
+        };
+        QElapsedTimer run;
+        run.start();
         {
             CoutCapture quiet;
             Invoke("galleryButtonClicked");
         }
+        const qint64 total = run.elapsed();
+        dialogs.inspect = nullptr;
+        EXPECT_GT(MP_UI_GetBrowserTime(), 0.0f);
+        EXPECT_LT(MP_UI_GetBrowserTime(), float(total - 1000)) << total;
         ASSERT_EQ(dialogs.requests.size(), 2u);
         EXPECT_EQ(dialogs.requests[1].title, "Berechnung abbrechen?");
         EXPECT_EQ(dialogs.requests[1].text, "Soll die Berechnung der Galerie wirklich abgebrochen werden?");
