@@ -57,6 +57,10 @@ public:
     void clearSearchFilter();
     QString checkedFilterLabel() const;
 
+    // ---- import, export and the gallery ----
+    // The class of a preset file offered for import (EPresetImportResult).
+    int importPresetFile(const QString& filePath) const;
+
     // ---- the previews ----
     // Stops the timer and waits (at most 2 s) for a preview being computed.
     void stopPreviewCalculation();
@@ -110,6 +114,10 @@ public slots:
     void favouritePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
     void combineButtonClicked();
     void presetBrowserButtonClicked();
+    // Reached through the meta-object only.
+    void importButtonClicked();
+    void exportButtonClicked();
+    void galleryButtonClicked();
     void filterButtonClicked();
     void setAllVisibleStates();
     void updateSearchFilterList();
@@ -132,6 +140,8 @@ private:
     void applyFilterButton(_QPushButton* source);
     // The box a project's copy of a modified preset belongs to, or null.
     HDRPresetGroupBox* boxOfProjectCopy(const QString& dataFolder, const QString& name) const;
+    // The last box in list order whose picture is selected, or null.
+    HDRPresetGroupBox* lastSelectedPresetGroupBox() const;
 private:
     float m_fGreyScaleHue = 0.5f;
     float m_fGreyScaleIntensity = 0.0f;

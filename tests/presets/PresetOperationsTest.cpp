@@ -1,6 +1,6 @@
 // What a user does with a preset: copy, delete, move, rename, reset, and the
 // name of the next user preset.
-#include "PresetsDockFixture.h"
+#include "PresetWindowFixture.h"
 
 #include "app/HDRStatistic.h"
 #include "mainwindow/HDRMainWindow.h"
@@ -42,37 +42,19 @@ TEST_F(PresetsDockTest, NextUserPresetNameNeverTakesAnExistingFile)
 }
 
 namespace {
-class PresetsWindowTest : public PresetsDockTest
+class PresetsWindowTest : public PresetWindowFixture
 {
 protected:
+    void WritePresets() override
+    {
+        PresetWindowFixture::WritePresets();
+        WriteUser("000003", "Meins");
+    }
     void SetUp() override
     {
-        PresetsDockTest::SetUp();
-        WriteFactory("a", "Erste", "natural");
-        WriteFactory("b", "Zweite", "landscape");
-        WriteUser("000003", "Meins");
-        m_window = std::make_unique<HDRMainWindow>(0, QString(), "Linux Test");
-        // The window counted its start in a statistic of its own: replaced, not leaked.
-        delete m_window->m_pHDRStatistic;
-        m_window->m_pHDRStatistic = new HDRStatistic(m_home.UserFolder());
-        dock = m_window->m_pPresetsDockWidget;
+        PresetWindowFixture::SetUp();
         SetConfirmations(true);
     }
-    void TearDown() override
-    {
-        delete m_window->m_pHDRStatistic;
-        m_window->m_pHDRStatistic = nullptr;
-        m_window.reset();
-        PresetsDockTest::TearDown();
-    }
-    // The options' switch "Sicherheitsabfragen immer anzeigen".
-    void SetConfirmations(bool on) { m_window->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(on); }
-    int Counter(const char* key) const { return HDRStatistic(m_home.UserFolder()).Value(key); }
-
-    std::unique_ptr<HDRMainWindow> m_window;
-    HDRPresetsDockWidget* dock = nullptr;
-    DialogRecorder dialogs;
-    UsageEventRecorder events;
 };
 
 GUI::SDialogAnswer Entered(const QString& text)
