@@ -1,7 +1,8 @@
 // Speed of the histogram image (1 MP and 24 MP sources: the sampling keeps
 // them about equal), the float image of a 6000 x 4000 exposure (two passes
 // with a power per channel), the crop and geometry views (24 MP into
-// 1920 x 1280), the sequence view (into 1920 x 1080) and the text shadow over
+// 1920 x 1280; the crop window's update per pointer move, a placement and a
+// drawing pass, into 1600 x 900), the sequence view (into 1920 x 1080) and the text shadow over
 // a 1920 x 200 text box; held against a memcpy of the 24 MP image (144 MB) in
 // the same run.
 #include "BenchEngine.h"
@@ -93,6 +94,20 @@ void BM_RenderCropView(benchmark::State& state)
                           nullptr, nullptr);
 }
 
+// What the crop window renders on every pointer move: the placement pass that
+// only measures, then the drawing pass with the crop.
+void BM_CropWindowUpdate(benchmark::State& state)
+{
+    Start();
+    std::vector<uint32_t> out(size_t(1600) * 900);
+    float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+    for (auto _ : state) {
+        MP_RenderCropView(1600, 900, out.data(), kW, kH, Large().data(), 0.0f, 0.0f, 1.0f, 1.0f, &x0, &y0, &x1, &y1);
+        MP_RenderCropView(1600, 900, out.data(), kW, kH, Large().data(), 0.2f, 0.1f, 0.7f, 0.9f, nullptr, nullptr,
+                          nullptr, nullptr);
+    }
+}
+
 void BM_RenderGeometryView(benchmark::State& state)
 {
     Start();
@@ -144,6 +159,7 @@ BENCHMARK(BM_Memcpy_144MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawHistogram)->Arg(1)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FloatImageFromExposure)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_RenderCropView)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CropWindowUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderGeometryView)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderSequenceView)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PaintTextShadow)->Unit(benchmark::kMillisecond)->UseRealTime();

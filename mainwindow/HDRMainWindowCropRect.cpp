@@ -36,24 +36,25 @@ int HDRMainWindow::CalcCropRectFromCropData(const SCropData* CropData, int W, in
 {
     int l = 0, r = 0, t = 0, b = 0;
     if (W > 0 && H > 0) {
-        float fl = 0.0f, ft = 0.0f, fr = 1.0f, fb = 1.0f;
+        SBoundedRectF fractions;
+        fractions.Set(0.0f, 0.0f, 1.0f, 1.0f);
         float aspect = -1.0f;
         if (CropData) {
-            fl = CropData->rectCrop.left;
-            ft = CropData->rectCrop.top;
-            fr = CropData->rectCrop.right;
-            fb = CropData->rectCrop.bottom;
+            // A damaged record is made safe first: a value that is not a
+            // number crops nothing, others are kept in [0, 1] and in order.
+            fractions = SanitizedCropFractions(CropData->rectCrop);
             aspect = CropData->fAspect;
         }
-        // A damaged record crops nothing.
-        if (!std::isfinite(fl) || !std::isfinite(ft) || !std::isfinite(fr) || !std::isfinite(fb)) {
-            fl = ft = 0.0f;
-            fr = fb = 1.0f;
-        }
+        const float fl = fractions.left, ft = fractions.top, fr = fractions.right, fb = fractions.bottom;
         l = ClampCropValue(TruncateCropValue(float(W) * fl), 0, W - 1);
         r = ClampCropValue(TruncateCropValue(float(W) * fr), 1, W);
         t = ClampCropValue(TruncateCropValue(float(H) * ft), 0, H - 1);
         b = ClampCropValue(TruncateCropValue(float(H) * fb), 1, H);
+        // Equal fractions still keep one pixel.
+        if (r <= l)
+            r = (l = std::min(l, W - 1)) + 1;
+        if (b <= t)
+            b = (t = std::min(t, H - 1)) + 1;
         if (aspect > 0.0f && std::isfinite(aspect)) {
             const float w = float(r - l);
             const float h = float(b - t);

@@ -17,7 +17,7 @@
 #include "presets/HDRTMStyleWindow.h"
 #include "raw/CRawModule.h"
 #include "toolkit/CProgramState.h"
-#include "tools/CCropWindow.h"
+#include "tools/crop/CCropWindow.h"
 #include "tools/CGeometryPainter.h"
 #include "tools/CSequencePlayer.h"
 #include "tools/CStencilPainter.h"

@@ -10,7 +10,7 @@
 #include "toolkit/CProgramState.h"
 #include "toolkit/HDRProgressThread.h"
 #include "toolkit/HDRSlider.h"
-#include "tools/CCropWindow.h"
+#include "tools/crop/CCropWindow.h"
 #include "views/HDRExifDockwidget.h"
 #include "views/HDRExposureDockWidget.h"
 #include "views/HDRImagePreview.h"

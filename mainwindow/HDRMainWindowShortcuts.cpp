@@ -5,7 +5,7 @@
 #include "app/HDRShortcutWindow.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "raw/CRawModule.h"
-#include "tools/CCropWindow.h"
+#include "tools/crop/CCropWindow.h"
 #include "tools/CGeometryPainter.h"
 #include "tools/CSRCompareWindow.h"
 #include "toolkit/ShortcutRegistry.h"

@@ -6,7 +6,7 @@
 
 #include "app/HDRStatistic.h"
 #include "presets/HDRPresetsDockWidget.h"
-#include "tools/CCropWindow.h"
+#include "tools/crop/CCropWindow.h"
 #include "toolkit/HDRProgressThread.h"
 #include "views/HDRImagePreview.h"
 

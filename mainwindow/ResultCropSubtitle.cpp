@@ -2,7 +2,7 @@
 
 #include "HDRMainWindow.h"
 
-#include "tools/CCropWindow.h"
+#include "tools/crop/CCropWindow.h"
 #include "toolkit/HDRProgress.h"
 
 #include "engine/core/MP_RowBands.h"

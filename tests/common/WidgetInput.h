@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -41,6 +42,17 @@ inline bool SendWheel(QWidget* target, QPoint pos, int notches = -1)
     QSpontaneKeyEvent::setSpontaneous(&event);
     qApp->notify(target, &event);
     return event.isAccepted();
+}
+
+// A pointer move over pos with the given buttons held, delivered as the
+// window system delivers it (QTest moves the cursor instead while no button
+// is held, which does not reach a widget under a headless platform).
+inline void SendMouseMove(QWidget* target, QPoint pos, Qt::MouseButtons buttons = Qt::NoButton)
+{
+    QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(target->mapToGlobal(pos)), Qt::NoButton, buttons,
+                      Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(target, &event);
 }
 
 inline QRect SliderPart(const QSlider* slider, QStyle::SubControl part)

@@ -4,7 +4,7 @@
 #include "MainRoadFixture.h"
 
 #include "app/HDRStatistic.h"
-#include "tools/CCropWindow.h"
+#include "tools/crop/CCropWindow.h"
 #include "views/HDRImagePreview.h"
 #include "tools/crop/SCropData.h"
 

@@ -22,7 +22,7 @@
 #include "presets/HDRTMStyleWindow.h"
 #include "raw/CRawModule.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
-#include "tools/CCropWindow.h"
+#include "tools/crop/CCropWindow.h"
 #include "tools/CGeometryPainter.h"
 #include "tools/CSRCompareWindow.h"
 #include "tools/CSequencePlayer.h"

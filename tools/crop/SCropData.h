@@ -14,6 +14,11 @@ struct SCropAspect
     SCropAspect() = default;
     // Width and height each limited to [1, 999.99]; the preset as given.
     void Set(float width, float height, int32_t preset);
+    // The pair of preset 0..71 (0 free, 1 the image's own aspect); another
+    // index leaves the preset as it was with both parts -1.
+    void SetPreset(int32_t preset);
+
+    static constexpr int32_t kPresetCount = 72;
 
     int32_t iPreset = 0;
     // The image's own aspect as a pair whose smaller member is 1.
@@ -49,3 +54,8 @@ struct SCropData
     QString strText;
     QString strFont;
 };
+
+// The crop fractions made safe for pixel rectangles: each value clamped into
+// [0, 1] and a reversed pair put in order; a record with a value that is not
+// a number stands for the whole image.
+SBoundedRectF SanitizedCropFractions(const SBoundedRectF& fractions);

@@ -1,38 +1,11 @@
 #include "CCropWindow.h"
 
-#include "toolkit/ShortcutRegistry.h"
-
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
-
-CCropWindow::CCropWindow(QWidget* parent) : GUI::CDialog(parent)
-{
-}
-
-CCropWindow::~CCropWindow() = default;
-
-void CCropWindow::CreateShortCuts(ShortcutRegistry* registry)
-{
-    // The window reads its own group; its shortcut targets arrive with its
-    // controls.
-    if (registry)
-        registry->setGroup("CropWindow");
-}
-
-void CCropWindow::Reset(bool, bool)
-{
-    // No crop view yet.
-}
-
-CCropWindow::SResult CCropWindow::Show(int mode)
-{
-    m_iMode = mode;
-    return m_StandInResult;
-}
 
 namespace {
 // Where and how the subtitle of a record goes on a w x h device.
@@ -92,12 +65,3 @@ QRect CCropWindow::SubtitleReach(const QPaintDevice* device, const SCropData* cr
     return box.adjusted(-pad, -pad, pad, pad).toAlignedRect() & QRect(0, 0, device->width(), device->height());
 }
 
-bool CCropWindow::SaveProject(QSettings&, const QString&)
-{
-    // The crop data is not stored with projects.
-    return true;
-}
-
-void CCropWindow::LoadProject(QSettings&, const QString&)
-{
-}
