@@ -1,7 +1,6 @@
-// The fixed panels of the post-processing dock in their least form: each
-// initialiser adds its titled section holding the members that the stack
-// editor and the project state read. The panels' own work completes them in
-// place.
+// The editing modes, the export area and the film-type panel of the
+// post-processing dock, and the small actions they share; the other fixed
+// panels each live in a file of their own.
 #include "HDRPostProcessingDockWidget.h"
 #include "_QListWidget.h"
 
@@ -123,26 +122,6 @@ void HDRPostProcessingDockWidget::exportCancelButtonClicked()
     if (g_pMainWindow)
         g_pMainWindow->exit();
 }
-
-namespace {
-// A least-form panel slider: range 0..100, value and reset value at the fraction.
-HDRSlider* MakePanelSlider(QGroupBox* box, float fraction)
-{
-    auto* slider = new HDRSlider(box, QString(), QString());
-    slider->setValueFraction(fraction);
-    slider->setDefaultFraction(fraction);
-    box->layout()->addWidget(slider);
-    return slider;
-}
-
-QPushButton* MakePanelButton(QGroupBox* box, bool checkable)
-{
-    auto* button = new QPushButton(box);
-    button->setCheckable(checkable);
-    box->layout()->addWidget(button);
-    return button;
-}
-} // namespace
 
 namespace {
 // One of the film-type panel's two percent sliders: steps of ten, no spin
