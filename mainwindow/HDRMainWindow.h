@@ -321,6 +321,13 @@ public:
     // Fills every slot that a texture kernel of the stack reads and that has
     // neither a texture nor been tried in this run, offered or not.
     void loadStackTextures(const CPostProcessing& stack);
+    // The same for the slots first..last of a texture slider, which the
+    // texture selector shows: each is marked as needed and filled when the
+    // library has a file for it.
+    void loadTextureRange(int first, int last);
+    // Marks the slots as needed and loads those that are empty and not yet
+    // tried, with the file of the later family where two share a slot.
+    void fillMissingTextureSlots(const std::vector<int>& wanted);
     // The texture file that loadTextureFile would read for a name, or "" when
     // none of the nine places holds it.
     QString findTextureFile(const QString& fileName) const;
@@ -998,7 +1005,7 @@ public:
     bool m_bExampleProject = false;
     bool m_bFitToScreenPending = true;
     bool m_bTexturesLoaded = false;
-    // Slots loadStackTextures has tried in this run.
+    // Slots loadStackTextures and loadTextureRange have tried in this run.
     std::vector<bool> m_TriedTextureSlots;
     // What a texture load reports: nothing inside another operation's
     // progress window, no event loop inside a post-processing run (which the

@@ -1692,6 +1692,13 @@
     </message>
 </context>
 <context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texturauswahl</translation>
+    </message>
+</context>
+<context>
     <name>CVideoDockWidget</name>
     <message>
         <source>Video Codec 0</source>
