@@ -328,6 +328,40 @@ public:
     // Marks the slots as needed and loads those that are empty and not yet
     // tried, with the file of the later family where two share a slot.
     void fillMissingTextureSlots(const std::vector<int>& wanted);
+    // ---- the user textures (slots 800 to 863) and the texture database ----
+    // "<user folder>textures/", where the user texture files "sp_000.dat"
+    // to "sp_063.dat" lie.
+    QString userTextureFolder() const;
+    // Whether the file of the user texture exists; false outside 800..863.
+    bool userTextureExists(int id) const;
+    // Removes the file of the user texture: 0, also without a file; -10 outside 800..863.
+    int deleteUserTexture(int id);
+    void deleteAllUserTextures();
+    // Loads the user texture's file into its slot (1024 x 1024, reduced to
+    // RGB24) through the three-folder search; nothing outside 800..863.
+    void loadUserTexture(int id);
+    // Frees the slots 800 to 863 and loads each again; a slot without a
+    // file holds a black 1024 x 1024 block.
+    void reloadUserTextures();
+    // Replaces the user texture files by the database's entries and reloads
+    // them: 0; -8 for an empty path; -1 when the file cannot be read or is
+    // no database, which then changes no user texture.
+    int readTextureDatabase(const QString& path);
+    // Bundles the loaded user textures into the file: 0; -8 for an empty
+    // path; -1 when it cannot be written (an earlier file stays).
+    int writeTextureDatabase(const QString& path);
+    // Ask for the path when it is empty (-8 when cancelled), add ".tdb"
+    // unless it ends so in any case, then read or write the database.
+    int loadTextureDatabase(const QString& path);
+    int saveTextureDatabase(const QString& path);
+    // The path, else the dialog's answer, with ".tdb" added; empty when cancelled.
+    QString textureDatabasePath(QString path, bool forSaving);
+    // The dialogs of a texture database file; empty when cancelled.
+    QString getTextureDatabaseSaveName();
+    QString getTextureDatabaseOpenName();
+    // Whether the writer bundles the user texture: its file exists and its
+    // slot holds a whole loaded user texture.
+    bool userTextureInDatabase(int id) const;
     // The texture file that loadTextureFile would read for a name, or "" when
     // none of the nine places holds it.
     QString findTextureFile(const QString& fileName) const;
