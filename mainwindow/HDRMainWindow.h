@@ -154,8 +154,8 @@ public:
     // The curve file dialogs of the spline pickers: the chosen path, empty
     // when cancelled. They start in the last dialog folder, the options'
     // presets folder when one is set, else the per-user folder.
-    static QString getCurveFileOpenName(QWidget* parent);
-    static QString getCurveFileSaveName(QWidget* parent);
+    static QString getCurveOpenName(QWidget* parent);
+    static QString getCurveSaveName(QWidget* parent);
 
     // With something loaded (the save-as action enabled): the path becomes
     // the project's path and the project is saved there; true when it was
@@ -359,6 +359,13 @@ public:
     // The dialogs of a texture database file; empty when cancelled.
     QString getTextureDatabaseSaveName();
     QString getTextureDatabaseOpenName();
+    // The open dialog of an image for the editors; empty when cancelled.
+    QString getImageOpenName();
+    // Reads the image, rescales it to width x height (Catmull-Rom, also at
+    // the same size) and stores (R + G + B) / 3 of its 16-bit samples: 0;
+    // -2 null buffer, -7 a size not positive, -8 empty path, -1 no image, no
+    // memory or no rescale (the output then stays as it was).
+    int LoadImageToGrey16(const QString& path, int width, int height, uint16_t* grey);
     // Whether the writer bundles the user texture: its file exists and its
     // slot holds a whole loaded user texture.
     bool userTextureInDatabase(int id) const;

@@ -1,25 +1,36 @@
 // The writer of the texture database, which bundles the loaded user textures
-// into one file, and the file dialogs that name such a file.
+// into one file, the file dialogs that name such a file or an image for the
+// editors, and the loader of an image as a 16-bit grey mask of a given size.
 #include "HDRMainWindow.h"
 #include "DialogStartFolder.h"
 
 #include "app/HDRLastSettings.h"
 #include "app/HDROptionsWindow.h"
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/pixels/MP_Textures.h"
 #include "toolkit/GUI_DialogSeam.h"
+#include "model/exposure/FiBitmapToRGB48.h"
+#include "model/exposure/ImageFiles.h"
 #include "toolkit/HDRProgressThread.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
+
+#include <FreeImage.h>
+
+#include <memory>
+#include <new>
 
 namespace {
 constexpr int kDatabaseFirstId = 800;
 constexpr int kDatabaseEntries = 64;
 constexpr qint64 kDatabaseBlock = 1024 * 1024 * 3;
 constexpr int kTextureDatabaseWriteStep = 29;
+constexpr int kGreyMaskLoadStep = 1;
 
 QString databaseSingleFolder() { return g_pHDROptionsWindow ? g_pHDROptionsWindow->singlePath() : QString(); }
 
@@ -101,4 +112,64 @@ QString HDRMainWindow::getTextureDatabaseOpenName()
                                                  databaseFilter(), nullptr, QFileDialog::Options());
     rememberDatabaseFolder(path);
     return path;
+}
+
+QString HDRMainWindow::getImageOpenName()
+{
+    QString folder = HDRLastSettings::getLastSetting("lastDialogPath");
+    const QString single = databaseSingleFolder();
+    if (!single.isEmpty())
+        folder = single;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!m_strImportPath.isEmpty())
+        folder = m_strImportPath;
+    const QString path = GUI::ExecOpenFileDialog(this, tr("Bild einladen"), UsableDialogFolder(folder),
+                                                 m_strImageFileFilter, nullptr, QFileDialog::Options());
+    if (!path.isEmpty() && single.isEmpty())
+        HDRLastSettings::setLastSetting(path, "lastDialogPath", true);
+    return path;
+}
+
+int HDRMainWindow::LoadImageToGrey16(const QString& path, int width, int height, uint16_t* grey)
+{
+    if (!grey)
+        return -2;
+    if (width <= 0 || height <= 0)
+        return -7;
+    if (path.isEmpty())
+        return -8;
+    size_t bytes = 0;
+    std::unique_ptr<uint16_t[]> work;
+    if (MP_SafeBufferSize(width, height, 6, &bytes))
+        work.reset(new (std::nothrow) uint16_t[bytes / 2]);
+
+    HDRProgressThread progress(1, 0);
+    ProgressRegisterStep(kGreyMaskLoadStep, 0);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild einladen"));
+    ProgressStepFraction(kGreyMaskLoadStep, 0.0f);
+    FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+    ProgressStepFraction(kGreyMaskLoadStep, 0.7f);
+
+    int result = -1;
+    if (bitmap && work) {
+        // Rescaled also at the same size, so every picture passes the same filter.
+        FIBITMAP* scaled = FreeImage_Rescale(bitmap, width, height, FILTER_CATMULLROM);
+        ProgressStepFraction(kGreyMaskLoadStep, 0.9f);
+        // A bitmap FreeImage cannot rescale leaves the output as it was.
+        if (scaled && FiBitmapToRGB48(scaled, work.get(), false)) {
+            ProgressStepFraction(kGreyMaskLoadStep, 0.97f);
+            const size_t pixels = size_t(width) * size_t(height);
+            for (size_t i = 0; i < pixels; ++i)
+                grey[i] = uint16_t((uint32_t(work[3 * i]) + work[3 * i + 1] + work[3 * i + 2]) / 3);
+            ProgressStepFraction(kGreyMaskLoadStep, 0.99f);
+            result = 0;
+        }
+        if (scaled)
+            FreeImage_Unload(scaled);
+    }
+    if (bitmap)
+        FreeImage_Unload(bitmap);
+    ProgressStepFraction(kGreyMaskLoadStep, 1.0f);
+    return result;
 }

@@ -3104,6 +3104,10 @@
         <source>Texturdatenbank einladen</source>
         <translation>Texturdatenbank einladen</translation>
     </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

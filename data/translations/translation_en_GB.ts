@@ -3104,6 +3104,10 @@
         <source>Texturdatenbank einladen</source>
         <translation>Load texture database</translation>
     </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
