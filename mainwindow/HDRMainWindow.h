@@ -154,8 +154,8 @@ public:
     // The curve file dialogs of the spline pickers: the chosen path, empty
     // when cancelled. They start in the last dialog folder, the options'
     // presets folder when one is set, else the per-user folder.
-    static QString getCurveFileOpenName(QWidget* parent);
-    static QString getCurveFileSaveName(QWidget* parent);
+    static QString getCurveOpenName(QWidget* parent);
+    static QString getCurveSaveName(QWidget* parent);
 
     // With something loaded (the save-as action enabled): the path becomes
     // the project's path and the project is saved there; true when it was
@@ -321,6 +321,54 @@ public:
     // Fills every slot that a texture kernel of the stack reads and that has
     // neither a texture nor been tried in this run, offered or not.
     void loadStackTextures(const CPostProcessing& stack);
+    // The same for the slots first..last of a texture slider, which the
+    // texture selector shows: each is marked as needed and filled when the
+    // library has a file for it.
+    void loadTextureRange(int first, int last);
+    // Marks the slots as needed and loads those that are empty and not yet
+    // tried, with the file of the later family where two share a slot.
+    void fillMissingTextureSlots(const std::vector<int>& wanted);
+    // ---- the user textures (slots 800 to 863) and the texture database ----
+    // "<user folder>textures/", where the user texture files "sp_000.dat"
+    // to "sp_063.dat" lie.
+    QString userTextureFolder() const;
+    // Whether the file of the user texture exists; false outside 800..863.
+    bool userTextureExists(int id) const;
+    // Removes the file of the user texture: 0, also without a file; -10 outside 800..863.
+    int deleteUserTexture(int id);
+    void deleteAllUserTextures();
+    // Loads the user texture's file into its slot (1024 x 1024, reduced to
+    // RGB24) through the three-folder search; nothing outside 800..863.
+    void loadUserTexture(int id);
+    // Frees the slots 800 to 863 and loads each again; a slot without a
+    // file holds a black 1024 x 1024 block.
+    void reloadUserTextures();
+    // Replaces the user texture files by the database's entries and reloads
+    // them: 0; -8 for an empty path; -1 when the file cannot be read or is
+    // no database, which then changes no user texture.
+    int readTextureDatabase(const QString& path);
+    // Bundles the loaded user textures into the file: 0; -8 for an empty
+    // path; -1 when it cannot be written (an earlier file stays).
+    int writeTextureDatabase(const QString& path);
+    // Ask for the path when it is empty (-8 when cancelled), add ".tdb"
+    // unless it ends so in any case, then read or write the database.
+    int loadTextureDatabase(const QString& path);
+    int saveTextureDatabase(const QString& path);
+    // The path, else the dialog's answer, with ".tdb" added; empty when cancelled.
+    QString textureDatabasePath(QString path, bool forSaving);
+    // The dialogs of a texture database file; empty when cancelled.
+    QString getTextureDatabaseSaveName();
+    QString getTextureDatabaseOpenName();
+    // The open dialog of an image for the editors; empty when cancelled.
+    QString getImageOpenName();
+    // Reads the image, rescales it to width x height (Catmull-Rom, also at
+    // the same size) and stores (R + G + B) / 3 of its 16-bit samples: 0;
+    // -2 null buffer, -7 a size not positive, -8 empty path, -1 no image, no
+    // memory or no rescale (the output then stays as it was).
+    int LoadImageToGrey16(const QString& path, int width, int height, uint16_t* grey);
+    // Whether the writer bundles the user texture: its file exists and its
+    // slot holds a whole loaded user texture.
+    bool userTextureInDatabase(int id) const;
     // The texture file that loadTextureFile would read for a name, or "" when
     // none of the nine places holds it.
     QString findTextureFile(const QString& fileName) const;
@@ -1015,7 +1063,7 @@ public:
     bool m_bExampleProject = false;
     bool m_bFitToScreenPending = true;
     bool m_bTexturesLoaded = false;
-    // Slots loadStackTextures has tried in this run.
+    // Slots loadStackTextures and loadTextureRange have tried in this run.
     std::vector<bool> m_TriedTextureSlots;
     // What a texture load reports: nothing inside another operation's
     // progress window, no event loop inside a post-processing run (which the

@@ -37,7 +37,7 @@ QString CurveFilter()
 }
 } // namespace
 
-QString HDRMainWindow::getCurveFileOpenName(QWidget* parent)
+QString HDRMainWindow::getCurveOpenName(QWidget* parent)
 {
     const QString path = GUI::ExecOpenFileDialog(parent, tr("Kurvendatei einladen"), CurveDialogFolder(),
                                                  CurveFilter(), nullptr, QFileDialog::Options());
@@ -45,7 +45,7 @@ QString HDRMainWindow::getCurveFileOpenName(QWidget* parent)
     return path;
 }
 
-QString HDRMainWindow::getCurveFileSaveName(QWidget* parent)
+QString HDRMainWindow::getCurveSaveName(QWidget* parent)
 {
     const QString proposal = QDir::cleanPath(CurveDialogFolder() + "/" + tr("My Curve"));
     const QString path = GUI::ExecSaveFileDialog(parent, tr("Kurvendatei speichern"), proposal, CurveFilter(),

@@ -199,6 +199,26 @@ void HDRMainWindow::loadTextureFile(const QString& fileName, int slot, int width
 
 void HDRMainWindow::loadStackTextures(const CPostProcessing& stack)
 {
+    std::vector<int> wanted;
+    for (const SPPOperator& op : stack.operators()) {
+        if (!op.bActive)
+            continue;
+        for (const STextureEntry* e : TextureEntriesOfKernel(op.Kernel.toLatin1().constData()))
+            wanted.push_back(e->slot);
+    }
+    fillMissingTextureSlots(wanted);
+}
+
+void HDRMainWindow::loadTextureRange(int first, int last)
+{
+    std::vector<int> wanted;
+    for (int slot = std::max(first, 0); slot <= std::min(last, MP_TEXTURE_SLOTS - 1); ++slot)
+        wanted.push_back(slot);
+    fillMissingTextureSlots(wanted);
+}
+
+void HDRMainWindow::fillMissingTextureSlots(const std::vector<int>& wanted)
+{
     if (m_TriedTextureSlots.size() != size_t(MP_TEXTURE_SLOTS))
         m_TriedTextureSlots.assign(MP_TEXTURE_SLOTS, false);
     std::unique_ptr<HDRProgressThread> progress;
@@ -208,39 +228,34 @@ void HDRMainWindow::loadStackTextures(const CPostProcessing& stack)
     const bool mayOpenWindow =
         !ProgressObjectExists() && m_eTextureProgress == ETextureProgress::FractionsAndEvents;
     const ETextureProgress saved = m_eTextureProgress;
-    for (const SPPOperator& op : stack.operators()) {
-        if (!op.bActive)
+    for (int slot : wanted)
+        MP_UI_SetTextureNeeded(slot, 1);
+    for (int slot : wanted) {
+        if (m_TriedTextureSlots[size_t(slot)] || MP_UI_GetTextureData(slot))
             continue;
-        const std::vector<const STextureEntry*>& entries = TextureEntriesOfKernel(op.Kernel.toLatin1().constData());
-        for (const STextureEntry* e : entries)
-            MP_UI_SetTextureNeeded(e->slot, 1);
-        for (const STextureEntry* e : entries) {
-            if (m_TriedTextureSlots[size_t(e->slot)] || MP_UI_GetTextureData(e->slot))
+        m_TriedTextureSlots[size_t(slot)] = true;
+        // Where two families share a slot the later one wins, as in the
+        // whole library's load, unless only the earlier one's file exists.
+        const STextureEntry* chosen = nullptr;
+        QString path;
+        for (auto it = TextureTable().rbegin(); it != TextureTable().rend() && path.isEmpty(); ++it) {
+            if (it->slot != slot)
                 continue;
-            m_TriedTextureSlots[size_t(e->slot)] = true;
-            // Where two families share a slot the later one wins, as in the
-            // whole library's load, unless only the earlier one's file exists.
-            const STextureEntry* chosen = nullptr;
-            QString path;
-            for (auto it = TextureTable().rbegin(); it != TextureTable().rend() && path.isEmpty(); ++it) {
-                if (it->slot != e->slot)
-                    continue;
-                path = findTextureFile(it->fileName);
-                if (!chosen || !path.isEmpty())
-                    chosen = &*it;
-            }
-            // Nothing to load: the kernel finds no texture, as without the library.
-            if (path.isEmpty())
-                continue;
-            if (mayOpenWindow && !progress) {
-                progress = std::make_unique<HDRProgressThread>(1, progressDelay());
-                startTextureProgress();
-            }
-            m_eTextureProgress = progress ? std::min(saved, ETextureProgress::Fractions) : ETextureProgress::None;
-            loadTextureFile(chosen->fileName, chosen->slot, chosen->width, chosen->height, 6, chosen->value,
-                            chosen->to8Bit);
-            m_eTextureProgress = saved;
+            path = findTextureFile(it->fileName);
+            if (!chosen || !path.isEmpty())
+                chosen = &*it;
         }
+        // Nothing to load: the kernel finds no texture, as without the library.
+        if (path.isEmpty())
+            continue;
+        if (mayOpenWindow && !progress) {
+            progress = std::make_unique<HDRProgressThread>(1, progressDelay());
+            startTextureProgress();
+        }
+        m_eTextureProgress = progress ? std::min(saved, ETextureProgress::Fractions) : ETextureProgress::None;
+        loadTextureFile(chosen->fileName, chosen->slot, chosen->width, chosen->height, 6, chosen->value,
+                        chosen->to8Bit);
+        m_eTextureProgress = saved;
     }
     if (progress)
         ProgressStepFraction(kTextureStep, 1.0f);

@@ -273,7 +273,7 @@ void HDRPositionPicker::fromClipboardButtonClicked()
 
 void HDRPositionPicker::saveButtonClicked()
 {
-    const QString path = HDRMainWindow::getCurveFileSaveName(this);
+    const QString path = HDRMainWindow::getCurveSaveName(this);
     if (path.isEmpty())
         return;
     if (!saveSplineFile(path))
@@ -282,7 +282,7 @@ void HDRPositionPicker::saveButtonClicked()
 
 void HDRPositionPicker::loadButtonClicked()
 {
-    const QString path = HDRMainWindow::getCurveFileOpenName(this);
+    const QString path = HDRMainWindow::getCurveOpenName(this);
     if (path.isEmpty())
         return;
     loadSplineFile(path);

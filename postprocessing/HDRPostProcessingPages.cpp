@@ -228,6 +228,8 @@ double HDRPostProcessingDockWidget::buildParameterPage(const QDomElement& elemen
             slider->m_bIsRadius = PPCatalogue::Flag(item, "isradius");
             connect(slider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
             record.vpSliders.append(slider);
+            if (texture)
+                record.vpTextureSliders.append(slider);
         }
     }
 

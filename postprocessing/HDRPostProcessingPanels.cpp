@@ -8,6 +8,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "model/postprocessing/CPostProcessing.h"
 #include "model/series/CExposureSeries.h"
+#include "presets/CTextureSelector.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_CollapsibleStates.h"
 #include "toolkit/GUI_HostExportButtons.h"
@@ -285,4 +286,26 @@ void HDRPostProcessingDockWidget::removeFilterButtonMargins()
     }
 }
 
-void HDRPostProcessingDockWidget::textureButtonPressed() {}
+void HDRPostProcessingDockWidget::textureButtonPressed()
+{
+    const int index = pageIndexForRow(m_pStackList->currentRow());
+    const QObject* button = sender();
+    if (index < 0 || !button || !g_pMainWindow || !g_pMainWindow->m_pTextureSelector)
+        return;
+    const SParameterPage& page = m_vParameterPages[size_t(index)];
+    HDRSlider* slider = nullptr;
+    for (int i = 0; i < page.vpTextureButtons.size() && i < page.vpTextureSliders.size() && !slider; ++i)
+        if (page.vpTextureButtons[i] == button)
+            slider = page.vpTextureSliders[i];
+    if (!slider)
+        return;
+    // Every slot a stack's kernels read is filled, offered or not; an operator
+    // just added has not run yet, so its range is filled here before the
+    // selector shows it.
+    g_pMainWindow->loadTextureRange(slider->minimum(), slider->maximum());
+    const int result = g_pMainWindow->m_pTextureSelector->selectTexture(slider);
+    if (result >= 0) {
+        slider->applyValue(result);
+        emit slider->valueUpdated();
+    }
+}

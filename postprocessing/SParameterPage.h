@@ -26,6 +26,7 @@ struct SParameterPage
     PageWidgets<GUI::CDoubleSpinBox> vpOpacitySpinBoxes; // same index as its combo box
     PageWidgets<HDRSlider> vpSliders;
     PageWidgets<QPushButton> vpTextureButtons; // texture sliders only: not a slider index
+    PageWidgets<HDRSlider> vpTextureSliders;   // the slider of each texture button, same index
     PageWidgets<HDRPositionPicker> vpPositionPickers;
     PageWidgets<HDRPositionPicker> vpLinePickers;
     PageWidgets<HDRPositionPicker> vpColorPickers;

@@ -6,8 +6,7 @@
 #include <QWidget>
 
 namespace GUI {
-namespace {
-bool parseStyleHex(const QString& digits, QColor& colour)
+bool ParseStyleHexColor(const QString& digits, QColor& colour)
 {
     bool ok = false;
     const uint rgb = digits.toUInt(&ok, 16);
@@ -16,11 +15,10 @@ bool parseStyleHex(const QString& digits, QColor& colour)
     colour = QColor(QRgb(rgb));
     return true;
 }
-} // namespace
 
 bool StylePlaceholderColor(const QString& placeholder, QColor& colour)
 {
-    return parseStyleHex(StyleTheme().applyStylePlaceholders(placeholder, eSTYLE_ALLGROUPS), colour);
+    return ParseStyleHexColor(StyleTheme().applyStylePlaceholders(placeholder, eSTYLE_ALLGROUPS), colour);
 }
 
 QColor StyleBackgroundColor()
@@ -42,7 +40,7 @@ void DrawBorderInHexColor(QWidget* widget, QPainter* painter, const QString& hex
     painter->save();
     const QRect r = widget->contentsRect();
     QColor colour;
-    if (r.isValid() && parseStyleHex(hexDigits, colour)) {
+    if (r.isValid() && ParseStyleHexColor(hexDigits, colour)) {
         painter->setPen(QPen(colour, 1, Qt::SolidLine));
         painter->drawLine(r.topLeft(), r.topRight());
         painter->drawLine(r.topRight(), r.bottomRight());

@@ -7,6 +7,9 @@ class QPainter;
 class QWidget;
 
 namespace GUI {
+// The colour of six or fewer hexadecimal RGB digits ("59b02f"); false, with
+// colour untouched, when the text is no hexadecimal number up to 0xFFFFFF.
+bool ParseStyleHexColor(const QString& digits, QColor& colour);
 // The colour whose hexadecimal RGB digits the bare placeholder (for example
 // "STYLE_SELECTCOLOR") expands to; false, with colour untouched, when the
 // expansion does not parse as a hexadecimal number.

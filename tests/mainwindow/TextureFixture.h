@@ -39,7 +39,7 @@ protected:
 
     QString ProgramTextures() const { return m_appFolder.path() + "/textures/"; }
     QString AddonTextures() const { return m_home.UserFolder() + "Addons/textures/"; }
-    QString UserTextures() const { return m_home.UserFolder() + "textures/"; }
+    QString UserTextureFolder() const { return m_home.UserFolder() + "textures/"; }
 
     static void WriteRaw(const QString& path, int width, int height, const TexelFn& texel, qint64 bytes = -1)
     {

@@ -65,7 +65,7 @@ TEST_F(TextureFixture, TextureLoadingPrecedenceOfFoldersAndForms)
         uint16_t expectedRed;
     };
     const QString addon = AddonTextures();
-    const QString user = UserTextures();
+    const QString user = UserTextureFolder();
     const QString program = ProgramTextures();
     const std::vector<Case> cases = {
         {"add-on raw beats program TIFF", {{addon + "2d_bubble1.dat", 0x1234}, {program + "2d_bubble1.tif", 0xC8C8}}, 0x1234},
