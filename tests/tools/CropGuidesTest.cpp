@@ -1,9 +1,18 @@
 // The composition guides on plain crop rectangles: where the ratio lines lie,
 // when the centre mark shows, how the spiral keeps its orientation near the
 // square and how it subdivides the crop.
+#include "tests/common/ModalRun.h"
+#include "tests/mainwindow/MainRoadFixture.h"
+
+#include "tools/crop/CCropLabel.h"
+#include "tools/crop/CCropSelection.h"
+#include "tools/crop/CCropWindow.h"
 #include "tools/crop/CropGuides.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
 
 #include <algorithm>
 #include <set>
@@ -209,4 +218,55 @@ TEST(CropGuides, EveryQuarterArcJoinsTwoOppositeCornersOfItsPiece)
         EXPECT_EQ(arc.ellipse.size(), QSize(200, 100));
         EXPECT_EQ(arc.startAngle, c.start);
     }
+}
+
+class CropGuidesOnTheView : public MainRoadFixture
+{
+};
+
+TEST_F(CropGuidesOnTheView, TheRecordsGuidesAreDrawnOverTheCropOnly)
+{
+    Open({Photo("bild.png", 400, 300)});
+    CCropWindow* window = m_window->m_pCropWindow;
+    CCropLabel* label = window->Label();
+    QImage plain, lines, spiral;
+    QRect crop;
+    int orientation = eUNKNOWN;
+    CoutCapture quiet;
+    EXPECT_TRUE(RunWhileModal(window, [&] { window->Show(1); }, [&] {
+        plain = label->grab().toImage();
+        crop = label->Selection()->Crop().toRect();
+        window->EditCropData().iGuideType = 1;
+        window->EditCropData().fGuideRatio = 1.0f / 3.0f;
+        lines = label->grab().toImage();
+        window->EditCropData().iGuideType = 2;
+        spiral = label->grab().toImage();
+        orientation = label->Selection()->SpiralOrientation();
+        window->EditCropData().iGuideType = 0;
+        QTest::keyClick(window, Qt::Key_Escape);
+    }));
+    ASSERT_EQ(plain.size(), lines.size());
+    const int w = crop.right() - crop.left();
+    const int h = crop.bottom() - crop.top();
+    // What each guide adds lies on the crop: a 1 px pen on the crop's edge
+    // may cover the pixel beside it, and the shadow lies one pixel further.
+    for (const QImage* guided : {&lines, &spiral}) {
+        QRect diff;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (plain.pixel(x, y) != guided->pixel(x, y))
+                    diff |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(diff.isEmpty());
+        EXPECT_TRUE(crop.adjusted(-1, -1, 2, 2).contains(diff))
+            << diff.left() << "," << diff.top() << "-" << diff.right() << "," << diff.bottom() << " crop " << crop.left()
+            << "," << crop.top() << "-" << crop.right() << "," << crop.bottom();
+    }
+    // The ratio lines run down the whole crop at a third of its width.
+    const int x = crop.left() + qRound(float(w) / 3.0f);
+    int changedRows = 0;
+    for (int y = crop.top() + 1; y < crop.bottom(); ++y)
+        changedRows += plain.pixel(x, y) != lines.pixel(x, y) || plain.pixel(x + 1, y) != lines.pixel(x + 1, y);
+    // The line is dashed.
+    EXPECT_GT(changedRows, (h - 2) / 2);
+    EXPECT_EQ(orientation, w >= h ? eLANDSCAPE : ePORTRAIT);
 }
