@@ -3,6 +3,7 @@
 #include "CCropSelection.h"
 #include "CCropWindow.h"
 #include "toolkit/GUI_Painting.h"
+#include "toolkit/Helper_Numbers.h"
 #include "toolkit/ShortcutRegistry.h"
 
 #include <QMouseEvent>
@@ -81,6 +82,20 @@ bool CCropLabel::HasViewPixmap() const
     return GUI::HasPixmap(&shown);
 }
 
+SBoundedRect CCropLabel::SubtitleTarget() const
+{
+    const SBoundedRectF fractions = m_pSelection->RelativeCrop();
+    const SBoundedRect& view = m_ViewImageRect;
+    const float w = float(view.right - view.left);
+    const float h = float(view.bottom - view.top);
+    SBoundedRect target;
+    target.SetHorizontalRange({view.left, view.right});
+    target.SetVerticalRange({view.top, view.bottom});
+    target.Set(view.left + Helper::Round(w * fractions.left), view.top + Helper::Round(h * fractions.top),
+               view.left + Helper::Round(w * fractions.right), view.top + Helper::Round(h * fractions.bottom));
+    return target;
+}
+
 void CCropLabel::mousePressEvent(QMouseEvent* event)
 {
     if (HasViewPixmap()) {
@@ -136,5 +151,7 @@ void CCropLabel::paintEvent(QPaintEvent*)
     const int margin = 2 * m_pWindow->Unit();
     painter.drawPixmap(margin, margin, pixmap());
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (m_pWindow->mode() == 0)
+        DrawSubtitle(&painter, SubtitleTarget(), m_pWindow->CropData(), true);
     m_pSelection->Paint(&painter);
 }

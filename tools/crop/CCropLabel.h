@@ -7,6 +7,8 @@
 
 class CCropSelection;
 class CCropWindow;
+class QPainter;
+struct SCropData;
 class ShortcutRegistry;
 
 class CCropLabel : public GUI::CBaseLabel
@@ -23,6 +25,12 @@ public:
     void CreateShortCuts(ShortcutRegistry* registry);
     // All values and ranges of the view image rectangle 0.
     void ZeroViewImageRect() { m_ViewImageRect = SBoundedRect(); }
+
+    // The record's subtitle in white inside the target rectangle, at its top
+    // or bottom and centred; with bDrawBackground and the record's
+    // background flag on a grey box that stays inside the target.
+    static void DrawSubtitle(QPainter* painter, const SBoundedRect& target, const SCropData& cropData,
+                             bool bDrawBackground);
 
     CCropWindow* Window() const { return m_pWindow; }
     CCropSelection* Selection() const { return m_pSelection; }
@@ -46,6 +54,8 @@ protected:
 
 private:
     bool HasViewPixmap() const;
+    // The crop in label pixels: the view image placed by the relative crop.
+    SBoundedRect SubtitleTarget() const;
 
     CCropWindow* m_pWindow;
     CCropSelection* m_pSelection;

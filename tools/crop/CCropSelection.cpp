@@ -22,6 +22,7 @@ void CCropSelection::Reset()
     m_ImageRect = SBoundedRect();
     m_InitialCrop = SBoundedRect();
     m_Crop = SBoundedRect();
+    m_iSpiralOrientation = -1;
     for (auto& handle : m_Handles)
         handle->Clear();
 }
@@ -140,7 +141,7 @@ void CCropSelection::MouseMove(const QMouseEvent* event)
     m_Crop = CropGeometry::DragHandle(m_ImageRect, m_Crop, dragged->m_iIndex, dragged->m_Position, target, Rules());
 }
 
-void CCropSelection::Paint(QPainter* painter) const
+void CCropSelection::Paint(QPainter* painter)
 {
     if (!painter || CropGeometry::IsEmpty(m_ImageRect))
         return;
@@ -153,6 +154,7 @@ void CCropSelection::Paint(QPainter* painter) const
     painter->drawLine(r, t, r, b);
     painter->drawLine(l, b, r, b);
     painter->restore();
+    DrawGuides(painter);
     // While a drag runs no handle is drawn, so the edge under the pointer
     // stays visible.
     if (IsDragging())

@@ -38,21 +38,31 @@ public:
     void MouseRelease(const QMouseEvent* event);
     void MouseMove(const QMouseEvent* event);
     void Leave();
-    void Paint(QPainter* painter) const;
+    // The outline, the guides of the crop record and the handles.
+    void Paint(QPainter* painter);
+    // The centre mark, then the ratio lines or the spiral the record asks for.
+    void DrawGuides(QPainter* painter);
 
     int Unit() const;
     const SBoundedRect& ImageRect() const { return m_ImageRect; }
     const SBoundedRect& InitialCrop() const { return m_InitialCrop; }
     const SBoundedRect& Crop() const { return m_Crop; }
     const CCropHandle& Handle(int index) const { return *m_Handles[size_t(index)]; }
+    // Landscape or portrait of the last spiral; unknown after Reset.
+    int SpiralOrientation() const { return m_iSpiralOrientation; }
 
 private:
     CropGeometry::SRules Rules() const;
     int Preset() const;
+    void DrawCenter(QPainter* painter, int guideType) const;
+    void DrawRatioLines(QPainter* painter, float ratio) const;
+    void DrawSpiral(QPainter* painter);
 
     CCropLabel* m_pLabel;
     SBoundedRect m_ImageRect;
     SBoundedRect m_InitialCrop;
     SBoundedRect m_Crop;
     std::array<std::unique_ptr<CCropHandle>, CropGeometry::kHandleCount> m_Handles;
+    // Kept between paints, so a crop near the square keeps its spiral.
+    int m_iSpiralOrientation = -1;
 };

@@ -3,6 +3,7 @@
 #include "CCropBottomControls.h"
 #include "CCropLabel.h"
 #include "CCropSelection.h"
+#include "CCropSubtitleControls.h"
 #include "engine/pixels/MP_ToolViews.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "model/CThreadSafePixmap.h"
@@ -91,6 +92,10 @@ void CCropWindow::CreateLayout()
     m_pSeparator->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     inner->addWidget(m_pSeparator);
 
+    m_pSubtitleControls = new CCropSubtitleControls(this);
+    connect(m_pSubtitleControls, &CCropSubtitleControls::SigUpdate, this, &CCropWindow::OnUpdate);
+    outer->addWidget(m_pSubtitleControls);
+
     m_pBottomControls = new CCropBottomControls(this);
     outer->addWidget(m_pBottomControls);
 }
@@ -109,6 +114,7 @@ void CCropWindow::Reset(bool bResetData, bool bCreation)
         m_CropData.Reset();
         m_pCropLabel->Selection()->Reset();
         m_pCropLabel->ZeroViewImageRect();
+        m_pSubtitleControls->Reset();
     }
     if (!bCreation) {
         int w = 0, h = 0;
@@ -142,6 +148,7 @@ CCropWindow::SResult CCropWindow::Show(int mode)
         setWindowTitle("___UNKNOWN___");
     m_pBottomControls->ShowMode(mode);
     m_pSeparator->setVisible(mode == 0);
+    m_pSubtitleControls->setVisible(mode == 0);
     std::cout << "CCropWindow::Show(): " << SCropAspect::kPresetCount << " Aspect presets found." << std::endl;
     qApp->installEventFilter(this);
     const EShowResult shown = GUI::CDialog::Show();
@@ -296,6 +303,8 @@ void CCropWindow::showEvent(QShowEvent* event)
 {
     setFocus(Qt::OtherFocusReason);
     Reset(false, false);
+    if (m_iMode == 0)
+        m_pSubtitleControls->SetFromCropData(m_CropData);
     // Every opening starts free and uncropped, whatever the record holds.
     SetAspect(0);
     UpdateView(3);

@@ -12,6 +12,7 @@
 
 class CCropBottomControls;
 class CCropLabel;
+class CCropSubtitleControls;
 class QLabel;
 class QPaintDevice;
 class QPainter;
@@ -60,6 +61,7 @@ public:
     CCropLabel* Label() const { return m_pCropLabel; }
     QLabel* StatusLabel() const { return m_pStatusLabel; }
     CCropBottomControls* BottomControls() const { return m_pBottomControls; }
+    CCropSubtitleControls* SubtitleControls() const { return m_pSubtitleControls; }
     // For tests of the callers: Show returns this result without opening
     // the window; unset, Show runs the dialog.
     void SetStandInResult(const SResult& result) { m_StandInResult = result; }
@@ -101,6 +103,7 @@ private:
     CCropLabel* m_pCropLabel = nullptr;
     QLabel* m_pStatusLabel = nullptr;
     QWidget* m_pSeparator = nullptr;
+    CCropSubtitleControls* m_pSubtitleControls = nullptr;
     CCropBottomControls* m_pBottomControls = nullptr;
     std::optional<SResult> m_StandInResult;
 };
