@@ -243,12 +243,18 @@ void HDRBatchWindow::defaultClicked()
 
 void HDRBatchWindow::reject()
 {
+    if (stopInsteadOfClosing())
+        return;
     DoLeaveBatchWindowActions();
     HDRInfoDialog::reject();
 }
 
 void HDRBatchWindow::closeEvent(QCloseEvent* event)
 {
+    if (stopInsteadOfClosing()) {
+        event->ignore();
+        return;
+    }
     DoLeaveBatchWindowActions();
     HDRInfoDialog::closeEvent(event);
 }
@@ -260,6 +266,8 @@ void HDRBatchWindow::cancelClicked()
 
 void HDRBatchWindow::done(int r)
 {
+    if (stopInsteadOfClosing())
+        return;
     if (GUI::IInfoDock* dock = GUI::InfoDock())
         dock->setInfoText(dock->savedText());
     defaultClicked();

@@ -4,6 +4,8 @@
 // files); in browser mode it only shows the series, one of which can be opened
 // as a project. One window, opened modally again and again; every use saves
 // the engine and dock settings it changes and puts them back on every close.
+#include "HDRBatchProcessThread.h"
+#include "HDRBatchScan.h"
 #include "model/series/CExposureSeries.h"
 #include "toolkit/HDRInfoDialog.h"
 
@@ -13,6 +15,8 @@
 #include <QVarLengthArray>
 #include <QVector>
 #include <QWaitCondition>
+
+#include <atomic>
 
 class HDRBatchExposureWidget;
 class HDRBatchLoadThread;
@@ -72,6 +76,11 @@ public:
     // End the image loading and the previews and discard their threads.
     void stopLoading();
     void stopPreviews();
+    // Opens the progress window and starts the worker, or runs the resort copy.
+    void StartBatch();
+    bool batchRunning() const { return m_pProcessThread != nullptr; }
+    // The visible series of the run's list (none before a folder was scanned).
+    int visibleRunSeriesCount() const;
 
     QGroupBox* m_pProcessingGroup = nullptr;
     QGroupBox* m_pOutputGroup = nullptr;
@@ -109,7 +118,8 @@ public:
     QLabel* m_pStatusLabel = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
     HDRProgressThread* m_pProgressThread = nullptr;
-    bool m_bCancelRequested = false;
+    // Set by the stop button on the GUI thread, read by the worker between series.
+    std::atomic<bool> m_bCancelRequested{false};
     QPushButton* m_pDefaultButton = nullptr;
     QLabel* m_pResortSpacerLabel = nullptr;
     QCheckBox* m_pResortCheckBox = nullptr;
@@ -134,6 +144,13 @@ public:
     int m_iPreviewRefreshA = -1;
     int m_iPreviewRefreshB = -1;
     HDRBatchProcessThread* m_pProcessThread = nullptr;
+    // The series the next start runs, oldest first: each series' box and,
+    // once collected at the start, its file paths.
+    QVector<SBatchRunSeries> m_vRunSeries;
+    // The images the scan left out, reported by the run.
+    QVector<SBatchSkippedFile> m_vSkippedFiles;
+    // A close asked while the worker ran: the window closes when it has ended.
+    bool m_bCloseAfterRun = false;
     QRecursiveMutex m_Mutex;
     QWaitCondition m_WaitCondition;
     VecSExp m_vSeriesToOpen;
@@ -205,6 +222,14 @@ private:
     void selectCurrentPostProcessingPreset();
     // Ends the load, preview and batch threads before the window's objects go.
     void stopThreads();
+    // What the worker reads, taken on the GUI thread.
+    SBatchRunSettings takeRunSettings() const;
+    void runResort();
+    void reportSkippedFiles();
+    // The controls that change what the run uses are off while it runs.
+    void setRunControlsEnabled(bool on);
+    // A close path while the worker runs stops it instead; true when it did.
+    bool stopInsteadOfClosing();
 };
 
 // The hover zoom of a series thumbnail: a hidden top-level label of 300 x 300
