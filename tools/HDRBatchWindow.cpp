@@ -59,6 +59,7 @@ void HDRBatchWindow::stopThreads()
 {
     stopLoading();
     stopPreviews();
+    endBatchRunNow();
 }
 
 // ---- modes ------------------------------------------------------------------

@@ -230,6 +230,8 @@ private:
     void setRunControlsEnabled(bool on);
     // A close path while the worker runs stops it instead; true when it did.
     bool stopInsteadOfClosing();
+    // The window goes: the worker stops after its series and is waited for.
+    void endBatchRunNow();
 };
 
 // The hover zoom of a series thumbnail: a hidden top-level label of 300 x 300

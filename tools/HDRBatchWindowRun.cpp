@@ -220,6 +220,22 @@ void HDRBatchWindow::setRunControlsEnabled(bool on)
             widget->setEnabled(on);
 }
 
+void HDRBatchWindow::endBatchRunNow()
+{
+    if (!m_pProcessThread)
+        return;
+    m_bCancelRequested = true;
+    disconnect(m_pProcessThread, nullptr, this, nullptr);
+    // Its reads of the checked states are answered while it is waited for.
+    while (!m_pProcessThread->wait(10))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    delete m_pProcessThread;
+    m_pProcessThread = nullptr;
+    delete m_pProgressThread;
+    m_pProgressThread = nullptr;
+    CProgramState::Instance()->m_bPreviewMode = true;
+}
+
 bool HDRBatchWindow::stopInsteadOfClosing()
 {
     if (!batchRunning())

@@ -12,7 +12,11 @@
 #include "toolkit/HDRProgressThread.h"
 #include "toolkit/HDRProgressWindow.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
 
 #include <cmath>
 
@@ -411,4 +415,40 @@ TEST_F(BatchRun, ATargetFolderThatIsMissingOrRelativeAsksAndStartsNothing)
         EXPECT_FALSE(B().m_pProgressThread);
         B().m_vRunSeries.clear();
     }
+}
+
+TEST_F(BatchRun, AWindowDeletedDuringARunStopsAndWaitsForTheWorker)
+{
+    const QString a = Photo("a.jpg", 200, 150);
+    const QString b = Photo("b.jpg", 200, 150);
+    QLabel* const savedZoom = g_pBatchZoomLabel;
+    auto* second = new HDRBatchWindow(m_window.get(), m_window->m_pHDROperatorDock, m_window->m_pPresetsDockWidget);
+    QPointer<HDRBatchWindow> alive(second);
+    std::vector<std::unique_ptr<QGroupBox>> boxes;
+    for (const QString& file : {a, b}) {
+        boxes.push_back(std::make_unique<QGroupBox>(QFileInfo(file).completeBaseName()));
+        boxes.back()->setCheckable(true);
+        boxes.back()->setChecked(true);
+        boxes.back()->show();
+        second->m_vRunSeries.append(SBatchRunSeries{boxes.back().get(), {SExp{file, nullptr, -1.0f}}});
+    }
+    const int jpg = second->m_pFormatCombo->findData(".jpg");
+    ASSERT_GE(jpg, 0);
+    second->m_pFormatCombo->setCurrentIndex(jpg);
+    second->m_pTargetPathEdit->setText(m_target);
+    WatchFirstPreparation([&] { QTimer::singleShot(0, second, [second] { delete second; }); });
+    {
+        CoutCapture quiet;
+        second->StartBatch();
+        QDeadlineTimer deadline(120000);
+        while (alive && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EndWatch();
+    g_pBatchZoomLabel = savedZoom;
+    EXPECT_FALSE(alive);
+    // The series in work is finished; the next one is not started.
+    EXPECT_TRUE(QFile::exists(m_target + "/b.jpg"));
+    EXPECT_FALSE(QFile::exists(m_target + "/a.jpg"));
+    EXPECT_FALSE(ProgressObjectExists());
 }
