@@ -17,6 +17,7 @@
 
 #include <FreeImage.h>
 #include <QDir>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QTemporaryDir>
 
@@ -114,9 +115,11 @@ void BM_BatchRun(benchmark::State& state)
         HDRProgressThread progress(1, 0);
         HDRBatchProcessThread worker(&context, series, Settings(target.path(), ".jpg", OneOperatorPreset()),
                                      [&boxes](int i) { return boxes[size_t(i)]->isChecked(); }, &cancel);
+        // The event loop answers the worker's reads of the checked states.
+        QEventLoop loop;
+        QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
         worker.start();
-        while (!worker.isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        loop.exec();
         worker.wait();
     }
     (void)window;
@@ -169,7 +172,7 @@ void BM_FixedCostBatchImage(benchmark::State& state)
     }
 }
 
-// The same photo loaded and saved by FreeImage alone, in the same format and depth.
+// The same photo loaded and saved by FreeImage alone, in the same format, depth and flags.
 void BM_FixedCostPlainSave(benchmark::State& state)
 {
     const QByteArray photo = QFile::encodeName(Photos().front());
@@ -181,7 +184,9 @@ void BM_FixedCostPlainSave(benchmark::State& state)
         FIBITMAP* loaded = FreeImage_Load(FIF_JPEG, photo.constData(), 0);
         FIBITMAP* bitmap = sixteen ? FreeImage_ConvertToRGB16(loaded) : loaded;
         const QByteArray path = QFile::encodeName(target.path() + "/Bild" + kExtensions[index]);
-        FreeImage_Save(index == 4 ? FIF_JP2 : formats[index], bitmap, path.constData(), 0);
+        // The writer's flags for default options: no TIFF or PNG compression, JPEG quality 91.
+        const int flags[] = {TIFF_NONE, 91, TIFF_NONE, PNG_Z_NO_COMPRESSION, 0};
+        FreeImage_Save(index == 4 ? FIF_JP2 : formats[index], bitmap, path.constData(), flags[index]);
         if (bitmap != loaded)
             FreeImage_Unload(bitmap);
         FreeImage_Unload(loaded);

@@ -25,8 +25,9 @@ HDRBatchSeriesRun::~HDRBatchSeriesRun()
 {
     if (m_Settings.preset)
         m_Settings.preset->setExposureSeries(nullptr);
+    if (m_pSeries)
+        ModelState::SetPreviewMode(m_bModelPreviewBefore);
     delete m_pSeries;
-    ModelState::SetPreviewMode(true);
 }
 
 int HDRBatchSeriesRun::width() const { return m_pSeries ? m_pSeries->m_iWidth : 0; }
@@ -35,6 +36,7 @@ int HDRBatchSeriesRun::height() const { return m_pSeries ? m_pSeries->m_iHeight 
 bool HDRBatchSeriesRun::loadSeries()
 {
     // The series works at full size.
+    m_bModelPreviewBefore = ModelState::PreviewMode();
     ModelState::SetPreviewMode(false);
     m_pSeries = new CExposureSeries();
     m_pSeries->m_sHDRKernel = m_Settings.hdrKernel;

@@ -35,4 +35,6 @@ private:
     QString m_sTitle;
     VecSExp m_vFiles;
     CExposureSeries* m_pSeries = nullptr;
+    // The model's preview switch as it was before the series loaded.
+    bool m_bModelPreviewBefore = false;
 };
