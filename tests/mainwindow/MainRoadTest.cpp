@@ -208,7 +208,7 @@ TEST_F(MainRoadFixture, FromTheCommandLineToAClosedWindow)
         closed = w.close();
         loop.exit(0);
     });
-    QTimer::singleShot(60000, [&] { loop.exit(1); });
+    QTimer::singleShot(60000, &loop, [&] { loop.exit(1); });
     EXPECT_EQ(loop.exec(), 0) << "the event loop returns";
     g_pHDROptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
     MP_UI_SetAskSaveProject(0);
