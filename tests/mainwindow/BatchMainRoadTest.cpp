@@ -3,6 +3,12 @@
 // and the progress shows every series and every file left out.
 #include "FileMenuClick.h"
 #include "MainRoadFixture.h"
+#include "TextureFixture.h"
+
+#include "presets/FactoryPresets.h"
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
+#include "engine/pixels/MP_Textures.h"
 
 #include "tests/common/ModalRun.h"
 
@@ -139,4 +145,59 @@ TEST_F(BatchMainRoad, ARunFromTheMenuWritesEverySeriesWithThePreset)
     EXPECT_TRUE(lines.contains("1 Datei(en) übersprungen"));
     EXPECT_EQ(usage.events.count("0203_BatchProcessing"), 1);
     EXPECT_EQ(m_window->m_pHDRStatistic->Value("m_iBatchProcessingOpened"), 1);
+}
+
+// A preset whose kernel reads a texture: the run loads it on the GUI thread
+// before the worker starts, so the batch result has it.
+class BatchTextures : public TextureFixture
+{
+};
+
+TEST_F(BatchTextures, TheChosenPresetsTexturesAreLoadedBeforeTheWorkerRuns)
+{
+    const QString photo = Photo("Hafen.jpg", 200, 150);
+    const QString target = m_home.Path() + "/ziel";
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_TRUE(WriteImage(ProgramTextures() + "li_border01.tif", 1000, 1000,
+                           [](int x, int y) {
+                               const uint16_t v = uint16_t(((x / 50 + y / 50) % 2) * 60000);
+                               return std::array<uint16_t, 3>{v, v, uint16_t(65535 - v)};
+                           },
+                           false));
+    HDRBatchWindow& batch = *m_window->m_pBatchWindow;
+    {
+        CoutCapture quiet;
+        batch.show();
+    }
+    const int box = batch.m_pPPPresetCombo->itemData(0).toInt();
+    CPostProcessing* stack = m_window->m_pPresetsDockWidget->m_PresetGroupBoxes[size_t(box)]->m_pPostProcessing;
+    QString error;
+    const SFactoryPreset preset{"texture_test.ini", 1, "Textur", "natural", "", {{"MP_calcPixelLightBorder", {{0, 0.0f}}}}};
+    ASSERT_TRUE(BuildFactoryPreset(preset, *stack, &error)) << error.toStdString();
+    m_window->m_TriedTextureSlots.clear();
+    MP_UI_ClearTextureSlots();
+    ASSERT_EQ(MP_TextureSlotTable[630].pixels, nullptr);
+
+    QGroupBox series("Hafen", batch.m_pSeriesWidget);
+    series.setCheckable(true);
+    series.setChecked(true);
+    series.show();
+    batch.m_vRunSeries.append(SBatchRunSeries{&series, {SExp{photo, nullptr, -1.0f}}});
+    batch.m_pFormatCombo->setCurrentIndex(batch.m_pFormatCombo->findData(".png"));
+    batch.m_pPPPresetCombo->setCurrentIndex(0);
+    QTest::keyClicks(batch.m_pTargetPathEdit, target);
+    batch.m_sScannedSourcePath = m_work;
+    batch.m_bPreviewsDone = true;
+    {
+        CoutCapture quiet;
+        QTest::mouseClick(batch.m_pStartButton, Qt::LeftButton);
+        QDeadlineTimer deadline(120000);
+        while ((batch.batchRunning() || batch.m_pProgressThread) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        batch.close();
+    }
+    EXPECT_NE(MP_TextureSlotTable[630].pixels, nullptr) << "loaded for the run";
+    int w = 0, h = 0;
+    EXPECT_GE(MeanOfFile(target + "/Hafen.png", &w, &h), 0.0);
+    EXPECT_EQ(w, 200);
 }
