@@ -898,6 +898,8 @@ public:
     QAction* loadImageAct = nullptr;
     QAction* loadVideoAct = nullptr;
     QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* batchProcessingAct = nullptr;
+    QAction* batchProcessingHDR32Act = nullptr;
     QAction* saveResultImageAct = nullptr;
     QAction* saveResultVideoAct = nullptr;
     QAction* printResultImageAct = nullptr;

@@ -58,6 +58,8 @@ const SMainWindowActionRow kActionsBeforeChooser[] = {
     {&W::loadImageAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Bild laden..."), "loadImage", nullptr, kOff, kOn, kOn},
     {&W::loadVideoAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Video einladen..."), "loadVideo", &W::loadVideo, kOff, kOn, kOn},
     {&W::exposureSeriesBrowseAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Bilddaten-Browser..."), "batchbrowser", &W::exposureSeriesBrowse, kOff, kOn, kOn},
+    {&W::batchProcessingAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Stapelverarbeitung..."), "batchprocessing", &W::batchProcessing, kOff, kOn, kOn},
+    {&W::batchProcessingHDR32Act, QT_TRANSLATE_NOOP("HDRMainWindow", "HDR 32-Bit Stapelverarbeitung..."), "batchprocessinghdr32", &W::batchProcessingHDR32, kOff, kOn, kOn},
     {&W::saveResultImageAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Ergebnisbild speichern..."), "saveResultImage", &W::saveResultImage, kOff, kOff, kOn},
     {&W::saveResultVideoAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Video speichern..."), "saveVideo", &W::saveVideo, kOff, kOff, kOn},
     {&W::printResultImageAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Ergebnisbild drucken..."), "ErgebnisbildDrucken", &W::printResultImage, kOff, kOff, kOn},

@@ -109,15 +109,16 @@ CPresetPreviewLock::~CPresetPreviewLock()
 void HDRMainWindow::installPostProcessingRunHooks()
 {
     SPPRunHooks hooks;
+    // A batch run's worker runs stacks too: it touches no widget and no statistics.
     hooks.fullRunStarting = [] {
-        if (g_pMainWindow) {
+        if (g_pMainWindow && QThread::currentThread() == g_pMainWindow->thread()) {
             g_pMainWindow->applyPendingFitToScreen();
             g_pMainWindow->calculationStarting();
         }
     };
     // The longest full run, for the usage statistics.
     hooks.reportCalcTime = [](double milliseconds) {
-        if (g_pMainWindow && g_pMainWindow->m_pHDRStatistic)
+        if (g_pMainWindow && g_pMainWindow->m_pHDRStatistic && QThread::currentThread() == g_pMainWindow->thread())
             g_pMainWindow->m_pHDRStatistic->Update("m_iHighestPPCalcTime", int(milliseconds));
     };
     // The batch run's worker runs stacks too; its textures are loaded on the

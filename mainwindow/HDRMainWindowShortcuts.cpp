@@ -29,7 +29,8 @@ constexpr QAction* HDRMainWindow::*kMenuShortcutActions[] = {
     &HDRMainWindow::restoreDefaultWindowStateAct, &HDRMainWindow::propertiesAct,
     &HDRMainWindow::homepageAct,           &HDRMainWindow::aboutAct,
     &HDRMainWindow::showExifAct,           &HDRMainWindow::showHistogramMenuAct,
-    &HDRMainWindow::showFullscreenAct,
+    &HDRMainWindow::showFullscreenAct,     &HDRMainWindow::batchProcessingAct,
+    &HDRMainWindow::batchProcessingHDR32Act,
 };
 const char* const kMenuShortcutNames[] = {
     "loadImageAct",
@@ -39,7 +40,7 @@ const char* const kMenuShortcutNames[] = {
     "timelineWindowAct", "exitAct",             "postProcessingAct",
     "restoreDefaultWindowStateAct", "propertiesAct", "homepageAct",
     "aboutAct",          "showExifAct",         "showHistogramMenuAct",
-    "showFullscreenAct",
+    "showFullscreenAct", "batchProcessingAct",  "batchProcessingHDR32Act",
 };
 static_assert(std::size(kMenuShortcutActions) == std::size(kMenuShortcutNames));
 

@@ -132,6 +132,8 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(loadVideoAct);
     fileMenu->addAction(exposureSeriesBrowseAct);
+    fileMenu->addAction(batchProcessingAct);
+    fileMenu->addAction(batchProcessingHDR32Act);
     fileMenu->addSeparator();
     fileMenu->addAction(sendResultImageToAct);
     fileMenu->addAction(saveResultVideoAct);

@@ -61,6 +61,7 @@ void HDRBatchWindow::stopThreads()
 {
     stopLoading();
     stopPreviews();
+    endBatchRunNow();
 }
 
 // ---- modes ------------------------------------------------------------------
@@ -248,12 +249,18 @@ void HDRBatchWindow::defaultClicked()
 
 void HDRBatchWindow::reject()
 {
+    if (stopInsteadOfClosing())
+        return;
     DoLeaveBatchWindowActions();
     HDRInfoDialog::reject();
 }
 
 void HDRBatchWindow::closeEvent(QCloseEvent* event)
 {
+    if (stopInsteadOfClosing()) {
+        event->ignore();
+        return;
+    }
     DoLeaveBatchWindowActions();
     HDRInfoDialog::closeEvent(event);
 }
@@ -265,6 +272,8 @@ void HDRBatchWindow::cancelClicked()
 
 void HDRBatchWindow::done(int r)
 {
+    if (stopInsteadOfClosing())
+        return;
     stopThreads();
     if (GUI::IInfoDock* dock = GUI::InfoDock())
         dock->setInfoText(dock->savedText());

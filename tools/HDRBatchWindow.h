@@ -4,6 +4,8 @@
 // files); in browser mode it only shows the series, one of which can be opened
 // as a project. One window, opened modally again and again; every use saves
 // the engine and dock settings it changes and puts them back on every close.
+#include "HDRBatchProcessThread.h"
+#include "HDRBatchScan.h"
 #include "model/series/CExposureSeries.h"
 #include "toolkit/HDRInfoDialog.h"
 #include "HDRBatchScan.h"
@@ -14,6 +16,8 @@
 #include <QVarLengthArray>
 #include <QVector>
 #include <QWaitCondition>
+
+#include <atomic>
 
 class CExposure;
 class HDRBatchExposureWidget;
@@ -85,11 +89,13 @@ public:
     void clearSeries();
     // The previews of every series (a = b = -1) or only of series a and b.
     void startPreviews(int a, int b, bool recalcHDR);
-    // The run of every active series; a start pressed while the previews
-    // were computed begins it when they are done.
+    // The run of every active series: opens the progress window and starts
+    // the worker, or runs the resort copy. A start pressed while the
+    // previews were computed begins it when they are done.
     void StartBatch();
-    // The images of the source folder that no series holds, and why.
-    QVector<SBatchSkippedFile> m_vSkippedFiles;
+    bool batchRunning() const { return m_pProcessThread != nullptr; }
+    // The visible series of the run's list (none before a folder was scanned).
+    int visibleRunSeriesCount() const;
 
     QGroupBox* m_pProcessingGroup = nullptr;
     QGroupBox* m_pOutputGroup = nullptr;
@@ -128,7 +134,8 @@ public:
     QLabel* m_pStatusLabel = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
     HDRProgressThread* m_pProgressThread = nullptr;
-    bool m_bCancelRequested = false;
+    // Set by the stop button on the GUI thread, read by the worker between series.
+    std::atomic<bool> m_bCancelRequested{false};
     QPushButton* m_pDefaultButton = nullptr;
     QLabel* m_pResortSpacerLabel = nullptr;
     QCheckBox* m_pResortCheckBox = nullptr;
@@ -153,6 +160,13 @@ public:
     int m_iPreviewRefreshA = -1;
     int m_iPreviewRefreshB = -1;
     HDRBatchProcessThread* m_pProcessThread = nullptr;
+    // The series the next start runs, oldest first: each series' box and,
+    // once collected at the start, its file paths.
+    QVector<SBatchRunSeries> m_vRunSeries;
+    // The images the scan left out, reported by the run.
+    QVector<SBatchSkippedFile> m_vSkippedFiles;
+    // A close asked while the worker ran: the window closes when it has ended.
+    bool m_bCloseAfterRun = false;
     QRecursiveMutex m_Mutex;
     QWaitCondition m_WaitCondition;
     VecSExp m_vSeriesToOpen;
@@ -237,6 +251,19 @@ private:
     void forgetCut();
     // The status text with the count of left-out files, when there are any.
     QString withSkippedNote(const QString& status) const;
+    // What the worker reads, taken on the GUI thread.
+    SBatchRunSettings takeRunSettings() const;
+    void runResort();
+    void reportSkippedFiles();
+    // The controls that change what the run uses are off while it runs.
+    void setRunControlsEnabled(bool on);
+    // A close path while the worker runs stops it instead; true when it did.
+    bool stopInsteadOfClosing();
+    // The window goes: the worker stops after its series and is waited for.
+    void endBatchRunNow();
+    // The run's list from the series widgets, each with its files, when no
+    // list was given; the run loads every image anew at full size.
+    void collectRunSeries();
 };
 
 // The hover zoom of a series thumbnail: a hidden top-level label of 300 x 300

@@ -6,11 +6,3 @@
 // No control is connected to it: the window has no filter field.
 void HDRBatchWindow::filterTextChanged() {}
 void HDRBatchWindow::loadSelectedClicked() {}
-void HDRBatchWindow::resortOnlyClicked() {}
-void HDRBatchWindow::resortMaskLineEditTextChanged() {}
-void HDRBatchWindow::resortMaskDefaultButtonClicked() {}
-void HDRBatchWindow::startClicked() {}
-// The run arrives with its own change; until then a pending start waits.
-void HDRBatchWindow::StartBatch() {}
-void HDRBatchWindow::batchProcessFinished() {}
-void HDRBatchWindow::progressCancelRequested() {}

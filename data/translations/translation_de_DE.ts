@@ -2176,6 +2176,64 @@
         <source>Bild entfernen</source>
         <translation>Bild entfernen</translation>
     </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>Belichtungsreihe konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post Processing</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>geschätze Restzeit</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Speichere</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Belichtungsreihen nicht gespeichert.</source>
+        <translation>%1 von %2 Belichtungsreihen nicht gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Datei(en) übersprungen</source>
+        <translation>
+            <numerusform>%n Datei übersprungen</numerusform>
+            <numerusform>%n Dateien übersprungen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -2493,6 +2551,46 @@
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
         <translation>Belichtungsreihen anpassen oder Berechnung starten</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Batch Dateisortierung wurde aktiviert.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>starte...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Progress Stapelverarbeitung starten</translation>
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Datei ist kein Bild</translation>
+    </message>
+    <message>
+        <source>Bild ist zu klein</source>
+        <translation>Bild ist zu klein</translation>
+    </message>
+    <message>
+        <source>Bild ist zu dunkel</source>
+        <translation>Bild ist zu dunkel</translation>
+    </message>
+    <message>
+        <source>Bild ist zu hell</source>
+        <translation>Bild ist zu hell</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Wird abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -3481,6 +3579,14 @@
     <message>
         <source>Bild einladen</source>
         <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Stapelverarbeitung...</translation>
+    </message>
+    <message>
+        <source>HDR 32-Bit Stapelverarbeitung...</source>
+        <translation>HDR 32-Bit Stapelverarbeitung...</translation>
     </message>
 </context>
 <context>
@@ -15398,6 +15504,10 @@
     <message>
         <source>Texturdatenbank einladen</source>
         <translation>Texturdatenbank einladen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
     </message>
 </context>
 <context>

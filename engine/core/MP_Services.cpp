@@ -2,6 +2,7 @@
 #include "MP_State.h"
 
 #include "MP_Buffers.h"
+#include "MP_RandomStep.h"
 
 #include "platform/PlatformClock.h"
 #include "platform/PlatformMemory.h"
@@ -27,6 +28,7 @@ int advance(uint32_t& s)
 void MP_SetRandomSeed(uint32_t seed) { randomState = seed; }
 int MP_Random() { return advance(randomState); }
 void MP_ReseedRandom() { randomState = uint32_t(advance(randomState)); }
+void MP_AdvanceRandom() { MP_ReseedRandom(); }
 void MP_SetRandomSeedAt(int i, uint32_t seed) { randomStates[i & (RANDOM_GENERATORS - 1)] = seed; }
 int MP_RandomAt(int i) { return advance(randomStates[i & (RANDOM_GENERATORS - 1)]); }
 

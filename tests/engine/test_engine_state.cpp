@@ -3,6 +3,7 @@
 #include "engine/core/MP_Buffers.h"
 #include "engine/steps/MP_ColorModuleTables.h"
 #include "engine/core/MP_Maths.h"
+#include "engine/core/MP_RandomStep.h"
 #include "engine/core/MP_SharedSettings.h"
 #include "engine/core/MP_Tables.h"
 #include "engine/pixels/MP_Textures.h"
@@ -233,6 +234,25 @@ TEST_F(State, RandomGeneratorsFollowTheLinearCongruence)
     const int afterReseed = MP_Random();
     MP_SetRandomSeed(41);
     EXPECT_EQ(afterReseed, MP_Random());
+}
+
+TEST_F(State, AdvanceRandomKeepsTheOutputAsTheNewSeed)
+{
+    // seed 1 -> 41; seed 41 -> (41 * 214013 + 2531011) >> 16 & 0x7fff = 172.
+    struct Case
+    {
+        uint32_t seed;
+        int steps;
+        uint32_t expectedSeed;
+    };
+    for (const Case& c : {Case{1, 1, 41}, Case{1, 2, 172}, Case{0, 1, 38}}) {
+        MP_SetRandomSeed(c.seed);
+        for (int i = 0; i < c.steps; ++i)
+            MP_AdvanceRandom();
+        const int next = MP_Random();
+        MP_SetRandomSeed(c.expectedSeed);
+        EXPECT_EQ(next, MP_Random()) << c.seed << " after " << c.steps;
+    }
 }
 
 TEST_F(State, InterfaceColours)

@@ -231,7 +231,7 @@ TEST_F(MainWindowActions, EveryThemeNameOfTheWindowResolves)
     auto w = Construct();
     const char* const names[] = {
         "NeutralLogo", "newProject", "openProject", "Example1", "Example2", "Example3", "saveProject",
-        "saveProjectAs", "loadImage", "loadVideo", "batchbrowser", "saveResultImage", "saveVideo", "ErgebnisbildDrucken",
+        "saveProjectAs", "loadImage", "loadVideo", "batchbrowser", "batchprocessing", "batchprocessinghdr32", "saveResultImage", "saveVideo", "ErgebnisbildDrucken",
         "Clipboard", "sendResultImageToPelion", "sendResultImageTo", "UndoSpeichern", "UndoLaden", "UndoLaden01",
         "UndoLaden02", "UndoLaden03", "UndoLaden04", "UndoLaden05", "UndoLaden06", "UndoLaden07", "UndoLaden08",
         "UndoLaden09", "UndoLaden10", "UndoLaden10p", "Timeline", "TimelineLoad", "TimelineEdit",
@@ -374,7 +374,8 @@ TEST_F(MainWindowActions, MenuBarHoldsTheSixMenusWithTheirEntries)
     };
     expectEntries(w->menuFile(), {w->loadImageAct, w->saveResultImageAct, w->printResultImageAct,
                                   w->clipboardResultImageAct, sep, w->newProjectAct, sep, w->loadVideoAct,
-                                  w->exposureSeriesBrowseAct, sep, w->sendResultImageToAct,
+                                  w->exposureSeriesBrowseAct, w->batchProcessingAct, w->batchProcessingHDR32Act, sep,
+                                  w->sendResultImageToAct,
                                   w->saveResultVideoAct, sep, w->menuProject()->menuAction(), sep, w->exitAct});
     EXPECT_FALSE(w->sendResultImageToAct->isVisible());
     expectEntries(w->menuProject(), {w->openProjectAct, w->saveProjectAct, w->saveProjectAsAct});
