@@ -7477,6 +7477,22 @@
         <source>tooltip Verwerfen</source>
         <translation>Fenster schließen, ohne den Stil zu ändern.</translation>
     </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Klicken oder ziehen, um die Farbe der Oberfläche zu wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Die gewählte Farbe der Oberfläche</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>helles Design</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Die helleren Farben des Farbfelds zeigen</translation>
+    </message>
 </context>
 <context>
     <name>HDRTMStyleWindow</name>

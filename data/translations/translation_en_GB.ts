@@ -7477,6 +7477,22 @@
         <source>tooltip Verwerfen</source>
         <translation>Close the window without changing the style.</translation>
     </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Click or drag to pick the interface colour</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>The chosen interface colour</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>Bright design</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Show the colour field&apos;s brighter colours</translation>
+    </message>
 </context>
 <context>
     <name>HDRTMStyleWindow</name>
