@@ -6,7 +6,6 @@
 #include "_QListWidget.h"
 
 #include "engine/core/MP_State.h"
-#include "engine/pixels/MP_Conversions.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "toolkit/CProgramState.h"
 #include "toolkit/GUI_ComboBox.h"
@@ -18,22 +17,7 @@
 
 #include <iostream>
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace {
-// An 8-bit thumbnail of the displayed image: the high byte of each 16-bit
-// channel. Null without an image or when the memory cannot be had.
-std::unique_ptr<uint8_t[]> VariantThumbnail(const uint16_t* image, int width, int height)
-{
-    if (!image || width <= 0 || height <= 0)
-        return nullptr;
-    std::unique_ptr<uint8_t[]> bytes(new (std::nothrow) uint8_t[size_t(width) * size_t(height) * 3]);
-    if (bytes)
-        MP_MT_ConvertRGB48ToRGB24(width, height, width, height, image, bytes.get());
-    return bytes;
-}
-} // namespace
 
 void HDRPostProcessingDockWidget::togglePreviewMode(HDRImagePreview* preview)
 {
@@ -81,7 +65,7 @@ void HDRPostProcessingDockWidget::runVariantBrowser(const SVariantBrowserRun& ru
         int width = 0, height = 0;
         const uint16_t* image = g_pMainWindow->getDisplayedSourceImage(width, height);
         const int variant = int(rowOfVariant.size());
-        thumbnails.push_back(VariantThumbnail(image, width, height));
+        thumbnails.push_back(HDRAlgorithmBrowser::thumbnail(image, width, height));
         browser->setVariant(thumbnails.back().get(), variant, width, height);
         names << text;
         if (r == current)
@@ -93,13 +77,8 @@ void HDRPostProcessingDockWidget::runVariantBrowser(const SVariantBrowserRun& ru
         std::cout << "Create Images: " << MP_GetElapsedMs(start) << " ms" << std::endl;
 
     presetPreviewCall(ePresetPreviewStop);
-    browser->setVariantCount(int(rowOfVariant.size()));
-    browser->setVariantNames(names);
-    browser->exec();
-    browser->clearVariants();
+    const int chosen = browser->runVariants(names);
     thumbnails.clear();
-
-    const int chosen = browser->m_iChosenVariant;
     // A project reset closed the browser: nothing of this run is applied.
     if (chosen == -2)
         return;

@@ -1,10 +1,13 @@
 #pragma once
-// The window of the default film grain; a hidden dialog until its command opens it.
-#include <QDialog>
+// The grain default window: one of two grain presets chosen by its picture.
+#include "HDRPictureChooserWindow.h"
 
-class HDRGrainDefaultWindow : public QDialog
+class HDRGrainDefaultWindow : public HDRPictureChooserWindow
 {
     Q_OBJECT
 public:
     explicit HDRGrainDefaultWindow(QWidget* parent);
+
+public slots:
+    void graindefaultButtonClicked();
 };

@@ -192,7 +192,3 @@ void HDRPresetsDockWidget::resizeEvent(QResizeEvent* event)
     arrangePresetGroupBoxes();
 }
 
-void HDRPresetsDockWidget::presetBrowserButtonClicked()
-{
-    // The preset browser is a window of its own, built later.
-}

@@ -5,6 +5,7 @@
 
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_State.h"
+#include "engine/pixels/MP_Conversions.h"
 #include "toolkit/GUI_Cursors.h"
 #include "toolkit/GUI_Screen.h"
 #include "toolkit/GUI_TimeSource.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <new>
 
 namespace {
 QString BrowserToolTip(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
@@ -145,6 +147,25 @@ void HDRAlgorithmBrowser::clearVariants()
     for (SVariant& v : m_Variants)
         v = SVariant{};
     m_iVariantCount = 0;
+}
+
+std::unique_ptr<uint8_t[]> HDRAlgorithmBrowser::thumbnail(const uint16_t* image, int width, int height)
+{
+    if (!image || width <= 0 || height <= 0)
+        return nullptr;
+    std::unique_ptr<uint8_t[]> bytes(new (std::nothrow) uint8_t[size_t(width) * size_t(height) * 3]);
+    if (bytes)
+        MP_MT_ConvertRGB48ToRGB24(width, height, width, height, image, bytes.get());
+    return bytes;
+}
+
+int HDRAlgorithmBrowser::runVariants(const QStringList& names)
+{
+    setVariantCount(int(names.size()));
+    setVariantNames(names);
+    exec();
+    clearVariants();
+    return m_iChosenVariant;
 }
 
 int HDRAlgorithmBrowser::visibleVariantCount() const

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QLabel;
 class QPainter;
@@ -49,6 +50,13 @@ public:
     // Every entry without an image and the count 0, so no pointer of an
     // earlier use survives into the next.
     void clearVariants();
+
+    // An 8-bit variant of a 16-bit RGB image: the high byte of each channel.
+    // Null without an image or when the memory cannot be had.
+    static std::unique_ptr<uint8_t[]> thumbnail(const uint16_t* image, int width, int height);
+    // Shows the variants handed over (one per name) modally and forgets
+    // them after; returns the chosen variant, -1 or -2 (aborted).
+    int runVariants(const QStringList& names);
 
     // The browser's twelve shortcuts from the registry's group "HDRAlgorithmBrowser".
     void createShortcuts(ShortcutRegistry* registry);

@@ -59,3 +59,10 @@ bool TexGenWriteRaw(const TexImage& img, const QString& path);
 // Draws and writes every entry of the table (or those whose stem is listed),
 // in parallel; false when any file failed.
 bool TexGenWriteAll(const QString& folder, const QStringList& onlyStems = {});
+
+// The names of the style chooser windows' pictures ("TMStyle01", ...).
+QStringList TexGenChooserNames();
+// One of them at its button's size.
+TexImage TexGenChooserPicture(const QString& name);
+// Writes every chooser picture as "<name>.png" (8-bit RGB) into the folder.
+bool TexGenWriteChoosers(const QString& folder);

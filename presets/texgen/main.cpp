@@ -5,6 +5,7 @@
 //
 //   texgen <folder> [--stamp <file>] [--only <stem>,<stem>...]
 //   texgen --raw <stem> <file>
+//   texgen --choosers <folder>    (the style chooser windows' pictures)
 #include "TexGen.h"
 
 #include <FreeImage.h>
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "texgen: no texture named %s\n", qPrintable(args[1]));
         return 2;
     }
+    if (args.size() == 2 && args[0] == "--choosers")
+        return TexGenWriteChoosers(args[1]) ? 0 : 1;
     if (args.isEmpty() || args[0].startsWith("--")) {
         std::fprintf(stderr, "usage: texgen <folder> [--stamp <file>] [--only <stems>] | --raw <stem> <file>\n");
         return 2;

@@ -2,6 +2,7 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "presets/HDRStyleColorLabel.h"
 #include "presets/HDRStyleSelectWindow.h"
 #include "views/CCompareDockWidget.h"
 #include "views/HDRImagePreview.h"
@@ -23,11 +24,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QDir>
 #include <QIcon>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSettings>
@@ -72,6 +73,13 @@ protected:
     static void MarkSheet(HDRMainWindow& window) { window.setStyleSheet("QWidget { }"); }
     static bool Refreshed(const HDRMainWindow& window) { return window.styleSheet() != "QWidget { }"; }
 
+    // A click on the dialog's colour field at the fractions (x, y).
+    static void ClickField(HDRStyleSelectWindow* dialog, float x, float y)
+    {
+        QWidget* field = dialog->colorField();
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(x * float(field->width())), int(y * float(field->height()))));
+    }
     // Triggers the free colour entry; act runs on the dialog while it is shown modally.
     static void ChooseFreeColour(HDRMainWindow& window, const std::function<void(HDRStyleSelectWindow*)>& act)
     {
@@ -234,9 +242,10 @@ TEST_F(StyleMenus, FreeColourDialogClosedWithoutConfirmingKeepsTheLook)
     HDRMainWindow window(0, QString(), QString());
     MarkSheet(window);
     ChooseFreeColour(window, [](HDRStyleSelectWindow* dialog) {
-        EXPECT_EQ(dialog->colorChooser()->currentColor(), QColor(0x67, 0x67, 0x67));
+        EXPECT_EQ(dialog->resultColor(), 0x676767);
+        EXPECT_FALSE(dialog->brightCheckBox()->isChecked()) << "0x67 three times is below 384";
         EXPECT_FALSE(dialog->borderCheckBox()->isChecked());
-        dialog->colorChooser()->setCurrentColor(QColor(200, 10, 10));
+        ClickField(dialog, 0.8f, 0.3f);
         dialog->borderCheckBox()->click();
         dialog->close();
     });
@@ -249,8 +258,9 @@ TEST_F(StyleMenus, FreeColourDialogClosedWithoutConfirmingKeepsTheLook)
     EXPECT_TRUE(window.styleSheetAction(2)->isChecked());
 
     ChooseFreeColour(window, [](HDRStyleSelectWindow* dialog) {
-        dialog->colorChooser()->setCurrentColor(QColor(200, 10, 10));
-        dialog->discardButton()->click();
+        ClickField(dialog, 0.8f, 0.3f);
+        EXPECT_NE(dialog->pendingColor(), 0x676767);
+        QTest::mouseClick(dialog->discardButton(), Qt::LeftButton);
     });
     EXPECT_EQ(Stored().color, 0x676767);
     EXPECT_EQ(Stored().code, 2);
@@ -261,40 +271,49 @@ TEST_F(StyleMenus, FreeColourConfirmedWithAnotherColourBecomesCode99)
     HDRMainWindow window(0, QString(), QString());
     window.styleSheetAction(0)->trigger(); // code 0, colour 0x635F67
     MarkSheet(window);
-    ChooseFreeColour(window, [](HDRStyleSelectWindow* dialog) {
-        EXPECT_EQ(dialog->colorChooser()->currentColor(), QColor(0x63, 0x5F, 0x67));
-        dialog->colorChooser()->setCurrentColor(QColor(0x0C, 0x18, 0x24));
-        dialog->confirmButton()->click();
+    int marked = -1;
+    ChooseFreeColour(window, [&marked](HDRStyleSelectWindow* dialog) {
+        EXPECT_EQ(dialog->resultColor(), 0x635F67);
+        ClickField(dialog, 0.6f, 0.8f);
+        marked = dialog->pendingColor();
+        QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
     });
+    ASSERT_NE(marked, 0x635F67);
     const SStored s = Stored();
     EXPECT_EQ(s.code, 99);
-    EXPECT_EQ(s.color, 0x0C1824);
+    EXPECT_EQ(s.color, marked);
     EXPECT_FALSE(s.border);
     EXPECT_TRUE(Refreshed(window));
     EXPECT_EQ(window.menuStyles()->title(), "Styles... (StyleSheet free)");
     EXPECT_TRUE(window.styleSheetFreeAction()->isChecked());
 }
 
-TEST_F(StyleMenus, FreeColourConfirmedUnchangedKeepsThePreset)
+TEST_F(StyleMenus, FreeColourConfirmedWithoutAMoveTakesTheColourUnderTheMarker)
 {
     HDRMainWindow window(0, QString(), QString());
     window.styleSheetAction(3)->trigger();
     MarkSheet(window);
-    ChooseFreeColour(window, [](HDRStyleSelectWindow* dialog) { dialog->confirmButton()->click(); });
+    // The marker sits where the field comes nearest to the preset's grey.
+    int marked = -1;
+    ChooseFreeColour(window, [&marked](HDRStyleSelectWindow* dialog) {
+        EXPECT_EQ(dialog->resultColor(), 0xBFBFBF);
+        EXPECT_TRUE(dialog->brightCheckBox()->isChecked());
+        marked = dialog->pendingColor();
+        QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
+    });
     const SStored s = Stored();
-    EXPECT_EQ(s.code, 3);
-    EXPECT_EQ(s.color, 0xBFBFBF);
+    EXPECT_EQ(s.color, marked);
+    EXPECT_EQ(s.code, marked == 0xBFBFBF ? 3 : 99);
     EXPECT_FALSE(s.border);
-    EXPECT_FALSE(Refreshed(window));
-    EXPECT_TRUE(window.styleSheetAction(3)->isChecked());
 
-    // Only the corners changed: the free colour with the preset's menu colour.
-    ChooseFreeColour(window, [](HDRStyleSelectWindow* dialog) {
+    // Only the corners changed: a free colour, rounded.
+    ChooseFreeColour(window, [&marked](HDRStyleSelectWindow* dialog) {
+        marked = dialog->pendingColor();
         dialog->borderCheckBox()->click();
-        dialog->confirmButton()->click();
+        QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
     });
     EXPECT_EQ(Stored().code, 99);
-    EXPECT_EQ(Stored().color, 0xBFBFBF);
+    EXPECT_EQ(Stored().color, marked);
     EXPECT_TRUE(Stored().border);
 }
 

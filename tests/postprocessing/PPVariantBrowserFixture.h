@@ -13,6 +13,7 @@
 #include "views/algorithmviewQLabel.h"
 
 #include "tests/common/ModalRun.h"
+#include "tests/common/VariantBrowserClicks.h"
 #include "tests/common/PPDefaultEntry.h"
 
 #include <QMouseEvent>
@@ -72,20 +73,7 @@ protected:
             } else if (answer == Answer::Close) {
                 QTest::mouseClick(m_browser->exitButton(), Qt::LeftButton);
             } else {
-                m_browser->calcView();
-                const QSize grid = m_browser->grid();
-                const QSize view = m_browser->viewSize();
-                const QPoint at(int((chosen % grid.width() + 0.5f) / float(grid.width()) * float(view.width())),
-                                int((chosen / grid.width() + 0.5f) / float(grid.height()) * float(view.height())));
-                QWidget* label = m_browser->viewLabel();
-                // A move as the window system delivers it, whichever window lies on top.
-                QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(label->mapToGlobal(at)), Qt::NoButton,
-                                 Qt::NoButton, Qt::NoModifier);
-                QSpontaneKeyEvent::setSpontaneous(&move);
-                qApp->notify(label, &move);
-                m_browser->calcView();
-                QTest::mouseDClick(label, Qt::LeftButton, Qt::NoModifier, at);
-                QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, at);
+                DoubleClickBrowserVariant(m_browser, chosen);
             }
         });
         EXPECT_TRUE(opened);
