@@ -22,6 +22,7 @@
 #include "toolkit/HDRSlider.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -525,4 +526,51 @@ TEST_F(SequenceViews, AStripNarrowerThanOneThumbnailShowsTheFirstAtItsLeftEdge)
     // A picture, not the empty grey strip.
     const int y = stripHeight / 2;
     EXPECT_NE(first.pixel(0, y), first.pixel(narrowWidth / 2, y));
+}
+
+TEST_F(SequenceViews, ThePaintedViewsShowThePictureTheMarkerAndTheFileName)
+{
+    Shown(0.5f, true, 0.75f);
+    CSequenceTimelineLabel* timeline = player->Timeline();
+    player->OnTimer(); // the marker follows the position
+    const QImage strip = timeline->grab().toImage();
+    const int markerX = int(timeline->MarkerX());
+    const int y = int(timeline->StripRect().center().y());
+    EXPECT_EQ(QColor(strip.pixel(markerX, y)), QColor(Qt::white));
+    EXPECT_NE(QColor(strip.pixel(markerX + 3, y)), QColor(Qt::white));
+
+    CSequenceImageLabel* view = player->ImageView();
+    const QImage plain = view->grab().toImage();
+    const QPoint centre = view->ImageRectF().center().toPoint();
+    const QImage picture = view->pixmap().toImage();
+    const QPointF inPicture = (QPointF(centre) - view->ImageRectF().topLeft());
+    EXPECT_EQ(QColor(plain.pixel(centre)),
+              QColor(picture.pixel(int(inPicture.x() * picture.width() / view->ImageRectF().width()),
+                                   int(inPicture.y() * picture.height() / view->ImageRectF().height()))));
+
+    // Hovering the timeline writes the file name at the bottom of the view.
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(timeline, &enter);
+    const QImage named = view->grab().toImage();
+    const QRect bottom(0, view->height() - 60, view->width(), 60);
+    EXPECT_NE(named.copy(bottom), plain.copy(bottom));
+    EXPECT_EQ(named.copy(0, 0, view->width(), view->height() / 2), plain.copy(0, 0, view->width(), view->height() / 2));
+}
+
+TEST_F(SequencePlayer, TheWindowIsAFixedDialogOfFourFifthsOfTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(player.size(), QSize(int(float(screen.width()) * 0.8f), int(float(screen.height()) * 0.8f)));
+    EXPECT_EQ(player.minimumSize(), player.maximumSize());
+    EXPECT_EQ(player.windowTitle(), "Sequence Player");
+    EXPECT_EQ(player.windowModality(), Qt::WindowModal);
+    EXPECT_FALSE(player.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                          Qt::WindowContextHelpButtonHint));
+    EXPECT_EQ(player.Timeline()->height(), player.height() / 16);
+    EXPECT_FALSE(player.Timer()->isActive());
+    Open();
+    EXPECT_EQ(player.Timer()->interval(), 10);
+    EXPECT_TRUE(player.Timer()->isActive());
+    player.hide();
+    EXPECT_FALSE(player.Timer()->isActive());
 }

@@ -14,7 +14,7 @@ class QButtonGroup;
 class QPushButton;
 class QTimer;
 
-enum ESequenceMode : int
+enum ESequenceMode
 {
     ePINGPONG = 0,
     eFORWARD = 1,
