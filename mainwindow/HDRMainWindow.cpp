@@ -27,7 +27,7 @@
 #include "tools/crop/CCropWindow.h"
 #include "tools/CGeometryPainter.h"
 #include "tools/CSRCompareWindow.h"
-#include "tools/CSequencePlayer.h"
+#include "tools/sequence/CSequencePlayer.h"
 #include "tools/CStencilPainter.h"
 #include "tools/HDRBatchWindow.h"
 #include "tools/HDRBenchmarkWindow.h"

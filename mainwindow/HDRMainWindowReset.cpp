@@ -19,7 +19,7 @@
 #include "toolkit/CProgramState.h"
 #include "tools/crop/CCropWindow.h"
 #include "tools/CGeometryPainter.h"
-#include "tools/CSequencePlayer.h"
+#include "tools/sequence/CSequencePlayer.h"
 #include "tools/CStencilPainter.h"
 #include "tools/HDRBenchmarkWindow.h"
 #include "video/CVideoDockWidget.h"

@@ -10,7 +10,7 @@
 #include "presets/HDRPresetCombineWindow.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "raw/CRawModule.h"
-#include "tools/CSequencePlayer.h"
+#include "tools/sequence/CSequencePlayer.h"
 #include "tools/HDRBatchWindow.h"
 #include "toolkit/HDRProgressThread.h"
 #include "views/CCompareDockWidget.h"

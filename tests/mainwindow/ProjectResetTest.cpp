@@ -6,6 +6,7 @@
 #include "mainwindow/HDRTimelineDockWidget.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "tools/sequence/CSequencePlayer.h"
 #include "views/HDRExposureDockWidget.h"
 #include "views/HDRImagePreview.h"
 #include "views/HDRInfoDockWidget.h"
@@ -13,6 +14,7 @@
 
 #include "tests/common/CoutCapture.h"
 #include "tests/common/MessageBoxFacts.h"
+#include "tests/common/ModalRun.h"
 
 #include <QSettings>
 #include <QToolBar>
@@ -50,6 +52,41 @@ TEST_F(ProjectReset, WithNothingLoadedOnlyTheOpenWindowsClose)
     EXPECT_EQ(m_window->m_strProjectPath, m_work + "/Old.zavaveRudizProject");
     EXPECT_TRUE(m_window->saveProjectAct->isEnabled());
     EXPECT_TRUE(m_window->saveProjectAsAct->isEnabled());
+}
+
+TEST_F(ProjectReset, AnOpenSequencePlayerClosesUnderControlAndForgetsItsSettings)
+{
+    LoadImage();
+    m_window->enterImageLoadedState(false, true);
+    SetSafetyQuestions(false);
+    CSequencePlayer* player = m_window->m_pSequencePlayer;
+    ASSERT_EQ(player->ExposureCount(), 1); // the main window's series
+    GUI::CDialog::EShowResult result = GUI::CDialog::eACCEPTED;
+    bool resetDone = false;
+    ::testing::internal::CaptureStdout();
+    const bool opened = RunWhileModal(
+        player, [&] { result = player->Show(); },
+        [&] {
+            player->OnModeChanged(eBACKWARD);
+            player->OnPlay();
+            player->m_Settings.m_bBlend = false;
+            player->m_Settings.m_fWeight = 0.3f;
+            player->m_Settings.m_fSpeed = 3.0f;
+            player->m_Settings.m_fPosition = 0.6f;
+            resetDone = m_window->resetProject();
+        });
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(resetDone);
+    EXPECT_EQ(result, GUI::CDialog::eCONTROLLED_CLOSED);
+    EXPECT_FALSE(player->isVisible());
+    EXPECT_FALSE(player->m_bPlaying);
+    EXPECT_EQ(player->m_Settings.m_eMode, ePINGPONG);
+    EXPECT_EQ(player->m_Settings.m_fDirection, 1.0f);
+    EXPECT_TRUE(player->m_Settings.m_bBlend);
+    EXPECT_EQ(player->m_Settings.m_fWeight, 0.75f);
+    EXPECT_EQ(player->m_Settings.m_fSpeed, 0.0f);
+    EXPECT_EQ(player->m_Settings.m_fPosition, 0.0f);
 }
 
 TEST_F(ProjectReset, WithASeriesTheWindowReturnsToTheStartStateStepByStep)

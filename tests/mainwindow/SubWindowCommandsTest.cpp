@@ -6,7 +6,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "raw/CRawModule.h"
-#include "tools/CSequencePlayer.h"
+#include "tools/sequence/CSequencePlayer.h"
 #include "tools/HDRBatchWindow.h"
 #include "views/CCompareDockWidget.h"
 #include "views/HDRImagePreview.h"
