@@ -1,11 +1,13 @@
 // The stencil search on a 6000 x 4000 photo-like image (one search runs on
 // every click and release of the painter), beside OpenCV's template matching
 // of a patch of the same diameter over the same image where OpenCV is
-// installed, and the variation view at 24 MP beside a memcpy of the image.
+// installed, and the variation view and the painter's display rebuild
+// (200 stencils) at 24 MP beside a memcpy of the image.
 #include "BenchEngine.h"
 
 #include "engine/core/MP_State.h"
 #include "engine/stencil/MP_Stencil.h"
+#include "tools/stencil/StencilDisplayImage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +95,33 @@ void BM_StencilShowVariation(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
+
+// One rebuild of the painter's corrected display image after a stencil
+// change: copy, 200 stencils applied, ARGB32 conversion; argument 1 adds the
+// variation view.
+void BM_StencilDisplayRebuild(benchmark::State& state)
+{
+    benchStartEngine(benchAllThreads());
+    SStencilArrays stencils;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> position(0.08f, 0.92f);
+    std::uniform_real_distribution<float> size(0.009f, 0.05f);
+    stencils.count = MP_STENCIL_MAX;
+    for (int i = 0; i < MP_STENCIL_MAX; ++i) {
+        stencils.targetX[i] = position(random);
+        stencils.targetY[i] = position(random);
+        stencils.sourceX[i] = position(random);
+        stencils.sourceY[i] = position(random);
+        stencils.radius[i] = size(random);
+    }
+    std::vector<uint16_t> work(kSamples);
+    std::vector<uint32_t> display(size_t(W) * H);
+    const bool variation = state.range(0) != 0;
+    for (auto _ : state) {
+        StencilRenderDisplay({Photo().data(), W, H}, &stencils, variation, 0.5f, work.data(), display.data());
+        benchmark::ClobberMemory();
+    }
+}
 } // namespace
 
 BENCHMARK(BM_StencilFindBestMatch)
@@ -103,4 +132,5 @@ BENCHMARK(BM_StencilFindBestMatch)
     ->Iterations(2);
 BENCHMARK(BM_CopyImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StencilShowVariation)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StencilDisplayRebuild)->ArgName("variation")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();
