@@ -366,6 +366,14 @@ public:
     // -2 null buffer, -7 a size not positive, -8 empty path, -1 no image, no
     // memory or no rescale (the output then stays as it was).
     int LoadImageToGrey16(const QString& path, int width, int height, uint16_t* grey);
+    // Makes the user texture `id` (800..863) seamless from an image after
+    // asking for the edge-matching method, structure size and levelling: 0
+    // done, -10 bad id, -8 no path, -11 cancelled, -2 no memory, -1 the image
+    // did not load or the texture file could not be written.
+    int createTextureFromImage(const QString& path, int id);
+    // Writes the texture of slot `id` (800..863) as an image file, asking for
+    // the path when empty: 0, -10 bad id, -8 no path.
+    int saveTextureImage(const QString& path, int id);
     // Whether the writer bundles the user texture: its file exists and its
     // slot holds a whole loaded user texture.
     bool userTextureInDatabase(int id) const;

@@ -2,6 +2,7 @@
 // every image for exposure problems and blur with its report, switching every
 // image on again, and the removal of images that contribute too little.
 #include "HDRMainWindow.h"
+#include "QuestionBoxStyle.h"
 #include "ExposureAnalysis.h"
 
 #include "toolkit/CProgramState.h"
@@ -54,22 +55,6 @@ SWorkImage WorkImageOf(const CExposureSeries& series, const CExposure& e)
     if (CProgramState::Instance()->m_bPreviewMode)
         return {e.m_pPreviewImage, e.m_pWeightMapPreview, series.m_iPreviewWidth, series.m_iPreviewHeight};
     return {e.m_pImage, e.m_pWeightMap, series.m_iWidth, series.m_iHeight};
-}
-
-// The question boxes of these tools share the series tools' style.
-QString AnalysisBoxStyle(int minWidth, int minHeight)
-{
-    return QString::fromLatin1(
-               "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
-               "QPushButton { min-width:%1px; min-height: %2px;  background-color: qlineargradient(x1: 0, y1: 0, "
-               "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid "
-               "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 "
-               "#STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
-               "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-               "#STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
-               "solid #STYLE_MAINCOLOR+3; }")
-        .arg(minWidth)
-        .arg(minHeight);
 }
 } // namespace
 
@@ -202,7 +187,7 @@ bool HDRMainWindow::showExposureAnalysisReport(std::vector<SAnalysedImage>& anal
                       QMessageBox::RejectRole);
     close->setStyleSheet(applyStylePlaceholders(GUI::RedButtonStyle(), GUI::eSTYLE_ALLGROUPS));
     const int kinds = (luminanceFound ? 1 : 0) + (sharpnessFound ? 1 : 0);
-    box.setStyleSheet(applyStylePlaceholders(AnalysisBoxStyle(kinds == 0   ? 500
+    box.setStyleSheet(applyStylePlaceholders(QuestionBoxStyle(kinds == 0   ? 500
                                                               : kinds == 1 ? 310
                                                                            : 230,
                                                               32),
@@ -301,7 +286,7 @@ int HDRMainWindow::askUnusedImagesQuestion(const QString& text, const QString& i
     QPushButton* reject = box.addButton(rejectText, QMessageBox::RejectRole);
     GUI::SetRedButtonStyle(reject);
     box.setEscapeButton(reject);
-    box.setStyleSheet(applyStylePlaceholders(AnalysisBoxStyle(250, 24), GUI::eSTYLE_ALLGROUPS));
+    box.setStyleSheet(applyStylePlaceholders(QuestionBoxStyle(250, 24), GUI::eSTYLE_ALLGROUPS));
     QAbstractButton* clicked = GUI::ExecPlainMessageBox(box);
     if (clicked == first)
         return 0;
