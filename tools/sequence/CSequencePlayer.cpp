@@ -5,6 +5,7 @@
 
 #include "mainwindow/HDRMainWindow.h"
 #include "model/series/CExposureSeries.h"
+#include "toolkit/GUI_CSlider.h"
 #include "toolkit/GUI_Screen.h"
 #include "toolkit/GUI_TimeSource.h"
 #include "toolkit/HDRSlider.h"
