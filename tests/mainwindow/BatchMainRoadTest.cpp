@@ -109,13 +109,15 @@ TEST_F(BatchMainRoad, ARunFromTheMenuWritesEverySeriesWithThePreset)
                                       batch->m_vRunSeries.append(SBatchRunSeries{box.get(), {SExp{photo, nullptr, -1.0f}}});
                                       boxes.push_back(std::move(box));
                                   }
-                                  batch->m_vSkippedFiles.append(
-                                      SBatchSkippedFile{m_work + "/kaputt.jpg", EBatchSkipReason::Unreadable});
                                   const int png = batch->m_pFormatCombo->findText("PNG 16-Bit (*.png)");
                                   ASSERT_GE(png, 0);
                                   batch->m_pFormatCombo->setCurrentIndex(png);
                                   batch->m_pPPPresetCombo->setCurrentIndex(0);
                                   QTest::keyClicks(batch->m_pTargetPathEdit, target);
+                                  // Typing the target without a scanned source empties what a
+                                  // scan recorded, so the left-out file is set after it.
+                                  batch->m_vSkippedFiles.append(
+                                      SBatchSkippedFile{m_work + "/kaputt.jpg", EBatchSkipReason::Unreadable});
                                   batch->m_sScannedSourcePath = m_work;
                                   batch->m_bPreviewsDone = true;
                                   QTest::mouseClick(batch->m_pStartButton, Qt::LeftButton);

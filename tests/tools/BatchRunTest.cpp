@@ -251,10 +251,12 @@ TEST_F(BatchRun, FailuresAreReportedByNameAndTheRunGoesOn)
     const QString kept = Photo("kept.jpg", 200, 150);
     AddSeries("Kept", {kept});
     AddSeries("Gone", {gone});
+    ASSERT_TRUE(QFile::remove(gone));
+    // Typing the target while no source folder is scanned empties what a
+    // scan recorded; the scan's left-out files are set after it.
+    Choose(".png");
     B().m_vSkippedFiles.append(SBatchSkippedFile{m_work + "/broken.jpg", EBatchSkipReason::Unreadable});
     B().m_vSkippedFiles.append(SBatchSkippedFile{m_work + "/tiny.jpg", EBatchSkipReason::TooSmall});
-    ASSERT_TRUE(QFile::remove(gone));
-    Choose(".png");
     ProgressRecorder progress;
     ASSERT_TRUE(StartAndWait());
     EXPECT_TRUE(QFile::exists(m_target + "/Kept.png"));
