@@ -1,0 +1,72 @@
+#pragma once
+// One of the 32 shapes of the geometry canvas: its record, its place in the
+// parameter, its selection state and its resize handles.
+#include "tools/geometry/SGeometryData.h"
+#include "tools/geometry/SGeometryHandle.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <array>
+
+class CGeometryLabel;
+class HDRPositionPicker;
+
+enum EGeometryState { eIDLE = 0, eHOVERED = 1, eSELECTED = 2, eMOVING = 3, eRESIZING = 4 };
+
+class CGeometry : public QObject
+{
+    Q_OBJECT
+public:
+    // The 32 records of a parameter.
+    static constexpr int Count = 32;
+
+    // Created without a Qt parent: the canvas owns and deletes it.
+    CGeometry(CGeometryLabel* canvas, int index);
+
+    // Reads the record of this index from the picker, modes rounded half away
+    // from zero (1 positive, 2 negative, else unused), values clamped into
+    // [0, 1]. Without a picker the shape stays cleared.
+    void LoadFromPicker(const HDRPositionPicker* picker);
+    // Writes the mode as 1.0, 2.0 or 0.0 and the seven values; no signal.
+    void StoreToPicker(HDRPositionPicker* picker) const;
+    // Copies the eight floats into places 8 * index .. of the 256-float block
+    // when every shape is displayed or this one is hovered or selected.
+    void WriteOverlayValues(float* block, int displayMode) const;
+    // A fresh positive or negative shape at the image centre.
+    void InitNew(bool positive);
+    // Idle with the other shape's record.
+    void CopyFrom(const CGeometry& other);
+    // Idle, record cleared, handles reset.
+    void Reset();
+
+    int Index() const { return m_iIndex; }
+    CGeometryLabel* Canvas() const { return m_pCanvas; }
+    int State() const { return m_iState; }
+    bool IsSelected() const { return m_iState >= eSELECTED; }
+    bool IsUsed() const { return m_data.IsUsed(); }
+    void SetState(int state) { m_iState = state; }
+    // From idle to selected, announced by SigSelectionChanged.
+    void Select();
+    QPoint MoveOffset() const { return m_moveOffset; }
+    SGeometryData& Data() { return m_data; }
+    const SGeometryData& Data() const { return m_data; }
+    SGeometryHandle& Handle(int k) { return m_aHandles[size_t(k)]; }
+    const SGeometryHandle& Handle(int k) const { return m_aHandles[size_t(k)]; }
+
+signals:
+    // A drag has ended: the parameter must be written back.
+    void SigUpdateGeometry();
+    // The shape has just become selected.
+    void SigSelectionChanged();
+
+private:
+    void ResetInteraction();
+
+    int m_iIndex = 0;
+    CGeometryLabel* m_pCanvas = nullptr;
+    int m_iState = eIDLE;
+    QPoint m_moveOffset;
+    std::array<SGeometryHandle, 8> m_aHandles;
+    SGeometryData m_data;
+};
