@@ -1,8 +1,10 @@
 #include "tools/geometry/CGeometry.h"
 
 #include "postprocessing/HDRPositionPicker.h"
+#include "tools/geometry/CGeometryLabel.h"
 #include "toolkit/Helper_Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -96,4 +98,154 @@ void CGeometry::Select()
         return;
     m_iState = eSELECTED;
     emit SigSelectionChanged();
+}
+
+namespace {
+// The image rectangle of the canvas, or an invalid one without a canvas.
+QRect GeometryImageRect(const CGeometryLabel* canvas) { return canvas ? canvas->ImageRect() : QRect(); }
+} // namespace
+
+QPoint CGeometry::CentrePixel() const
+{
+    const QRect i = GeometryImageRect(m_pCanvas);
+    const int w = i.right() - i.left(), h = i.bottom() - i.top();
+    if (w < 1 || h < 1)
+        return QPoint();
+    return QPoint(Helper::Clamp(i.left() + Helper::Round(float(w) * m_data.centreX), i.left(), i.right()),
+                  Helper::Clamp(i.top() + Helper::Round(float(h) * m_data.centreY), i.top(), i.bottom()));
+}
+
+QPoint CGeometry::HalfSizePixel() const
+{
+    const QRect i = GeometryImageRect(m_pCanvas);
+    const int w = i.right() - i.left(), h = i.bottom() - i.top();
+    if (w < 1 || h < 1)
+        return QPoint();
+    return QPoint(Helper::Clamp(Helper::Round(float(w) * m_data.halfWidth), 0, w),
+                  Helper::Clamp(Helper::Round(float(h) * m_data.halfHeight), 0, h));
+}
+
+QRect CGeometry::RectPixel() const
+{
+    const QRect i = GeometryImageRect(m_pCanvas);
+    const QPoint c = CentrePixel(), s = HalfSizePixel();
+    return QRect(QPoint(Helper::Clamp(c.x() - s.x(), i.left(), i.right()),
+                        Helper::Clamp(c.y() - s.y(), i.top(), i.bottom())),
+                 QPoint(Helper::Clamp(c.x() + s.x(), i.left(), i.right()),
+                        Helper::Clamp(c.y() + s.y(), i.top(), i.bottom())));
+}
+
+void CGeometry::SetCentrePixel(const QPoint& p)
+{
+    const QRect i = GeometryImageRect(m_pCanvas);
+    const int w = i.right() - i.left(), h = i.bottom() - i.top();
+    if (w < 1 || h < 1)
+        return;
+    m_data.centreX = float(p.x() - i.left()) / float(w);
+    m_data.centreY = float(p.y() - i.top()) / float(h);
+}
+
+void CGeometry::SetHalfSizePixel(int sx, int sy)
+{
+    const QRect i = GeometryImageRect(m_pCanvas);
+    const int w = i.right() - i.left(), h = i.bottom() - i.top();
+    if (w < 1 || h < 1)
+        return;
+    m_data.halfWidth = std::max(float(sx) / float(w), 0.0f);
+    m_data.halfHeight = std::max(float(sy) / float(h), 0.0f);
+}
+
+void CGeometry::UpdateHandles()
+{
+    const QRect r = RectPixel(), image = GeometryImageRect(m_pCanvas);
+    const QPoint c = CentrePixel();
+    for (SGeometryHandle& handle : m_aHandles)
+        handle.Update(r, c, image);
+}
+
+void CGeometry::MousePress(const QPoint& pos, Qt::MouseButton button, bool force)
+{
+    if (!IsUsed() || button != Qt::LeftButton)
+        return;
+    if (m_iState == eHOVERED) {
+        if (m_pCanvas)
+            m_pCanvas->DeselectAll();
+        m_iState = eSELECTED;
+        emit SigSelectionChanged();
+        MousePress(pos, button, true);
+        return;
+    }
+    if (m_iState != eSELECTED)
+        return;
+    const bool handleHovered = std::any_of(m_aHandles.begin(), m_aHandles.end(), [](const SGeometryHandle& h) {
+        return h.bVisible && h.bHovered;
+    });
+    if (!force && !RectPixel().contains(pos) && !handleHovered) {
+        m_iState = eIDLE;
+        return;
+    }
+    bool dragging = false;
+    for (SGeometryHandle& handle : m_aHandles) {
+        if (handle.bVisible && handle.bHovered) {
+            handle.bDragging = true;
+            handle.dragOffset = pos - handle.position;
+            dragging = true;
+        }
+    }
+    if (dragging) {
+        m_iState = eRESIZING;
+    } else {
+        m_iState = eMOVING;
+        m_moveOffset = pos - CentrePixel();
+    }
+}
+
+void CGeometry::MouseMove(const QPoint& pos, Qt::MouseButtons buttons)
+{
+    if (!IsUsed())
+        return;
+    switch (m_iState) {
+    case eIDLE:
+    case eHOVERED:
+        if (buttons == Qt::NoButton) {
+            const bool near = m_pCanvas && m_pCanvas->IsInHandleArea(pos) &&
+                              GeometryDistance(pos, CentrePixel()) <= 30;
+            m_iState = near ? eHOVERED : eIDLE;
+        }
+        break;
+    case eSELECTED:
+    case eRESIZING:
+        for (SGeometryHandle& handle : m_aHandles)
+            handle.MouseMove(pos, buttons);
+        break;
+    case eMOVING: SetCentrePixel(pos - m_moveOffset); break;
+    default: break;
+    }
+}
+
+void CGeometry::MouseRelease(const QPoint& pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    if (!IsUsed())
+        return;
+    bool complete = false;
+    if (button == Qt::LeftButton) {
+        for (SGeometryHandle& handle : m_aHandles) {
+            if (!handle.bVisible)
+                continue;
+            handle.bHovered = false;
+            handle.bDragging = false;
+            handle.dragOffset = QPoint();
+        }
+        if (m_iState == eMOVING) {
+            m_moveOffset = QPoint();
+            m_iState = eSELECTED;
+            complete = true;
+        } else if (m_iState == eRESIZING) {
+            m_iState = eSELECTED;
+            complete = true;
+        }
+    }
+    MouseMove(pos, buttons);
+    if (complete)
+        emit SigUpdateGeometry();
 }

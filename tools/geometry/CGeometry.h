@@ -4,12 +4,15 @@
 #include "tools/geometry/SGeometryData.h"
 #include "tools/geometry/SGeometryHandle.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 
 #include <array>
 
 class CGeometryLabel;
+class QPainter;
 class HDRPositionPicker;
 
 enum EGeometryState { eIDLE = 0, eHOVERED = 1, eSELECTED = 2, eMOVING = 3, eRESIZING = 4 };
@@ -39,6 +42,30 @@ public:
     void CopyFrom(const CGeometry& other);
     // Idle, record cleared, handles reset.
     void Reset();
+
+    // The record in canvas pixels of the canvas's image rectangle; all of it
+    // needs an image rectangle at least 1 px wide and high.
+    QPoint CentrePixel() const;
+    QPoint HalfSizePixel() const;
+    // The shape's rectangle clipped to the image rectangle.
+    QRect RectPixel() const;
+    void SetCentrePixel(const QPoint& p);
+    void SetHalfSizePixel(int sx, int sy);
+    // Places the eight handles on the current rectangle.
+    void UpdateHandles();
+
+    // The pointer rules; unused shapes ignore them. A forced press grabs the
+    // selected shape wherever the pointer is.
+    void MousePress(const QPoint& pos, Qt::MouseButton button, bool force = false);
+    void MouseMove(const QPoint& pos, Qt::MouseButtons buttons);
+    void MouseRelease(const QPoint& pos, Qt::MouseButton button, Qt::MouseButtons buttons);
+
+    // The drawing of the shape on the canvas; the centre pulses with the
+    // canvas phase (ms) while the shape is idle.
+    void PaintOutline(QPainter& painter) const;
+    void PaintCross(QPainter& painter) const;
+    void PaintCentre(QPainter& painter, float phase) const;
+    void CentreColours(float phase, QColor* main, QColor* second) const;
 
     int Index() const { return m_iIndex; }
     CGeometryLabel* Canvas() const { return m_pCanvas; }

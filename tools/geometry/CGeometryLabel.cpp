@@ -14,12 +14,19 @@ CGeometryLabel::~CGeometryLabel()
 {
     for (CGeometry* shape : m_apShapes)
         delete shape;
+    m_displayBuffer.Destroy();
 }
 
 void CGeometryLabel::Reset()
 {
+    m_fPhase = 0.0f;
+    m_iSourceWidth = 0;
+    m_iSourceHeight = 0;
+    m_handleArea = SBoundedRect();
+    m_imageRect = SBoundedRect();
     for (CGeometry* shape : m_apShapes)
         shape->Reset();
+    m_afOverlay.fill(0.0f);
 }
 
 int CGeometryLabel::SelectedIndex() const
