@@ -299,3 +299,17 @@ TEST_F(GeometryCanvas, CentrePulsesWithThePhase)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GeometryCanvas, ShowsTheViewSixPixelsIn)
+{
+    const QImage shown = canvas->grab().toImage();
+    // The 16-bit grey 0x6000 at full brightness, from (6, 6) to (205, 105).
+    for (const QPoint p : {QPoint(6, 6), QPoint(205, 105), QPoint(100, 50)})
+        EXPECT_EQ(shown.pixel(p), qRgb(0x60, 0x60, 0x60)) << p.x() << ", " << p.y();
+    for (const QPoint p : {QPoint(5, 5), QPoint(206, 50), QPoint(100, 106)})
+        EXPECT_NE(shown.pixel(p), qRgb(0x60, 0x60, 0x60)) << p.x() << ", " << p.y();
+}
+
+} // namespace
