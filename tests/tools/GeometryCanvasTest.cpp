@@ -233,17 +233,18 @@ TEST_F(GeometryCanvas, ReleasesAndClicksEmitOneUpdate)
 
 TEST_F(GeometryCanvas, LeavingClearsHandleHoversOnly)
 {
+    // The right-bottom handle of the selected shape lies at (116, 101); the
+    // other shape's centre 10 px right of and above it.
     CGeometry& selected = Place(0, 0.3f, 0.5f, 0.25f, 0.45f);
-    CGeometry& hovered = Place(1, 0.8f, 0.5f, 0.1f, 0.1f);
+    CGeometry& hovered = Place(1, 120.0f / 199.0f, 85.0f / 99.0f, 0.1f, 0.1f);
     canvas->SelectGeometry(0);
     Render(212, 112);
     const QPoint handle = HandleOf(selected, 12).position;
+    ASSERT_EQ(handle, QPoint(116, 101));
     QTest::mouseMove(canvas.get(), handle);
     ASSERT_TRUE(HandleOf(selected, 12).bHovered);
-    QTest::mouseMove(canvas.get(), hovered.CentrePixel());
     ASSERT_EQ(hovered.State(), eHOVERED);
     QSignalSpy canvasUpdates(canvas.get(), &CGeometryLabel::SigUpdate);
-    const_cast<SGeometryHandle&>(HandleOf(selected, 12)).bHovered = true;
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(canvas.get(), &leave);
     for (int k = 0; k < 8; ++k)
