@@ -2,7 +2,8 @@
 // them about equal), the float image of a 6000 x 4000 exposure (two passes
 // with a power per channel), the crop and geometry views (24 MP into
 // 1920 x 1280; the crop window's update per pointer move, a placement and a
-// drawing pass, into 1600 x 900), the sequence view (into 1920 x 1080) and the text shadow over
+// drawing pass, into 1600 x 900; the painter's canvas from a 1 MP preview into
+// 1600 x 900 without and with 32 shapes), the sequence view (into 1920 x 1080) and the text shadow over
 // a 1920 x 200 text box; held against a memcpy of the 24 MP image (144 MB) in
 // the same run.
 #include "BenchEngine.h"
@@ -121,6 +122,27 @@ void BM_RenderGeometryView(benchmark::State& state)
                               int(geometry.size()), 0.5f);
 }
 
+// The painter's canvas after a pointer move: a 1 MP preview into 1600 x 900,
+// range(0) = the number of used shapes laid over it as a mask (0 or 32).
+void BM_RenderGeometryCanvas(benchmark::State& state)
+{
+    Start();
+    const int pw = 1224, ph = 817;
+    const std::vector<uint16_t> preview(Large().begin(), Large().begin() + size_t(pw) * ph * 3);
+    std::vector<uint32_t> out(size_t(1600) * 900);
+    std::vector<float> geometry(MP_MAX_PARAMETERSETS, 0.0f);
+    const int shapes = int(state.range(0));
+    for (int i = 0; i < shapes; ++i) {
+        // A grid of overlapping soft shapes, one in four taking area away.
+        const float set[8] = {i % 4 == 3 ? 2.0f : 1.0f, 0.12f, 0.15f, 0.5f, 0.25f + 0.02f * float(i % 8),
+                              0.8f, 0.1f + 0.1f * float(i % 8), 0.15f + 0.2f * float(i / 8)};
+        std::copy(set, set + 8, geometry.begin() + i * 8);
+    }
+    for (auto _ : state)
+        MP_RenderGeometryView(1600, 900, out.data(), pw, ph, preview.data(), shapes ? geometry.data() : nullptr,
+                              shapes ? int(geometry.size()) : 0, 0.5f);
+}
+
 void BM_RenderSequenceView(benchmark::State& state)
 {
     Start();
@@ -161,6 +183,7 @@ BENCHMARK(BM_FloatImageFromExposure)->Unit(benchmark::kMillisecond)->UseRealTime
 BENCHMARK(BM_RenderCropView)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CropWindowUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderGeometryView)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderGeometryCanvas)->Arg(0)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderSequenceView)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PaintTextShadow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

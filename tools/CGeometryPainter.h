@@ -24,6 +24,16 @@ public:
     using ShowResponder = std::function<bool(HDRPositionPicker*, const QString&)>;
     static void SetShowResponder(ShowResponder responder);
 
+    // What the canvas reads of the window: whether the pointer is over it,
+    // which shapes the mask overlay shows (an EGeometryDisplay) and how
+    // strongly.
+    bool MouseInside() const { return m_bMouseInside; }
+    int DisplayMode() const { return m_iDisplayMode; }
+    float DisplayStrength() const { return m_fDisplayStrength; }
+
 private:
     HDRPositionPicker* m_pPicker = nullptr;
+    bool m_bMouseInside = false;
+    int m_iDisplayMode = 0;
+    float m_fDisplayStrength = 0.5f;
 };

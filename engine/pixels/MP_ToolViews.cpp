@@ -93,10 +93,15 @@ void geometryRows(const GeometryJob& j, int first, int end)
 {
     const int fw = j.rect.right - j.rect.left;
     const int fh = j.rect.bottom - j.rect.top;
+    std::vector<float> rowMask(j.activeShapes ? size_t(fw) : 0);
+    std::vector<float> rowScratch(rowMask.size());
     for (int y = first; y < end; ++y) {
         const int ry = y - j.rect.top;
         const float sy = float(ry) * float(j.h) / float(fh + 1);
         uint32_t* out = j.out + size_t(y) * size_t(j.W);
+        // The mask of the whole row at once: each shape walks its own columns.
+        if (j.activeShapes)
+            MP_geometryRowOpacities(MP_geometryRow(ry), rowMask.data(), rowScratch.data(), fw);
         for (int x = j.rect.left; x < j.rect.right; ++x) {
             const int rx = x - j.rect.left;
             int c[3];
@@ -107,7 +112,7 @@ void geometryRows(const GeometryJob& j, int first, int end)
                 for (int k = 0; k < 3; ++k)
                     d[k] = uint32_t(c[k]) >> 8;
             } else if (j.activeShapes) {
-                const float m = MP_calcGeometryMethodOpacity(rx, ry, fw, fh, 0, j.params);
+                const float m = rowMask[size_t(rx)];
                 const int64_t mask = int64_t(j.v) * int64_t(m * 65535.0f);
                 for (int k = 0; k < 3; ++k)
                     d[k] = uint32_t(std::min<int64_t>(255, ((256 - j.v) * int64_t(c[k]) + mask) >> 17));

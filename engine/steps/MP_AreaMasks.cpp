@@ -39,6 +39,11 @@ uint8_t* rowLists = nullptr;
 int rowCapacity = 0;
 
 PreparedSet prepared[MP_MAX_GEOMETRYSETS];
+// Per set the columns [first, last] whose weight lies inside the shape; the
+// distance grows away from the centre, so they are one run (whole width in
+// panorama mode, where the run may wrap).
+int spanFirst[MP_MAX_GEOMETRYSETS];
+int spanLast[MP_MAX_GEOMETRYSETS];
 int preparedNeeded = 0;
 int addIdx[MP_MAX_GEOMETRYSETS];
 int addAm = 0;
@@ -256,6 +261,14 @@ int MP_prepareGeometry(int width, int height, int slot, const MP_Params* params)
         }
         runTable(columnBand, &job, width);
         runTable(rowBand, &job, height);
+        spanFirst[i] = panorama ? 0 : width;
+        spanLast[i] = panorama ? width - 1 : -1;
+        for (int x = 0; x < width && !panorama; ++x) {
+            if (weights[i][x] <= MP_GEOMETRY_OUTSIDE) {
+                spanFirst[i] = std::min(spanFirst[i], x);
+                spanLast[i] = x;
+            }
+        }
     }
     preparedNeeded = used;
     if (used == 0)
@@ -295,6 +308,50 @@ float MP_geometryOpacity(int x, const MP_GeometryRow& row)
     if (a < MP_GEOMETRY_LOW_CLIPPING)
         return 0.0f;
     return a > 1.0f ? 1.0f : a;
+}
+
+namespace {
+// Largest profile value per column over the listed sets, walking each set's
+// own columns only; -1 where none covers.
+void coverageOfRow(const uint8_t* list, int count, int y, float* out, int width)
+{
+    std::fill(out, out + width, -1.0f);
+    for (int i = 0; i < count; ++i) {
+        const int s = list[i];
+        const int32_t rowWeight = weights[s][weightCapacity[s] + y];
+        const float* profile = profiles[s];
+        const int last = std::min(spanLast[s], width - 1);
+        for (int x = spanFirst[s]; x <= last; ++x) {
+            int32_t v = weights[s][x];
+            if (v <= MP_GEOMETRY_OUTSIDE) {
+                v += rowWeight;
+                if (v <= MP_GEOMETRY_OUTSIDE)
+                    out[x] = std::max(out[x], profile[v >> 14]);
+            }
+        }
+    }
+}
+} // namespace
+
+void MP_geometryRowOpacities(const MP_GeometryRow& row, float* out, float* scratch, int width)
+{
+    if (preparedNeeded == 0) {
+        std::fill(out, out + width, 1.0f);
+        return;
+    }
+    const int inside = std::min(width, preparedWidth);
+    coverageOfRow(row.add, row.addCount, row.y, out, inside);
+    coverageOfRow(row.sub, row.subCount, row.y, scratch, inside);
+    const float uncovered = addAm == 0 ? 1.0f : 0.0f;
+    for (int x = 0; x < inside; ++x) {
+        float a = out[x] < 0.0f ? uncovered : out[x];
+        if (scratch[x] >= 0.0f)
+            a -= scratch[x];
+        out[x] = a < MP_GEOMETRY_LOW_CLIPPING ? 0.0f : (a > 1.0f ? 1.0f : a);
+    }
+    // Columns beyond the prepared width read as its last one.
+    for (int x = inside; x < width; ++x)
+        out[x] = inside > 0 ? out[inside - 1] : MP_geometryOpacity(x, row);
 }
 
 float MP_calcGeometryMethodOpacity(int x, int y, int /*width*/, int /*height*/, int /*slot*/,

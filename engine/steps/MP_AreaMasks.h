@@ -54,6 +54,9 @@ struct MP_GeometryRow
 MP_GeometryRow MP_geometryRow(int y);
 // Area-mask opacity 0..1 of column x of a prepared row.
 float MP_geometryOpacity(int x, const MP_GeometryRow& row);
+// The same for columns 0..width-1 at once into out; scratch holds width
+// floats. Walks each shape's own columns only, for callers that need a whole row.
+void MP_geometryRowOpacities(const MP_GeometryRow& row, float* out, float* scratch, int width);
 
 // Area-mask opacity 0..1 of pixel (x, y) from the last preparation. Width,
 // height, slot and record are not read on the CPU (the device form uses them).

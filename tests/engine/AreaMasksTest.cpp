@@ -158,3 +158,30 @@ TEST_F(AreaMasks, MaskOverlayRows)
     for (int i = 0; i < w * h * 3; ++i)
         EXPECT_NEAR(image[i], 16383, 1) << i;
 }
+
+TEST_F(AreaMasks, WholeRowsMatchSinglePixels)
+{
+    // Overlapping positive and negative sets, some reaching past the borders,
+    // with and without the horizontal wrap.
+    MP_Params p = emptyRecord();
+    for (int i = 0; i < 12; ++i)
+        setMaskSet(p, slot, i, i % 3 == 2 ? 2 : 1, 0.05f + 0.03f * float(i % 5), 0.1f + 0.05f * float(i % 4),
+                   0.2f * float(i % 6), 0.15f * float(i % 7), 0.3f + 0.05f * float(i), 0.08f * float(i), 0.09f * float(i));
+    for (int panorama : {0, 1}) {
+        MP_UI_SetPanoramaMode(panorama);
+        ASSERT_EQ(MP_prepareGeometry(W, H, slot, &p), MP_SUCCESS);
+        std::vector<float> row(W), scratch(W);
+        int differing = 0, partial = 0;
+        for (int y = 0; y < H; ++y) {
+            const MP_GeometryRow lists = MP_geometryRow(y);
+            MP_geometryRowOpacities(lists, row.data(), scratch.data(), W);
+            for (int x = 0; x < W; ++x) {
+                differing += row[size_t(x)] != MP_geometryOpacity(x, lists);
+                partial += row[size_t(x)] > 0.0f && row[size_t(x)] < 1.0f;
+            }
+        }
+        EXPECT_EQ(differing, 0) << panorama;
+        EXPECT_GT(partial, W * H / 10) << panorama;
+    }
+    MP_UI_SetPanoramaMode(0);
+}
