@@ -167,17 +167,17 @@ TEST_F(SRCompare, WithoutImagesOnlyTheCheckerboardShows)
         if (!c.images)
             data.original = data.processed = nullptr;
         bool radar = true, image = true;
-        QColor centre;
+        bool placed = true;
         const auto result = ShowWith(data, [&] {
             radar = View()->radarApplies() || Top()->radarButton()->isEnabled();
             image = !View()->mainImage().isNull();
-            centre = View()->grab().toImage().pixelColor(View()->viewArea().center());
+            placed = !View()->visiblePart().isEmpty() || !View()->radarRect().isEmpty();
             QTest::mouseClick(m_window->pageControls()->acceptButton(), Qt::LeftButton);
         });
         EXPECT_EQ(result, GUI::CDialog::eACCEPTED);
         EXPECT_FALSE(radar);
         EXPECT_FALSE(image);
-        EXPECT_EQ(centre.red(), centre.green()) << "a grey checkerboard, not an image";
+        EXPECT_FALSE(placed) << "nothing but the checkerboard";
     }
 }
 
@@ -368,4 +368,68 @@ TEST_F(SRCompare, ToggleZoomComesFromTheShortcutsFile)
     });
     EXPECT_FALSE(before);
     EXPECT_TRUE(after);
+}
+
+TEST_F(SRCompare, TheLoupeFollowsTheMouseByItsMode)
+{
+    SSRCompareData data = Data(100, 80, 2000, 1600);
+    ShowWith(data, [&] {
+        // Type 0 keeps the overview on the right, away from the probed corner.
+        QTest::mouseClick(Top()->displayButton(0), Qt::LeftButton);
+        QTest::mouseClick(Top()->zoomButton(), Qt::LeftButton);
+        QTest::mouseClick(Top()->zoomModeButton(1), Qt::LeftButton);
+        const QRect view = View()->viewArea();
+        struct Case
+        {
+            QPoint at;
+            bool leftOfMouse, aboveMouse;
+        } cases[] = {
+            {view.topLeft() + QPoint(20, 20), false, false},
+            {QPoint(view.right() - 20, view.top() + 20), true, false},
+            {QPoint(view.left() + 20, view.bottom() - 20), false, true},
+        };
+        for (const Case& c : cases) {
+            SendMouseMove(View(), c.at);
+            ASSERT_TRUE(View()->loupeDrawn()) << c.at.x() << "," << c.at.y();
+            const QRect frame = View()->loupeFrame();
+            EXPECT_EQ(frame.right() < c.at.x(), c.leftOfMouse) << c.at.x() << "," << c.at.y();
+            EXPECT_EQ(frame.bottom() < c.at.y(), c.aboveMouse) << c.at.x() << "," << c.at.y();
+        }
+        // Leaving the view hides it.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(View(), &leave);
+        EXPECT_FALSE(View()->loupeDrawn());
+    });
+}
+
+TEST_F(SRCompare, AtTheImagesLeftEdgeTheLoupeShowsCheckerboardAndKeepsItsSplit)
+{
+    SSRCompareData data = Data(100, 80, 2000, 1600);
+    ShowWith(data, [&] {
+        QTest::mouseClick(Top()->displayButton(0), Qt::LeftButton);
+        QTest::mouseClick(Top()->zoomButton(), Qt::LeftButton);
+        // Bring the image's left edge to the centre line, then hover just right of it.
+        const QRect display = View()->displayArea();
+        const QPoint start = InWidget(QPoint(display.width() / 2, display.height() / 2));
+        QTest::mousePress(View(), Qt::LeftButton, Qt::NoModifier, start);
+        SendMouseMove(View(), start + QPoint(1200, 0), Qt::LeftButton);
+        SendMouseMove(View(), start + QPoint(2400, 0), Qt::LeftButton);
+        QTest::mouseRelease(View(), Qt::LeftButton, Qt::NoModifier, start + QPoint(2400, 0));
+        ASSERT_EQ(View()->scrollOffset().x(), display.width() / 2);
+        const QPoint at = InWidget(QPoint(display.width() / 2 + 3, display.height() / 2));
+        SendMouseMove(View(), at);
+        ASSERT_TRUE(View()->loupeShown());
+        const QRect frame = View()->loupeFrame();
+        const QRect image = View()->loupeImageRect();
+        const int shift = image.left() - frame.left();
+        EXPECT_GT(shift, 0) << "the loupe's left part is checkerboard";
+        const int loupeWidth = frame.width() - 12;
+        EXPECT_EQ(View()->loupeSplitColumn() + shift, loupeWidth / 2);
+        // A running drag hides it.
+        QTest::mousePress(View(), Qt::LeftButton, Qt::NoModifier, at);
+        SendMouseMove(View(), at + QPoint(-5, 0), Qt::LeftButton);
+        EXPECT_FALSE(View()->loupeDrawn());
+        QTest::mouseRelease(View(), Qt::LeftButton, Qt::NoModifier, at + QPoint(-5, 0));
+        EXPECT_TRUE(View()->loupeDrawn());
+    });
 }

@@ -23,6 +23,28 @@ QImage SuReImageOver(Helper::CGrowingBuffer<unsigned int>& buffer, int width, in
     return QImage(reinterpret_cast<uchar*>(buffer.HandleClearPolicy()), width, height, 4 * width,
                   QImage::Format_ARGB32);
 }
+// The engine renderer reads its own record; the display fields come from ours.
+int SuReRenderData(const SSRCompareData& data)
+{
+    MP_SRCompareRecord record;
+    record.first = data.original;
+    record.firstWidth = data.originalWidth;
+    record.firstHeight = data.originalHeight;
+    record.second = data.processed;
+    record.secondWidth = data.processedWidth;
+    record.secondHeight = data.processedHeight;
+    record.output = data.display;
+    record.outputWidth = data.displayWidth;
+    record.outputHeight = data.displayHeight;
+    record.split = data.splitColumn;
+    record.y0 = data.top;
+    record.x0 = data.left;
+    record.y1 = data.bottom;
+    record.x1 = data.right;
+    record.mode = data.displayType;
+    record.interpolation = data.interpolation;
+    return MP_RenderSRCompareView(&record);
+}
 } // namespace
 
 CSuRe_Image::CSuRe_Image(CSRCompareWindow* window) : GUI::CBaseLabel(nullptr), m_pWindow(window)
@@ -47,6 +69,18 @@ void CSuRe_Image::Reset()
     m_Centring = SSuReCentring{QPoint(0, 0), QPointF(0.5, 0.5)};
     m_LastMouse = QPoint(-1, -1);
     m_bRadarApplies = false;
+    m_LoupeSize = QSize();
+    m_LoupeRegion = SSuReRegion();
+    HideLoupe();
+    m_LoupeImageRect = QRect();
+}
+
+void CSuRe_Image::HideLoupe()
+{
+    m_bLoupeShown = false;
+    m_LoupeFrame = QRect();
+    m_iLoupeSplit = 0;
+    m_LoupeDirection = QPoint(1, 1);
 }
 
 void CSuRe_Image::ReleaseImages()
@@ -54,14 +88,18 @@ void CSuRe_Image::ReleaseImages()
     m_MainChecker = QImage();
     m_MainImage = QImage();
     m_RadarImage = QImage();
+    m_LoupeChecker = QImage();
+    m_LoupeImage = QImage();
     m_MainBuffer.Destroy();
     m_RadarBuffer.Destroy();
+    m_LoupeBuffer.Destroy();
 }
 
 bool CSuRe_Image::hasImages() const
 {
     return !m_MainChecker.isNull() || !m_MainImage.isNull() || !m_RadarImage.isNull() ||
-           m_MainBuffer.GetCapacity() > 0 || m_RadarBuffer.GetCapacity() > 0;
+           !m_LoupeChecker.isNull() || !m_LoupeImage.isNull() || m_MainBuffer.GetCapacity() > 0 ||
+           m_RadarBuffer.GetCapacity() > 0 || m_LoupeBuffer.GetCapacity() > 0;
 }
 
 QPoint CSuRe_Image::displayOffset() const
@@ -75,12 +113,17 @@ void CSuRe_Image::Update(quint32 flags)
     bool repaint = (flags & 0x01u) != 0;
     m_WidgetRect = rect();
     m_ViewArea = m_WidgetRect.adjusted(kSuReViewMargin, kSuReViewMargin, -kSuReViewMargin, -kSuReViewMargin);
-    if (flags & 0x08u)
+    m_LoupeSize = QSize(SuReRound(0.34 * m_ViewArea.width()), SuReRound(0.34 * m_ViewArea.height()));
+    if (flags & 0x08u) {
         m_MainChecker = BuildChecker(m_ViewArea, 60);
+        m_LoupeChecker = BuildChecker(QRect(QPoint(0, 0), m_LoupeSize), 45);
+    }
     if (flags & 0x02u) {
         const SSRCompareData& data = m_pWindow->data();
         Recentre((flags & 0x04u) ? QPointF(data.centreX, data.centreY) : m_Centring.centre);
     }
+    if (flags & 0x40u)
+        HideLoupe();
     if (!m_ViewArea.isEmpty()) {
         PlaceRadar();
         if (flags & 0x20u)
@@ -93,8 +136,127 @@ void CSuRe_Image::Update(quint32 flags)
         const SSRCompareData& data = m_pWindow->data();
         m_bRadarApplies = SuReRadarApplies(DisplayType(), data.processedWidth, data.processedHeight, m_DisplayArea);
     }
+    if ((flags & 0x80u) && PlaceLoupe(m_LastMouse)) {
+        repaint = true;
+        if (m_bLoupeShown)
+            RenderLoupe();
+    }
     if (repaint)
         update();
+}
+
+bool CSuRe_Image::PlaceLoupe(const QPoint& m)
+{
+    bool changed = false;
+    if (m_bLoupeShown) {
+        m_bLoupeShown = false;
+        changed = true;
+    }
+    if (m_WidgetRect.isEmpty() || m_LoupeSize.isEmpty() || !OverImage(m) || (RadarShown() && m_RadarRect.contains(m)))
+        return changed;
+    const SSRCompareData& data = m_pWindow->data();
+    const int W = data.processedWidth;
+    const int H = data.processedHeight;
+    const bool sideBySide = SuReIsSideBySide(DisplayType());
+    const int lw = m_LoupeSize.width();
+    const int lh = m_LoupeSize.height();
+    const int sw = SuReRound(lw / 3.0);
+    const int sh = SuReRound(lh / 3.0);
+    const QRect visible = m_VisiblePart.translated(displayOffset());
+    int u = SuReRound(W * (sideBySide ? 2.0 : 1.0) * m_MainRegion.left) + (m.x() - visible.left());
+    const int v = SuReRound(H * m_MainRegion.top) + (m.y() - visible.top());
+    int a = 0;
+    if (sideBySide) {
+        const int centre = m_WidgetRect.left() + m_WidgetRect.width() / 2;
+        if (m.x() >= centre)
+            u -= centre - visible.left();
+        a = std::min(m_LoupeImageRect.isEmpty() ? 0 : m_LoupeImageRect.width(), lw) / 12;
+        u += a;
+    }
+    const int usableWidth = sideBySide ? W + 2 * a : W;
+    int left = u - SuReRound(sw / 2.0);
+    int top = v - SuReRound(sh / 2.0);
+    int width = sw;
+    int height = sh;
+    QPoint shift(0, 0);
+    if (left < 0) {
+        if (sideBySide) {
+            width = std::min(sw, usableWidth);
+        } else {
+            shift.rx() = 3 * -left;
+            width = std::max(0, sw - std::min(-left, usableWidth));
+        }
+        left = 0;
+    }
+    if (left + width > usableWidth) {
+        width = sideBySide ? std::min(sw, usableWidth) : std::min(usableWidth - left, usableWidth);
+        left = usableWidth - width;
+    }
+    if (top < 0) {
+        shift.ry() = 3 * -top;
+        height = std::max(0, sh - std::min(-top, H));
+        top = 0;
+    }
+    if (top + height > H) {
+        height = std::min(H - top, H);
+        top = H - height;
+    }
+    if (width < 1 || height < 1 || W < 1 || H < 1)
+        return changed;
+    m_LoupeImageRect = QRect(0, 0, SuReRound(3.0 * width), SuReRound(3.0 * height));
+    if (sideBySide) {
+        m_iLoupeSplit = m_LoupeImageRect.width() / 2;
+        if (m_LoupeImageRect.width() < lw)
+            shift.rx() = (lw - m_LoupeImageRect.width()) / 2;
+    } else {
+        m_iLoupeSplit = lw / 2 - shift.x();
+    }
+    m_LoupeRegion.left = double(left) / W;
+    m_LoupeRegion.top = double(top) / H;
+    m_LoupeRegion.width = double(left + width - 1) / W - m_LoupeRegion.left;
+    m_LoupeRegion.height = double(top + height - 1) / H - m_LoupeRegion.top;
+
+    QPoint offset(-(lw + 12) / 2, -(lh + 12) / 2);
+    if (m_pWindow->topControls()->zoomMode() == 1) {
+        QPoint& dir = m_LoupeDirection;
+        if (dir.x() == 1 && m_WidgetRect.right() - m.x() < lw + 62)
+            dir.rx() = -1;
+        else if (dir.x() == -1 && m.x() - m_WidgetRect.left() < lw + 62)
+            dir.rx() = 1;
+        if (dir.y() == 1 && m_WidgetRect.bottom() - m.y() < lh + 62)
+            dir.ry() = -1;
+        else if (dir.y() == -1 && m.y() - m_WidgetRect.top() < lh + 62)
+            dir.ry() = 1;
+        offset = QPoint(dir.x() == 1 ? 20 : -(lw + 12) - 20, dir.y() == 1 ? 20 : -(lh + 12) - 20);
+    }
+    m_LoupeFrame = QRect(m + offset, QSize(lw + 12, lh + 12));
+    m_LoupeImageRect.moveTopLeft(m_LoupeFrame.topLeft() + shift);
+    m_bLoupeShown = true;
+    return true;
+}
+
+bool CSuRe_Image::RenderLoupe()
+{
+    const int width = m_LoupeImageRect.width();
+    const int height = m_LoupeImageRect.height();
+    if (width < 1 || height < 1)
+        return false;
+    m_LoupeBuffer.tCreate(uint32_t(width) * uint32_t(height), Helper::eCP_ON_CREATE);
+    SSRCompareData& data = m_pWindow->mutableData();
+    data.display = m_LoupeBuffer.HandleClearPolicy();
+    data.displayWidth = width;
+    data.displayHeight = height;
+    data.splitColumn = m_iLoupeSplit;
+    data.top = float(m_LoupeRegion.top);
+    data.left = float(m_LoupeRegion.left);
+    data.bottom = float(m_LoupeRegion.top + m_LoupeRegion.height);
+    data.right = float(m_LoupeRegion.left + m_LoupeRegion.width);
+    data.displayType = DisplayType();
+    data.interpolation = m_pWindow->topControls()->interpolation();
+    if (SuReRenderData(data) != 0)
+        return false;
+    m_LoupeImage = SuReImageOver(m_LoupeBuffer, width, height);
+    return true;
 }
 
 void CSuRe_Image::Recentre(const QPointF& centre)
@@ -171,24 +333,7 @@ bool CSuRe_Image::RenderMain()
     data.right = float(f * (m_MainRegion.left + m_MainRegion.width));
     data.displayType = type;
     data.interpolation = m_pWindow->topControls()->interpolation();
-    MP_SRCompareRecord record;
-    record.first = data.original;
-    record.firstWidth = data.originalWidth;
-    record.firstHeight = data.originalHeight;
-    record.second = data.processed;
-    record.secondWidth = data.processedWidth;
-    record.secondHeight = data.processedHeight;
-    record.output = data.display;
-    record.outputWidth = width;
-    record.outputHeight = height;
-    record.split = split;
-    record.y0 = data.top;
-    record.x0 = data.left;
-    record.y1 = data.bottom;
-    record.x1 = data.right;
-    record.mode = type;
-    record.interpolation = data.interpolation;
-    if (MP_RenderSRCompareView(&record) != 0)
+    if (SuReRenderData(data) != 0)
         return false;
     m_MainImage = SuReImageOver(m_MainBuffer, width, height);
     return true;
@@ -277,13 +422,18 @@ void CSuRe_Image::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     m_LastMouse = point;
+    quint32 flags = 0;
     if (m_iDragMode == 1) {
         PanBy(point);
-        Update(0x10u);
+        flags |= 0x10u;
     } else if (m_iDragMode == 2) {
         SetCenter(CenterFromRadar(point));
-        Update(0x10u);
+        flags |= 0x10u;
+    } else if (m_pWindow->topControls()->zoomEnabled()) {
+        flags |= 0x80u;
     }
+    if (flags)
+        Update(flags);
 }
 
 void CSuRe_Image::mouseReleaseEvent(QMouseEvent* event)
@@ -294,6 +444,8 @@ void CSuRe_Image::mouseReleaseEvent(QMouseEvent* event)
         m_iDragMode = 0;
         flags |= 0x10u;
     }
+    if (m_pWindow->topControls()->zoomEnabled())
+        flags |= 0x80u;
     Update(flags);
 }
 
@@ -311,6 +463,10 @@ void CSuRe_Image::leaveEvent(QEvent* event)
 {
     std::printf("CSuRe_Image::leaveEvent()\n");
     std::fflush(stdout);
+    if (m_pWindow->topControls()->zoomEnabled() && m_bLoupeShown) {
+        HideLoupe();
+        Update(0x01u);
+    }
     GUI::CBaseLabel::leaveEvent(event);
 }
 
@@ -324,14 +480,7 @@ void CSuRe_Image::paintEvent(QPaintEvent*)
         painter.drawImage(m_ViewArea.topLeft(), m_MainChecker);
     if (!m_MainImage.isNull() && !m_VisiblePart.isEmpty()) {
         painter.drawImage(m_VisiblePart.translated(displayOffset()).topLeft(), m_MainImage);
-        const int x = m_WidgetRect.left() + m_WidgetRect.width() / 2;
-        QPen pen(QColor::fromRgb(QRgb(MP_UI_GetAccentColor(1))), 3, Qt::SolidLine, Qt::FlatCap);
-        painter.setPen(pen);
-        painter.drawLine(x, m_WidgetRect.top(), x, m_WidgetRect.bottom() + 1);
-        pen.setColor(QColor::fromRgb(QRgb(MP_UI_GetAccentColor(2))));
-        pen.setWidth(1);
-        painter.setPen(pen);
-        painter.drawLine(x, m_WidgetRect.top(), x, m_WidgetRect.bottom() + 1);
+        DrawSplitLine(painter, m_WidgetRect);
         GUI::DrawBevelFrame(&painter, m_WidgetRect, Qt::gray, Qt::darkGray);
     }
     if (!m_RadarRect.isEmpty() && !m_RadarViewport.isEmpty() && !m_RadarImage.isNull() && RadarShown()) {
@@ -347,4 +496,31 @@ void CSuRe_Image::paintEvent(QPaintEvent*)
         GUI::DrawRectFrame(&painter, m_RadarViewport, Qt::white);
         GUI::DrawBevelFrame(&painter, m_RadarFrame, Qt::gray, Qt::darkGray);
     }
+    if (loupeDrawn()) {
+        painter.setClipRect(m_ViewArea);
+        painter.fillRect(m_LoupeFrame, dark);
+        if (!m_LoupeChecker.isNull())
+            painter.drawImage(m_LoupeFrame.topLeft() + QPoint(6, 6), m_LoupeChecker);
+        painter.drawImage(m_LoupeImageRect.topLeft() + QPoint(6, 6), m_LoupeImage);
+        DrawSplitLine(painter, m_LoupeFrame);
+        GUI::DrawBevelFrame(&painter, m_LoupeFrame, Qt::gray, Qt::darkGray);
+    }
+}
+
+bool CSuRe_Image::loupeDrawn() const
+{
+    return !m_LoupeFrame.isEmpty() && !m_LoupeImageRect.isEmpty() && !m_LoupeImage.isNull() &&
+           m_pWindow->topControls()->zoomEnabled() && m_bLoupeShown && m_iDragMode == 0;
+}
+
+void CSuRe_Image::DrawSplitLine(QPainter& painter, const QRect& area) const
+{
+    const int x = area.left() + area.width() / 2;
+    QPen pen(QColor::fromRgb(QRgb(MP_UI_GetAccentColor(1))), 3, Qt::SolidLine, Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(x, area.top(), x, area.bottom() + 1);
+    pen.setColor(QColor::fromRgb(QRgb(MP_UI_GetAccentColor(2))));
+    pen.setWidth(1);
+    painter.setPen(pen);
+    painter.drawLine(x, area.top(), x, area.bottom() + 1);
 }

@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 class CSRCompareWindow;
 
 class CSuRe_Image : public GUI::CBaseLabel
@@ -34,6 +36,13 @@ public:
     // Where the display area lies in the widget.
     QPoint displayOffset() const;
     const QImage& mainImage() const { return m_MainImage; }
+    bool loupeShown() const { return m_bLoupeShown; }
+    // Whether the loupe is painted: never while a drag runs.
+    bool loupeDrawn() const;
+    const QRect& loupeFrame() const { return m_LoupeFrame; }
+    const QRect& loupeImageRect() const { return m_LoupeImageRect; }
+    int loupeSplitColumn() const { return m_iLoupeSplit; }
+    const QImage& loupeImage() const { return m_LoupeImage; }
     bool hasImages() const;
 
 protected:
@@ -57,6 +66,10 @@ private:
     void PanBy(const QPoint& point);
     QPointF CenterFromRadar(const QPoint& point) const;
     QImage BuildChecker(const QRect& rect, int level) const;
+    void HideLoupe();
+    bool PlaceLoupe(const QPoint& point);
+    bool RenderLoupe();
+    void DrawSplitLine(QPainter& painter, const QRect& area) const;
 
     CSRCompareWindow* m_pWindow;
     QRect m_WidgetRect;
@@ -74,7 +87,17 @@ private:
     QPoint m_LastMouse{-1, -1};
     int m_iDragMode = 0; // 0 none, 1 panning, 2 moving in the overview
     bool m_bRadarApplies = false;
+    QSize m_LoupeSize;
+    QRect m_LoupeFrame;
+    QRect m_LoupeImageRect;
+    SSuReRegion m_LoupeRegion;
+    QPoint m_LoupeDirection{1, 1};
+    bool m_bLoupeShown = false;
+    int m_iLoupeSplit = 0;
     Helper::CGrowingBuffer<unsigned int> m_MainBuffer;
+    Helper::CGrowingBuffer<unsigned int> m_LoupeBuffer;
+    QImage m_LoupeChecker;
+    QImage m_LoupeImage;
     Helper::CGrowingBuffer<unsigned int> m_RadarBuffer;
     QImage m_MainChecker;
     QImage m_MainImage;
