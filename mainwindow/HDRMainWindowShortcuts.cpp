@@ -7,7 +7,7 @@
 #include "raw/CRawModule.h"
 #include "tools/crop/CCropWindow.h"
 #include "tools/CGeometryPainter.h"
-#include "tools/CSRCompareWindow.h"
+#include "tools/srcompare/CSRCompareWindow.h"
 #include "toolkit/ShortcutRegistry.h"
 #include "views/HDRAlgorithmBrowser.h"
 #include "views/HDRImagePreview.h"

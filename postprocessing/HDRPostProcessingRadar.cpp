@@ -11,7 +11,7 @@
 #include "model/CThreadSafePixmap.h"
 #include "toolkit/GUI_CollapsibleStates.h"
 #include "toolkit/HDRCollapsible.h"
-#include "tools/CSRCompareWindow.h"
+#include "tools/srcompare/CSRCompareWindow.h"
 #include "views/HDRPreviewLabel.h"
 
 #include <QIcon>
@@ -176,12 +176,13 @@ void HDRPostProcessingDockWidget::RadarWindowButtonClicked()
     trackUsage("0210_RadarCompareWindow");
     if (!g_pMainWindow || !g_pMainWindow->m_pSRCompareWindow)
         return;
-    const std::wstring title = tr("Vergleichsansicht").toStdWString();
+    const QString title = tr("Vergleichsansicht");
     SSRCompareData data;
-    data.title = title.c_str();
-    data.image1 = g_pMainWindow->getSeriesImage(data.width1, data.height1);
-    data.image2 = g_pMainWindow->getResultImage(data.width2, data.height2);
+    data.title = reinterpret_cast<const char16_t*>(title.utf16());
+    data.original = g_pMainWindow->getSeriesImage(data.originalWidth, data.originalHeight);
+    data.processed = g_pMainWindow->getResultImage(data.processedWidth, data.processedHeight);
+    data.splitColumn = 0;
     data.centreX = 0.5f;
     data.centreY = 0.5f;
-    g_pMainWindow->m_pSRCompareWindow->Show(data);
+    g_pMainWindow->m_pSRCompareWindow->Show(&data);
 }

@@ -55,6 +55,11 @@ void DrawRectOutline(QPainter* painter, const QRect& rect, const QColor& colour)
     painter->restore();
 }
 
+void DrawRectFrame(QPainter* painter, const QRect& rect, const QColor& colour)
+{
+    DrawRectOutline(painter, rect, colour);
+}
+
 void DrawBevelFrame(QPainter* painter, const QRect& rect, const QColor& light, const QColor& dark)
 {
     if (!canPaint(painter) || !rect.isValid())

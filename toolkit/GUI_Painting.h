@@ -19,6 +19,8 @@ namespace GUI {
 constexpr QRgb ShadowColor = 0x2E2E2E;
 
 void DrawRectOutline(QPainter* painter, const QRect& rect, const QColor& colour);
+// The same outline under the name the comparison view's overview uses.
+void DrawRectFrame(QPainter* painter, const QRect& rect, const QColor& colour);
 void DrawBevelFrame(QPainter* painter, const QRect& rect, const QColor& light, const QColor& dark);
 void DrawPolygon(QPainter* painter, const QPoint* points, int count);
 void DrawCircle(QPainter* painter, const QPoint& centre, int radius);

@@ -24,7 +24,7 @@
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "tools/crop/CCropWindow.h"
 #include "tools/CGeometryPainter.h"
-#include "tools/CSRCompareWindow.h"
+#include "tools/srcompare/CSRCompareWindow.h"
 #include "tools/sequence/CSequencePlayer.h"
 #include "tools/CStencilPainter.h"
 #include "tools/HDRBatchWindow.h"

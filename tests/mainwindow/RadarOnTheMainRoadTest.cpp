@@ -8,13 +8,15 @@
 #include "postprocessing/_QRadarLabel.h"
 #include "toolkit/GUI_CollapsibleStates.h"
 #include "toolkit/HDRCollapsible.h"
-#include "tools/CSRCompareWindow.h"
+#include "tools/srcompare/CSRCompareWindow.h"
+#include "tools/srcompare/CSuRe_PageControls.h"
 #include "views/HDRPreviewLabel.h"
 
 #include <QEnterEvent>
 #include <QShortcut>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <vector>
 
@@ -120,18 +122,30 @@ TEST_F(PPRadar, TheCompareButtonOpensTheComparisonWindow)
     UsageEventRecorder usage;
     auto* button = Dock()->findChild<QPushButton*>("m_pRadarWindowButton");
     ASSERT_NE(button, nullptr);
+    CSRCompareWindow* window = m_window->m_pSRCompareWindow;
+    // The window runs modally: look at what it shows, then accept it.
+    bool seen = false;
+    SSRCompareData shown;
+    QString title;
+    QTimer::singleShot(0, window, [&] {
+        seen = window->isVisible();
+        shown = window->data();
+        title = window->windowTitle();
+        QTest::mouseClick(window->findChild<CSuRe_PageControls*>()->acceptButton(), Qt::LeftButton);
+    });
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(usage.events.contains("0210_RadarCompareWindow"));
-    const CSRCompareWindow* window = m_window->m_pSRCompareWindow;
-    ASSERT_EQ(window->shownCount(), 1);
-    EXPECT_EQ(window->shownTitle(), "Vergleichsansicht");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(title, "Vergleichsansicht");
     int sw = 0, sh = 0, rw = 0, rh = 0;
-    EXPECT_EQ(window->shownData().image1, m_window->getSeriesImage(sw, sh));
-    EXPECT_EQ(window->shownData().image2, m_window->getResultImage(rw, rh));
-    EXPECT_EQ(QSize(window->shownData().width1, window->shownData().height1), QSize(sw, sh));
-    EXPECT_EQ(QSize(window->shownData().width2, window->shownData().height2), QSize(rw, rh));
-    EXPECT_FLOAT_EQ(window->shownData().centreX, 0.5f);
-    EXPECT_FLOAT_EQ(window->shownData().centreY, 0.5f);
+    EXPECT_EQ(shown.original, m_window->getSeriesImage(sw, sh));
+    EXPECT_EQ(shown.processed, m_window->getResultImage(rw, rh));
+    EXPECT_EQ(QSize(shown.originalWidth, shown.originalHeight), QSize(sw, sh));
+    EXPECT_EQ(QSize(shown.processedWidth, shown.processedHeight), QSize(rw, rh));
+    EXPECT_FLOAT_EQ(shown.centreX, 0.5f);
+    EXPECT_FLOAT_EQ(shown.centreY, 0.5f);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->data().original, nullptr);
 }
 
 TEST_F(PPRadar, TheOpenStateIsStoredAndRestored)
