@@ -397,36 +397,31 @@ TEST_F(PresetCombineWindow, ClosingWithoutConfirmingLeavesNoFileAndTheUserFolder
 
 TEST_F(PresetCombineWindow, ConfirmIsDisabledWithoutAnImageOrWithoutALoadablePreset)
 {
+    // The dock refuses to start without a factory preset, so "no loadable
+    // preset" is a dock whose every preset failed to load.
+    WriteUsualPresets();
     const struct
     {
         const char* what;
         bool image;
         bool loadable;
-        bool broken;
     } cases[] = {
-        {"no image", false, true, true},
-        {"only a preset with a missing effect", true, false, true},
-        {"no preset at all", true, false, false},
+        {"no image", false, true},
+        {"no loadable preset", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(m_program.path() + "/settings").removeRecursively();
-        QDir().mkpath(m_program.path() + "/settings");
-        QDir(m_home.UserFolder()).removeRecursively();
-        QDir().mkpath(m_home.UserFolder());
-        if (c.broken)
-            Write(FactoryPath("lumvexvideopp_v2_a.ini"), "Kaputt", "natural", QString(), "MP_calcPixelNoSuchKernel");
-        if (c.loadable)
-            WriteSteps(UserPath("lumvexvideopp_vu_000001.ini"), "Mix", "user", MixSteps());
         delete m_pSeries;
         m_pSeries = nullptr;
         if (c.image)
             LoadSeries();
         window.reset();
         BuildDockAndWindow();
+        for (HDRPresetGroupBox* box : dock->m_PresetGroupBoxes)
+            box->m_bMissingEffect = box->m_bMissingEffect || !c.loadable;
         OpenWithSelected(QString());
 
-        EXPECT_EQ(window->m_pPresetComboBoxA->count(), c.loadable ? 1 : 0);
+        EXPECT_EQ(window->m_pPresetComboBoxA->count(), c.loadable ? 3 : 0);
         EXPECT_FALSE(window->m_pConfirmButton->isEnabled());
         EXPECT_TRUE(Picture(window->m_pPresetGroupBoxResult).isNull());
         DialogRecorder dialogs;
@@ -436,7 +431,7 @@ TEST_F(PresetCombineWindow, ConfirmIsDisabledWithoutAnImageOrWithoutALoadablePre
         EXPECT_TRUE(window->isVisible());
         window->reject();
         EXPECT_EQ(FilesNamed({"_tempA.ini", "_tempB.ini", "lumvexvideopp_vu_*"}),
-                  c.loadable ? UserPath("lumvexvideopp_vu_000001.ini").toStdString() : "");
+                  UserPath("lumvexvideopp_vu_000001.ini").toStdString());
     }
 }
 
