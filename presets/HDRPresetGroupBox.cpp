@@ -18,12 +18,6 @@
 
 namespace {
 bool FromUltraWideScreen() { return MP_UI_GetScreenWidth() >= 3840; }
-
-QString InputDialogStyle()
-{
-    return FromUltraWideScreen() ? "QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};"
-                                 : "QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};";
-}
 } // namespace
 
 QSize HDRPresetGroupBox::PictureSize()
@@ -164,7 +158,7 @@ void HDRPresetGroupBox::copyClicked()
 {
     HDRInputDialog dialog(this, tr("Voreinstellung kopieren"), tr("Vergeben sie einen Namen:"),
                           m_pPostProcessing->displayName() + " (" + tr("Kopie") + ")", tr("OK"), tr("Abbrechen"));
-    dialog.setStyleSheet(InputDialogStyle());
+    dialog.setStyleSheet(PresetUsage::InputDialogStyle());
     if (GUI::ExecInputDialog(dialog) != QDialog::Accepted)
         return;
     PresetUsage::Count("m_iPresetCreated");
@@ -176,7 +170,7 @@ void HDRPresetGroupBox::renameClicked()
 {
     HDRInputDialog dialog(this, tr("Voreinstellung umbenennen"), tr("Vergeben sie einen neuen Namen:"),
                           m_pPostProcessing->displayName(), tr("OK"), tr("Abbrechen"));
-    dialog.setStyleSheet(InputDialogStyle());
+    dialog.setStyleSheet(PresetUsage::InputDialogStyle());
     if (GUI::ExecInputDialog(dialog) != QDialog::Accepted)
         return;
     PresetUsage::Count("m_iPresetRenamed");

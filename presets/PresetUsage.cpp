@@ -1,6 +1,7 @@
 #include "PresetUsage.h"
 
 #include "app/HDRStatistic.h"
+#include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "toolkit/GUI_AppLinks.h"
 #include "toolkit/GUI_UsageEvents.h"
@@ -29,5 +30,12 @@ bool ConfirmationsOn()
 QString ToolTip(const QString& text)
 {
     return "<H4><p>" + text + "</p></H4><p></p>";
+}
+
+QString InputDialogStyle()
+{
+    return MP_UI_GetScreenWidth() >= 3840
+               ? "QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};"
+               : "QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};";
 }
 } // namespace PresetUsage

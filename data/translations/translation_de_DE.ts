@@ -7086,6 +7086,69 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
 </context>
 <context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Voreinstellungen kombinieren</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>PostProcessing Preset A</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>PostProcessing Preset B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Das aktuelle Bild mit Voreinstellung A bearbeitet</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Das aktuelle Bild mit Voreinstellung B bearbeitet</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Das aktuelle Bild mit der Kombination bearbeitet: die Effekte von Voreinstellung A, gefolgt von denen von Voreinstellung B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Kombinieren</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Kombinieren ausführen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Kombinieren abbrechen</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;h3&gt;Voreinstellungen kombinieren&lt;/h3&gt;&lt;p&gt;Wählen Sie Voreinstellung A und Voreinstellung B. Die Kombination wendet die Effekte von Voreinstellung A an, gefolgt von denen von Voreinstellung B; alle drei werden mit dem aktuellen Bild gezeigt. „Kombinieren“ fragt nach einem Namen und fügt die Kombination als neue Benutzer-Voreinstellung hinzu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die kombinierte Voreinstellung konnte nicht gespeichert werden.</source>
+        <translation>Die kombinierte Voreinstellung konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>HDRPresetGroupBox</name>
     <message>
         <source>Duplizieren</source>
