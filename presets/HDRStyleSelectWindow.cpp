@@ -104,6 +104,11 @@ void HDRStyleSelectWindow::redraw()
                                                  m_pBrightCheckBox->isChecked() ? 1 : 0);
         m_pColorField->setPixmap(QPixmap::fromImage(image));
     }
+    drawPreview();
+}
+
+void HDRStyleSelectWindow::drawPreview()
+{
     QImage preview(StylePreviewSize(), QImage::Format_ARGB32);
     if (!preview.isNull()) {
         preview.fill(QColor::fromRgb(QRgb(0xFF000000u | uint32_t(m_iPendingColor))));
@@ -152,5 +157,10 @@ void HDRStyleSelectWindow::showEvent(QShowEvent* event)
     const bool wide = StyleSelectUltraWide();
     MP_StyleColorFieldFromRGB(wide ? 675 : 400, 100, m_iColor, m_pBrightCheckBox->isChecked() ? 1 : 0, &m_fX, &m_fY);
     redraw();
+    // The field is looked up on a coarser grid than it is drawn, so the colour
+    // under the marker can differ slightly from the current one; until the
+    // user picks, confirming keeps the current colour exactly.
+    m_iPendingColor = m_iColor;
+    drawPreview();
     HDRInfoDialog::showEvent(event);
 }

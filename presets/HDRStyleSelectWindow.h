@@ -48,6 +48,8 @@ private:
     // The field with the marker at the stored position and the preview of
     // the colour under it, which becomes the pending colour.
     void redraw();
+    // The preview in the pending colour.
+    void drawPreview();
 
     int m_iColor = 0;
     bool m_bBorder = false;

@@ -288,12 +288,13 @@ TEST_F(StyleMenus, FreeColourConfirmedWithAnotherColourBecomesCode99)
     EXPECT_TRUE(window.styleSheetFreeAction()->isChecked());
 }
 
-TEST_F(StyleMenus, FreeColourConfirmedWithoutAMoveTakesTheColourUnderTheMarker)
+TEST_F(StyleMenus, FreeColourConfirmedWithoutAMoveKeepsThePreset)
 {
     HDRMainWindow window(0, QString(), QString());
     window.styleSheetAction(3)->trigger();
     MarkSheet(window);
-    // The marker sits where the field comes nearest to the preset's grey.
+    // The marker sits where the field comes nearest to the preset's grey;
+    // confirming without a pick keeps the grey itself.
     int marked = -1;
     ChooseFreeColour(window, [&marked](HDRStyleSelectWindow* dialog) {
         EXPECT_EQ(dialog->resultColor(), 0xBFBFBF);
@@ -301,9 +302,10 @@ TEST_F(StyleMenus, FreeColourConfirmedWithoutAMoveTakesTheColourUnderTheMarker)
         marked = dialog->pendingColor();
         QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
     });
+    EXPECT_EQ(marked, 0xBFBFBF);
     const SStored s = Stored();
-    EXPECT_EQ(s.color, marked);
-    EXPECT_EQ(s.code, marked == 0xBFBFBF ? 3 : 99);
+    EXPECT_EQ(s.color, 0xBFBFBF);
+    EXPECT_EQ(s.code, 3);
     EXPECT_FALSE(s.border);
 
     // Only the corners changed: a free colour, rounded.

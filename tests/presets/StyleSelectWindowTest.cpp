@@ -57,10 +57,11 @@ TEST_F(StyleSelectWindow, TheBrightFlagFollowsTheCommittedColourOnShow)
         window.setColorAndBorder(c.colour, false);
         window.show();
         EXPECT_EQ(window.brightCheckBox()->isChecked(), c.bright) << std::hex << c.colour;
-        // The marker sits where the field shows the nearest colour, which is pending.
-        EXPECT_EQ(window.pendingColor(), FieldColour(window.fieldX(), window.fieldY(), c.bright));
+        // Until a pick the committed colour itself stays pending and previewed,
+        // whatever the field shows under the marker.
+        EXPECT_EQ(window.pendingColor(), c.colour);
         const QImage preview = window.colorPreview()->pixmap().toImage();
-        EXPECT_EQ(preview.pixel(10, 10) & 0xFFFFFF, uint32_t(window.pendingColor()));
+        EXPECT_EQ(preview.pixel(10, 10) & 0xFFFFFF, uint32_t(c.colour));
         window.close();
     }
 }
