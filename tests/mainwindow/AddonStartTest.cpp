@@ -3,6 +3,8 @@
 // the window answers the table's values.
 #include "MainRoadFixture.h"
 
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "tools/AddonPackages.h"
 
 #include <QSettings>
@@ -19,6 +21,7 @@ protected:
         const QString a = AddonFolder(m_home.UserFolder());
         ASSERT_TRUE(QDir().mkpath(AddonTexturesFolder(m_home.UserFolder())));
         ASSERT_TRUE(QDir().mkpath(AddonXmlFolder(m_home.UserFolder())));
+        ASSERT_TRUE(QDir().mkpath(AddonSettingsFolder(m_home.UserFolder())));
         {
             QSettings s(a + base + ".praddon", QSettings::IniFormat);
             s.setValue("Addon/name", base);
@@ -33,9 +36,21 @@ protected:
         Write(AddonXmlFolder(m_home.UserFolder()) + base + ".xml", "<x/>");
         const QString texture = AddonTexturesFolder(m_home.UserFolder()) + base + ".dat";
         Write(texture, QByteArray(64, 't'));
+        // A preset of the package, written through the stack's own writer.
+        const QString preset = AddonSettingsFolder(m_home.UserFolder()) + base + "_one.ini";
+        CPostProcessing presetStack;
+        presetStack.setDisplayName("Paket " + base);
+        presetStack.setCategory("natural");
+        SPPOperator entry;
+        entry.Kernel = "MP_calcPixelTMfattal";
+        for (int i = 0; i < 5; ++i)
+            entry.Params << SPPParameter();
+        presetStack.operators() << entry;
+        ASSERT_TRUE(presetStack.savePresetTo(preset, false));
         const QList<SAddonFileEntry> entries{
             {a + base + ".praddon", true, qint32(QFileInfo(a + base + ".praddon").size()), true, true},
             {AddonXmlFolder(m_home.UserFolder()) + base + ".xml", true, 4, true, true},
+            {preset, true, 0, false, false},
             {texture, true, 64, false, true}};
         ASSERT_TRUE(WriteAddonFileList(a + base + ".ini", entries));
     }
@@ -72,6 +87,14 @@ TEST_F(AddonStartTest, AnInstalledPackageIsLoadedAtTheNextStart)
     EXPECT_TRUE(m_window->addonInfo(1).b2d);
     EXPECT_FALSE(m_window->isAddonActive(2));
     EXPECT_EQ(m_window->addonInfo(2).iStatus, 1);
+
+    // The presets dock reads the accepted packages' presets only.
+    QStringList titles;
+    for (const HDRPresetGroupBox* box : m_window->m_pPresetsDockWidget->m_PresetGroupBoxes)
+        titles << box->title();
+    EXPECT_TRUE(titles.contains("Paket Foo")) << titles.join(", ").toStdString();
+    EXPECT_TRUE(titles.contains("Paket Bar"));
+    EXPECT_FALSE(titles.contains("Paket Newer"));
 
     EXPECT_FALSE(m_window->isAddonActive(128));
     EXPECT_FALSE(m_window->isAddonActive(-1));
