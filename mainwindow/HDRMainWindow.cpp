@@ -1,5 +1,7 @@
 #include "HDRMainWindow.h"
 
+#include "tools/AddonPackages.h"
+
 #include "app/HDRAboutWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/HDRShortcutWindow.h"
@@ -405,12 +407,17 @@ void HDRMainWindow::showEvent(QShowEvent* event)
 
 void HDRMainWindow::removeUnusedAddonFiles()
 {
-    // No add-ons are installed yet.
+    ::removeUnusedAddonFiles(m_strUserFolder);
 }
 
 void HDRMainWindow::AddonLoadAllInformation()
 {
-    // No add-ons are installed yet: every record keeps its reset state.
+    ::AddonLoadAllInformation(m_strUserFolder, m_aAddonInfo);
+}
+
+void HDRMainWindow::readAddonDescriptor(const QString& path, SAddonInfo& info) const
+{
+    ::readAddonDescriptor(path, info);
 }
 
 void HDRMainWindow::receiveMessage(const QString& message)

@@ -175,6 +175,10 @@ public:
     bool isAddonActive(int i) const;
     QString addonPpXml(int i) const;
     QString addonPresets(int i) const;
+    // The whole record of slot i; a reset record outside 0..127.
+    const SAddonInfo& addonInfo(int i) const;
+    // Fills the record from a package descriptor; see tools/AddonPackages.h.
+    void readAddonDescriptor(const QString& path, SAddonInfo& info) const;
     // The usage-event hook: records nothing itself.
     void trackEvent(const QString& eventId) override;
     // Program name, edition, version and the current document; unchanged

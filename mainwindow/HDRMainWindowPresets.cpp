@@ -16,3 +16,9 @@ QString HDRMainWindow::addonPresets(int i) const
 {
     return i >= 0 && i < int(m_aAddonInfo.size()) ? m_aAddonInfo[size_t(i)].strPresetPrefix : QString();
 }
+
+const SAddonInfo& HDRMainWindow::addonInfo(int i) const
+{
+    static const SAddonInfo outsideTheTable;
+    return i >= 0 && i < int(m_aAddonInfo.size()) ? m_aAddonInfo[size_t(i)] : outsideTheTable;
+}

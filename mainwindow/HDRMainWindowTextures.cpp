@@ -5,6 +5,7 @@
 
 #include "model/postprocessing/CPostProcessing.h"
 #include "presets/TextureTable.h"
+#include "tools/AddonPackages.h"
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
@@ -99,7 +100,8 @@ void HDRMainWindow::LoadAllTextures()
     const double started = MP_GetTimeStamp();
 
     bool enabled[TEXTURE_FAMILY_COUNT] = {};
-    for (const SAddonInfo& info : m_aAddonInfo) {
+    for (int slot = 0; slot < kAddonSlotCount; ++slot) {
+        const SAddonInfo& info = addonInfo(slot);
         if (!info.bAccepted)
             continue;
         for (int f = 0; f < TEXTURE_FAMILY_COUNT; ++f)

@@ -166,6 +166,14 @@ TEST_F(MainWindowConstruction, LogsTheUnderscoreLineTheTimedStepsInOrderAndTheTo
     std::vector<std::string> expected = kTimedSteps;
     expected.push_back(" ms - MainWindow Init");
     EXPECT_EQ(TimedLines(text.substr(underscores)), expected);
+    // The add-on clean-up and loading run inside their step, before any dock.
+    const std::size_t cleanUp = text.find("Removing unused Addon files...");
+    const std::size_t loading = text.find("Loading Addons...");
+    const std::size_t addonStep = text.find(" ms - AddonLoadAllInformation");
+    EXPECT_LT(underscores, cleanUp);
+    EXPECT_LT(cleanUp, loading);
+    EXPECT_LT(loading, addonStep);
+    EXPECT_LT(addonStep, text.find(" ms - createExposureDock"));
     EXPECT_EQ(window->m_strSystemName, "Linux Test");
     EXPECT_GT(window->m_fInitDoneTime, 0.0);
 }
