@@ -4,13 +4,22 @@
 #include "MainRoadFixture.h"
 
 #include "app/HDROptionsWindow.h"
+#include "model/exposure/CExposure.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "toolkit/GUI_LineEdit.h"
+#include "toolkit/HDRSlider.h"
+#include "views/HDRImagePreview.h"
+#include "views/HDRPreviewScrollArea.h"
 
 #include "tests/common/MessageBoxFacts.h"
 #include "tests/common/UnwritableFolder.h"
+#include "tests/common/WidgetInput.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,10 +77,10 @@ protected:
     {
         m_window->m_pOptionsWindow->m_pExternalPathLineEdit[slot]->setText(program);
     }
-    void OpenMaster(const QString& name)
+    void OpenMaster(const QString& name, int width = 320, int height = 240)
     {
         const QString path = m_photos + "/" + name;
-        ASSERT_TRUE(WritePhotoLikeImage(path, 320, 240));
+        ASSERT_TRUE(WritePhotoLikeImage(path, width, height));
         Open({path});
     }
     // The arguments of the recorded runs, each run ending with "END".
@@ -353,4 +362,71 @@ TEST_F(HostHandBack, RefusedExchangeValuesKeepTheProgramOpen)
     }
     QTest::qWait(100);
     EXPECT_FALSE(QFileInfo::exists(m_record));
+}
+
+// A click on the post-processing dock's export button sends the full-size
+// result while preview mode is on, then returns to preview mode with the
+// preview's zoom and scroll positions as they were.
+TEST_F(HostHandBack, TheDockButtonSendsTheFullSizeAndKeepsTheView)
+{
+    const QString program = RecordingProgram();
+    OpenMaster("IMG_1.jpg", 2000, 1500);
+    ASSERT_LT(MP_UI_GetPreviewScalingFactor(), 1.0f);
+    SetEditor(2, program);
+    {
+        CoutCapture quiet;
+        m_window->setImportApplication("Lightroom", QString());
+    }
+    HDRImagePreview* preview = m_window->m_pImagePreview;
+    preview->previewModeButton()->setChecked(true);
+    ASSERT_TRUE(CProgramState::Instance()->m_bPreviewMode);
+    TypeAndCommit(preview->zoomSlider()->spinBox(), "333");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(preview->zoom(), 333);
+    preview->scrollArea()->horizontalScrollBar()->setValue(preview->scrollArea()->horizontalScrollBar()->maximum() / 2);
+    preview->scrollArea()->verticalScrollBar()->setValue(preview->scrollArea()->verticalScrollBar()->maximum() / 3);
+    const float zoom = preview->zoomSlider()->valueFraction();
+    const int scrollX = preview->scrollArea()->horizontalScrollBar()->value();
+    const int scrollY = preview->scrollArea()->verticalScrollBar()->value();
+    ASSERT_GT(scrollX, 0);
+
+    m_window->m_pPostProcessingDockWidget->show();
+    auto* button = m_window->m_pPostProcessingDockWidget->findChild<QPushButton*>("m_pExportLRButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    MessageBoxFactsRecorder boxes; // the preview-mode question would come here
+    {
+        CoutCapture quiet;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+    const QString sent = m_photos + "/IMG_1_LUMVEX Video.tiff";
+    EXPECT_EQ(RecordedArguments(1), (QStringList{sent, "END"}));
+    int width = 0;
+    EXPECT_EQ(TiffBits(sent, &width), 48);
+    EXPECT_EQ(width, 2000);
+    EXPECT_TRUE(CProgramState::Instance()->m_bPreviewMode);
+    EXPECT_TRUE(preview->previewModeButton()->isChecked());
+    EXPECT_EQ(preview->zoom(), 333);
+    EXPECT_FLOAT_EQ(preview->zoomSlider()->valueFraction(), zoom);
+    EXPECT_EQ(preview->scrollArea()->horizontalScrollBar()->value(), scrollX);
+    EXPECT_EQ(preview->scrollArea()->verticalScrollBar()->value(), scrollY);
+}
+
+// A series whose exposures give no name is sent as "MyImage".
+TEST_F(HostHandBack, ASeriesWithoutANameIsSentAsMyImage)
+{
+    const QString program = RecordingProgram();
+    OpenMaster("IMG_1.jpg");
+    SetEditor(0, program);
+    m_window->m_pOptionsWindow->m_pUseOriginalPathCheckBox->setChecked(false);
+    for (CExposure* exposure : m_window->m_pExposureSeries->m_vExposures)
+        exposure->m_bSynthetic = true;
+    {
+        CoutCapture quiet;
+        m_window->sendResultImageTo();
+    }
+    const QString folder = HDRMainWindow::sendExportFolder();
+    EXPECT_EQ(RecordedArguments(1), (QStringList{folder + "MyImage.tiff", "END"}));
+    EXPECT_TRUE(QFileInfo(folder + "MyImage.tiff").isFile());
 }
