@@ -11,6 +11,7 @@
 #include "toolkit/GUI_AppLinks.h"
 #include "toolkit/HDRProgress.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QMutex>
 #include <QPixmap>
@@ -227,8 +228,14 @@ public:
     bool saveMaskImage(int width, int height, const uint16_t* mask);
     // Starts the program detached with the arguments; never waited for.
     void startDetachedApplication(const QString& program, const QStringList& arguments);
-    // The folder of sends that do not go beside the master image.
+    // The folder of sends that do not go beside the master image, inside the
+    // program's private temporary folder; empty when that folder is refused.
     static QString sendExportFolder();
+    // The local time that stamps the name of a send; tests replace the clock.
+    static QDateTime sendTimeStamp();
+    static void setSendClock(QDateTime (*clock)());
+    // True when the name ends in an extension the result writer knows.
+    static bool isWritableImageName(const QString& fileName);
 
     // ---- video ----
     // The program id that prefixes the video job's temporary files: 20, 1 and
@@ -307,8 +314,8 @@ public:
     void CropExposureSeriesFromCropData(const SCropData* CropData);
     // Stores the host application that handed the image over.
     void setImportApplication(const QString& application, const QString& pluginType);
-    // Sends the result image to the stored host application (a stand-in
-    // that counts its calls until the hand-back is built).
+    // Hands the full-size result image back to the stored host application
+    // through its external-editor target; every call is counted.
     void exportToHostApplication();
     int hostExportCalls() const { return m_iHostExportCalls; }
     // ---- the texture library ----
@@ -609,6 +616,30 @@ public slots:
     void clipboardResultImage();
     void sendResultImageToPelion();
     void sendResultImageToAction();
+    void sendResultImageToNo1();
+    void sendResultImageToNo2();
+    void sendResultImageToNo3();
+    void sendResultImageToNo4();
+    void sendResultImageToNo5();
+    void sendResultImageToNo6();
+    void sendResultImageToNo7();
+    void sendResultImageToNo8();
+    void sendResultImageToNo9();
+    void sendResultImageToNo10();
+    void sendResultImageToNo11();
+    void sendResultImageToNo12();
+    void sendResultImageToNo1Action();
+    void sendResultImageToNo2Action();
+    void sendResultImageToNo3Action();
+    void sendResultImageToNo4Action();
+    void sendResultImageToNo5Action();
+    void sendResultImageToNo6Action();
+    void sendResultImageToNo7Action();
+    void sendResultImageToNo8Action();
+    void sendResultImageToNo9Action();
+    void sendResultImageToNo10Action();
+    void sendResultImageToNo11Action();
+    void sendResultImageToNo12Action();
     void SelectedPelionComboBoxChanged(int index);
     void setUndo();
     void getUndo();
@@ -730,6 +761,13 @@ private:
     // Folder, name and format of a send; a time stamp keeps an existing
     // file outside filter plug-in mode.
     QString sendTargetPath(bool useOriginalPath, QString format) const;
+    // Makes external-editor target number - 1 current and sends to it; the
+    // action forms are refused in filter plug-in mode.
+    void sendResultImageToNumber(int number, bool refusedInFilterPlugin);
+    // The host's export file in filter plug-in mode: its checked path, or
+    // empty after showing why the exchange values are refused.
+    QString checkedHostExportPath();
+    void handBackToHost();
     void createInfoDocks();
     // Cursors, the stored look, the style sheet and the icon theme.
     void initialiseLook();

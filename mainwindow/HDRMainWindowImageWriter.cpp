@@ -362,3 +362,8 @@ bool HDRMainWindow::writeJpgImageFile(const QString& path, const uint16_t* pixel
     FreeImage_Unload(bitmap);
     return written;
 }
+
+bool HDRMainWindow::isWritableImageName(const QString& fileName)
+{
+    return WriterEntryFor(fileName) != nullptr;
+}

@@ -9,6 +9,7 @@
 #include "model/series/CExposureSeries.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_DialogSeam.h"
+#include "toolkit/Helper_FileNames.h"
 #include "toolkit/HDRMessageBox.h"
 
 #include "engine/core/MP_State.h"
@@ -19,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <sys/stat.h>
 
 #include <iostream>
 
@@ -36,6 +39,31 @@ QString SendFormatOfOptions(const HDROptionsWindow& options)
 bool UseOriginalPathOfOptions(const HDROptionsWindow& options)
 {
     return !options.m_pUseOriginalPathCheckBox || options.m_pUseOriginalPathCheckBox->isChecked();
+}
+
+QDateTime SendClockOfSystem()
+{
+    return QDateTime::currentDateTime();
+}
+
+QDateTime (*g_sendClock)() = &SendClockOfSystem;
+
+// What earlier sends left in the export folder: regular files whose last
+// extension begins with "ti" or "jp" (a.tif, b.jpg, c.jp2, not a.tips.txt).
+bool IsEarlierSendFile(const QFileInfo& info)
+{
+    const QString suffix = info.suffix().toLower();
+    return info.isFile() && !info.isSymLink() && (suffix.startsWith("ti") || suffix.startsWith("jp"));
+}
+
+// The send's export folder inside the private folder, made private as well.
+bool MakeSendExportFolder(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) == 0)
+        return true;
+    const QFileInfo info(folder);
+    return info.isDir() && !info.isSymLink();
 }
 } // namespace
 
@@ -95,7 +123,18 @@ void HDRMainWindow::sendResultImageToPelion()
 
 QString HDRMainWindow::sendExportFolder()
 {
-    return QDir::tempPath() + "/" + "ZAVAVERUDIZPelionExport/";
+    const QString privateFolder = Helper::PrivateTempFolder();
+    return privateFolder.isEmpty() ? QString() : privateFolder + "ZAVAVERUDIZPelionExport/";
+}
+
+QDateTime HDRMainWindow::sendTimeStamp()
+{
+    return g_sendClock();
+}
+
+void HDRMainWindow::setSendClock(QDateTime (*clock)())
+{
+    g_sendClock = clock ? clock : &SendClockOfSystem;
 }
 
 QString HDRMainWindow::sendTargetPath(bool useOriginalPath, QString format) const
@@ -110,6 +149,10 @@ QString HDRMainWindow::sendTargetPath(bool useOriginalPath, QString format) cons
             source = m_pExposureSeries->m_pMaster->GetFilePath();
         source.replace('\\', '/');
         folder = source.left(source.lastIndexOf('/') + 1);
+        // No folder beside the master: the export folder, never the
+        // current directory.
+        if (folder.isEmpty())
+            folder = sendExportFolder();
         std::cout << "MasterPath: " << folder.toStdString() << std::endl;
         const QString prefix = m_pOptionsWindow ? m_pOptionsWindow->exportPrefix() : QString();
         const QString suffix = m_pOptionsWindow ? m_pOptionsWindow->exportSuffix() : QString();
@@ -120,53 +163,104 @@ QString HDRMainWindow::sendTargetPath(bool useOriginalPath, QString format) cons
         std::cout << "MasterName: " << name.toStdString() << std::endl;
     }
     if (isFilterPlugin()) {
-        folder = QString(m_strExportPath + "\\").replace('\\', '/');
-        const qsizetype dot = m_strExportImage.lastIndexOf('.');
-        name = dot < 0 ? m_strExportImage : m_strExportImage.left(dot);
-        format = dot < 0 ? QString() : m_strExportImage.mid(dot);
+        // The host names its export file; it is overwritten, never stamped.
+        folder = m_strExportPath;
+        folder.replace('\\', '/');
+        if (!folder.endsWith('/'))
+            folder += '/';
+        return folder + m_strExportImage;
     }
+    if (folder.isEmpty())
+        return QString();
     QString probe = folder + name + format;
     probe.replace(".tif32", ".tif");
-    if (QFileInfo::exists(probe) && !isFilterPlugin())
-        return folder + name + QDateTime::currentDateTime().toString("_yyyyMMdd_hhmmss") + format;
-    return folder + name + format;
+    if (!QFileInfo::exists(probe))
+        return folder + name + format;
+    QString stamped = folder + name + sendTimeStamp().toString("_yyyyMMdd_hhmmss") + format;
+    QString stampedProbe = QString(stamped).replace(".tif32", ".tif");
+    if (QFileInfo::exists(stampedProbe)) {
+        // A send within the same second takes the next free name.
+        const QString free = Helper::NextFreeFileName(stampedProbe, true);
+        if (free.isEmpty())
+            return QString();
+        stamped = format == ".tif32" ? free.left(free.size() - 4) + ".tif32" : free;
+    }
+    return stamped;
 }
 
 void HDRMainWindow::saveResultImageAndSendTo(const QString& externalEditor, bool useOriginalPath,
                                              const QString& format)
 {
-    if (!useOriginalPath) {
-        const QString exportFolder = sendExportFolder();
-        QDir folder(exportFolder);
-        if (folder.exists()) {
-            // Only what earlier sends left: TIFF and JPEG files.
-            for (const QString& file : folder.entryList({"*.ti*", "*.jp*"}, QDir::Files, QDir::Name)) {
-                std::cout << "Remove File: " << (exportFolder + file).toStdString() << std::endl;
-                QFile::remove(exportFolder + file);
-            }
-        } else {
-            QDir().mkpath(exportFolder);
-        }
-    }
-    QString target = sendTargetPath(useOriginalPath, format);
-    const bool writeFile = !isFilterPlugin() || !m_strExportPath.isEmpty();
-    const bool written = writeFile && saveResultImage(target, true);
-    target.replace(".tif32", ".tif");
-    if (written) {
-        if (m_pHDRStatistic)
-            m_pHDRStatistic->Update("m_iImagesExported", 1);
-        trackEvent("0106_ExportExternal");
-    }
     if (isFilterPlugin()) {
-        // The host takes its export file back once the program has ended.
-        MP_UI_SetAskSaveProject(0);
-        std::cout << "HDRMainWindow::exit()" << std::endl;
-        close();
+        handBackToHost();
         return;
     }
+    QString target = sendTargetPath(useOriginalPath, format);
+    const QString exportFolder = sendExportFolder();
+    const bool intoExportFolder = !exportFolder.isEmpty() && target.startsWith(exportFolder);
+    // A refused private folder (or no free name) writes, deletes and starts nothing.
+    if (target.isEmpty() || (!useOriginalPath && !intoExportFolder))
+        return;
+    if (intoExportFolder) {
+        if (!MakeSendExportFolder(exportFolder))
+            return;
+        const QFileInfoList entries =
+            QDir(exportFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+        for (const QFileInfo& entry : entries) {
+            if (!IsEarlierSendFile(entry))
+                continue;
+            std::cout << "Remove File: " << entry.filePath().toStdString() << std::endl;
+            QFile::remove(entry.filePath());
+        }
+        // The name was probed before the clean-up: take it afresh.
+        target = sendTargetPath(useOriginalPath, format);
+    }
+    if (!saveResultImage(target, true))
+        return;
+    target.replace(".tif32", ".tif");
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Update("m_iImagesExported", 1);
+    trackEvent("0106_ExportExternal");
     // A program is handed only a file that was written.
-    if (written)
-        startDetachedApplication(QDir::toNativeSeparators(externalEditor), {QDir::toNativeSeparators(target)});
+    startDetachedApplication(QDir::toNativeSeparators(externalEditor), {QDir::toNativeSeparators(target)});
+}
+
+QString HDRMainWindow::checkedHostExportPath()
+{
+    const QString image = m_strExportImage;
+    const bool plainName = !image.isEmpty() && image != "." && image != ".." && !image.contains('/') &&
+                           !image.contains('\\') && isWritableImageName(image);
+    QString folder = m_strExportPath;
+    folder.replace('\\', '/');
+    const QFileInfo folderInfo(folder);
+    if (!plainName || folder.isEmpty() || !folderInfo.isDir()) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Ungültige Exportangaben der Host-Anwendung."),
+                          QString(), tr("Ok"));
+        GUI::ExecMessageBox(box);
+        return QString();
+    }
+    return sendTargetPath(false, QString());
+}
+
+void HDRMainWindow::handBackToHost()
+{
+    const QString target = checkedHostExportPath();
+    if (target.isEmpty())
+        return;
+    // The host takes its export file back once the program has ended, so
+    // the program ends only when the file was written.
+    if (!saveResultImage(target, true)) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                          tr("Die Exportdatei konnte nicht geschrieben werden."), QString(), tr("Ok"));
+        GUI::ExecMessageBox(box);
+        return;
+    }
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->Update("m_iImagesExported", 1);
+    trackEvent("0106_ExportExternal");
+    MP_UI_SetAskSaveProject(0);
+    std::cout << "HDRMainWindow::exit()" << std::endl;
+    close();
 }
 
 void HDRMainWindow::startDetachedApplication(const QString& program, const QStringList& arguments)

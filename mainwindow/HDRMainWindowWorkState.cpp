@@ -159,10 +159,3 @@ void HDRMainWindow::setImportApplication(const QString& application, const QStri
         m_pPostProcessingDockWidget->setImportApplication(application, pluginType);
     std::cout << "Set ImportApplication: " << application.toLatin1().constData() << std::endl;
 }
-
-void HDRMainWindow::exportToHostApplication()
-{
-    // Sending the result back to the host comes with the hand-back work;
-    // until then the call is only counted.
-    ++m_iHostExportCalls;
-}

@@ -3911,6 +3911,14 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
         <source>PNG 16-Bit (*.png)</source>
         <translation>PNG 16-Bit (*.png)</translation>
     </message>
+    <message>
+        <source>Ungültige Exportangaben der Host-Anwendung.</source>
+        <translation>Ungültige Exportangaben der Host-Anwendung.</translation>
+    </message>
+    <message>
+        <source>Die Exportdatei konnte nicht geschrieben werden.</source>
+        <translation>Die Exportdatei konnte nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -3911,6 +3911,14 @@ Evens out slow changes of brightness across the image, so that tiles do not show
         <source>PNG 16-Bit (*.png)</source>
         <translation>PNG 16-bit (*.png)</translation>
     </message>
+    <message>
+        <source>Ungültige Exportangaben der Host-Anwendung.</source>
+        <translation>The host application gave invalid export details.</translation>
+    </message>
+    <message>
+        <source>Die Exportdatei konnte nicht geschrieben werden.</source>
+        <translation>The export file could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

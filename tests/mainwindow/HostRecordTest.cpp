@@ -95,6 +95,8 @@ TEST_F(HostRecord, EachExportButtonHandsTheResultBackOnce)
                  {"Photoshop", "m_pExportPSButton"},
                  {"Photoshop Elements", "m_pExportPSEButton"}};
     m_window->m_pPostProcessingDockWidget->show();
+    // No editor is set: the hand-back asks for one, and the cancel ends it.
+    DialogRecorder dialogs;
     int calls = m_window->hostExportCalls();
     for (const auto& c : cases)
     {

@@ -19,10 +19,13 @@
 #include "engine/core/MP_State.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -159,15 +162,15 @@ TEST_F(MainWindowSend, TheExportFolderLosesOnlyItsTiffAndJpegFiles)
     WriteOptions({{"external/editor", MakeProgram("bearbeiter")}, {"external/useoriginalpath", false}});
     auto w = Construct();
     const QString folder = HDRMainWindow::sendExportFolder();
-    EXPECT_EQ(folder, m_temp.path() + "/ZAVAVERUDIZPelionExport/");
+    EXPECT_EQ(folder, m_temp.path() + "/zavaverudiz-" + QString::number(geteuid()) + "/ZAVAVERUDIZPelionExport/");
     ASSERT_TRUE(QDir().mkpath(folder));
-    for (const char* name : {"a.tif", "b.tiff", "c.jpg", "d.jp2", "keep.png", "notes.txt"}) {
+    for (const char* name : {"a.tif", "b.tiff", "c.jpg", "d.jp2", "keep.png", "notes.txt", "a.tips.txt"}) {
         QFile file(folder + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     CoutCapture out;
     w->sendResultImageTo();
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"keep.png", "notes.txt"}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"a.tips.txt", "keep.png", "notes.txt"}));
     EXPECT_NE(out.Text().find("Remove File: " + (folder + "a.tif").toStdString()), std::string::npos);
     // Prefix and suffix belong to the sends beside the master.
     EXPECT_EQ(out.Text().find("MasterName: "), std::string::npos);
@@ -184,21 +187,68 @@ TEST_F(MainWindowSend, ASiblingSendIsReportedWithTheChosenProduct)
     EXPECT_EQ(events.events, QStringList{"0107_ExportToPelion"});
 }
 
-TEST_F(MainWindowSend, InFilterPluginModeTheSendHandsBackToTheHostAndCloses)
+// The host takes its file back only when it was written: without a result
+// image the program says so and stays open.
+TEST_F(MainWindowSend, InFilterPluginModeAFailedWriteKeepsTheProgramOpen)
 {
     auto w = Construct();
+    const QString exchange = m_temp.path() + "/Austausch";
+    ASSERT_TRUE(QDir().mkpath(exchange));
     w->m_strPluginType = "FILTER";
-    w->m_strExportPath = "D:\\Austausch";
+    w->m_strExportPath = exchange;
     w->m_strExportImage = "photo.tif";
     w->show();
     ASSERT_TRUE(w->isVisible());
     DialogRecorder dialogs;
+    MessageBoxFactsRecorder boxes;
+    UsageEventRecorder events;
     CoutCapture out;
     MP_UI_SetAskSaveProject(1);
     w->sendResultImageTo();
-    // No program is asked for: the host takes its file back.
+    // No program is asked for: the host takes the file.
     EXPECT_TRUE(dialogs.requests.empty());
-    EXPECT_EQ(MP_UI_GetAskSaveProject(), 0);
-    EXPECT_NE(out.Text().find("HDRMainWindow::exit()\n"), std::string::npos);
-    EXPECT_FALSE(w->isVisible());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "Die Exportdatei konnte nicht geschrieben werden.");
+    EXPECT_EQ(MP_UI_GetAskSaveProject(), 1);
+    EXPECT_EQ(out.Text().find("HDRMainWindow::exit()"), std::string::npos);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(events.events.isEmpty());
+    EXPECT_TRUE(QDir(exchange).isEmpty());
+}
+
+// Slot n makes target n - 1 current; only the action forms are refused in
+// filter plug-in mode.
+TEST_F(MainWindowSend, TheNumberedSlotsChooseTheirTarget)
+{
+    auto w = Construct();
+    for (int n = 1; n <= 12; ++n) {
+        for (const bool action : {false, true}) {
+            const QByteArray slot = "sendResultImageToNo" + QByteArray::number(n) + (action ? "Action" : "");
+            w->m_strPluginType.clear();
+            w->m_pOptionsWindow->setExportTarget(n == 1 ? 11 : 0);
+            {
+                DialogRecorder dialogs;
+                ASSERT_TRUE(QMetaObject::invokeMethod(w.get(), slot.constData())) << slot.constData();
+                EXPECT_EQ(dialogs.requests.size(), 1u) << slot.constData();
+            }
+            EXPECT_EQ(w->m_pOptionsWindow->m_iExternalIndex, n - 1) << slot.constData();
+            for (int j = 0; j < 12; ++j)
+                EXPECT_EQ(w->m_pOptionsWindow->m_pExternalCheckBox[j]->isChecked(), j == n - 1) << slot.constData();
+            // In filter plug-in mode the action forms show code 5 and leave
+            // the target; the plain slots go on to the host's file.
+            w->m_strPluginType = "FILTER";
+            w->m_pOptionsWindow->setExportTarget(n == 1 ? 11 : 0);
+            MessageBoxFactsRecorder boxes;
+            CoutCapture quiet;
+            QMetaObject::invokeMethod(w.get(), slot.constData());
+            ASSERT_EQ(boxes.boxes.size(), 1u) << slot.constData();
+            if (action) {
+                EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8(kFilterPluginSendText)) << slot.constData();
+                EXPECT_EQ(w->m_pOptionsWindow->m_iExternalIndex, n == 1 ? 11 : 0) << slot.constData();
+            } else {
+                EXPECT_EQ(boxes.boxes[0].text, "Ungültige Exportangaben der Host-Anwendung.") << slot.constData();
+                EXPECT_EQ(w->m_pOptionsWindow->m_iExternalIndex, n - 1) << slot.constData();
+            }
+        }
+    }
 }

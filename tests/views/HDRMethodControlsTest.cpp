@@ -118,6 +118,8 @@ TEST_F(HDRMethodControls, TheHostNameDecidesWhichExportButtonShows)
 TEST_F(HDRMethodControls, ExportButtonsHandBackAndCancelEndsWithoutTheSaveQuestion)
 {
     Dock()->show();
+    // No editor is set: the hand-back asks for one, and the cancel ends it.
+    DialogRecorder answers;
     int calls = m_window->hostExportCalls();
     for (const char* host : {"Lightroom", "Photoshop", "Photoshop Elements"}) {
         {
