@@ -34,6 +34,9 @@
 
 namespace {
 constexpr int kAnimationProgressStep = 14;
+// The image writer reports on its own step; registered too, so that its
+// errors about a frame reach the progress window.
+constexpr int kAnimationWriterStep = 4;
 
 QString animationProductName()
 {
@@ -65,6 +68,7 @@ QString animationFrameName(int frame)
 void startAnimationProgress(const char* title)
 {
     ProgressRegisterStep(kAnimationProgressStep, 0);
+    ProgressRegisterStep(kAnimationWriterStep, 0);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", title));
     ProgressStepFraction(kAnimationProgressStep, 0.0f);
 }

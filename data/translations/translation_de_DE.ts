@@ -3911,6 +3911,14 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
         <source>PNG 16-Bit (*.png)</source>
         <translation>PNG 16-Bit (*.png)</translation>
     </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Erstellt mit</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -15965,6 +15973,14 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     <message>
         <source>Textur erzeugen</source>
         <translation>Textur erzeugen</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web-Animation</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>

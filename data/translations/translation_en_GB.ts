@@ -3911,6 +3911,14 @@ Evens out slow changes of brightness across the image, so that tiles do not show
         <source>PNG 16-Bit (*.png)</source>
         <translation>PNG 16-bit (*.png)</translation>
     </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Made with</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -15965,6 +15973,14 @@ Evens out slow changes of brightness across the image, so that tiles do not show
     <message>
         <source>Textur erzeugen</source>
         <translation>Create texture</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>

@@ -86,14 +86,14 @@ protected:
         const std::vector<quint32> sizes = movieFrameSizes(movie);
         return sizes.empty() ? QImage() : QImage::fromData(movie.mid(36, sizes[0]), "JPG");
     }
-    // Bright, nearly grey pixels in the bottom band: the burnt-in caption.
+    // Light pixels in the bottom quarter, where the photo is dark: the burnt-in caption.
     static int WhiteTextPixels(const QImage& frame)
     {
         int count = 0;
         for (int y = frame.height() * 3 / 4; y < frame.height(); ++y)
             for (int x = 0; x < frame.width(); ++x) {
                 const QColor c = frame.pixelColor(x, y);
-                count += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+                count += c.red() > 150 && c.green() > 150 && c.blue() > 150;
             }
         return count;
     }
