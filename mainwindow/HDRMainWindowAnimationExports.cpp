@@ -90,6 +90,16 @@ bool allocateAnimationBuffer(std::vector<uint16_t>& buffer, size_t values)
     }
 }
 
+// The writer reads a quality of 100 as "take the options' slider"; the
+// panel's 100 is meant as the best quality, so it goes in as the full slider.
+SImageFileOptions animationFrameOptions(int quality)
+{
+    SImageFileOptions options = SImageFileOptions::FromOptionsWindow();
+    if (quality >= 100)
+        options.jpegQualityFraction = 1.0f;
+    return options;
+}
+
 void scaleAnimationFrame(const std::vector<uint16_t>& frame, int width, int height, std::vector<uint16_t>& scaled,
                          int scaledWidth, int scaledHeight)
 {
@@ -145,7 +155,8 @@ void HDRMainWindow::saveWebAnimation(int quality, const QString& author, const Q
         BuildAnimationFrame(n, processed, unprocessed, width, height, frame.data());
         scaleAnimationFrame(frame, width, height, scaled, frameWidth, frameHeight);
         framesWritten &= writeImageFile(target + "/ImageSequence/" + animationFrameName(n), scaled.data(), quality,
-                                        false, nullptr, frameWidth, frameHeight, nullptr);
+                                        false, nullptr, frameWidth, frameHeight, nullptr,
+                                        animationFrameOptions(quality));
         reportAnimationFrame(n);
     }
 
@@ -227,7 +238,7 @@ void HDRMainWindow::saveAnimationVideo(int quality, const QString& author, const
                         scaled.data() + size_t(y) * rowValues, rowValues * sizeof(uint16_t));
         framePaths << workFolder.filePath(animationFrameName(n));
         framesWritten = writeImageFile(framePaths.last(), canvas.data(), quality, false, nullptr, MovieFrameWidth,
-                                       MovieFrameHeight, &subtitle);
+                                       MovieFrameHeight, &subtitle, animationFrameOptions(quality));
         reportAnimationFrame(n);
     }
     const bool movieWritten = framesWritten && WriteMovieAnimation(path, framePaths);

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/HDROptionsWindow.h"
+#include "toolkit/HDRSlider.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <vector>
@@ -212,4 +216,27 @@ TEST_F(WebAnimationExport, WithoutASeriesNothingHappens)
     m_window->saveAnimationVideo(80, "Kim", "Harbour");
     EXPECT_TRUE(m_dialogs.requests.empty());
     EXPECT_TRUE(m_urls.urls.empty());
+}
+
+TEST_F(WebAnimationExport, QualityHundredIsTheBestQualityNotTheOptionsSlider)
+{
+    OpenPhoto(320, 240);
+    ASSERT_NE(g_pHDROptionsWindow, nullptr);
+    g_pHDROptionsWindow->m_pJpegQualitySlider->setValueFraction(0.0f); // the options say quality 10
+    qint64 frameSize[2] = {0, 0};
+    const int qualities[2] = {10, 100};
+    for (int i = 0; i < 2; ++i) {
+        const QString target = m_target + QStringLiteral("/q%1").arg(qualities[i]);
+        ASSERT_TRUE(QDir().mkpath(target));
+        m_dialogs.QueuePath(target);
+        {
+            CoutCapture quiet;
+            m_window->saveWebAnimation(qualities[i], "", "");
+        }
+        const QStringList made = QDir(target).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(made.size(), 1);
+        frameSize[i] = QFileInfo(target + "/" + made.first() + "/ImageSequence/0000.jpg").size();
+    }
+    EXPECT_GT(frameSize[0], 0);
+    EXPECT_GT(frameSize[1], 2 * frameSize[0]) << "quality 100 is far larger than quality 10";
 }
