@@ -507,10 +507,16 @@ public slots:
     void dockVisibilityChanged(bool visible);
 
     // ---- the animation exports of the current result ----
-    // Stand-ins until the exports are built: each records its request in
-    // m_vAnimationRequests and does nothing else.
+    // Each records its request in m_vAnimationRequests. Without a series
+    // they do nothing; a cancelled dialog writes and counts nothing.
+    // The web page: a folder with ImageSequence/0000.jpg..0013.jpg and Web.html.
     void saveWebAnimation(int quality, const QString& author, const QString& title);
+    // The movie: the 14 frames letterboxed into 800 x 600 with the caption,
+    // opened in the player only when it was written.
     void saveAnimationVideo(int quality, const QString& author, const QString& title);
+    // The processed and unprocessed pictures of the same size; false without them.
+    bool animationSourceImages(const uint16_t*& processed, const uint16_t*& unprocessed, int& width,
+                               int& height) const;
     void exifDockClosed();
     void updateHistogram();
     void showHistogram();
