@@ -2,6 +2,7 @@
 // creating stencils in new-stencil mode, hovering, grabbing and dragging
 // targets and sources, double clicks, panning and the wheel.
 #include "tools/stencil/CStencilLabel.h"
+#include "tools/stencil/CStencilPainterRadarLabel.h"
 #include "tools/stencil/StencilViewOwner.h"
 
 #include "tests/common/EngineScreen.h"
@@ -256,6 +257,67 @@ TEST_F(StencilLabel, ZoomingOutBelowTheEditableSizeEndsTheNewStencilMode)
     SendWheel(label.get(), At(0.5, 0.5), -1);
     SendWheel(label.get(), At(0.5, 0.5), -1);
     EXPECT_FALSE(owner.newMode);
+}
+
+// The overview beside the view, wired as the window wires them.
+class StencilOverviewWidget : public StencilLabel
+{
+protected:
+    void SetUp() override
+    {
+        StencilLabel::SetUp();
+        radar = std::make_unique<CStencilPainterRadarLabel>(&owner, label.get());
+        QObject::connect(radar.get(), &CStencilPainterRadarLabel::SigSetZoomCenter, label.get(),
+                         &CStencilLabel::OnSetZoomCenter);
+        QObject::connect(radar.get(), &CStencilPainterRadarLabel::SigWheel, label.get(), &CStencilLabel::OnWheel);
+        QObject::connect(label.get(), &CStencilLabel::SigUpdate, radar.get(),
+                         [this] { radar->UpdateView(); });
+        radar->resize(206, 206);
+        radar->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(radar.get()));
+        radar->UpdateView();
+    }
+    QColor Pixel(QPointF at) { return radar->grab().toImage().pixelColor(at.toPoint()); }
+
+    std::unique_ptr<CStencilPainterRadarLabel> radar;
+};
+
+TEST_F(StencilOverviewWidget, TheWheelOverTheOverviewZoomsTheLargeView)
+{
+    const float zoom = label->Zoom();
+    SendWheel(radar.get(), QPoint(100, 100), 1);
+    EXPECT_NEAR(label->Zoom(), zoom * 1.1f, 1e-4);
+}
+
+TEST_F(StencilOverviewWidget, AClickInTheMarginSetsACentreBeyondTheImageThatTheUpdateClamps)
+{
+    // The whole image is (3, 3, 200, 200); the click lies below and left of it.
+    ASSERT_EQ(radar->TargetRect(), QRectF(3, 3, 200, 200));
+    QSignalSpy centres(radar.get(), &CStencilPainterRadarLabel::SigSetZoomCenter);
+    QTest::mouseClick(radar.get(), Qt::LeftButton, {}, QPoint(0, 205));
+    ASSERT_EQ(centres.count(), 1);
+    const QPointF asked = centres.at(0).at(0).toPointF();
+    EXPECT_LT(asked.x(), 0.0);
+    EXPECT_GT(asked.y(), 1.0);
+    // 400 x 400 shown 733 pixels tall in 600: x is fixed, y runs 0.409..0.591.
+    EXPECT_DOUBLE_EQ(label->Centre().x(), 0.5);
+    EXPECT_NEAR(label->Centre().y(), 1.0 - 600.0 / (2.0 * 733.33), 1e-3);
+}
+
+TEST_F(StencilOverviewWidget, TheVisibleAreaIsFramedAndATinyOneIsACross)
+{
+    // Initial zoom: the visible area is 200 x 164 of the overview, framed.
+    QRectF frame = radar->MapRect(label->VisibleRect());
+    EXPECT_EQ(Pixel(frame.center()), QColor(Qt::darkGray));
+    EXPECT_EQ(Pixel(QPointF(frame.center().x(), frame.top())), QColor(Qt::white));
+    // A small overview at the largest zoom: 4.5 pixels, shown as a cross.
+    radar->resize(26, 26);
+    label->SetZoom(label->MaxZoom());
+    label->UpdateView();
+    radar->UpdateView();
+    frame = radar->MapRect(label->VisibleRect());
+    ASSERT_LT(frame.width(), 6.0);
+    EXPECT_EQ(Pixel(frame.center()), QColor(Qt::white));
 }
 
 } // namespace
