@@ -317,7 +317,10 @@ TEST_F(StencilOverviewWidget, TheVisibleAreaIsFramedAndATinyOneIsACross)
     radar->UpdateView();
     frame = radar->MapRect(label->VisibleRect());
     ASSERT_LT(frame.width(), 6.0);
-    EXPECT_EQ(Pixel(frame.center()), QColor(Qt::white));
+    // An arm of the diagonal cross lies outside where a frame would be.
+    const QPoint centre(qRound(frame.center().x()), qRound(frame.center().y()));
+    EXPECT_EQ(Pixel(centre + QPoint(2, 2)), QColor(Qt::white));
+    EXPECT_EQ(Pixel(centre - QPoint(2, 2)), QColor(Qt::white));
 }
 
 } // namespace
