@@ -259,6 +259,23 @@ TEST_F(StencilLabel, ZoomingOutBelowTheEditableSizeEndsTheNewStencilMode)
     EXPECT_FALSE(owner.newMode);
 }
 
+TEST_F(StencilLabel, AnEditableViewDrawsCirclesAndATooSmallOneCrosses)
+{
+    Create(0.03f, 0.5, 0.5);
+    const auto drawn = [this](QPoint at) { return label->grab().toImage().pixelColor(at) != QColor(Qt::darkGray); };
+    const QPoint centre = At(0.5, 0.5);
+    // 0.03 of the 733 pixels of the shorter side: a circle of radius 21.
+    const int r = int(0.03 * label->View().targetRect.height());
+    EXPECT_TRUE(drawn(centre + QPoint(r, 0)));
+    EXPECT_FALSE(drawn(centre + QPoint(r / 2, 0)));
+    label->SetZoom(1.0f);
+    label->UpdateView();
+    ASSERT_FALSE(label->IsEditable());
+    const QPoint cross = At(0.5, 0.5);
+    EXPECT_TRUE(drawn(cross + QPoint(2, 2)));
+    EXPECT_FALSE(drawn(cross + QPoint(int(0.03 * label->View().targetRect.height()), 0)));
+}
+
 // The overview beside the view, wired as the window wires them.
 class StencilOverviewWidget : public StencilLabel
 {
