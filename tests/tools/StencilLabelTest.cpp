@@ -182,6 +182,26 @@ TEST_F(StencilLabel, DraggingATargetOntoItsSourceSearchesANewSourceOnRelease)
     EXPECT_GT(moved, 0.03);
 }
 
+TEST_F(StencilLabel, ATargetDroppedOnAnotherSourceHasThatSourceSearchedUnlessManual)
+{
+    for (const bool manual : {false, true}) {
+        SCOPED_TRACE(manual ? "manual source" : "automatic source");
+        label->Stencils().ResetStencils();
+        Create(0.03f, 0.3, 0.3);
+        Create(0.02f, 0.8, 0.8);
+        Stencil(0).m_bAutoSource = !manual;
+        const SStencilPoint other = Stencil(0).m_ptSource;
+        Drag(At(0.8, 0.8), At(other.x, other.y));
+        QTest::mouseRelease(label.get(), Qt::LeftButton, {}, At(other.x, other.y));
+        ASSERT_NEAR(Stencil(1).m_ptTarget.x, other.x, 0.01);
+        const double moved = std::hypot(Stencil(0).m_ptSource.x - other.x, Stencil(0).m_ptSource.y - other.y);
+        if (manual)
+            EXPECT_DOUBLE_EQ(moved, 0.0);
+        else
+            EXPECT_GT(moved, 0.02);
+    }
+}
+
 TEST_F(StencilLabel, TheSmallerStencilIsHoveredFirstAndTheSelectedOneBeforeAny)
 {
     Create(0.04f, 0.5, 0.5);
