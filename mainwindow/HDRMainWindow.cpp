@@ -30,7 +30,7 @@
 #include "tools/CGeometryPainter.h"
 #include "tools/srcompare/CSRCompareWindow.h"
 #include "tools/sequence/CSequencePlayer.h"
-#include "tools/CStencilPainter.h"
+#include "tools/stencil/CStencilPainter.h"
 #include "tools/HDRBatchWindow.h"
 #include "tools/HDRBenchmarkWindow.h"
 #include "video/CMovieHandling.h"

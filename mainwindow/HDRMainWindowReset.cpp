@@ -20,7 +20,7 @@
 #include "tools/crop/CCropWindow.h"
 #include "tools/CGeometryPainter.h"
 #include "tools/sequence/CSequencePlayer.h"
-#include "tools/CStencilPainter.h"
+#include "tools/stencil/CStencilPainter.h"
 #include "tools/HDRBenchmarkWindow.h"
 #include "video/CVideoDockWidget.h"
 #include "views/CCompareDockWidget.h"

@@ -15,7 +15,7 @@
 #include "toolkit/CProgramState.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/HDRMessageBox.h"
-#include "tools/CStencilPainter.h"
+#include "tools/stencil/CStencilPainter.h"
 #include "views/HDRImagePreview.h"
 
 #include <QCheckBox>

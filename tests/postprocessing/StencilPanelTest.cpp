@@ -4,12 +4,13 @@
 // painter and brings the stencil and the user's preview mode back.
 #include "PPPanelFixture.h"
 
+#include "tests/common/ModalRun.h"
 #include "tests/mainwindow/MainRoadFixture.h"
 
 #include "app/HDROptionsWindow.h"
 #include "app/HDRStatistic.h"
 #include "engine/core/MP_State.h"
-#include "tools/CStencilPainter.h"
+#include "tools/stencil/CStencilPainter.h"
 #include "views/HDRImagePreview.h"
 
 #include <QCheckBox>
@@ -24,6 +25,21 @@ struct SStencilRecompute {
     int painterCalls;
     bool operator==(const SStencilRecompute&) const = default;
 };
+
+// Counts how often the painter window was shown.
+class SPainterShows : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return false;
+    }
+};
 } // namespace
 
 class StencilPanel : public MainRoadFixture
@@ -37,6 +53,7 @@ protected:
         ASSERT_NE(m_dock, nullptr);
         m_painter = m_window->m_pStencilPainter;
         ASSERT_NE(m_painter, nullptr);
+        m_painter->installEventFilter(&m_shows);
     }
     // Opens a photo and records the recomputations of its stack from then on.
     void OpenPhoto()
@@ -44,7 +61,7 @@ protected:
         Open({Photo("stencil.png")});
         ASSERT_NE(m_dock->currentPostProcessing(), nullptr) << "the opened photo has a current stack";
         HDRPostProcessingDockWidget::setRecomputeHook([this] {
-            m_recomputes.push_back({MP_UI_GetStencilActive(), m_painter->m_iShowCalls});
+            m_recomputes.push_back({MP_UI_GetStencilActive(), m_shows.count});
         });
     }
     void TearDown() override
@@ -57,13 +74,15 @@ protected:
     void OpenPainter()
     {
         CoutCapture quiet;
-        QTest::mouseClick(m_dock->m_pStencilOpenButton, Qt::LeftButton);
+        // The painter runs modally; the run ends it as a user would.
+        RunWhileModal(m_painter, [this] { QTest::mouseClick(m_dock->m_pStencilOpenButton, Qt::LeftButton); });
     }
     QPushButton* PreviewModeButton() const { return m_window->m_pImagePreview->previewModeButton(); }
     int Opened() const { return m_window->m_pHDRStatistic->Value("m_iStencilWindowOpened"); }
 
     HDRPostProcessingDockWidget* m_dock = nullptr;
     CStencilPainter* m_painter = nullptr;
+    SPainterShows m_shows;
     std::vector<SStencilRecompute> m_recomputes;
     UsageEventRecorder m_usage;
     int m_savedStencil = 1;
@@ -105,13 +124,13 @@ TEST_F(StencilPanel, OpeningInPreviewModeComputesWithoutStencilAndLeavesTheStenc
         AutoUndoBox()->setChecked(c.autoUndo);
         m_recomputes.clear();
         m_usage.events.clear();
-        const int calls = m_painter->m_iShowCalls;
+        const int calls = m_shows.count;
         OpenPainter();
 
         EXPECT_EQ(m_window->m_iUndoLevel - undoBefore, c.undoPoints) << c.autoUndo;
         EXPECT_EQ(Opened(), ++opened) << "the statistic counts every opening";
         EXPECT_TRUE(m_usage.events.contains("0403_SensorCorrection"));
-        ASSERT_EQ(m_painter->m_iShowCalls, calls + 1);
+        ASSERT_EQ(m_shows.count, calls + 1);
         EXPECT_EQ(m_recomputes, (std::vector<SStencilRecompute>{{0, calls}, {1, calls + 1}}))
             << "once without the stencil before the painter, once with it after";
 
@@ -119,9 +138,9 @@ TEST_F(StencilPanel, OpeningInPreviewModeComputesWithoutStencilAndLeavesTheStenc
         int height = 0;
         uint16_t* result = m_window->getResultImage(width, height);
         ASSERT_NE(result, nullptr);
-        EXPECT_EQ(m_painter->m_pShownImage, result);
-        EXPECT_EQ(m_painter->m_iShownWidth, width);
-        EXPECT_EQ(m_painter->m_iShownHeight, height);
+        EXPECT_EQ(m_painter->Image().data, result);
+        EXPECT_EQ(m_painter->Image().width, width);
+        EXPECT_EQ(m_painter->Image().height, height);
         EXPECT_GT(width * height, 0);
 
         EXPECT_TRUE(CProgramState::Instance()->m_bPreviewMode);
@@ -135,17 +154,17 @@ TEST_F(StencilPanel, OpeningOutsidePreviewModeSwitchesToItForThePainterAndBack)
     OpenPhoto();
     std::vector<std::pair<bool, int>> toggles; // preview mode, painter calls by then
     QObject::connect(PreviewModeButton(), &QPushButton::toggled, PreviewModeButton(),
-                     [&](bool on) { toggles.emplace_back(on, m_painter->m_iShowCalls); });
+                     [&](bool on) { toggles.emplace_back(on, m_shows.count); });
     {
         CoutCapture quiet;
         PreviewModeButton()->setChecked(false);
     }
     ASSERT_FALSE(CProgramState::Instance()->m_bPreviewMode);
     toggles.clear();
-    const int calls = m_painter->m_iShowCalls;
+    const int calls = m_shows.count;
 
     OpenPainter();
-    ASSERT_EQ(m_painter->m_iShowCalls, calls + 1);
+    ASSERT_EQ(m_shows.count, calls + 1);
     EXPECT_EQ(toggles, (std::vector<std::pair<bool, int>>{{true, calls}, {false, calls + 1}}));
     EXPECT_FALSE(CProgramState::Instance()->m_bPreviewMode);
     EXPECT_EQ(MP_UI_GetStencilActive(), 1);
@@ -167,8 +186,8 @@ TEST_F(StencilPanel, WithoutAResultThePreviewModeStillComesBack)
     m_dock->m_pStencilActiveButton->setChecked(false);
 
     OpenPainter();
-    EXPECT_EQ(m_painter->m_iShowCalls, 1);
-    EXPECT_EQ(m_painter->m_pShownImage, nullptr);
+    EXPECT_EQ(m_shows.count, 0) << "the painter does not open without an image";
+    EXPECT_EQ(m_painter->Image().data, nullptr);
     EXPECT_FALSE(CProgramState::Instance()->m_bPreviewMode) << "the user's preview mode is back";
     EXPECT_FALSE(PreviewModeButton()->isChecked());
     EXPECT_TRUE(m_dock->m_pStencilActiveButton->isChecked());
