@@ -4,7 +4,7 @@
 #include "postprocessing/_QListWidget.h"
 #include "toolkit/CProgramState.h"
 #include "toolkit/GUI_ComboBox.h"
-#include "tools/CGeometryPainter.h"
+#include "tools/geometry/CGeometryPainter.h"
 #include "views/HDRImagePreview.h"
 
 #include "tests/common/DialogRecorder.h"
