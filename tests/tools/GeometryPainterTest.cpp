@@ -46,10 +46,13 @@ protected:
     }
     void TearDown() override
     {
+        m_own.reset();
         m_box.reset();
         MainRoadFixture::TearDown();
     }
-    CGeometryPainter* Painter() const { return m_window->m_pGeometryPainter; }
+    // The main window's painter, or one of the test's own (whose shortcuts
+    // come only from the test's file).
+    CGeometryPainter* Painter() const { return m_own ? m_own.get() : m_window->m_pGeometryPainter; }
     CGePaBottomControls* Bottom() const { return Painter()->BottomControls(); }
     CGePaTopControls* Top() const { return Painter()->TopControls(); }
     CGeometryLabel* Canvas() const { return Painter()->Canvas(); }
@@ -65,6 +68,7 @@ protected:
     void Enter()
     {
         const QPointF inside(20, 20);
+        QCursor::setPos(Painter()->mapToGlobal(QPoint(20, 20)));
         QEnterEvent event(inside, inside, Painter()->mapToGlobal(inside));
         QApplication::sendEvent(Painter(), &event);
     }
@@ -82,6 +86,7 @@ protected:
     }
     void SetConfirmations(bool on) { m_window->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(on); }
 
+    std::unique_ptr<CGeometryPainter> m_own;
     std::unique_ptr<QGroupBox> m_box;
     HDRPositionPicker* m_picker = nullptr;
 };
@@ -152,14 +157,14 @@ TEST_F(GeometryPainter, AddingShapesWritesBackAndEnablesTheButtons)
 
 TEST_F(GeometryPainter, SliderDragRendersAndOnlyTheReleaseWritesBack)
 {
+    // A stored shape with values between whole percent.
+    m_picker->setQuad(1, 0.2f, 0.2f, 0.333f, 0.5f, 0.756f, 0.5f, 0.5f, 0);
     QSignalSpy updated(m_picker, &HDRPositionPicker::valueUpdated);
     Run([&] {
-        Bottom()->AddPositiveButton()->click();
-        // A value between whole percent, rounded by the first slider change.
-        Canvas()->Shape(0).Data().sharpness = 0.333f;
-        Canvas()->Shape(0).Data().roundness = 0.5f;
+        Canvas()->SelectGeometry(0);
+        EXPECT_EQ(Top()->Sharpness()->Value(), 33);
+        EXPECT_EQ(Top()->Intensity()->Value(), 76);
         Painter()->OnUpdate();
-        updated.clear();
         QSlider* bar = Top()->Roundness()->Bar();
         const QPoint middle = bar->rect().center();
         QSignalSpy rendered(Canvas(), &CGeometryLabel::SigUpdate);
@@ -174,6 +179,7 @@ TEST_F(GeometryPainter, SliderDragRendersAndOnlyTheReleaseWritesBack)
         const auto stored = Record(0);
         EXPECT_FLOAT_EQ(stored[4], float(Top()->Roundness()->Value()) / 100.0f);
         EXPECT_FLOAT_EQ(stored[3], 0.33f);
+        EXPECT_FLOAT_EQ(stored[5], 0.76f);
         Bottom()->FinishButton()->click();
     });
 }
@@ -181,9 +187,11 @@ TEST_F(GeometryPainter, SliderDragRendersAndOnlyTheReleaseWritesBack)
 TEST_F(GeometryPainter, ResetAsksUnlessConfirmationsAreOff)
 {
     DialogRecorder dialogs;
+    SetConfirmations(true);
     Run([&] {
         Bottom()->AddPositiveButton()->click();
         Bottom()->AddNegativeButton()->click();
+        Painter()->OnUpdate();
         QSignalSpy updated(m_picker, &HDRPositionPicker::valueUpdated);
         dialogs.QueueAccept(false);
         Bottom()->ResetButton()->click();
@@ -208,6 +216,7 @@ TEST_F(GeometryPainter, ShortcutsActOnlyWithThePointerInside)
     const QString file = m_home.Path() + "/shortcuts.ini";
     Write(file, "[GeometryPainter]\nmoveLeft=Qt::Key_Left\nmoveRight=Qt::Key_Right\nmoveUp=Qt::Key_Up\n"
                 "moveDown=\ndeleteSelected=Del\ndisplayAll=Alt+3\n");
+    m_own = std::make_unique<CGeometryPainter>(m_window.get());
     {
         ShortcutRegistry registry(file);
         Painter()->CreateShortCuts(&registry);
@@ -221,6 +230,7 @@ TEST_F(GeometryPainter, ShortcutsActOnlyWithThePointerInside)
         Bottom()->AddPositiveButton()->click();
         Enter();
         ASSERT_TRUE(Painter()->MouseInside());
+        ASSERT_FALSE(Painter()->MoveShortcut(9)->signalsBlocked());
         const struct
         {
             Qt::KeyboardModifiers modifiers;
@@ -288,8 +298,8 @@ TEST_F(GeometryPainter, StrengthMenuStandsAboveTheClickAndPersists)
                 if (a->isChecked())
                     checked = a->text();
             }
-            menu->actions()[0]->trigger();
-            menu->close();
+            menu->setActiveAction(menu->actions()[0]);
+            QTest::keyClick(menu, Qt::Key_Return);
         });
         GUI::CContextMenuPushButton* all = Bottom()->DisplayButton(eSHOW_ALL);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), all->mapToGlobal(QPoint(5, 5)));
