@@ -1,4 +1,4 @@
-#include "tools/geometry/CGePaBottomControls.h"
+#include "CGePaBottomControls.h"
 
 #include "presets/PresetUsage.h"
 #include "toolkit/GUI_PushButton.h"

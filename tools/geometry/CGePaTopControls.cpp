@@ -1,4 +1,4 @@
-#include "tools/geometry/CGePaTopControls.h"
+#include "CGePaTopControls.h"
 
 #include "presets/PresetUsage.h"
 #include "toolkit/GUI_CSlider.h"

@@ -1,4 +1,4 @@
-#include "tools/geometry/CGeometryPainter.h"
+#include "CGeometryPainter.h"
 
 #include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
