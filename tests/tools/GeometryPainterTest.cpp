@@ -337,3 +337,24 @@ TEST_F(GeometryPainter, TimerAndRefreshOnlyWhileVisible)
     EXPECT_FALSE(Painter()->TimerActive());
     EXPECT_FALSE(Painter()->UpdateIfVisible());
 }
+
+TEST_F(GeometryPainter, EachRecalculationRefreshesTheShownPainter)
+{
+    Open({Photo("bild.png", 400, 300)});
+    Run([&] {
+        Canvas()->setPixmap(QPixmap());
+        {
+            CoutCapture quiet;
+            m_window->updateCurrentPostProcessing();
+        }
+        EXPECT_FALSE(Canvas()->pixmap().isNull());
+        Bottom()->FinishButton()->click();
+    });
+    // Hidden, the painter is left alone.
+    Canvas()->setPixmap(QPixmap());
+    {
+        CoutCapture quiet;
+        m_window->updateCurrentPostProcessing();
+    }
+    EXPECT_TRUE(Canvas()->pixmap().isNull());
+}
