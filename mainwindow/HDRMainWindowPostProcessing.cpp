@@ -11,6 +11,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "tools/geometry/CGeometryPainter.h"
 #include "toolkit/CProgramState.h"
 #include "toolkit/HDRProgressThread.h"
 #include "views/CCompareDockWidget.h"
@@ -214,6 +215,8 @@ void HDRMainWindow::updateCurrentPostProcessing()
 
     if (!video) {
         refreshCompareDock();
+        if (m_pGeometryPainter)
+            (void)m_pGeometryPainter->UpdateIfVisible();
         if (m_pPostProcessingDockWidget)
             m_pPostProcessingDockWidget->updateRadarThumbnail(-1.0f, -1.0f);
     }

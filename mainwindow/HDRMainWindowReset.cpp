@@ -18,7 +18,7 @@
 #include "raw/CRawModule.h"
 #include "toolkit/CProgramState.h"
 #include "tools/crop/CCropWindow.h"
-#include "tools/CGeometryPainter.h"
+#include "tools/geometry/CGeometryPainter.h"
 #include "tools/sequence/CSequencePlayer.h"
 #include "tools/stencil/CStencilPainter.h"
 #include "tools/HDRBenchmarkWindow.h"

@@ -6,7 +6,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "raw/CRawModule.h"
 #include "tools/crop/CCropWindow.h"
-#include "tools/CGeometryPainter.h"
+#include "tools/geometry/CGeometryPainter.h"
 #include "tools/srcompare/CSRCompareWindow.h"
 #include "toolkit/ShortcutRegistry.h"
 #include "views/HDRAlgorithmBrowser.h"

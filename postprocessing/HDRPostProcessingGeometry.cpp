@@ -8,7 +8,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "toolkit/CProgramState.h"
 #include "toolkit/GUI_Questions.h"
-#include "tools/CGeometryPainter.h"
+#include "tools/geometry/CGeometryPainter.h"
 #include "views/HDRImagePreview.h"
 
 #include <QPushButton>

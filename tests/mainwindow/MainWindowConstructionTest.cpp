@@ -23,7 +23,7 @@
 #include "raw/CRawModule.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "tools/crop/CCropWindow.h"
-#include "tools/CGeometryPainter.h"
+#include "tools/geometry/CGeometryPainter.h"
 #include "tools/srcompare/CSRCompareWindow.h"
 #include "tools/sequence/CSequencePlayer.h"
 #include "tools/stencil/CStencilPainter.h"

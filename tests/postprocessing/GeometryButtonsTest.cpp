@@ -4,10 +4,13 @@
 #include "postprocessing/_QListWidget.h"
 #include "toolkit/CProgramState.h"
 #include "toolkit/GUI_ComboBox.h"
-#include "tools/CGeometryPainter.h"
+#include "toolkit/GUI_PushButton.h"
+#include "tools/geometry/CGePaBottomControls.h"
+#include "tools/geometry/CGeometryPainter.h"
 #include "views/HDRImagePreview.h"
 
 #include "tests/common/DialogRecorder.h"
+#include "tests/common/ModalRun.h"
 #include "tests/common/FakeToolkitOptions.h"
 #include "tests/common/QtPrinters.h"
 #include "tests/common/UsageEventRecorder.h"
@@ -208,4 +211,31 @@ TEST_F(PPGeometry, RowIconsFollowTheBlendModeAndTheShapes)
     EXPECT_EQ(combo.itemText(8), "Blendmode Multiplizieren");
     EXPECT_EQ(combo.itemData(8, Qt::UserRole).toInt(), 3);
     m_dock->fillLayerEffectComboBox(nullptr);
+}
+
+TEST_F(PPGeometry, EachFinishedEditInTheRealPainterRecalculatesOnce)
+{
+    const SParameterPage& page = PageOfRow(0);
+    CGeometryPainter* painter = m_window->m_pGeometryPainter;
+    PPRecomputeCounter recomputes;
+    bool result = false;
+    int afterAdd = -1;
+    CoutCapture quiet;
+    EXPECT_TRUE(RunWhileModal(
+        painter, [&] { page.vpGeometryEditButtons[0]->click(); },
+        [&] {
+            painter->BottomControls()->AddPositiveButton()->click();
+            afterAdd = recomputes.count;
+            // Selecting and changing the display re-render only.
+            painter->BottomControls()->DisplayButton(eSHOW_ALL)->click();
+            painter->BottomControls()->FinishButton()->click();
+            result = true;
+        }));
+    EXPECT_TRUE(result);
+    EXPECT_EQ(afterAdd, 1);
+    EXPECT_EQ(recomputes.count, 1);
+    const SPPParameter& geometry = m_stack.operators()[0].Params.last();
+    EXPECT_FLOAT_EQ(geometry.pfValues[0], 1.0f);
+    EXPECT_FLOAT_EQ(geometry.pfValues[1], 0.25f);
+    EXPECT_FLOAT_EQ(geometry.pfValues[6], 0.5f);
 }

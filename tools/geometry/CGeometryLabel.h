@@ -65,6 +65,10 @@ public:
     CGeometry& Shape(int index) { return *m_apShapes[size_t(index)]; }
     const CGeometry& Shape(int index) const { return *m_apShapes[size_t(index)]; }
     CGeometryPainter* Painter() const { return m_pPainter; }
+    // The lowest selected index, or -1.
+    int SelectedIndex() const;
+    // The lowest unused index, or -1.
+    int FreeIndex() const;
 
 signals:
     // A pointer event was handled: the painter renders again.
@@ -82,10 +86,6 @@ private:
     // of iw x ih; false when the contents is too small.
     bool LayOut(int wc, int hc, int iw, int ih);
     bool HasCanvasPixmap() const;
-    // The lowest selected index, or -1.
-    int SelectedIndex() const;
-    // The lowest unused index, or -1.
-    int FreeIndex() const;
 
     CGeometryPainter* m_pPainter = nullptr;
     float m_fPhase = 0.0f;

@@ -8,7 +8,7 @@
 #include "model/CThreadSafePixmap.h"
 #include "toolkit/GUI_Painting.h"
 #include "toolkit/Helper_Numbers.h"
-#include "tools/CGeometryPainter.h"
+#include "tools/geometry/CGeometryPainter.h"
 
 #include <QImage>
 #include <QMouseEvent>
