@@ -117,13 +117,15 @@ protected:
 TEST_F(PresetsAddonTest, AnAddonPresetMatchedTwiceGetsOneBox)
 {
     WriteFactory("a", "Werk", "natural");
+    WriteUser("000000", "Meins");
+    // The window's start clears files of the add-on folder that no installed
+    // package lists, so the packages' presets are written after it.
+    HDRMainWindow window(0, QString(), "Linux Test");
     const QString addons = m_home.UserFolder() + "Addons/settings/";
     ASSERT_TRUE(QDir().mkpath(addons));
     Write(addons + "packone_x.ini", "Paket Eins", "natural");
     Write(addons + "packtwo_y.ini", "Paket Zwei", "natural");
     Write(addons + "other_z.ini", "Anderes", "natural");
-    WriteUser("000000", "Meins");
-    HDRMainWindow window(0, QString(), "Linux Test");
     SetAddon(window, 3, true, "pack", "a.xml");
     SetAddon(window, 5, true, "packone", "b.xml");
     SetAddon(window, 7, false, "other", "c.xml");
