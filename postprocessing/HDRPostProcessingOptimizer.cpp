@@ -4,6 +4,7 @@
 // No computation reads the panel; its slots record usage and recompute the
 // current stack, and the project save keeps part of its state.
 #include "HDRPostProcessingDockWidget.h"
+#include "PPPanelLayout.h"
 
 #include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
@@ -27,11 +28,6 @@
 
 namespace {
 const char* const kOptimizerContext = "HDRPostProcessingDockWidget";
-
-QString OptimizerToolTip(const char* key)
-{
-    return "<H4><p>" + QCoreApplication::translate(kOptimizerContext, key) + "</p></H4><p></p>";
-}
 
 QString OptimizerText(const char* text)
 {
@@ -119,7 +115,7 @@ QPushButton* MakeOptimizerButton(QGroupBox* box, const char* name, const char* t
 {
     auto* button = new QPushButton(box);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(OptimizerToolTip(toolTip));
+    button->setToolTip(PPPanelToolTip(toolTip));
     return button;
 }
 } // namespace
@@ -132,7 +128,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 
     m_pOptimizeGroupBox = new QGroupBox(tr("Optimierungs-Assistent"), this);
     m_pOptimizeGroupBox->setObjectName("m_pOptimizeGroupBox");
-    m_pOptimizeGroupBox->setToolTip(OptimizerToolTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget",
+    m_pOptimizeGroupBox->setToolTip(PPPanelToolTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget",
                                                                        "tooltip Optimierungs-Assistent")));
     m_pOptimizeGroupBox->setMinimumWidth(boxWidth);
     m_pOptimizeGroupBox->setMaximumWidth(boxWidth);
@@ -157,7 +153,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     for (const char* type : kOptimizerTypes)
         m_pOptimizeTypComboBox->addItem(QIcon(), OptimizerText(type));
     m_pOptimizeTypComboBox->setToolTip(
-        OptimizerToolTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip OptimizeType Combobox")));
+        PPPanelToolTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip OptimizeType Combobox")));
     m_pOptimizeTypComboBox->setFixedHeight(large ? 32 : 26);
     m_pOptimizeTypComboBox->setCurrentIndex(0);
     m_pOptimizeTypComboBox->setMaxVisibleItems(20);
@@ -195,7 +191,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
                                              10, 1, false, "stop:0 #3f3f3f, stop:1 #bfbfbf", false, 1);
     m_pOptimizeOpacitySlider->setObjectName("m_pOptimizeOpacitySlider");
     m_pOptimizeOpacitySlider->setToolTip(
-        OptimizerToolTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip OptimizerOpacity Slider")));
+        PPPanelToolTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip OptimizerOpacity Slider")));
     m_pOptimizeOpacitySlider->setValueFraction(1.0f);
     m_pOptimizeOpacitySlider->setDefaultFraction(1.0f);
     m_pOptimizeOpacitySlider->hide();
@@ -215,7 +211,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 
         auto* slider = new HDRSlider(m_pOptimizeGroupBox, OptimizerText(row.left), OptimizerText(row.right));
         slider->setObjectName(QString::fromLatin1(row.sliderName));
-        slider->setToolTip(OptimizerToolTip(row.sliderTip));
+        slider->setToolTip(PPPanelToolTip(row.sliderTip));
         slider->setGrooveGradient(kOptimizerNeutralGroove);
         slider->setValueFraction(0.5f);
         slider->setDefaultFraction(0.5f);

@@ -2,6 +2,7 @@
 // post-processing dock, and the small actions they share; the other fixed
 // panels each live in a file of their own.
 #include "HDRPostProcessingDockWidget.h"
+#include "PPPanelLayout.h"
 #include "_QListWidget.h"
 
 #include "engine/core/MP_State.h"
@@ -39,23 +40,16 @@ QGroupBox* HDRPostProcessingDockWidget::addPanelSection(const QString& title)
     return box;
 }
 
-namespace {
-QString PanelToolTip(const char* key)
-{
-    return "<H4><p>" + HDRPostProcessingDockWidget::tr(key) + "</p></H4><p></p>";
-}
-} // namespace
-
 void HDRPostProcessingDockWidget::InitializeEditingMode()
 {
     const int height = MP_UI_GetScreenWidth() >= 3840 ? 32 : 24;
     auto* row = new QHBoxLayout();
     m_pFinishModeButton = new QPushButton(tr("Finalisieren"), this);
     m_pFinishModeButton->setObjectName("m_pFinishModeButton");
-    m_pFinishModeButton->setToolTip(PanelToolTip("tooltip Finalisieren Button"));
+    m_pFinishModeButton->setToolTip(PPPanelToolTip("tooltip Finalisieren Button"));
     m_pExpertModeButton = new QPushButton(tr("Experte"), this);
     m_pExpertModeButton->setObjectName("m_pExpertModeButton");
-    m_pExpertModeButton->setToolTip(PanelToolTip("tooltip Expertenmodus Button"));
+    m_pExpertModeButton->setToolTip(PPPanelToolTip("tooltip Expertenmodus Button"));
     for (QPushButton* button : {m_pFinishModeButton, m_pExpertModeButton}) {
         button->setCheckable(true);
         button->setFixedHeight(height);
@@ -133,7 +127,7 @@ HDRSlider* MakeFilmTypSlider(QGroupBox* box, const QString& title, const QString
     auto* slider = new HDRSlider(box, title, left, right, "%", 0, 100, 10, 1, false, stops, false, 1);
     slider->setSpinBoxVisible(false);
     slider->innerSlider()->setKeyInterval(400.0);
-    slider->setToolTip(PanelToolTip(toolTip));
+    slider->setToolTip(PPPanelToolTip(toolTip));
     slider->setDefaultFraction(fraction);
     slider->setValueFraction(fraction);
     box->layout()->addWidget(slider);
@@ -145,7 +139,7 @@ QPushButton* MakeFilmTypButton(QGroupBox* box, QHBoxLayout* row, const char* ico
 {
     auto* button = new QPushButton(box);
     button->setIcon(QIcon::fromTheme(icon, QIcon()));
-    button->setToolTip(PanelToolTip(toolTip));
+    button->setToolTip(PPPanelToolTip(toolTip));
     button->setFixedSize(size);
     row->addWidget(button);
     return button;
@@ -173,7 +167,7 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp ResetButton"), smallButton);
     m_pFilmTypResetButton->setEnabled(false);
     m_pFilmTypComboBox = new GUI::CComboBox(m_pFilmTypGroupBox, false);
-    m_pFilmTypComboBox->setToolTip(PanelToolTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp")));
+    m_pFilmTypComboBox->setToolTip(PPPanelToolTip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp")));
     row->addWidget(m_pFilmTypComboBox);
     readFilmTypeCatalogue(QDir::currentPath() + "/settings/" + "/filmtypes_lumvex_video.xml");
     m_pFilmTypComboBox->setMaxVisibleItems(70);
