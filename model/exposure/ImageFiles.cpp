@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -83,11 +84,55 @@ FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags,
     return bitmap;
 }
 
+namespace {
+// The TIFF and PNG encoders report success even when a write failed (a full
+// disk), so the file is written through our own procedures, which remember
+// every short write; the result counts only when all bytes reached the file.
+struct SCheckedFileWrite {
+    FILE* file = nullptr;
+    bool failed = false;
+};
+
+unsigned DLL_CALLCONV CheckedRead(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    return unsigned(std::fread(buffer, size, count, static_cast<SCheckedFileWrite*>(handle)->file));
+}
+
+unsigned DLL_CALLCONV CheckedWrite(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto* state = static_cast<SCheckedFileWrite*>(handle);
+    const size_t written = std::fwrite(buffer, size, count, state->file);
+    if (written != count)
+        state->failed = true;
+    return unsigned(written);
+}
+
+int DLL_CALLCONV CheckedSeek(fi_handle handle, long offset, int origin)
+{
+    return std::fseek(static_cast<SCheckedFileWrite*>(handle)->file, offset, origin);
+}
+
+long DLL_CALLCONV CheckedTell(fi_handle handle)
+{
+    return std::ftell(static_cast<SCheckedFileWrite*>(handle)->file);
+}
+} // namespace
+
 bool SaveFIBitmap(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags)
 {
+    if (!bitmap)
+        return false;
     // The encoders' chatter (libtiff's unknown tags) goes to the log in one line.
     DecoderMessageScope messages(path);
-    return bitmap && FreeImage_Save(format, bitmap, QFile::encodeName(path).constData(), flags);
+    SCheckedFileWrite state;
+    state.file = std::fopen(QFile::encodeName(path).constData(), "w+b");
+    if (!state.file)
+        return false;
+    FreeImageIO io{CheckedRead, CheckedWrite, CheckedSeek, CheckedTell};
+    bool saved = FreeImage_SaveToHandle(format, bitmap, &io, &state, flags) != 0;
+    saved = saved && !state.failed && std::fflush(state.file) == 0 && !std::ferror(state.file);
+    saved = std::fclose(state.file) == 0 && saved;
+    return saved;
 }
 
 FREE_IMAGE_FORMAT GetFileType(const QString& path)

@@ -158,3 +158,41 @@ TEST_F(ImageFilesTest, UnconvertibleAndUnscalableFilesReportFailure)
     EXPECT_EQ(LoadImageToRGB48(path("signed.tif"), 16, 16, buffer.data(), false), -1);
     EXPECT_EQ(buffer[0], 0xBEEF);
 }
+
+// A write that fails on the way (a full disk) is a failure for every format,
+// also for the encoders that do not check their own writes.
+TEST_F(ImageFilesTest, AFailedWriteIsReportedForEveryFormat)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full on this system";
+    const int w = 256, h = 256;
+    FIBITMAP* rgb8 = makeRGB8(w, h, [](int x, int y) { return unsigned(x * 65536 + y * 256 + (x ^ y)); });
+    FIBITMAP* rgb16 = makeRGB16(w, h, [](int x, int y, int k) { return uint16_t(x * 200 + y * 50 + k); });
+    FIBITMAP* rgbf = makeFloat(FIT_RGBF, w, h, [](int x, int y, int) { return float(x + y) / 512.0f; });
+    const struct {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+        FIBITMAP* bitmap;
+        int flags;
+    } cases[] = {
+        {"tif 8", FIF_TIFF, rgb8, TIFF_NONE},      {"tif 16", FIF_TIFF, rgb16, TIFF_NONE},
+        {"tif lzw", FIF_TIFF, rgb8, TIFF_LZW},     {"png 8", FIF_PNG, rgb8, 0},
+        {"png 16", FIF_PNG, rgb16, 0},             {"jpg", FIF_JPEG, rgb8, JPEG_QUALITYGOOD},
+        {"exr", FIF_EXR, rgbf, EXR_FLOAT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(SaveFIBitmap(c.format, c.bitmap, QStringLiteral("/dev/full"), c.flags));
+        // The same call on a sound disk writes a file that loads again.
+        const QString sound = path(QStringLiteral("sound.") + QString::fromLatin1(c.name).replace(' ', '_'));
+        ASSERT_TRUE(SaveFIBitmap(c.format, c.bitmap, sound, c.flags));
+        FIBITMAP* loaded = FreeImage_Load(c.format, QFile::encodeName(sound).constData(), 0);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(loaded), unsigned(w));
+        FreeImage_Unload(loaded);
+    }
+    EXPECT_FALSE(SaveFIBitmap(FIF_TIFF, rgb8, path(QStringLiteral("no/such/folder/a.tif")), TIFF_NONE));
+    EXPECT_FALSE(SaveFIBitmap(FIF_TIFF, nullptr, path(QStringLiteral("empty.tif")), TIFF_NONE));
+    for (FIBITMAP* b : {rgb8, rgb16, rgbf})
+        FreeImage_Unload(b);
+}
