@@ -127,7 +127,9 @@ public:
     // names; true when they were handed to the loader. A filter hand-over
     // is taken only at start; later it is refused and nothing changes.
     bool readExchangeFile(const QString& path, bool atStart);
-    // Imports an add-on package; true when it was taken.
+    // Installs the add-on package of the descriptor at path for the next
+    // start and tells the user; true when every file was installed. An
+    // empty path (a cancelled dialog) does nothing.
     bool importAddon(const QString& path);
     // Opens the first frame of a video as the image of a new series; with
     // an empty path the video dialog asks for one.

@@ -170,11 +170,6 @@ void HDRMainWindow::createSiblingChooser()
             &HDRMainWindow::SelectedPelionComboBoxChanged);
 }
 
-// Slots whose work arrives with the subsystems that own it.
-void HDRMainWindow::importAddonClicked() {}
-void HDRMainWindow::removeAddonClicked() {}
-void HDRMainWindow::infoAddonClicked() {}
-
 // Slots that hand their work to the windows and services that own it.
 void HDRMainWindow::countOpened(const char* counter)
 {

@@ -82,10 +82,3 @@ void HDRMainWindow::showDropWarning(const QString& text)
                                                     : "QPushButton{min-width:80px; min-height: 30px}");
     GUI::ExecMessageBox(box);
 }
-
-bool HDRMainWindow::importAddon(const QString& path)
-{
-    // The package import arrives with the add-on management.
-    std::cout << "importAddon: " << path.toStdString() << std::endl;
-    return false;
-}

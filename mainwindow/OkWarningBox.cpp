@@ -9,8 +9,14 @@
 
 void ShowOkWarning(QWidget* parent, const QString& text)
 {
-    HDRMessageBox box(parent, QMessageBox::Warning, QCoreApplication::translate("HDRMainWindow", "Warnung"), text,
-                      QString(), QCoreApplication::translate("HDRMainWindow", "Ok"));
+    ShowOkBox(parent, QMessageBox::Warning, QCoreApplication::translate("HDRMainWindow", "Warnung"), text);
+}
+
+void ShowOkBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+               Qt::TextFormat format)
+{
+    HDRMessageBox box(parent, icon, title, text, QString(), QCoreApplication::translate("HDRMainWindow", "Ok"));
+    box.setTextFormat(format);
     box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? "QPushButton{min-width:50px; min-height: 20px}"
                                                     : "QPushButton{min-width:80px; min-height: 30px}");
     GUI::ExecMessageBox(box);

@@ -19,23 +19,14 @@ QStringList addonFolderFiles(const QString& folder, const QString& pattern)
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
 }
 
-// The low 32 bits of the size of a readable regular file, else 0. The size
-// comes from the file system: a named pipe is never opened.
-qint32 addonFileSize32(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile() || !info.isReadable())
-        return 0;
-    return qint32(quint32(quint64(info.size()) & 0xffffffffu));
-}
-
-// Entry j of a file list lies in the folder its position gives.
+// Entry j of a file list lies in the folder its position gives. Entry 1 of
+// a package without a catalogue names the catalogue folder itself.
 bool addonEntryInside(const QString& userFolder, int j, const QString& path)
 {
     if (j == 0)
         return AddonPathInside(path, AddonFolder(userFolder));
     if (j == 1)
-        return AddonPathInside(path, AddonXmlFolder(userFolder));
+        return AddonNamesCatalogueFolder(path, userFolder) || AddonPathInside(path, AddonXmlFolder(userFolder));
     return AddonPathInside(path, AddonSettingsFolder(userFolder))
         || AddonPathInside(path, AddonTexturesFolder(userFolder));
 }
@@ -47,6 +38,20 @@ void removeAddonFolderWhenEmpty(const QString& folder, bool empty)
 }
 
 } // namespace
+
+qint32 AddonFileSize32(const QString& path)
+{
+    // The size comes from the file system: a named pipe is never opened.
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || !info.isReadable())
+        return 0;
+    return qint32(quint32(quint64(info.size()) & 0xffffffffu));
+}
+
+bool AddonNamesCatalogueFolder(const QString& path, const QString& userFolder)
+{
+    return !path.isEmpty() && QDir::cleanPath(path) == QDir::cleanPath(AddonXmlFolder(userFolder));
+}
 
 qint64 AddonVersionNumber(qint64 major, qint64 minor, qint64 build)
 {
@@ -115,7 +120,8 @@ bool ReadAddonFileList(const QString& path, AddonFileList& list)
     list.bHasAmount = s.contains("Amount");
     if (!list.bHasAmount)
         return true;
-    const qint64 amount = std::min<qint64>(s.value("Amount").toLongLong(), s.allKeys().size());
+    list.iAmount = s.value("Amount").toLongLong();
+    const qint64 amount = std::min<qint64>(list.iAmount, s.allKeys().size());
     for (qint64 j = 0; j < amount; ++j) {
         const QString name = QStringLiteral("name%1").arg(j);
         if (!s.contains(name))
@@ -292,7 +298,7 @@ void AddonLoadAllInformation(const QString& userFolder, AddonTable& table)
                     } else if (!entry.bHasSize) {
                         std::cout << " Addon File " << path << " -> no recorded size" << std::endl;
                     } else {
-                        const qint32 actual = addonFileSize32(entry.strName);
+                        const qint32 actual = AddonFileSize32(entry.strName);
                         if (actual == entry.iSize)
                             continue;
                         std::cout << " Addon File " << path << " -> wrong size: " << entry.iSize << "/" << actual

@@ -38,6 +38,7 @@ struct SAddonFileEntry
 struct AddonFileList
 {
     bool bHasAmount = false;
+    qint64 iAmount = 0; // "Amount" as stored, 0 when absent
     QList<SAddonFileEntry> entries;
 };
 
@@ -49,6 +50,9 @@ bool AddonIsCompatible(const SAddonInfo& info);
 // Resets the record, then fills each field whose key the descriptor holds.
 // A missing or unreadable file leaves the reset record.
 void readAddonDescriptor(const QString& path, SAddonInfo& info);
+
+// The low 32 bits of the size of a readable regular file, else 0.
+qint32 AddonFileSize32(const QString& path);
 
 // Base name of a package file ("a.b.praddon" -> "a.b") + ".ini".
 QString AddonFileListName(const QString& packageFileName);
@@ -68,6 +72,11 @@ enum class EAddonLeaf { Follow, Itself };
 // U + "Addons/" or one of its sub-folders, and no part below U + "Addons/" is
 // a symbolic link that leads out of it.
 bool AddonPathInside(const QString& path, const QString& targetFolder, EAddonLeaf leaf = EAddonLeaf::Follow);
+
+// True when the path is the catalogue folder U + "Addons/xml/" itself: entry
+// 1 of a package without a catalogue names it, size 0, never copied or
+// deleted.
+bool AddonNamesCatalogueFolder(const QString& path, const QString& userFolder);
 
 QString AddonFolder(const QString& userFolder);
 QString AddonXmlFolder(const QString& userFolder);

@@ -4,6 +4,7 @@
 #include "MainRoadFixture.h"
 
 #include "app/HDRStatistic.h"
+#include "tools/AddonImport.h"
 #include "tests/video/VideoFixtures.h"
 
 #include <QDragEnterEvent>
@@ -74,7 +75,8 @@ TEST_F(MainWindowDrop, EachKindOfFileTakesItsRule)
         {"an image", {photo}, "m_iDragDropLoadImage", onlyVideos, ""},
         {"a folder", {m_work}, "m_iDragDropLoadFolder", onlyVideos, ""},
         {"a project suffix in capitals", {project}, "m_iDragDropLoadImage", onlyVideos, ""},
-        {"an add-on package", {addon}, nullptr, QString(), "importAddon: " + addon.toStdString()},
+        // Its bytes are no descriptor: the import refuses it.
+        {"an add-on package", {addon}, nullptr, "Dieses Addon ist nicht kompatibel zu " + AddonProgramDisplayName(), ""},
         // Read, but a filter hand-over is refused after the start.
         {"an exchange file", {lif}, nullptr,
          "Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie "
