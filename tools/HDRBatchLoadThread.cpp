@@ -1,6 +1,11 @@
 #include "tools/HDRBatchLoadThread.h"
 
 #include "model/exposure/ImageFiles.h"
+#include "model/series/CExposureBatch.h"
+
+#include <QFile>
+
+#include <cstdlib>
 
 HDRBatchLoadThread::HDRBatchLoadThread(const QString& path, bool exifOrientation, QObject* parent)
     : QThread(parent), m_bExifOrientation(exifOrientation)
@@ -39,9 +44,42 @@ void HDRBatchLoadThread::run()
     if (format == FIF_RAW)
         flags = RAW_PREVIEW;
     else if (format == FIF_JPEG)
-        flags = JPEG_FAST;
+        flags = JPEG_FAST | (CExposureBatch::ReducedJpegDecodeSize(JpegHeaderSize(m_Exp.sPath)) << 16);
     FIBITMAP* bitmap = LoadFIBitmap(format, m_Exp.sPath, flags);
-    if (bitmap)
-        bitmap = applyExifOrientation(bitmap, m_bExifOrientation);
+    if (!bitmap)
+        return;
+    QSize full = DecodedFullSize(bitmap);
+    const QSize decoded(int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)));
+    bitmap = applyExifOrientation(bitmap, m_bExifOrientation);
+    // A quarter turn swaps the sides of the file's own size as well.
+    const QSize upright(int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)));
+    if (upright != decoded)
+        full.transpose();
+    m_FullSize = full;
     m_Exp.pBitmap = bitmap;
+}
+
+QSize HDRBatchLoadThread::JpegHeaderSize(const QString& path)
+{
+    // Only the header is read: the markers up to the frame size.
+    FIBITMAP* header = FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), FIF_LOAD_NOPIXELS);
+    if (!header)
+        return QSize();
+    const QSize size(int(FreeImage_GetWidth(header)), int(FreeImage_GetHeight(header)));
+    FreeImage_Unload(header);
+    return size;
+}
+
+QSize HDRBatchLoadThread::DecodedFullSize(FIBITMAP* bitmap)
+{
+    // The JPEG decoder notes the file's own size when it reduced the scale.
+    const auto comment = [bitmap](const char* key) {
+        FITAG* tag = nullptr;
+        if (!FreeImage_GetMetadata(FIMD_COMMENTS, bitmap, key, &tag) || !tag || !FreeImage_GetTagValue(tag))
+            return 0;
+        return std::atoi(static_cast<const char*>(FreeImage_GetTagValue(tag)));
+    };
+    const QSize decoded(int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)));
+    const QSize noted(comment("OriginalJPEGWidth"), comment("OriginalJPEGHeight"));
+    return noted.width() >= decoded.width() && noted.height() >= decoded.height() ? noted : decoded;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // One image file of a batch source folder, decoded on its own thread in the
 // quick form the series list needs: RAW files as their embedded preview, JPEG
-// files with the fast decoder. The thread touches no widget; the orientation
-// switch is read on the GUI thread and handed in.
+// files with the fast decoder, at the smallest scale the series preview still
+// averages down from (the list never shows more). The thread touches no widget;
+// the orientation switch is read on the GUI thread and handed in.
 #include "model/series/CExposureSeries.h"
 
+#include <QSize>
 #include <QThread>
 
 class HDRBatchLoadThread : public QThread
@@ -23,9 +25,17 @@ public:
     FIBITMAP* takeBitmap();
     void releaseBitmap();
 
+    // The picture's own size, upright: larger than the bitmap's when a JPEG
+    // was decoded at a reduced scale. Empty while nothing was decoded.
+    QSize fullSize() const { return m_FullSize; }
+
 protected:
     void run() override;
 
 private:
+    static QSize JpegHeaderSize(const QString& path);
+    static QSize DecodedFullSize(FIBITMAP* bitmap);
+
     bool m_bExifOrientation = false;
+    QSize m_FullSize;
 };

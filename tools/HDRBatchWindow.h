@@ -241,8 +241,9 @@ private:
     // The four steps of every rescan: stop loading and previews, empty the list, scan.
     void rescanSourceFolder();
     int currentMatchMode() const;
-    // Sorts one loaded image into a series, or records why it was left out.
-    void groupLoadedImage(const QString& path, FIBITMAP* bitmap);
+    // Sorts one loaded image into a series, or records why it was left out;
+    // the full size is the picture's own when the bitmap was decoded smaller.
+    void groupLoadedImage(const QString& path, FIBITMAP* bitmap, const QSize& fullSize = QSize());
     void finishLoading();
     // The index of a series widget in m_vSeriesWidgets, -1 when it is not there.
     int seriesIndexOf(const QObject* widget) const;

@@ -207,7 +207,7 @@ void HDRBatchWindow::loadThreadFinished()
     if (!thread || !m_vLoadThreads.contains(thread))
         return;
     FIBITMAP* bitmap = thread->takeBitmap();
-    groupLoadedImage(thread->m_Exp.sPath, bitmap);
+    groupLoadedImage(thread->m_Exp.sPath, bitmap, thread->fullSize());
     if (bitmap)
         FreeImage_Unload(bitmap);
     for (HDRBatchExposureWidget* widget : std::as_const(m_vSeriesWidgets))
@@ -221,17 +221,20 @@ void HDRBatchWindow::loadThreadFinished()
         finishLoading();
 }
 
-void HDRBatchWindow::groupLoadedImage(const QString& path, FIBITMAP* bitmap)
+void HDRBatchWindow::groupLoadedImage(const QString& path, FIBITMAP* bitmap, const QSize& fullSize)
 {
     const auto skip = [&](EBatchSkipReason reason) { m_vSkippedFiles.append({path, reason}); };
     if (!bitmap) {
         skip(EBatchSkipReason::Unreadable);
         return;
     }
-    const int width = int(FreeImage_GetWidth(bitmap));
-    const int height = int(FreeImage_GetHeight(bitmap));
+    // A JPEG may come decoded at a reduced scale: sizes are the picture's own.
+    const QSize size = fullSize.isValid() ? fullSize
+                                          : QSize(int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)));
+    const int width = size.width();
+    const int height = size.height();
     auto* image = new CExposureBatch(BatchExposureOptions());
-    if (!image->LoadFile(path, bitmap) || !image->Prepare(bitmap, -1.0f)) {
+    if (!image->LoadFile(path, bitmap, size) || !image->Prepare(bitmap, -1.0f)) {
         delete image;
         skip(FreeImage_HasPixels(bitmap) && (width < 120 || height < 120) ? EBatchSkipReason::TooSmall
                                                                             : EBatchSkipReason::Unreadable);

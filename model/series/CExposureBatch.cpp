@@ -6,6 +6,8 @@
 #include "engine/pixels/MP_Statistics.h"
 #include "model/ModelState.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -47,12 +49,38 @@ void CExposureBatch::InitMaps()
             std::memset(map, 0, size_t(w) * size_t(h) * 2);
 }
 
+int CExposureBatch::ReducedJpegDecodeSize(const QSize& fullSize)
+{
+    if (fullSize.width() <= 0 || fullSize.height() <= 0)
+        return 0;
+    const double pixels = double(fullSize.width()) * double(fullSize.height());
+    const double shrink = std::min(1.0, std::sqrt(double(kPreviewMegapixel) * 1000000.0 / pixels));
+    const double previewSide = std::ceil(double(std::max(fullSize.width(), fullSize.height())) * shrink);
+    return int(std::min(4.0 * previewSide, 65535.0));
+}
+
 bool CExposureBatch::LoadFile(const QString& path, FIBITMAP* bitmap)
 {
     if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) == 0 ||
         FreeImage_GetHeight(bitmap) == 0)
         return false;
-    takeSizes(path, bitmap, 0.0144f);
+    takeSizes(path, bitmap, kPreviewMegapixel);
+    return true;
+}
+
+bool CExposureBatch::LoadFile(const QString& path, FIBITMAP* bitmap, const QSize& fullSize)
+{
+    if (!LoadFile(path, bitmap))
+        return false;
+    const QSize decoded(m_iWidth, m_iHeight);
+    if (fullSize.width() < decoded.width() || fullSize.height() < decoded.height() || fullSize == decoded)
+        return true;
+    m_iWidth = fullSize.width();
+    m_iHeight = fullSize.height();
+    float pw = 0.0f, ph = 0.0f, scale = 0.0f;
+    MP_UI_CalcPreviewSize(float(m_iWidth), float(m_iHeight), kPreviewMegapixel, &pw, &ph, &scale);
+    m_iPreviewWidth = std::max(1, int(pw));
+    m_iPreviewHeight = std::max(1, int(ph));
     return true;
 }
 
@@ -68,12 +96,19 @@ bool CExposureBatch::Process(FIBITMAP** bitmap, float rawPreviewLuminance)
 {
     releaseForProcess();
     FIBITMAP* source = bitmap ? *bitmap : nullptr;
-    if (!source || !FreeImage_HasPixels(source) || FreeImage_GetWidth(source) < 120 ||
-        FreeImage_GetHeight(source) < 120)
+    if (!source || !FreeImage_HasPixels(source) || m_iWidth < 120 || m_iHeight < 120)
+        return false;
+    const int sourceWidth = int(FreeImage_GetWidth(source));
+    const int sourceHeight = int(FreeImage_GetHeight(source));
+    const bool reduced = sourceWidth != m_iWidth || sourceHeight != m_iHeight;
+    // Only a preview can be made from a reduced decode.
+    if (reduced && (!ModelState::PreviewMode() || sourceWidth > m_iWidth || sourceHeight > m_iHeight))
         return false;
     if (!AllocateBuffers())
         return false;
     m_Options.applyLuminanceWeights();
+    if (reduced)
+        return previewFromReducedBitmap(source);
     if (!FiBitmapToRGB48(source, m_pImage, true))
         return false;
     ReExposeToRawPreview(rawPreviewLuminance);
@@ -84,5 +119,26 @@ bool CExposureBatch::Process(FIBITMAP** bitmap, float rawPreviewLuminance)
         std::free(m_pImage);
         m_pImage = nullptr;
     }
+    return true;
+}
+
+bool CExposureBatch::previewFromReducedBitmap(FIBITMAP* source)
+{
+    const int w = int(FreeImage_GetWidth(source));
+    const int h = int(FreeImage_GetHeight(source));
+    size_t bytes = 0;
+    if (!MP_SafeBufferSize(uint64_t(w), uint64_t(h), 6, &bytes))
+        return false;
+    // The full-size buffer is not needed: the preview is all the batch list shows.
+    std::free(m_pImage);
+    m_pImage = nullptr;
+    auto* reduced = static_cast<uint16_t*>(std::malloc(bytes));
+    if (!reduced || !FiBitmapToRGB48(source, reduced, true)) {
+        std::free(reduced);
+        return false;
+    }
+    MP_MT_CropAndScaleRGB48(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth), float(w),
+                            float(h), 0.0f, 0.0f, float(w), float(h), reduced, m_pPreviewImage);
+    std::free(reduced);
     return true;
 }

@@ -164,6 +164,54 @@ TEST_F(ExposureTest, BatchRefusesSmallBitmapsSilently)
     EXPECT_TRUE(names().empty());
 }
 
+// A JPEG decoded at a quarter of its size gives the same preview as the full
+// decode, and the exposure keeps the picture's own size for the grouping.
+TEST_F(ExposureTest, BatchPreviewFromAReducedDecodeMatchesTheFullOne)
+{
+    ModelState::SetPreviewMode(true);
+    const auto ramp = [](int x, int y) {
+        return (uint32_t(x * 255 / 2399) << 16) | (uint32_t(y * 255 / 1599) << 8) | 0x40u;
+    };
+    FIBITMAP* full = makeRGB8(2400, 1600, ramp);
+    FIBITMAP* reduced = FreeImage_Rescale(full, 600, 400, FILTER_BOX);
+    ASSERT_NE(reduced, nullptr);
+    CExposureBatch fromFull, fromReduced;
+    ASSERT_TRUE(fromFull.LoadFile("/p/full.jpg", full));
+    ASSERT_TRUE(fromReduced.LoadFile("/p/reduced.jpg", reduced, QSize(2400, 1600)));
+    EXPECT_EQ(fromReduced.m_iWidth, 2400);
+    EXPECT_EQ(fromReduced.m_iHeight, 1600);
+    EXPECT_EQ(fromReduced.m_iPreviewWidth, fromFull.m_iPreviewWidth);
+    EXPECT_EQ(fromReduced.m_iPreviewHeight, fromFull.m_iPreviewHeight);
+    ASSERT_TRUE(fromFull.Prepare(full, -1.0f));
+    ASSERT_TRUE(fromReduced.Prepare(reduced, -1.0f));
+    EXPECT_EQ(fromReduced.m_pImage, nullptr);
+    const size_t values = size_t(fromFull.m_iPreviewWidth) * size_t(fromFull.m_iPreviewHeight) * 3;
+    int worst = 0;
+    for (size_t i = 0; i < values; ++i)
+        worst = std::max(worst, std::abs(int(fromFull.m_pPreviewImage[i]) - int(fromReduced.m_pPreviewImage[i])));
+    EXPECT_LE(worst, 0x200) << "within 1 % of the full decode's preview";
+    EXPECT_NEAR(fromReduced.m_fAvgLuminance, fromFull.m_fAvgLuminance, 0.002f);
+
+    // The full-size pass cannot work from a reduced bitmap, and a claimed size
+    // smaller than the bitmap is not taken.
+    ModelState::SetPreviewMode(false);
+    CExposureBatch fullPass;
+    ASSERT_TRUE(fullPass.LoadFile("/p/reduced.jpg", reduced, QSize(2400, 1600)));
+    EXPECT_FALSE(fullPass.Process(&reduced, -1.0f));
+    CExposureBatch smaller;
+    ASSERT_TRUE(smaller.LoadFile("/p/reduced.jpg", reduced, QSize(300, 200)));
+    EXPECT_EQ(smaller.m_iWidth, 600);
+    // The side limit counts the picture's own size, not the decoded one.
+    ModelState::SetPreviewMode(true);
+    FIBITMAP* tiny = makeRGB8(100, 100, [](int, int) { return 0x808080u; });
+    CExposureBatch reducedTiny;
+    ASSERT_TRUE(reducedTiny.LoadFile("/p/tiny.jpg", tiny, QSize(800, 800)));
+    EXPECT_TRUE(reducedTiny.Prepare(tiny, -1.0f));
+    FreeImage_Unload(tiny);
+    FreeImage_Unload(reduced);
+    FreeImage_Unload(full);
+}
+
 TEST_F(ExposureTest, ReExposeFromWithoutSourceOrPathFails)
 {
     CExposure e;

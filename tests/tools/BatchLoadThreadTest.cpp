@@ -1,5 +1,6 @@
 // One batch source file decoded on its own thread: real files written by the
 // test, real threads; damaged files end without a bitmap and without a crash.
+#include "tests/common/ExifFixtures.h"
 #include "tests/common/FileBytes.h"
 #include "tests/common/TempHome.h"
 #include "tools/HDRBatchLoadThread.h"
@@ -83,4 +84,55 @@ TEST(BatchLoadThread, ABitmapNobodyTookIsReleasedWithTheThread)
     auto running = std::make_unique<HDRBatchLoadThread>(path, false);
     running->start();
     running.reset();
+}
+
+// A camera-sized JPEG is decoded at a reduced scale for the series preview;
+// the thread still reports the picture's own size, upright.
+TEST(BatchLoadThread, LargeJpegsDecodeSmallerAndKeepTheirOwnSize)
+{
+    TempHome home;
+    const QString folder = home.Path();
+    FIBITMAP* large = FreeImage_Allocate(2400, 1600, 24);
+    FIBITMAP* small = FreeImage_Allocate(200, 150, 24);
+    ASSERT_TRUE(large && small);
+    const auto write = [&](const QString& name, FIBITMAP* bitmap, uint16_t orientation) {
+        const std::vector<uint8_t> bytes = jpegWithExif(bitmap, exifOrientationBlock(orientation));
+        return WriteFileBytes(folder + "/" + name, QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                              qsizetype(bytes.size())));
+    };
+    ASSERT_TRUE(write("large.jpg", large, 1));
+    ASSERT_TRUE(write("turned.jpg", large, 6));
+    ASSERT_TRUE(write("small.jpg", small, 1));
+    FreeImage_Unload(large);
+    FreeImage_Unload(small);
+
+    const struct {
+        const char* name;
+        bool orientationSwitch;
+        QSize full;
+        QSize decodedAtMost;
+    } cases[] = {
+        {"large.jpg", true, {2400, 1600}, {1200, 800}},
+        {"turned.jpg", true, {1600, 2400}, {800, 1200}},
+        {"turned.jpg", false, {2400, 1600}, {1200, 800}},
+        {"small.jpg", true, {200, 150}, {200, 150}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.name) + (row.orientationSwitch ? " upright" : " as stored"));
+        HDRBatchLoadThread thread(folder + "/" + row.name, row.orientationSwitch);
+        thread.start();
+        ASSERT_TRUE(thread.wait(QDeadlineTimer(30000)));
+        FIBITMAP* bitmap = thread.takeBitmap();
+        ASSERT_NE(bitmap, nullptr);
+        const QSize decoded(int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)));
+        FreeImage_Unload(bitmap);
+        EXPECT_EQ(thread.fullSize(), row.full);
+        EXPECT_LE(decoded.width(), row.decodedAtMost.width());
+        EXPECT_LE(decoded.height(), row.decodedAtMost.height());
+        // Still four source pixels per preview side at least (a preview of 14400 pixels).
+        if (row.full.width() * row.full.height() > 16 * 14400) {
+            EXPECT_GE(decoded.width() * decoded.height(), 16 * 14400 * 9 / 10);
+        }
+        EXPECT_EQ(decoded.width() > decoded.height(), row.full.width() > row.full.height());
+    }
 }
