@@ -3172,6 +3172,153 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
 </context>
 <context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Zeigt nur Einträge, deren Bildpfad den Suchtext enthält.</source>
+        <translation>Zeigt nur Einträge, deren Bildpfad den Suchtext enthält.</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Zeigt die Bilder der History.</source>
+        <translation>Zeigt die Bilder der History.</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Zeigt die Projekte der History.</source>
+        <translation>Zeigt die Projekte der History.</translation>
+    </message>
+    <message>
+        <source>Zeigt nur Einträge der gewählten Anzahl letzter Tage.</source>
+        <translation>Zeigt nur Einträge der gewählten Anzahl letzter Tage.</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Letzte 7 Tage</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Letzte 30 Tage</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Letzte 90 Tage</source>
+        <translation>Letzte 90 Tage</translation>
+    </message>
+    <message>
+        <source>Letzte 365 Tage</source>
+        <translation>Letzte 365 Tage</translation>
+    </message>
+    <message>
+        <source>Alle Einträge</source>
+        <translation>Alle Einträge</translation>
+    </message>
+    <message>
+        <source>Zum ersten Eintrag</source>
+        <translation>Zum ersten Eintrag</translation>
+    </message>
+    <message>
+        <source>Drei Einträge zurück</source>
+        <translation>Drei Einträge zurück</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag zurück</source>
+        <translation>Ein Eintrag zurück</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag vor</source>
+        <translation>Ein Eintrag vor</translation>
+    </message>
+    <message>
+        <source>Drei Einträge vor</source>
+        <translation>Drei Einträge vor</translation>
+    </message>
+    <message>
+        <source>Zum letzten Eintrag</source>
+        <translation>Zum letzten Eintrag</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Läuft von selbst durch alle Einträge und zurück.</source>
+        <translation>Läuft von selbst durch alle Einträge und zurück.</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>History löschen</translation>
+    </message>
+    <message>
+        <source>Löscht alle Einträge der History.</source>
+        <translation>Löscht alle Einträge der History.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Schließt die History.</source>
+        <translation>Schließt die History.</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>keine Einträge gefunden</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Kameradaten</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>History löschen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Wollen Sie alle History Einträge endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>

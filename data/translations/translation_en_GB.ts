@@ -3172,6 +3172,153 @@ No edge matching: the image is used as it is.</translation>
     </message>
 </context>
 <context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Zeigt nur Einträge, deren Bildpfad den Suchtext enthält.</source>
+        <translation>Shows only entries with an image path that contains the search text.</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Zeigt die Bilder der History.</source>
+        <translation>Shows the images of the history.</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Zeigt die Projekte der History.</source>
+        <translation>Shows the projects of the history.</translation>
+    </message>
+    <message>
+        <source>Zeigt nur Einträge der gewählten Anzahl letzter Tage.</source>
+        <translation>Shows only the entries of the chosen number of recent days.</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Letzte 7 Tage</source>
+        <translation>Last 7 days</translation>
+    </message>
+    <message>
+        <source>Letzte 30 Tage</source>
+        <translation>Last 30 days</translation>
+    </message>
+    <message>
+        <source>Letzte 90 Tage</source>
+        <translation>Last 90 days</translation>
+    </message>
+    <message>
+        <source>Letzte 365 Tage</source>
+        <translation>Last 365 days</translation>
+    </message>
+    <message>
+        <source>Alle Einträge</source>
+        <translation>All entries</translation>
+    </message>
+    <message>
+        <source>Zum ersten Eintrag</source>
+        <translation>To the first entry</translation>
+    </message>
+    <message>
+        <source>Drei Einträge zurück</source>
+        <translation>Three entries back</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag zurück</source>
+        <translation>One entry back</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag vor</source>
+        <translation>One entry forward</translation>
+    </message>
+    <message>
+        <source>Drei Einträge vor</source>
+        <translation>Three entries forward</translation>
+    </message>
+    <message>
+        <source>Zum letzten Eintrag</source>
+        <translation>To the last entry</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Läuft von selbst durch alle Einträge und zurück.</source>
+        <translation>Runs through all entries and back by itself.</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>Löscht alle Einträge der History.</source>
+        <translation>Deletes all entries of the history.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Schließt die History.</source>
+        <translation>Closes the history.</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>no entries found</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Camera data</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Clear history?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Do you want to delete all history entries for good?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
