@@ -9,9 +9,9 @@
 
 #include "tests/common/EngineScreen.h"
 #include "tests/common/QtTestApp.h"
+#include "tests/common/SteppingClock.h"
 #include "tests/common/TempHome.h"
 #include "toolkit/GUI_Appearance.h"
-#include "toolkit/GUI_TimeSource.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -22,29 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-// A clock that moves on by a fixed step at every reading, so each measured
-// frame takes exactly that long.
-class HistorySteppingClock
-{
-public:
-    HistorySteppingClock()
-    {
-        GUI::SetTimeSource([this] {
-            const double now = m_now;
-            m_now += m_step;
-            return now;
-        });
-    }
-    ~HistorySteppingClock() { GUI::SetTimeSource({}); }
-    HistorySteppingClock(const HistorySteppingClock&) = delete;
-    HistorySteppingClock& operator=(const HistorySteppingClock&) = delete;
-    void SetStep(double ms) { m_step = ms; }
-
-private:
-    double m_now = 5000.0;
-    double m_step = 20.0;
-};
 
 class HistoryViewFixture : public ::testing::Test
 {

@@ -72,6 +72,8 @@ TEST_F(HistoryView, DaysBackAndSearchTextNarrowTheListsAndTheCaptionsCountThem)
                                 QVariant()));
     ASSERT_TRUE(WriteImageEntry(m_folder, "hist_d_old.ini", {"d:/photos/pic.jpg"}, today - 100));
     ASSERT_TRUE(WriteImageEntry(m_folder, "hist_e_noimages.ini", {}, today));
+    // A damaged day long before any other: the difference needs 64 bits.
+    ASSERT_TRUE(WriteImageEntry(m_folder, "hist_ea_damagedday.ini", {"d:/photos/img_7.jpg"}, -2147483647 - 1));
     ASSERT_TRUE(WriteEntry(m_folder + "hist_f_project.ini", {{"ProjectPath", "d:/p/first.zavaveRudizProject"},
                                                              {"Images", 1},
                                                              {"ImagePath_00000", "d:/photos/img_0009.jpg"},
@@ -82,7 +84,7 @@ TEST_F(HistoryView, DaysBackAndSearchTextNarrowTheListsAndTheCaptionsCountThem)
     Open();
     EXPECT_EQ(FileNames(m_view->m_slAllImageEntries),
               QStringList({"hist_a_today.ini", "hist_b_yesterday.ini", "hist_c_undated.ini", "hist_d_old.ini",
-                           "hist_e_noimages.ini"}));
+                           "hist_e_noimages.ini", "hist_ea_damagedday.ini"}));
     EXPECT_EQ(FileNames(m_view->m_slAllProjectEntries), QStringList({"hist_f_project.ini"}));
 
     const struct
@@ -235,7 +237,7 @@ TEST_F(HistoryView, TheHoveredEntryIsDescribedAndItsTitleFadesIn)
     ASSERT_TRUE(WriteEntry(m_folder + "hist_3.ini", {{"CameraData", "Camera X, 35 mm"}, {"Width", 0}}));
     ASSERT_TRUE(WriteEntry(m_folder + "hist_4.ini", {{"CameraData", "an UNKNOWN one"}}));
     Open();
-    HistorySteppingClock clock;
+    SteppingClock clock;
     clock.SetStep(40.0);
 
     RestAt(2.0f);
@@ -313,6 +315,8 @@ TEST_F(HistoryView, AnEmptyListSaysSoAndDrawsNoTimelineDot)
     ASSERT_TRUE(WriteImageEntry(m_folder, "hist_0.ini", {"d:/a.jpg"}, QVariant()));
     ASSERT_TRUE(WriteImageEntry(m_folder, "hist_1.ini", {"d:/b.jpg"}, QVariant()));
     ASSERT_TRUE(WriteImageEntry(m_folder, "hist_2.ini", {"d:/c.jpg"}, QVariant()));
+    ASSERT_TRUE(WriteEntry(m_folder + "hist_p.ini",
+                           {{"ProjectPath", "d:/p.zavaveRudizProject"}, {"Images", 1}, {"ImagePath_00000", "d:/a"}}));
     Open();
     const int line = int(0.98f * float(H()));
     auto whiteAroundTheLine = [&](const QImage& frame) {
@@ -331,8 +335,15 @@ TEST_F(HistoryView, AnEmptyListSaysSoAndDrawsNoTimelineDot)
     EXPECT_GT(whiteAroundTheLine(frame), 10);
     EXPECT_EQ(TextAt(0.45f), QString());
 
-    // The project list is empty.
+    // One project: no dot, and no message either.
     QTest::mouseClick(m_view->m_pProjectButton, Qt::LeftButton);
+    frame = Render();
+    EXPECT_TRUE(m_view->m_rectTimelineDot.isNull());
+    EXPECT_EQ(whiteAroundTheLine(frame), 0);
+    EXPECT_TRUE(m_view->m_vFrameTexts.empty());
+
+    // A search that finds no project empties the list.
+    TypeSearch(m_view->m_pSearchEdit, "nowhere");
     frame = Render();
     EXPECT_EQ(m_view->m_pProjectButton->text(), "Projekte (0)");
     ASSERT_EQ(m_view->m_vFrameTexts.size(), 1U);
@@ -340,7 +351,7 @@ TEST_F(HistoryView, AnEmptyListSaysSoAndDrawsNoTimelineDot)
     EXPECT_EQ(m_view->m_vFrameTexts[0].band, QRect(0, int(0.45f * float(H())), W(), int(0.1f * float(H()))));
     EXPECT_TRUE(m_view->m_rectTimelineDot.isNull());
     EXPECT_EQ(whiteAroundTheLine(frame), 0);
-    // Nothing of the image list is drawn: the row of the thumbnails is background.
+    // Nothing of the other list is drawn: the row of the thumbnails is background.
     const QRgb background = frame.pixel(3, CentreThumbnailPoint().y());
     for (int x = 0; x < W(); x += 7)
         ASSERT_EQ(frame.pixel(x, CentreThumbnailPoint().y()), background) << x;
