@@ -86,6 +86,9 @@ TEST_F(HistoryView, DaysBackAndSearchTextNarrowTheListsAndTheCaptionsCountThem)
               QStringList({"hist_a_today.ini", "hist_b_yesterday.ini", "hist_c_undated.ini", "hist_d_old.ini",
                            "hist_e_noimages.ini", "hist_ea_damagedday.ini"}));
     EXPECT_EQ(FileNames(m_view->m_slAllProjectEntries), QStringList({"hist_f_project.ini"}));
+    ASSERT_EQ(m_view->m_pDaysBackCombo->count(), 6);
+    for (int i = 0; i < m_view->m_pDaysBackCombo->count(); ++i)
+        EXPECT_FALSE(m_view->m_pDaysBackCombo->itemIcon(i).isNull()) << i;
 
     const struct
     {
