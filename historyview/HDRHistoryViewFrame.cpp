@@ -99,8 +99,8 @@ void HDRHistoryView::calcView()
 
             const int count = int(currentEntries().size());
             if (count == 0)
-                drawText(painter, tr("keine Einträge gefunden"), QRect(0, int(0.45f * float(H)), W, int(0.1f * float(H))),
-                         1.0f, 24);
+                drawText(painter, tr("keine Einträge gefunden"),
+                         QRect(0, int(0.45f * float(H)), W, int(0.1f * float(H))), 1.0f, 24);
             const int line = int(0.98f * float(H));
             painter.setOpacity(0.5);
             painter.setPen(QColor(255, 255, 255, 240));

@@ -125,9 +125,9 @@ TEST_F(HistoryView, TheListStartsAtItsLastEntryAndTheButtonsMoveTheTarget)
 {
     for (int i = 0; i < 10; ++i)
         ASSERT_TRUE(WriteImageEntry(m_folder, QString::asprintf("hist_%02d.ini", i), {"d:/a.jpg"}, QVariant()));
+    const Keys project = {{"ProjectPath", "d:/p.zavaveRudizProject"}, {"Images", 1}, {"ImagePath_00000", "d:/a"}};
     for (int i = 0; i < 2; ++i)
-        ASSERT_TRUE(WriteEntry(m_folder + QString::asprintf("hist_p%d.ini", i),
-                               {{"ProjectPath", "d:/p.zavaveRudizProject"}, {"Images", 1}, {"ImagePath_00000", "d:/a"}}));
+        ASSERT_TRUE(WriteEntry(m_folder + QString::asprintf("hist_p%d.ini", i), project));
     Open();
     EXPECT_FLOAT_EQ(m_view->m_ImagePosition.displayed, 8.75f);
     EXPECT_FLOAT_EQ(m_view->m_ImagePosition.target, 9.0f);
