@@ -31,20 +31,32 @@ QColor HistoryThemeColour(const char* placeholder)
     return colour;
 }
 
-// Rows 0 .. H/2 - 1 in colour a; the lower half runs from a towards b.
-void FillHistoryBackground(uint32_t* pixels, int width, int height, const QColor& a, const QColor& b)
+// The frame's background: rows 0 .. H/2 - 1 in colour a; the lower half runs
+// from a towards b, each channel in whole-number arithmetic.
+struct SHistoryBackground
 {
-    const int h2 = height / 2;
-    const int ar = a.red(), ag = a.green(), ab = a.blue();
-    const int dr = b.red() - ar, dg = b.green() - ag, db = b.blue() - ab;
-    for (int r = 0; r < height; ++r) {
+    uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    QColor a;
+    QColor b;
+};
+
+// One thread: the fill is bound by memory, and bands that wait for the pool
+// made the frame slower on a busy machine.
+void FillHistoryBackground(const SHistoryBackground& job)
+{
+    const int h2 = job.height / 2;
+    const int ar = job.a.red(), ag = job.a.green(), ab = job.a.blue();
+    const int dr = job.b.red() - ar, dg = job.b.green() - ag, db = job.b.blue() - ab;
+    for (int r = 0; r < job.height; ++r) {
         uint32_t value = 0xFF000000u | uint32_t(ar << 16) | uint32_t(ag << 8) | uint32_t(ab);
         if (r >= h2) {
             const int t = r - h2;
             value = 0xFF000000u | uint32_t((ar + t * dr / h2) << 16) | uint32_t((ag + t * dg / h2) << 8) |
                     uint32_t(ab + t * db / h2);
         }
-        std::fill(pixels + size_t(r) * size_t(width), pixels + size_t(r + 1) * size_t(width), value);
+        std::fill(job.pixels + size_t(r) * size_t(job.width), job.pixels + size_t(r + 1) * size_t(job.width), value);
     }
 }
 
@@ -87,8 +99,8 @@ void HDRHistoryView::calcView()
     m_vFrameTexts.clear();
     m_rectTimelineDot = QRect();
     if (pixels) {
-        FillHistoryBackground(pixels, W, H, HistoryThemeColour("STYLE_BACKGROUND"),
-                              HistoryThemeColour("STYLE_BACKGROUND+6"));
+        FillHistoryBackground(
+            {pixels, W, H, HistoryThemeColour("STYLE_BACKGROUND"), HistoryThemeColour("STYLE_BACKGROUND+6")});
         QImage frame(reinterpret_cast<uchar*>(pixels), W, H, W * 4, QImage::Format_RGB32);
         {
             QPainter painter(&frame);

@@ -11,12 +11,14 @@
 #include "tests/common/MessageBoxFacts.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_LineEdit.h"
+#include "toolkit/GUI_StyleColors.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace HistoryFixture;
@@ -358,6 +360,32 @@ TEST_F(HistoryView, AnEmptyListSaysSoAndDrawsNoTimelineDot)
     const QRgb background = frame.pixel(3, CentreThumbnailPoint().y());
     for (int x = 0; x < W(); x += 7)
         ASSERT_EQ(frame.pixel(x, CentreThumbnailPoint().y()), background) << x;
+}
+
+TEST_F(HistoryView, TheBackgroundRunsFromTheThemeBackgroundTowardsItsSixthShadeInTheLowerHalf)
+{
+    QColor a;
+    QColor b;
+    ASSERT_TRUE(GUI::StylePlaceholderColor("STYLE_BACKGROUND", a));
+    ASSERT_TRUE(GUI::StylePlaceholderColor("STYLE_BACKGROUND+6", b));
+    ASSERT_NE(a, b);
+    for (const QSize size : {QSize(560, 315), QSize(480, 191), QSize(1400, 788)}) {
+        Open(size);
+        const QImage frame = Render();
+        const int h2 = H() / 2;
+        const int line = int(0.98f * float(H()));
+        for (int r = 0; r < H(); ++r) {
+            if (r == line)
+                continue;
+            const int t = std::max(0, r - h2);
+            const QRgb expected = qRgb(a.red() + t * (b.red() - a.red()) / h2,
+                                       a.green() + t * (b.green() - a.green()) / h2,
+                                       a.blue() + t * (b.blue() - a.blue()) / h2);
+            ASSERT_EQ(frame.pixel(0, r), expected) << size.height() << " row " << r;
+            ASSERT_EQ(frame.pixel(W() - 1, r), expected) << size.height() << " row " << r;
+        }
+        m_view.reset();
+    }
 }
 
 TEST_F(HistoryView, TheCacheFillsFreeSlotsThenReusesThemInTurn)
