@@ -146,6 +146,22 @@ public:
     // The ten widgets the hidden interface remembers, in their fixed order.
     std::array<QWidget*, 10> interfaceWidgets() const;
     const QString& userFolder() const { return m_strUserFolder; }
+
+    // ---- the history (historyview/) ----
+    // The per-user folder + "History/".
+    QString historyFolder() const;
+    // The readers of one entry file (a full path), each opening it anew; an
+    // absent file or key gives the key's default.
+    static QString historyEntryAdded(const QString& path);
+    static int historyEntryImageCount(const QString& path);
+    static int historyEntryDayNumber(const QString& path);
+    static QString historyEntryCameraData(const QString& path);
+    static int historyEntryWidth(const QString& path);
+    static int historyEntryHeight(const QString& path);
+    static QString historyEntryProjectPath(const QString& path);
+    static QStringList historyEntryImagePaths(const QString& path);
+    // Deletes the entries of the history folder and their thumbnails.
+    void clearHistory();
     // The home page address with the language's code in it; empty while the
     // build setting is empty.
     QString homepageUrl() const;

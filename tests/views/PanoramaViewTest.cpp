@@ -13,6 +13,7 @@
 #include "tests/common/TempHome.h"
 #include "tests/mainwindow/MainRoadFixture.h"
 #include "tests/common/ModalRun.h"
+#include "tests/common/SteppingClock.h"
 #include "toolkit/GUI_Appearance.h"
 #include "toolkit/GUI_TimeSource.h"
 
@@ -36,29 +37,6 @@
 namespace {
 
 constexpr float kHalfPi = 1.57079632679489661923f;
-
-// A clock that moves on by a fixed step at every reading, so each measured
-// frame takes exactly that long.
-class SteppingClock
-{
-public:
-    SteppingClock()
-    {
-        GUI::SetTimeSource([this] {
-            const double now = m_now;
-            m_now += m_step;
-            return now;
-        });
-    }
-    ~SteppingClock() { GUI::SetTimeSource({}); }
-    SteppingClock(const SteppingClock&) = delete;
-    SteppingClock& operator=(const SteppingClock&) = delete;
-    void SetStep(double ms) { m_step = ms; }
-
-private:
-    double m_now = 5000.0;
-    double m_step = 1.0;
-};
 
 bool IdleState(const HDRPanoramaView& v)
 {
