@@ -220,17 +220,3 @@ void HDRMainWindow::takeRawDevelopmentOptions()
     if (m_pExposureSeries && m_pRawDevelopmentWindow)
         m_pExposureSeries->SetOptions(m_pRawDevelopmentWindow->currentOptions());
 }
-
-void HDRMainWindow::loadAndStackImages()
-{
-    if (isFilterPlugin()) {
-        showFilterPluginModeInfo(1);
-        return;
-    }
-    if (m_pExposureSeries && !newProject())
-        return;
-    // Stacking of calibration frames arrives with the stacking window; the
-    // alignment size it changes is kept as it was.
-    const int mtbSize = MP_UI_GetAlignMTBSize();
-    MP_UI_SetAlignMTBSize(mtbSize);
-}
