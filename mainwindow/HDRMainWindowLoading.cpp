@@ -13,6 +13,7 @@
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/HDRProgressThread.h"
+#include "views/CCompareDockWidget.h"
 #include "views/HDROperatorDockWidget.h"
 
 #include "engine/core/MP_State.h"
@@ -219,4 +220,24 @@ void HDRMainWindow::takeRawDevelopmentOptions()
 {
     if (m_pExposureSeries && m_pRawDevelopmentWindow)
         m_pExposureSeries->SetOptions(m_pRawDevelopmentWindow->currentOptions());
+}
+
+void HDRMainWindow::loadAndStackImages()
+{
+    if (isFilterPlugin()) {
+        showFilterPluginModeInfo(1);
+        return;
+    }
+    if (m_pExposureSeries) {
+        if (m_pCompareDock)
+            m_pCompareDock->SetUpdateLocked(true, false);
+        const bool reset = resetProject();
+        if (m_pCompareDock)
+            m_pCompareDock->SetUpdateLocked(false, false);
+        if (!reset)
+            return;
+    }
+    const int mtbSize = MP_UI_GetAlignMTBSize();
+    stackImages();
+    MP_UI_SetAlignMTBSize(mtbSize);
 }
