@@ -408,6 +408,8 @@ TEST_F(StackingRun, AWrittenMasterRemembersItsFormatAndAFailedOneDoesNot)
         {"/m.bmp", 5u},                // no row: the key stays
         {"/fehlt/gibt/es/m.png", 5u}, // not written: the key stays
         {"", 5u},                      // cancelled
+        // A name without an ending takes the preselected filter's first one.
+        {"/ohne", 5u},
     };
     for (const auto& c : cases) {
         const QString path = *c.name ? m_work + c.name : QString();
@@ -416,6 +418,7 @@ TEST_F(StackingRun, AWrittenMasterRemembersItsFormatAndAFailedOneDoesNot)
         EXPECT_EQ(StoredStackFormat().toUInt(), c.stored.toUInt()) << c.name;
     }
     EXPECT_TRUE(QFile::exists(m_work + "/m.tif")); // ".tif32" is written as a 32-bit ".tif"
+    EXPECT_TRUE(QFile::exists(m_work + "/ohne.tif"));
 }
 
 TEST_F(StackingRun, TheOptionsFoldersKeepTheLastDialogFolder)
@@ -602,6 +605,32 @@ TEST_F(StackingRun, AFrameWithoutMemoryIsLeftOut)
     EXPECT_TRUE(save->startPath.endsWith("/k1_plus_1_Masterdark"));
     int w = 0, h = 0;
     EXPECT_EQ(ReadFrame(m_work + "/k.tiff", &w, &h), Frame(8u * 8u * 3u, 200));
+}
+
+TEST_F(StackingRun, AFrameOfAPixelTypeTheConverterRefusesIsLeftOut)
+{
+    // A 32-bit integer grey TIFF loads, but no RGB48 conversion takes it.
+    const QString wide = m_work + "/b_int.tif";
+    FIBITMAP* b = FreeImage_AllocateT(FIT_UINT32, 8, 8);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, b, QFile::encodeName(wide).constData(), 0));
+    FreeImage_Unload(b);
+    const QStringList files = {Flat("a_ok.png", 8, 8, 1200), wide};
+    const SStackOutcome run = Stack("Darkframes", files, m_work + "/int.tiff");
+    const GUI::SDialogRequest* save = run.request(GUI::EDialogKind::SaveFile);
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->startPath.endsWith("/a_ok_plus_0_Masterdark")) << save->startPath.toStdString();
+    // Both frames loaded and reached the conversion; one was summed.
+    const auto occurrences = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = run.out.find(what); at != std::string::npos; at = run.out.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(occurrences("convert to buffer"), 2u);
+    EXPECT_EQ(occurrences("Add to Stack: "), 1u);
+    int w = 0, h = 0;
+    EXPECT_EQ(ReadFrame(m_work + "/int.tiff", &w, &h), Frame(8u * 8u * 3u, 1200));
 }
 
 TEST_F(StackingRun, DamagedFramesOnlyStackNothingAndSaveNothing)

@@ -158,6 +158,21 @@ TEST_F(StackRegistration, AMuchBrighterFrameIsDarkenedToTheReferenceMean)
     EXPECT_LE(count, 11u); // ten values and the dot of the name
 }
 
+TEST_F(StackRegistration, FramesSmallerThanTheReducedCopyAreMatched)
+{
+    // The reduced copy has at least 32 pixels a side: more than these frames.
+    const int w = 16, h = 12;
+    Frame reference = StackTexture(w, h, 10000, 30000);
+    Frame frame = StackTexture(w, h, 14000, 36000, 3);
+    CStackRegistration reg(1, 0.5f, 0.5f, 0);
+    Printed([&] {
+        reg.matchLuminance(reference.data(), w, h, true, "ref");
+        reg.matchLuminance(frame.data(), w, h, false, "small");
+    });
+    EXPECT_LT(reg.lastExposureSetting(), 0.5f);
+    EXPECT_NEAR(MP_GetAverageLuminanceFull(float(w), float(h), frame.data()), reg.referenceLuminance, 0.02f);
+}
+
 TEST_F(StackRegistration, TheReferenceIsStackedExactlyAsItsLuminanceMatchLeftIt)
 {
     // Deep shadows and bright highlights: a re-exposure there and back would
