@@ -312,6 +312,10 @@ public:
     // start state; false when the user kept the work.
     bool resetProject();
     bool newProject();
+    // The stacking run: asks for the frame kind and the frames, averages them
+    // (light frames registered to the first one) into a master frame and
+    // offers it for saving. Run by the slot loadAndStackImages.
+    void stackImages();
     // The exposure-series editing state: edit mode 1, the series shown.
     void editExposureLatitude();
 

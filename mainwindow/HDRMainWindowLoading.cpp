@@ -13,6 +13,7 @@
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/HDRProgressThread.h"
+#include "views/CCompareDockWidget.h"
 #include "views/HDROperatorDockWidget.h"
 
 #include "engine/core/MP_State.h"
@@ -227,10 +228,16 @@ void HDRMainWindow::loadAndStackImages()
         showFilterPluginModeInfo(1);
         return;
     }
-    if (m_pExposureSeries && !newProject())
-        return;
-    // Stacking of calibration frames arrives with the stacking window; the
-    // alignment size it changes is kept as it was.
+    if (m_pExposureSeries) {
+        if (m_pCompareDock)
+            m_pCompareDock->SetUpdateLocked(true, false);
+        const bool reset = resetProject();
+        if (m_pCompareDock)
+            m_pCompareDock->SetUpdateLocked(false, false);
+        if (!reset)
+            return;
+    }
     const int mtbSize = MP_UI_GetAlignMTBSize();
+    stackImages();
     MP_UI_SetAlignMTBSize(mtbSize);
 }

@@ -4,6 +4,7 @@
 // window on step 4.
 #include "HDRMainWindow.h"
 #include "DialogStartFolder.h"
+#include "SavedFormats.h"
 
 #include "app/HDRLastSettings.h"
 #include "app/HDROptionsWindow.h"
@@ -32,40 +33,6 @@
 
 namespace {
 constexpr int kResultSaveStep = 4;
-
-// The last-format index by the saved path's extension, in the order the end
-// of the lower-cased path is compared; -1 for none.
-struct SSavedFormat
-{
-    const char* extension;
-    const char* description;
-};
-const SSavedFormat kSavedFormats[] = {
-    {".tif", "TIF 8-Bit (*.tif)"},
-    {".jpg", "Jpeg 8-Bit (*.jpg)"},
-    {".tiff", "TIFF 16-Bit (*.tiff)"},
-    {".hdr", "Radiance RGBE (*.hdr)"},
-    {".exr", "Open EXR (*.exr)"},
-    {".tif32", "TIFF 32-Bit (*.tif32 *.tif)"},
-    {".pfm", "Portable Floatmap 32-Bit (*.pfm)"},
-    {".png", "PNG 16-Bit (*.png)"},
-    {".jp2", "Jpeg 16-Bit (*.jp2)"},
-    {".ppm", "PPM 16-Bit (*.ppm)"},
-};
-
-int SavedFormatIndex(const QString& path)
-{
-    const QString lower = path.toLower();
-    for (size_t i = 0; i < std::size(kSavedFormats); ++i)
-        if (lower.endsWith(QLatin1String(kSavedFormats[i].extension)))
-            return int(i);
-    return -1;
-}
-
-QString LastSaveFormatFile()
-{
-    return HDRLastSettings::userFolder() + "lastsaveformat.ini";
-}
 
 unsigned ReadLastSavedFormat()
 {
@@ -143,8 +110,7 @@ bool HDRMainWindow::saveResultImage(const QString& FilePath, bool bSendTo)
     QString path = FilePath;
     if (path.isEmpty()) {
         const unsigned last = ReadLastSavedFormat();
-        const QString preselected =
-            last < std::size(kSavedFormats) ? QString::fromLatin1(kSavedFormats[last].description) : QString();
+        const QString preselected = SavedFormatFilter(last);
         path = askSavePath(tr("Ergebnisbild speichern"), m_strSaveFileFilter, preselected, QString(), false,
                            !bSendTo);
     }

@@ -181,7 +181,7 @@ void CAlignmentThread::run()
     case eMAP_ROWS: MP_CalcMergeWeightRows(m_pRecord, m_iFirstRow, m_iEndRow, m_iFlag); break;
     case eLOAD_BITMAP: {
         float luminance = -1.0f;
-        m_pBitmap = LoadImageToFiBitmap(QString(m_sPath), &luminance);
+        m_pBitmap = LoadImageToFiBitmap(QString(m_sPath), &luminance, m_LoadOptions);
         m_fRawPreviewLuminance = luminance;
         break;
     }

@@ -4,6 +4,7 @@
 // and the creator reads m_iResult and the out fields back.
 
 #include "engine/core/MP_Params.h"
+#include "model/SExposureOptions.h"
 
 #include <FreeImage.h>
 #include <QString>
@@ -136,6 +137,8 @@ public:
     float m_fRawPreviewLuminance = 0.0f;
     FIBITMAP* m_pBitmap = nullptr;
     QString m_sPath;
+    // The choices eLOAD_BITMAP loads with (RAW preview luminance, orientation).
+    SExposureOptions m_LoadOptions;
     int m_iBytesPerPixel = 0;
 
 protected:
