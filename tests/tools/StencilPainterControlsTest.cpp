@@ -211,6 +211,46 @@ TEST_F(StencilPainterWindow, ChoosingAnotherQualityMovesNoSource)
     EXPECT_EQ(painter->Quality(), int(CStencilPainter::eEXCELLENT));
 }
 
+TEST_F(StencilPainterWindow, TheResetRestoresTheSwitchesAndTheTemplateButKeepsTheQuality)
+{
+    Run([this] {
+        Click(Controls().showVariation);
+        Click(Controls().stencilsActive);
+        Click(Controls().showSources);
+        Key(Controls().variation->innerSlider(), Qt::Key_End);
+        Click(Controls().newStencil);
+        Key(Controls().newSize->Bar(), Qt::Key_End);
+        Controls().quality->setFocus();
+        Key(Controls().quality, Qt::Key_Up);
+        ASSERT_TRUE(painter->ShowVariation());
+        ASSERT_FALSE(painter->StencilsActive());
+        ASSERT_TRUE(painter->ShowSources());
+        ASSERT_FLOAT_EQ(painter->VariationIntensity(), 1.0f);
+        ASSERT_FLOAT_EQ(painter->TemplateRadius(), 0.05f);
+        ASSERT_EQ(painter->Quality(), int(CStencilPainter::eFAST));
+        // The main window's project reset closes the painter under control.
+        painter->CloseControlled();
+    });
+    painter->Reset();
+    EXPECT_FALSE(painter->ShowVariation());
+    EXPECT_TRUE(painter->StencilsActive());
+    EXPECT_FALSE(painter->ShowSources());
+    EXPECT_FALSE(painter->NewStencilMode());
+    EXPECT_FALSE(Controls().showVariation->isChecked());
+    EXPECT_TRUE(Controls().stencilsActive->isChecked());
+    EXPECT_FALSE(Controls().showSources->isChecked());
+    EXPECT_FALSE(Controls().newStencil->isChecked());
+    EXPECT_FLOAT_EQ(painter->VariationIntensity(), 0.5f);
+    EXPECT_FLOAT_EQ(painter->TemplateRadius(), 0.025f);
+    EXPECT_EQ(painter->Quality(), int(CStencilPainter::eFAST));
+    // The next stencil is made from the restored template.
+    Run([this] {
+        PlaceStencil(0.5, 0.5);
+        ASSERT_EQ(Stencils().StencilCount(), 1);
+        EXPECT_FLOAT_EQ(Stencil(0).m_fRadius, 0.025f);
+    });
+}
+
 TEST_F(StencilPainterWindow, TheViewShowsTheStencilsOnlyWhenActiveAndTheOverviewNever)
 {
     Run([this] {
