@@ -1,55 +1,13 @@
 // The stencil painter window offscreen: its modal run on an image, the buffers
 // of a run, the display images rebuilt only after changes, and the stencils
 // kept from one opening to the next until the reset.
-#include "tools/stencil/CStencilPainter.h"
-#include "tools/stencil/CStencilLabel.h"
+#include "tests/tools/StencilPainterFixture.h"
 
 #include "tests/common/CoutCapture.h"
-#include "tests/common/EngineScreen.h"
-#include "tests/common/ModalRun.h"
-#include "tests/common/QtTestApp.h"
-#include "tests/common/TempHome.h"
-#include "tests/common/WidgetInput.h"
 
 #include <QPushButton>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <vector>
 
 namespace {
-
-class StencilPainterWindow : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        EnsureQtApp();
-        image.resize(size_t(kWidth) * kHeight * 3);
-        for (size_t i = 0; i < image.size(); ++i)
-            image[i] = uint16_t((i * 37 + (i / 300) * 911) % 50000);
-        painter = std::make_unique<CStencilPainter>(nullptr);
-    }
-    // Runs the painter on the image; `during` acts inside the run, and
-    // `close` ends it (the run rejects what is left open).
-    bool Run(const std::function<void()>& during = {}, int width = kWidth, int height = kHeight,
-             uint16_t* data = nullptr)
-    {
-        bool result = false;
-        uint16_t* pixels = data ? data : image.data();
-        RunWhileModal(painter.get(), [&] { result = painter->Show(pixels, width, height); }, during);
-        return result;
-    }
-
-    static constexpr int kWidth = 300, kHeight = 200;
-    TempHome home;
-    EngineScreen engine;
-    std::vector<uint16_t> image;
-    std::unique_ptr<CStencilPainter> painter;
-};
 
 struct ShowCase
 {

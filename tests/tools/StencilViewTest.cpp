@@ -84,6 +84,25 @@ TEST(StencilViewZoom, SliderFractionRoundTripsAndClamps)
     EXPECT_EQ(StencilView::FractionFromZoom(MakeView(900, 600, 30, 20), 1.0f), 0.0);
 }
 
+TEST(StencilViewSizeSlider, FractionAndRadiusMapBothWaysWithinTheirLimits)
+{
+    struct Case
+    {
+        float fraction;
+        float radius;
+    };
+    // 0.009 + 0.041 f; values beyond the limits are clamped on both sides.
+    const Case cases[] = {{0.0f, 0.009f}, {0.5f, 0.0295f}, {1.0f, 0.05f}, {16.0f / 41.0f, 0.025f}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(StencilView::RadiusFromFraction(c.fraction), c.radius, 1e-6) << c.fraction;
+        EXPECT_NEAR(StencilView::FractionFromRadius(c.radius), c.fraction, 1e-6) << c.radius;
+    }
+    EXPECT_FLOAT_EQ(StencilView::RadiusFromFraction(-0.5f), 0.009f);
+    EXPECT_FLOAT_EQ(StencilView::RadiusFromFraction(1.5f), 0.05f);
+    EXPECT_FLOAT_EQ(StencilView::FractionFromRadius(0.001f), 0.0f);
+    EXPECT_FLOAT_EQ(StencilView::FractionFromRadius(0.2f), 1.0f);
+}
+
 TEST(StencilViewPlacement, ImageIsCentredWhenSmallerAndFollowsTheCentreWhenLarger)
 {
     SStencilViewState view = MakeView(900, 600, 3000, 2000);

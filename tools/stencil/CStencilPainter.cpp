@@ -1,5 +1,8 @@
 #include "CStencilPainter.h"
 
+#include "toolkit/GUI_CSlider.h"
+#include "toolkit/GUI_OpacityWidgets.h"
+#include "toolkit/GUI_Screen.h"
 #include "tools/stencil/CStencilLabel.h"
 #include "tools/stencil/CStencilPainterRadarLabel.h"
 
@@ -8,7 +11,10 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 // Offsets of OnMoveStencil in image pixels, by index.
@@ -32,29 +38,19 @@ CStencilPainter::CStencilPainter(QWidget* parent) : GUI::CDialog(parent)
     m_pView = new CStencilLabel(this, this);
     m_pView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pOverview = new CStencilPainterRadarLabel(this, m_pView, this);
-    m_pFinishButton = new QPushButton(tr("Beenden"), this);
 
-    auto* column = new QVBoxLayout;
-    column->addWidget(m_pOverview);
-    column->addStretch(1);
-    column->addWidget(m_pFinishButton);
     auto* viewColumn = new QVBoxLayout;
     viewColumn->addWidget(m_pView);
     auto* layout = new QHBoxLayout(this);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addLayout(viewColumn, 1);
     layout->addSpacing(3);
-    layout->addLayout(column);
-    const int overviewWidth = 4 * 76;
-    m_pOverview->setFixedSize(overviewWidth, qRound(double(m_iWindowHeight) / m_iWindowWidth * overviewWidth));
+    layout->addLayout(BuildControls(GUI::ScaleToScreen(40, 1.0f) + 4 * GUI::ScaleToScreen(76, 1.0f)));
 
-    connect(m_pOverview, &CStencilPainterRadarLabel::SigSetZoomCenter, m_pView, &CStencilLabel::OnSetZoomCenter);
-    connect(m_pOverview, &CStencilPainterRadarLabel::SigWheel, m_pView, &CStencilLabel::OnWheel);
     connect(m_pView, &CStencilLabel::SigUpdate, this, &CStencilPainter::OnUpdate);
     connect(m_pView, &CStencilLabel::SigSetNewStencil, this, &CStencilPainter::OnSetNewStencil, Qt::DirectConnection);
     connect(m_pView, &CStencilLabel::SigToggleBestMatch, this, &CStencilPainter::OnToggleBestMatch);
     connect(m_pView, &CStencilLabel::SigCreatePixmap, this, &CStencilPainter::OnCreatePixmap, Qt::DirectConnection);
-    connect(m_pFinishButton, &QPushButton::clicked, this, &CStencilPainter::OnFinish);
     Reset();
 }
 
@@ -69,9 +65,21 @@ void CStencilPainter::Reset()
     m_bShowVariation = false;
     m_bStencilsActive = true;
     m_bShowSources = false;
+    for (auto [button, checked] : {std::pair{m_Controls.showVariation, false}, std::pair{m_Controls.stencilsActive, true},
+                                   std::pair{m_Controls.showSources, false}}) {
+        const QSignalBlocker silent(button);
+        button->setChecked(checked);
+    }
     m_pView->ResetView();
     m_bRecreateImages = true;
+    LeaveNewStencilMode();
+}
+
+void CStencilPainter::LeaveNewStencilMode()
+{
     m_bNewStencilMode = false;
+    const QSignalBlocker silent(m_Controls.newStencil);
+    m_Controls.newStencil->setChecked(false);
 }
 
 SStencilImage CStencilPainter::Image() const
@@ -83,8 +91,9 @@ void CStencilPainter::showEvent(QShowEvent* event)
 {
     m_pView->ResetView();
     m_bRecreateImages = true;
-    m_bNewStencilMode = false;
+    LeaveNewStencilMode();
     m_pView->InitialZoom();
+    m_Controls.zoom->SetDefaultFraction(float(m_pView->ZoomFraction()));
     UpdateAll();
     setFocus();
     GUI::CDialog::showEvent(event);
@@ -114,6 +123,7 @@ void CStencilPainter::UpdateAll()
     m_pView->update();
     m_pOverview->UpdateView();
     m_pOverview->update();
+    UpdateControls();
 }
 
 void CStencilPainter::SetAutoSource(bool toggle)
@@ -134,12 +144,9 @@ void CStencilPainter::OnUpdate() { UpdateAll(); }
 
 void CStencilPainter::OnSetNewStencil(bool bState)
 {
-    if (bState)
-        for (int i = 0; i < CStencilList::kSlots; ++i)
-            if (SStencil* s = m_pView->Stencils().Slot(i); s && s->m_bActive)
-                s->m_pTargetHandle->m_bSelected = s->m_pSourceHandle->m_bSelected = false;
     m_bNewStencilMode = bState;
-    UpdateAll();
+    // A change of the button runs OnNewStencil.
+    m_Controls.newStencil->setChecked(bState);
 }
 
 void CStencilPainter::OnCreatePixmap() { m_bRecreateImages = true; }
@@ -149,8 +156,6 @@ void CStencilPainter::OnToggleBestMatch()
     SetAutoSource(true);
     UpdateAll();
 }
-
-void CStencilPainter::OnFinish() { accept(); }
 
 void CStencilPainter::OnSelectOther(int iMode)
 {

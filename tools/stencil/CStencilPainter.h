@@ -13,7 +13,41 @@
 
 class CStencilLabel;
 class CStencilPainterRadarLabel;
+class HDRSlider;
+class QGroupBox;
 class QPushButton;
+class QVBoxLayout;
+namespace GUI {
+class CComboBox;
+class CGlobalSectionFrame;
+class COpacityGroupBox;
+class COpacityPushButton;
+class CSlider;
+} // namespace GUI
+
+// The controls of the painter's column, top to bottom.
+struct SStencilPainterControls
+{
+    QGroupBox* general = nullptr;
+    GUI::CSlider* zoom = nullptr;
+    QPushButton* showVariation = nullptr;
+    HDRSlider* variation = nullptr;
+    QPushButton* stencilsActive = nullptr;
+    QPushButton* showSources = nullptr;
+    GUI::COpacityGroupBox* parameters = nullptr;
+    GUI::CComboBox* quality = nullptr;
+    GUI::COpacityGroupBox* stencils = nullptr;
+    GUI::COpacityPushButton* newStencil = nullptr;
+    GUI::CSlider* newSize = nullptr;
+    GUI::COpacityPushButton* recalcAll = nullptr;
+    GUI::COpacityPushButton* deleteAll = nullptr;
+    GUI::COpacityGroupBox* selected = nullptr;
+    GUI::CSlider* size = nullptr;
+    GUI::COpacityPushButton* bestMatch = nullptr;
+    GUI::COpacityPushButton* deleteSelected = nullptr;
+    GUI::CGlobalSectionFrame* finishFrame = nullptr;
+    QPushButton* finish = nullptr;
+};
 
 class CStencilPainter : public GUI::CDialog, public CStencilViewOwner
 {
@@ -46,7 +80,11 @@ public:
 
     CStencilLabel* View() const { return m_pView; }
     CStencilPainterRadarLabel* Overview() const { return m_pOverview; }
-    QPushButton* FinishButton() const { return m_pFinishButton; }
+    const SStencilPainterControls& Controls() const { return m_Controls; }
+    QPushButton* FinishButton() const { return m_Controls.finish; }
+    bool ShowVariation() const { return m_bShowVariation; }
+    bool StencilsActive() const { return m_bStencilsActive; }
+    float VariationIntensity() const { return m_fVariationIntensity; }
     // How often the display images were rebuilt (each rebuild does both).
     int DisplayRebuilds() const { return m_iDisplayRebuilds; }
     bool HasBuffers() const;
@@ -61,15 +99,40 @@ private slots:
     void OnSetNewStencil(bool bState);
     void OnCreatePixmap();
     void OnToggleBestMatch();
+    void OnZoomUpdated();
+    void OnEnableVariation(bool bState);
+    void OnVariationIntensityUpdated();
+    void OnEnableStencils(bool bState);
+    void OnShowSources(bool bState);
+    void OnRecalcAll();
+    void OnDeleteAll();
+    void OnNewStencil(bool bState);
+    void OnNewSizeUpdated();
+    void OnSizeUpdated();
+    void OnSizeUpdateFinished();
+    void OnBestMatch();
+    void OnDeleteSelected();
     void OnFinish();
     void OnSelectOther(int iMode);
     void OnMoveStencil(int iIdx);
+    void OnSizePlus();
+    void OnSizeMinus();
+    void OnQualitySelected(int iIdx);
 
 private:
+    // The control column and its connections (CStencilPainterControls.cpp).
+    QVBoxLayout* BuildControls(int columnWidth);
+    void BuildGeneralGroup(int columnWidth, int innerWidth);
+    void BuildStencilGroups(int columnWidth, int innerWidth);
+    void UpdateControls();
+
     void AllocateBuffers(int width, int height);
     void ReleaseBuffers();
     void UpdateAll();
+    void ResizeSelected(bool finished);
     void SetAutoSource(bool toggle);
+    // New-stencil mode off and its button unchecked without running OnNewStencil.
+    void LeaveNewStencilMode();
 
     int m_iWindowWidth = 0;
     int m_iWindowHeight = 0;
@@ -89,6 +152,6 @@ private:
     QImage m_DisplayImage;
     CStencilLabel* m_pView = nullptr;
     CStencilPainterRadarLabel* m_pOverview = nullptr;
-    QPushButton* m_pFinishButton = nullptr;
+    SStencilPainterControls m_Controls;
     int m_iDisplayRebuilds = 0;
 };

@@ -203,3 +203,15 @@ bool OverviewDrawsFrame(const QRectF& mappedVisible)
 }
 
 } // namespace StencilView
+
+float StencilView::RadiusFromFraction(float fraction)
+{
+    const double f = std::clamp(double(fraction), 0.0, 1.0);
+    return float(std::clamp(kSmallestRadius + (kLargestRadius - kSmallestRadius) * f, kSmallestRadius, kLargestRadius));
+}
+
+float StencilView::FractionFromRadius(float radius)
+{
+    const double r = std::clamp(double(radius), kSmallestRadius, kLargestRadius);
+    return float(std::clamp((r - kSmallestRadius) / (kLargestRadius - kSmallestRadius), 0.0, 1.0));
+}

@@ -32,6 +32,13 @@ inline constexpr double kMinEditablePixels = 6.0;
 inline constexpr double kSmallestRadius = 0.009;
 inline constexpr double kZoomStep = 1.1;
 
+// The stencil size sliders: a fraction f stands for the radius
+// 0.009 + 0.041 f (fraction clamped to 0..1), a radius is shown as the
+// fraction of its value clamped to 0.009..0.05.
+inline constexpr double kLargestRadius = 0.05;
+float RadiusFromFraction(float fraction);
+float FractionFromRadius(float radius);
+
 // True when L has a size and the image is not empty.
 bool HasImage(const SStencilViewState& view);
 // max(1, 10 W / L.w, 10 H / L.h): at most ten screen pixels per image pixel.
