@@ -31,7 +31,7 @@ bool spReserve(SPWorkBuffer& b, size_t bytes)
     std::free(b.data);
     b.data = nullptr;
     b.capacity = 0;
-    void* block = spAllocator ? spAllocator(bytes) : std::malloc(bytes);
+    void* block = MP_SPAllocate(bytes);
     if (!block)
         return false;
     b.data = block;
@@ -167,6 +167,11 @@ void MP_SPReleaseEffectBuffers()
 void MP_SPSetEffectAllocator(MP_SPAllocator allocator)
 {
     spAllocator = allocator;
+}
+
+void* MP_SPAllocate(size_t bytes)
+{
+    return spAllocator ? spAllocator(bytes) : std::malloc(bytes);
 }
 
 bool MP_SPPrepareBlurredSource(const SSePa_EffectJob* job, const MP_SPRect& rect, uint16_t* scratch,

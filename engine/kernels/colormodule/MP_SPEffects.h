@@ -23,6 +23,8 @@ void MP_SPReleaseEffectBuffers();
 // A buffer obtained this way is released with free().
 using MP_SPAllocator = void* (*)(size_t bytes);
 void MP_SPSetEffectAllocator(MP_SPAllocator allocator);
+// A block from that allocator (the texture relief's wrap table takes its own).
+void* MP_SPAllocate(size_t bytes);
 
 // The scratch map's luminance plane of effect n (Sharpen: unblurred with
 // margin 1; Details, Details_Neg, Beauty: blurred with margin k) made from the
