@@ -497,3 +497,23 @@ TEST_F(PainterEffects, AFailedBlurSkipsItsEffect)
     EXPECT_EQ(code, MP_SUCCESS);
     EXPECT_EQ(s.result, contrastOnly);
 }
+
+// A stop request is reported as such, never as success, and the destination
+// outside the square keeps every bit.
+TEST_F(PainterEffects, AStopRequestIsReportedAsAborted)
+{
+    PainterScene s(30, 20, 30, 20, 20);
+    s.setEffect(MP_SP_DETAILS, s.makeMask(65535), 1.0f);
+    s.setBrush(10, 10, 4);
+    const auto before = s.result;
+    MP_UI_SetAbort(1);
+    const int code = MP_UI_CalcSPEffects(&s.job, 1);
+    MP_UI_SetAbort(0);
+    EXPECT_EQ(code, MP_ABORTED);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            if (x < 6 || x >= 14 || y < 6 || y >= 14) {
+                const size_t i = (size_t(y) * 30 + size_t(x)) * 3;
+                ASSERT_EQ(std::memcmp(&s.result[i], &before[i], 6), 0);
+            }
+}

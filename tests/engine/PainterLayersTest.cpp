@@ -479,3 +479,30 @@ TEST_F(PainterLayers, AFailedReliefBlurSkipsTheTextureLayers)
     EXPECT_EQ(MP_UI_CalcSPEffects(&s.job, 9), MP_SUCCESS);
     EXPECT_EQ(s.result, contrastOnly);
 }
+
+// The texture's slopes come from window column sums per band, or from direct
+// window sums when that block cannot be had, and wrap narrow textures around:
+// every way gives the reference's relief.
+TEST_F(PainterLayers, TextureReliefIsTheSameByEveryRoute)
+{
+    struct Case
+    {
+        int tw, th;
+        bool failSums;
+    };
+    for (Case c : {Case{37, 23, false}, Case{37, 23, true}, Case{3, 2, false}, Case{1, 5, true}, Case{520, 9, false}}) {
+        auto slot = makeTexture(kSlot, 3, c.tw, c.th);
+        static size_t failing;
+        failing = c.failSums ? size_t(c.tw) * size_t(MP_UI_GetThreadCount()) * 2 * sizeof(int32_t) : 0;
+        MP_SPSetEffectAllocator([](size_t bytes) -> void* { return bytes == failing ? nullptr : std::malloc(bytes); });
+        PainterScene s(20, 20, 20, 20, 24);
+        s.setTexture(0, s.makeMask(65535), defaultMaskParam(kSlot), 1.0f);
+        MP_SPTexture texture;
+        const uint8_t* relief = MP_CalcSPTextureUVMap(&s.job, 0, &texture);
+        MP_SPSetEffectAllocator(nullptr);
+        ASSERT_NE(relief, nullptr);
+        spref::TextureRef want;
+        ASSERT_TRUE(spref::textureOf(kSlot, &want));
+        EXPECT_EQ(std::vector<uint8_t>(relief, relief + want.relief.size()), want.relief) << c.tw << "x" << c.th;
+    }
+}

@@ -47,6 +47,7 @@ struct SPTextureBand
     int bytesPerPixel;
     const int32_t* wrap; // column c + tw of -tw..2tw-1 maps to c mod tw
     int radius;
+    int32_t* rowSums;    // per band: 2 x tw window column sums, or null
 };
 
 // Pass 1: the grey byte of every texel (and the 8-bit copy of a 6-byte slot).
@@ -69,7 +70,8 @@ void spTextureGreyRows(TaskFuncParams t)
 }
 
 // Pass 2: the slopes of the grey bytes over a window of 2r + 1 texels,
-// wrapped around the texture's edges.
+// wrapped around the texture's edges: sx sums the window's columns right of
+// the texel minus those left of it, sy its rows below minus those above.
 void spTextureSlopeRows(TaskFuncParams t)
 {
     const auto& b = *static_cast<const SPTextureBand*>(t.context);
@@ -80,29 +82,56 @@ void spTextureSlopeRows(TaskFuncParams t)
     // The window stays within one texture width on either side unless the
     // texture is narrower than the window.
     const bool narrow = r >= tw;
-    auto grey = [&](int x, int y) {
-        const int column = narrow ? (x % tw + tw) % tw : b.wrap[x + tw];
-        return int(g[(size_t(y) * size_t(tw) + size_t(column)) * 3]);
+    auto column = [&](int x) { return narrow ? (x % tw + tw) % tw : b.wrap[x + tw]; };
+    auto grey = [&](int x, int y) { return int(g[(size_t(y) * size_t(tw) + size_t(column(x))) * 3]); };
+    auto store = [&](int x, int y, int sx, int sy) {
+        uint8_t* texel = b.texture.relief + (size_t(y) * size_t(tw) + size_t(x)) * 3;
+        texel[0] = uint8_t(std::clamp(sx >> (r + 1), -127, 127) + 128);
+        texel[2] = uint8_t(std::clamp(sy >> (r + 1), -127, 127) + 128);
     };
-    for (int y = t.ystart; y < t.yend; ++y)
-        for (int x = 0; x < tw; ++x) {
-            int sx = 0;
-            int sy = 0;
-            for (int dy = -r; dy <= r; ++dy) {
-                const int yy = ((y + dy) % th + th) % th;
-                int right = 0, left = 0, row = 0;
-                for (int dx = 1; dx <= r; ++dx) {
-                    right += grey(x + dx, yy);
-                    left += grey(x - dx, yy);
+    if (!b.rowSums) {
+        for (int y = t.ystart; y < t.yend; ++y)
+            for (int x = 0; x < tw; ++x) {
+                int sx = 0, sy = 0;
+                for (int dy = -r; dy <= r; ++dy) {
+                    const int yy = ((y + dy) % th + th) % th;
+                    int right = 0, left = 0;
+                    for (int dx = 1; dx <= r; ++dx) {
+                        right += grey(x + dx, yy);
+                        left += grey(x - dx, yy);
+                    }
+                    sx += right - left;
+                    const int row = right + left + grey(x, yy);
+                    sy += dy > 0 ? row : dy < 0 ? -row : 0;
                 }
-                row = right + left + grey(x, yy);
-                sx += right - left;
-                sy += dy > 0 ? row : dy < 0 ? -row : 0;
+                store(x, y, sx, sy);
             }
-            uint8_t* texel = b.texture.relief + (size_t(y) * size_t(tw) + size_t(x)) * 3;
-            texel[0] = uint8_t(std::clamp(sx >> (r + 1), -127, 127) + 128);
-            texel[2] = uint8_t(std::clamp(sy >> (r + 1), -127, 127) + 128);
+        return;
+    }
+    // The same sums through the window's column sums of each texture row.
+    int32_t* all = b.rowSums + size_t(t.band) * 2 * size_t(tw);
+    int32_t* diff = all + tw;
+    for (int y = t.ystart; y < t.yend; ++y) {
+        for (int x = 0; x < tw; ++x) {
+            int sum = 0, below = 0;
+            for (int dy = -r; dy <= r; ++dy) {
+                const int v = int(g[(size_t(((y + dy) % th + th) % th) * size_t(tw) + size_t(x)) * 3]);
+                sum += v;
+                below += dy > 0 ? v : dy < 0 ? -v : 0;
+            }
+            all[x] = sum;
+            diff[x] = below;
         }
+        for (int x = 0; x < tw; ++x) {
+            int sx = 0, sy = diff[x];
+            for (int dx = 1; dx <= r; ++dx) {
+                const int right = column(x + dx), left = column(x - dx);
+                sx += all[right] - all[left];
+                sy += diff[right] + diff[left];
+            }
+            store(x, y, sx, sy);
+        }
+    }
 }
 } // namespace
 
@@ -151,7 +180,7 @@ uint8_t* MP_CalcSPTextureUVMap(const SSePa_EffectJob* job, int n, MP_SPTexture* 
     if (!relief)
         return nullptr;
     SPTextureBand band{{bpp == 6 ? relief + reliefBytes : static_cast<const uint8_t*>(pixels), relief, tw, th},
-                       static_cast<const uint8_t*>(pixels), bpp, nullptr, tw >= 500 ? 4 : 3};
+                       static_cast<const uint8_t*>(pixels), bpp, nullptr, tw >= 500 ? 4 : 3, nullptr};
     TaskFuncParams task;
     task.context = &band;
     const int bands = std::max(1, MP_UI_GetThreadCount());
@@ -164,7 +193,12 @@ uint8_t* MP_CalcSPTextureUVMap(const SSePa_EffectJob* job, int n, MP_SPTexture* 
         for (int i = 0; i < 3 * tw; ++i)
             wrap[i] = i % tw;
         band.wrap = wrap;
+        // Column sums per band when memory allows; the direct sums otherwise.
+        size_t sumBytes = 0;
+        if (MP_SafeBufferSize(uint64_t(tw), uint64_t(bands) * 2, sizeof(int32_t), &sumBytes))
+            band.rowSums = static_cast<int32_t*>(MP_SPAllocate(sumBytes));
         MP_SPRunBands(spTextureSlopeRows, task, 0, th, bands);
+        std::free(band.rowSums);
         std::free(wrap);
     } else {
         // Without the wrap table the slopes stay flat rather than keeping the
