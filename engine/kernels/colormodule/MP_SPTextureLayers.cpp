@@ -58,7 +58,7 @@ void spTextureColumns(TaskFuncParams t)
     const size_t maskWidth = job.maskWidth;
     for (int y = L.y0; y < L.y1; ++y) {
         const uint16_t* maskRow = L.mask + size_t(L.rowMap[y]) * maskWidth;
-        for (int x = L.x0 + t.xstart; x < L.x1; x += t.bandcount) {
+        for (int x = t.xstart; x < t.xend; ++x) {
             const uint32_t m = maskRow[L.colMap[x]];
             if (m == 0)
                 continue;
@@ -194,15 +194,24 @@ void MP_CalcSPTextureMask(const SSePa_EffectJob* job, int n, int X0, int Y0, int
     L.dy = float(texture->height) * (1.0f / 65535.0f) * job->textureDistortV[n] * (scale * 0.25f + 1.0f);
     L.mix = job->textureColorSource[n];
     L.strength = MP_SPStrength(job->textureAmount[n]);
-    // Tasks over interleaved columns: task t takes X0 + t, X0 + t + T, ...
+    // One task per engine thread, each over all rows of its own block of
+    // columns: disjoint writes, and no two tasks share a cache line but at
+    // the blocks' borders.
     const int tasks = std::clamp(MP_UI_GetThreadCount(), 1, MP_MT_TASKGROUPS);
     TaskFuncParams task;
     task.context = &L;
     task.bandcount = tasks;
-    for (int t = 0; t < tasks && X0 + t < X1; ++t) {
-        task.xstart = t;
-        task.band = t;
+    const float span = float(X1 - X0);
+    int begin = X0;
+    for (int t = 1; t <= tasks; ++t) {
+        const int end = std::min(MP_SPTrunc(float(t) * span / float(tasks) + float(X0)), X1);
+        if (end <= begin)
+            continue;
+        task.xstart = begin;
+        task.xend = end;
+        task.band = t - 1;
         MP_MT_RunTask(spTextureColumns, &task);
+        begin = end;
     }
     MP_MT_WaitAll();
 }
