@@ -201,18 +201,12 @@ void MP_CalcSPTextureMask(const SSePa_EffectJob* job, int n, int X0, int Y0, int
     TaskFuncParams task;
     task.context = &L;
     task.bandcount = tasks;
-    const float span = float(X1 - X0);
-    int begin = X0;
-    for (int t = 1; t <= tasks; ++t) {
-        const int end = std::min(MP_SPTrunc(float(t) * span / float(tasks) + float(X0)), X1);
-        if (end <= begin)
-            continue;
+    MP_SPForEachBand(X0, X1, tasks, [&](int begin, int end, int index) {
         task.xstart = begin;
         task.xend = end;
-        task.band = t - 1;
+        task.band = index;
         MP_MT_RunTask(spTextureColumns, &task);
-        begin = end;
-    }
+    });
     MP_MT_WaitAll();
 }
 
