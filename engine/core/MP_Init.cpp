@@ -7,6 +7,7 @@
 #include "engine/steps/MP_ColorModuleTables.h"
 #include "engine/catalogue/MP_KernelStandIns.h"
 #include "engine/kernels/artistic/MP_ArtisticKernels.h"
+#include "engine/kernels/colormodule/MP_SPEffects.h"
 #include "MP_Maths.h"
 #include "MP_SharedSettings.h"
 #include "MP_Tables.h"
@@ -72,4 +73,5 @@ void MP_UI_Release()
     MP_UI_ReleaseCreateMaskBuffer();
     MP_UI_FreeMaskBuffers();
     MP_FreeBlurTemporary();
+    MP_SPReleaseEffectBuffers();
 }
