@@ -16,6 +16,7 @@
 #include "model/series/CStackRegistration.h"
 #include "model/series/CThreadList.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
+#include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/GUI_StyleTheme.h"
 #include "toolkit/HDRMessageBox.h"
