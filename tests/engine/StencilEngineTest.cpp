@@ -4,10 +4,12 @@
 #include "engine/stencil/MP_Stencil.h"
 #include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
+#include "StencilSearchReference.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -220,6 +222,72 @@ TEST_F(StencilEngine, AReducedSearchAnswersInFractionsOfTheWholeImage)
     EXPECT_LE(x, 1.0f);
     EXPECT_GE(y, 0.0f);
     EXPECT_LE(y, 1.0f);
+}
+
+// Smooth waves with fine seeded noise, so that candidates differ as in a
+// photo and the pruning of the search has work to do.
+Image PhotoLike(int w, int h)
+{
+    uint32_t s = 97;
+    return makeRGB48(w, h, [&s](int x, int y, int c) {
+        s = s * 1664525u + 1013904223u;
+        return int(28000.0f + 9000.0f * std::sin(float(x) * 0.13f + float(c)) +
+                   7000.0f * std::cos(float(y) * 0.21f - float(c))) +
+               int(s >> 22);
+    });
+}
+
+TEST_F(StencilEngine, TheSearchAnswersAsThePlainSearchOnEveryThreadCount)
+{
+    enum Kind { Photo, Periodic, Flat, Noise };
+    const struct
+    {
+        const char* name;
+        Kind kind;
+        int w, h;
+        float scale;
+        std::vector<float> x, y, radius;
+        int index, quality;
+    } cases[] = {
+        {"photo, wide, quality 1", Photo, 700, 120, 1.0f, {0.4f}, {0.5f}, {0.05f}, 0, 1},
+        {"photo, rings beyond the circle", Photo, 700, 120, 1.0f, {0.6f}, {0.4f}, {0.05f}, 0, 4},
+        {"photo, outer factor 1.1", Photo, 700, 120, 1.0f, {0.3f}, {0.55f}, {0.08f}, 0, 3},
+        {"photo, reduced", Photo, 700, 120, 0.6f, {0.45f}, {0.5f}, {0.05f}, 0, 1},
+        {"photo, portrait, target on the border", Photo, 130, 170, 1.0f, {0.0f}, {0.4f}, {0.06f}, 0, 100},
+        {"periodic, exact ties", Periodic, 256, 256, 1.0f, {0.5f}, {0.5f}, {0.03f}, 0, 0},
+        {"periodic, three stencils", Periodic, 700, 130, 1.0f, {0.2f, 0.5f, 0.52f}, {0.5f, 0.45f, 0.7f},
+         {0.04f, 0.05f, 0.03f}, 1, 2},
+        {"flat, every candidate without error", Flat, 600, 100, 1.0f, {0.5f}, {0.5f}, {0.05f}, 0, 1},
+        {"noise, target in a corner", Noise, 300, 200, 1.0f, {0.02f}, {0.97f}, {0.04f}, 0, 99},
+    };
+    for (const auto& c : cases) {
+        const Image image = c.kind == Photo      ? PhotoLike(c.w, c.h)
+                            : c.kind == Periodic ? PeriodicTexture(c.w, c.h, c.w / 2, c.h / 2)
+                            : c.kind == Flat     ? constantRGB48(c.w, c.h, 20000, 31000, 9000)
+                                                 : noiseRGB48(c.w, c.h, 5);
+        const int count = int(c.x.size());
+        MP_StencilSetSearchPreset(c.quality);
+        const StencilReferenceMatch expected = StencilReferenceSearch(
+            c.scale, count, c.index, c.x.data(), c.y.data(), c.radius.data(), c.w, c.h, image.data());
+        ASSERT_EQ(expected.code, MP_SUCCESS) << c.name;
+        char meanError[32];
+        std::snprintf(meanError, sizeof meanError, "ME: %8.6f ", double(expected.meanError));
+        for (int threads : {1, 3, 8}) {
+            startEngine(threads);
+            MP_StencilSetSearchPreset(c.quality);
+            MP_UI_SetVerbose(1);
+            float x = 7.0f, y = 7.0f;
+            ::testing::internal::CaptureStdout();
+            const int code = MP_StencilFindBestMatch(c.scale, count, c.index, c.x.data(), c.y.data(),
+                                                     c.radius.data(), c.w, c.h, image.data(), &x, &y);
+            const std::string log = ::testing::internal::GetCapturedStdout();
+            MP_UI_SetVerbose(0);
+            EXPECT_EQ(code, expected.code) << c.name << ", " << threads << " threads";
+            EXPECT_EQ(x, expected.x) << c.name << ", " << threads << " threads";
+            EXPECT_EQ(y, expected.y) << c.name << ", " << threads << " threads";
+            EXPECT_NE(log.find(meanError), std::string::npos) << c.name << ", " << threads << " threads: " << log;
+        }
+    }
 }
 
 // ---- variation view ----
