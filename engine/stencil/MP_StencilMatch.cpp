@@ -172,8 +172,11 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
         MP_StencilMarkCircle(targetX[i], targetY[i], radius[i] + radius[index] + fullPixel, job.w, job.h, mask.get());
 
     job.mask = mask.get();
-    job.tx = int(float(job.w) * targetX[index]);
-    job.ty = int(float(job.h) * targetY[index]);
+    // A target at 1 would sit on the first pixel past the image, and the
+    // inner rings of its samples would read beyond it: it is taken on the
+    // last column or row.
+    job.tx = std::min(int(float(job.w) * targetX[index]), job.w - 1);
+    job.ty = std::min(int(float(job.h) * targetY[index]), job.h - 1);
     const float rp = radius[index] * float(std::min(job.w, job.h));
     job.e = int(rp);
     job.rings = std::clamp(MP_StencilSearch.iRings, 2, kMaxRings);

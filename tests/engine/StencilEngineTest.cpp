@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -239,7 +240,10 @@ Image PhotoLike(int w, int h)
 
 TEST_F(StencilEngine, TheSearchAnswersAsThePlainSearchOnEveryThreadCount)
 {
-    enum Kind { Photo, Periodic, Flat, Noise };
+    // Touched: the periodic texture with one ring point of the target (ring
+    // 0 of sample 0, e pixels below it) brightened, so that every
+    // whole-period candidate has the same error above 0, in two bands.
+    enum Kind { Photo, Periodic, Touched, Flat, Noise };
     const struct
     {
         const char* name;
@@ -258,13 +262,26 @@ TEST_F(StencilEngine, TheSearchAnswersAsThePlainSearchOnEveryThreadCount)
         {"periodic, three stencils", Periodic, 700, 130, 1.0f, {0.2f, 0.5f, 0.52f}, {0.5f, 0.45f, 0.7f},
          {0.04f, 0.05f, 0.03f}, 1, 2},
         {"flat, every candidate without error", Flat, 600, 100, 1.0f, {0.5f}, {0.5f}, {0.05f}, 0, 1},
+        {"flat, band 0's first column covered", Flat, 600, 100, 1.0f, {64.0f / 600.0f}, {0.1f}, {0.05f}, 0, 1},
+        {"touched, equal errors in two bands", Touched, 640, 120, 1.0f, {0.5f}, {0.5f}, {0.05f}, 0, 1},
+        // One chunk of columns, scanned in order: band 48 meets the common
+        // error in row 22, band 16 (its candidate there covered by the
+        // second stencil) only in row 54, and still wins as the lower band.
+        {"touched, narrow, the higher band first", Touched, 64, 200, 1.0f, {0.75f, 0.25f}, {0.75f, 0.11f},
+         {0.05f, 0.05f}, 0, 1},
         {"noise, target in a corner", Noise, 300, 200, 1.0f, {0.02f}, {0.97f}, {0.04f}, 0, 99},
     };
     for (const auto& c : cases) {
-        const Image image = c.kind == Photo      ? PhotoLike(c.w, c.h)
-                            : c.kind == Periodic ? PeriodicTexture(c.w, c.h, c.w / 2, c.h / 2)
-                            : c.kind == Flat     ? constantRGB48(c.w, c.h, 20000, 31000, 9000)
-                                                 : noiseRGB48(c.w, c.h, 5);
+        Image image = c.kind == Photo ? PhotoLike(c.w, c.h)
+                      : c.kind == Flat ? constantRGB48(c.w, c.h, 20000, 31000, 9000)
+                      : c.kind == Noise ? noiseRGB48(c.w, c.h, 5)
+                                        : PeriodicTexture(c.w, c.h, c.w / 2, c.h / 2);
+        if (c.kind == Touched) {
+            const int e = int(c.radius[size_t(c.index)] * float(std::min(c.w, c.h)));
+            const int tx = int(float(c.w) * c.x[size_t(c.index)]), ty = int(float(c.h) * c.y[size_t(c.index)]);
+            for (int ch = 0; ch < 3; ++ch)
+                image[(size_t(ty + e) * size_t(c.w) + size_t(tx)) * 3 + size_t(ch)] += 2000;
+        }
         const int count = int(c.x.size());
         MP_StencilSetSearchPreset(c.quality);
         const StencilReferenceMatch expected = StencilReferenceSearch(
@@ -286,6 +303,34 @@ TEST_F(StencilEngine, TheSearchAnswersAsThePlainSearchOnEveryThreadCount)
             EXPECT_EQ(x, expected.x) << c.name << ", " << threads << " threads";
             EXPECT_EQ(y, expected.y) << c.name << ", " << threads << " threads";
             EXPECT_NE(log.find(meanError), std::string::npos) << c.name << ", " << threads << " threads: " << log;
+        }
+    }
+}
+
+// A target at x or y = 1 lies on the first pixel past the image; its rings
+// must still read the image only. The image is followed in memory by rows of
+// one guard value or another: the answer does not depend on them.
+TEST_F(StencilEngine, ATargetOnTheFarEdgeReadsOnlyTheImage)
+{
+    const int w = 200, h = 150;
+    const Image photo = noiseRGB48(w, h, 3);
+    const struct
+    {
+        float x, y, radius;
+        int quality;
+    } cases[] = {{0.4f, 1.0f, 0.08f, 1}, {0.4f, 1.0f, 0.15f, 4}, {1.0f, 1.0f, 0.08f, 0}, {1.0f, 0.6f, 0.08f, 2}};
+    for (const auto& c : cases) {
+        MP_StencilSetSearchPreset(c.quality);
+        const StencilReferenceMatch expected =
+            StencilReferenceSearch(1.0f, 1, 0, &c.x, &c.y, &c.radius, w, h, photo.data());
+        for (int guard : {0, 65535}) {
+            Image guarded = photo;
+            guarded.resize(photo.size() + size_t(w) * 3 * 4, uint16_t(guard));
+            float x = 7.0f, y = 7.0f;
+            const int code = MP_StencilFindBestMatch(1.0f, 1, 0, &c.x, &c.y, &c.radius, w, h, guarded.data(), &x, &y);
+            EXPECT_EQ(code, expected.code) << c.x << ", " << c.y << " guard " << guard;
+            EXPECT_EQ(x, expected.x) << c.x << ", " << c.y << " guard " << guard;
+            EXPECT_EQ(y, expected.y) << c.x << ", " << c.y << " guard " << guard;
         }
     }
 }

@@ -76,7 +76,9 @@ inline StencilReferenceMatch StencilReferenceSearch(float scale, int count, int 
             dy[size_t(k * t + j)] = int(a * std::cos(theta));
         }
     }
-    const int tx = int(float(w) * targetX[index]), ty = int(float(h) * targetY[index]);
+    // A target at 1 is taken on the last column or row.
+    const int tx = std::min(int(float(w) * targetX[index]), w - 1);
+    const int ty = std::min(int(float(h) * targetY[index]), h - 1);
     auto inImage = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
     auto pixel = [&](int x, int y) { return search.data() + (size_t(y) * size_t(w) + size_t(x)) * 3; };
 
