@@ -185,6 +185,8 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
     // point in the image when no ring reaches beyond e.
     job.shareLimit = job.reach0 <= job.e;
     job.sharedLimit.store(std::numeric_limits<float>::infinity());
+    for (std::atomic<float>& limit : job.bandLimit)
+        limit.store(std::numeric_limits<float>::infinity());
 
     if (!MakePlanes(job))
         return NoMatch(outX, outY, MP_OUTOFMEMORY);

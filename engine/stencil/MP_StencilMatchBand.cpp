@@ -24,6 +24,13 @@ namespace {
 
 float StencilMeanError(float sum, int points) { return sum / 65535.0f / 3.0f / float(points); }
 
+void LowerLimit(std::atomic<float>& limit, float value)
+{
+    float current = limit.load(std::memory_order_relaxed);
+    while (value < current && !limit.compare_exchange_weak(current, value, std::memory_order_relaxed)) {
+    }
+}
+
 // The smallest sum whose mean error exceeds that of `sum` (both over
 // `points`), published as the shared limit when it is lower. Gives up (keeps
 // the limit) where the means collapse, as they do for a sum of 0.
@@ -33,11 +40,8 @@ void LowerSharedLimit(MatchJob& job, float sum, int points)
     float above = sum;
     for (int step = 0; step < 64 && !(StencilMeanError(above, points) > mean); ++step)
         above = std::nextafter(above, std::numeric_limits<float>::infinity());
-    if (!(StencilMeanError(above, points) > mean))
-        return;
-    float current = job.sharedLimit.load(std::memory_order_relaxed);
-    while (above < current && !job.sharedLimit.compare_exchange_weak(current, above, std::memory_order_relaxed)) {
-    }
+    if (StencilMeanError(above, points) > mean)
+        LowerLimit(job.sharedLimit, above);
 }
 
 // The bests of the bands in the task's chunk so far.
@@ -57,6 +61,7 @@ void OfferCandidate(ChunkScan& scan, int x, int y, float sum, int points)
         return;
     scan.bound[band] = sum;
     scan.best[band] = {sum, x, y, points};
+    LowerLimit(scan.job.bandLimit[band], std::nextafter(sum, std::numeric_limits<float>::infinity()));
     if (scan.job.shareLimit && points > 0)
         LowerSharedLimit(scan.job, sum, points);
 }
@@ -64,6 +69,13 @@ void OfferCandidate(ChunkScan& scan, int x, int y, float sum, int points)
 float SharedLimit(const MatchJob& job)
 {
     return job.shareLimit ? job.sharedLimit.load(std::memory_order_relaxed) : std::numeric_limits<float>::infinity();
+}
+
+// What a candidate of the band must stay below: the chunk's best, what any
+// chunk found in the band, and the shared limit.
+float CandidateLimit(const ChunkScan& scan, int band, float shared)
+{
+    return std::min({scan.bound[band], scan.job.bandLimit[band].load(std::memory_order_relaxed), shared});
 }
 
 // Point error: the channel differences plus 256 times the colour-direction
@@ -110,7 +122,7 @@ void BorderCandidate(ChunkScan& scan, int x, int y, float shared)
 {
     float sum = 0.0f;
     int points = 0;
-    if (AddStencilSamples<true>(scan.job, x, y, 0, std::min(scan.bound[x % kMatchBands], shared), sum, points))
+    if (AddStencilSamples<true>(scan.job, x, y, 0, CandidateLimit(scan, x % kMatchBands, shared), sum, points))
         OfferCandidate(scan, x, y, sum, points);
 }
 
@@ -148,7 +160,7 @@ MP_STENCIL_INLINE void ScanLaneBlock(ChunkScan& scan, int x0, int y, bool rowIns
     for (int l = 0; l < L; ++l) {
         const int x = x0 + l;
         sum[l] = inf;
-        limit[l] = std::min(scan.bound[x % kMatchBands], shared);
+        limit[l] = CandidateLimit(scan, x % kMatchBands, shared);
         if (x - job.e < 0 || x + job.e >= job.w || job.mask[size_t(y) * size_t(job.w) + size_t(x)])
             continue;
         // Interior candidates keep every ring-0 point in the image.

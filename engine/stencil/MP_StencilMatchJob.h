@@ -81,6 +81,9 @@ struct MatchJob
     // everywhere.
     bool shareLimit = false;
     std::atomic<float> sharedLimit{0.0f};
+    // By band: just above the smallest sum any chunk has found in it. A sum
+    // that reaches it is larger than that one and cannot be the band's best.
+    std::atomic<float> bandLimit[kMatchBands];
     int chunks = 0; // column chunks
     ChunkBest chunkBest[kMatchChunks][kMatchBands];
 };

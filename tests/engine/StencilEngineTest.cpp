@@ -313,7 +313,7 @@ TEST_F(StencilEngine, TheSearchAnswersAsThePlainSearchOnEveryThreadCount)
 TEST_F(StencilEngine, ATargetOnTheFarEdgeReadsOnlyTheImage)
 {
     const int w = 200, h = 150;
-    const Image photo = noiseRGB48(w, h, 3);
+    const Image noise = noiseRGB48(w, h, 3);
     const struct
     {
         float x, y, radius;
@@ -322,10 +322,10 @@ TEST_F(StencilEngine, ATargetOnTheFarEdgeReadsOnlyTheImage)
     for (const auto& c : cases) {
         MP_StencilSetSearchPreset(c.quality);
         const StencilReferenceMatch expected =
-            StencilReferenceSearch(1.0f, 1, 0, &c.x, &c.y, &c.radius, w, h, photo.data());
+            StencilReferenceSearch(1.0f, 1, 0, &c.x, &c.y, &c.radius, w, h, noise.data());
         for (int guard : {0, 65535}) {
-            Image guarded = photo;
-            guarded.resize(photo.size() + size_t(w) * 3 * 4, uint16_t(guard));
+            Image guarded = noise;
+            guarded.resize(noise.size() + size_t(w) * 3 * 4, uint16_t(guard));
             float x = 7.0f, y = 7.0f;
             const int code = MP_StencilFindBestMatch(1.0f, 1, 0, &c.x, &c.y, &c.radius, w, h, guarded.data(), &x, &y);
             EXPECT_EQ(code, expected.code) << c.x << ", " << c.y << " guard " << guard;
