@@ -263,6 +263,13 @@ TEST_F(StencilEngine, TheSearchAnswersAsThePlainSearchOnEveryThreadCount)
          {0.04f, 0.05f, 0.03f}, 1, 2},
         {"flat, every candidate without error", Flat, 600, 100, 1.0f, {0.5f}, {0.5f}, {0.05f}, 0, 1},
         {"flat, band 0's first column covered", Flat, 600, 100, 1.0f, {64.0f / 600.0f}, {0.1f}, {0.05f}, 0, 1},
+        // Band 0's columns 64 .. 512 are covered in the first rows, so its
+        // first candidate is in the last chunk of columns, searched after
+        // equal ones further down the others.
+        {"flat, band 0's first candidate in the last chunk", Flat, 640, 100, 1.0f,
+         {0.5f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f},
+         {0.5f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f},
+         {0.05f, 0.05f, 0.05f, 0.05f, 0.05f, 0.05f, 0.05f, 0.05f, 0.05f}, 0, 1},
         {"touched, equal errors in two bands", Touched, 640, 120, 1.0f, {0.5f}, {0.5f}, {0.05f}, 0, 1},
         // One chunk of columns, scanned in order: band 48 meets the common
         // error in row 22, band 16 (its candidate there covered by the
