@@ -18,11 +18,13 @@
 #include <memory>
 #include <new>
 
+#include <sys/mman.h>
+
 namespace mp_stencil_match {
 
 constexpr float kTwoPi = 6.2831853f;
 
-uint32_t DirectionOf(const uint16_t* p)
+inline uint32_t DirectionOf(const uint16_t* p)
 {
     return uint32_t(MP_ColorDirectionTable[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)]);
 }
@@ -86,6 +88,18 @@ void PlaneRows(const MatchJob& job, int first, int end)
         }
 }
 
+// The planes are large, short-lived and read all over: in 2 MB pages where
+// the system grants them, which saves most address-translation misses.
+uint16_t* AllocatePlaneEntries(size_t entries)
+{
+    constexpr size_t kLargePage = size_t(2) << 20;
+    const size_t bytes = (entries * sizeof(uint16_t) + kLargePage - 1) / kLargePage * kLargePage;
+    void* p = std::aligned_alloc(kLargePage, bytes);
+    if (p)
+        madvise(p, bytes, MADV_HUGEPAGE);
+    return static_cast<uint16_t*>(p);
+}
+
 // The planes with their zero margins: a lane block reads up to a lane block
 // and a ring's reach (rows and columns) beyond the image.
 bool MakePlanes(MatchJob& job)
@@ -95,8 +109,8 @@ bool MakePlanes(MatchJob& job)
     planes.pad = ptrdiff_t(job.reach0 + 1) * (job.w + 1) + kMatchBands + kMatchLanes;
     planes.stride = pixels + 2 * planes.pad;
     const size_t entries = size_t(planes.stride) * 3;
-    planes.values.reset(new (std::nothrow) uint16_t[entries]);
-    planes.directions.reset(new (std::nothrow) uint16_t[entries]);
+    planes.values.reset(AllocatePlaneEntries(entries));
+    planes.directions.reset(AllocatePlaneEntries(entries));
     if (!planes.values || !planes.directions)
         return false;
     for (int c = 0; c < 3; ++c)

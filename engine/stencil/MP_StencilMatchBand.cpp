@@ -73,7 +73,7 @@ float SharedLimit(const MatchJob& job)
 
 // What a candidate of the band must stay below: the chunk's best, what any
 // chunk found in the band, and the shared limit.
-float CandidateLimit(const ChunkScan& scan, int band, float shared)
+inline float CandidateLimit(const ChunkScan& scan, int band, float shared)
 {
     return std::min({scan.bound[band], scan.job.bandLimit[band].load(std::memory_order_relaxed), shared});
 }

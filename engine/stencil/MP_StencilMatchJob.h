@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -29,10 +30,14 @@ constexpr int kMatchChunks = 64;
 // planes, the compiler compares 16 candidates in full-width vectors.
 struct StencilPlanes
 {
+    struct Free
+    {
+        void operator()(uint16_t* p) const { std::free(p); }
+    };
     ptrdiff_t pad = 0;
     ptrdiff_t stride = 0; // from one plane to the next
-    std::unique_ptr<uint16_t[]> values;
-    std::unique_ptr<uint16_t[]> directions;
+    std::unique_ptr<uint16_t[], Free> values;
+    std::unique_ptr<uint16_t[], Free> directions;
 
     const uint16_t* Red() const { return values.get() + pad; }
     const uint16_t* Direction0() const { return directions.get() + pad; }
