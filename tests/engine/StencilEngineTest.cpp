@@ -277,6 +277,10 @@ TEST_F(StencilEngine, TheSearchAnswersAsThePlainSearchOnEveryThreadCount)
         {"touched, narrow, the higher band first", Touched, 64, 200, 1.0f, {0.75f, 0.25f}, {0.75f, 0.11f},
          {0.05f, 0.05f}, 0, 1},
         {"noise, target in a corner", Noise, 300, 200, 1.0f, {0.02f}, {0.97f}, {0.04f}, 0, 99},
+        // Candidates near the border compare fewer points, so their sums are
+        // small while their mean errors are not.
+        {"noise, rings beyond the circle", Noise, 300, 200, 1.0f, {0.5f}, {0.5f}, {0.05f}, 0, 4},
+        {"noise, outer factor 1.1", Noise, 300, 200, 1.0f, {0.3f}, {0.6f}, {0.08f}, 0, 3},
     };
     for (const auto& c : cases) {
         Image image = c.kind == Photo ? PhotoLike(c.w, c.h)
