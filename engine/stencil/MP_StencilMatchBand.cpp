@@ -5,11 +5,11 @@
 // The running sum only grows, so a candidate is abandoned exactly when its
 // whole sum reaches the bound. What a band keeps is therefore fixed by the
 // sums alone: the columns may be cut into chunks whose bests are merged by
-// sum and then scan order, and the candidates of neighbouring bands in a row, which read
-// neighbouring pixels, may be compared side by side, sample by sample, each
-// against its band's bound at the start of the block, until at most one of
-// them is left. Each sum is still added up in sample order, so it is the
-// same float as one added up candidate by candidate.
+// sum and then scan order, and the candidates of neighbouring bands in a
+// row, which read neighbouring pixels, may be compared side by side, sample
+// by sample, each against its band's bound at the start of the block, until
+// at most one of them is left. Each sum is still added up in sample order,
+// so it is the same float as one added up candidate by candidate.
 #include "MP_StencilMatchJob.h"
 
 #include <algorithm>
