@@ -247,7 +247,8 @@ void MergeChunkBests(const MatchJob& job, int band, float& x, float& y, float& m
     ChunkBest best{job.startBound, -1, -1, 0};
     for (int c = 0; c < job.chunks; ++c) {
         const ChunkBest& b = job.chunkBest[c][band];
-        if (b.x >= 0 && (best.x < 0 || b.sum < best.sum || (b.sum == best.sum && (b.y < best.y || (b.y == best.y && b.x < best.x)))))
+        const bool earlier = b.y < best.y || (b.y == best.y && b.x < best.x);
+        if (b.x >= 0 && (best.x < 0 || b.sum < best.sum || (b.sum == best.sum && earlier)))
             best = b;
     }
     x = best.x < 0 ? -1.0f : float(best.x) / float(job.w);
