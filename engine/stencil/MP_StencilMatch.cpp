@@ -211,7 +211,7 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
         task.context = &job;
         task.band = c;
         task.bandcount = job.chunks;
-        MP_MT_RunTask(MatchBandChunk, &task);
+        MP_MT_RunTask(MP_MT_StencilMatchBand, &task);
     }
     MP_MT_WaitAll();
     // A stop that arrived meanwhile may have kept tasks from running.

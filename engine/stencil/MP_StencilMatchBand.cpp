@@ -222,23 +222,6 @@ void ScanStencilChunkPlain(ChunkScan& scan, int firstColumn, int endColumn)
 
 } // namespace
 
-void MatchBandChunk(TaskFuncParams task)
-{
-    MatchJob& job = *static_cast<MatchJob*>(task.context);
-    const int chunk = task.band;
-    ChunkScan scan{job, {}, {}};
-    std::fill(std::begin(scan.bound), std::end(scan.bound), job.startBound);
-    const int blocks = (job.w + kMatchBands - 1) / kMatchBands;
-    const int firstColumn = blocks * chunk / job.chunks * kMatchBands;
-    const int endColumn = std::min(job.w, blocks * (chunk + 1) / job.chunks * kMatchBands);
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
-        ScanStencilChunkAvx2(scan, firstColumn, endColumn);
-    else
-        ScanStencilChunkPlain(scan, firstColumn, endColumn);
-    std::copy(std::begin(scan.best), std::end(scan.best), job.chunkBest[chunk]);
-}
-
 // Band k's best: the smallest of the chunk bests, the first in scan order
 // (row, then column) among equal sums; the mean error over the winner's
 // compared points.
@@ -257,5 +240,23 @@ void MergeChunkBests(const MatchJob& job, int band, float& x, float& y, float& m
 }
 
 } // namespace mp_stencil_match
+
+void MP_MT_StencilMatchBand(TaskFuncParams task)
+{
+    using namespace mp_stencil_match;
+    MatchJob& job = *static_cast<MatchJob*>(task.context);
+    const int chunk = task.band;
+    ChunkScan scan{job, {}, {}};
+    std::fill(std::begin(scan.bound), std::end(scan.bound), job.startBound);
+    const int blocks = (job.w + kMatchBands - 1) / kMatchBands;
+    const int firstColumn = blocks * chunk / job.chunks * kMatchBands;
+    const int endColumn = std::min(job.w, blocks * (chunk + 1) / job.chunks * kMatchBands);
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        ScanStencilChunkAvx2(scan, firstColumn, endColumn);
+    else
+        ScanStencilChunkPlain(scan, firstColumn, endColumn);
+    std::copy(std::begin(scan.best), std::end(scan.best), job.chunkBest[chunk]);
+}
 
 #undef MP_STENCIL_INLINE

@@ -93,12 +93,12 @@ struct MatchJob
     ChunkBest chunkBest[kMatchChunks][kMatchBands];
 };
 
-// Task task.band compares the candidates of every band in column chunk
-// task.band; task.context is the MatchJob.
-void MatchBandChunk(TaskFuncParams task);
-
 // Band `band`'s result from its chunk bests: x, y as fractions (negative when
 // it has no candidate) and its mean error.
 void MergeChunkBests(const MatchJob& job, int band, float& x, float& y, float& meanError);
 
 } // namespace mp_stencil_match
+
+// The band worker: task.band compares the candidates of every band in column
+// chunk task.band; task.context is the mp_stencil_match::MatchJob.
+void MP_MT_StencilMatchBand(TaskFuncParams task);
