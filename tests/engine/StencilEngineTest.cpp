@@ -4,10 +4,13 @@
 #include "engine/stencil/MP_Stencil.h"
 #include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
+#include "StencilSearchReference.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -220,6 +223,127 @@ TEST_F(StencilEngine, AReducedSearchAnswersInFractionsOfTheWholeImage)
     EXPECT_LE(x, 1.0f);
     EXPECT_GE(y, 0.0f);
     EXPECT_LE(y, 1.0f);
+}
+
+// Smooth waves with fine seeded noise, so that candidates differ as in a
+// photo and the pruning of the search has work to do.
+Image PhotoLike(int w, int h)
+{
+    uint32_t s = 97;
+    return makeRGB48(w, h, [&s](int x, int y, int c) {
+        s = s * 1664525u + 1013904223u;
+        return int(28000.0f + 9000.0f * std::sin(float(x) * 0.13f + float(c)) +
+                   7000.0f * std::cos(float(y) * 0.21f - float(c))) +
+               int(s >> 22);
+    });
+}
+
+TEST_F(StencilEngine, TheSearchAnswersAsThePlainSearchOnEveryThreadCount)
+{
+    // Touched: the periodic texture with one ring point of the target (ring
+    // 0 of sample 0, e pixels below it) brightened, so that every
+    // whole-period candidate has the same error above 0, in two bands.
+    enum Kind { Photo, Periodic, Touched, Flat, Noise };
+    const struct
+    {
+        const char* name;
+        Kind kind;
+        int w, h;
+        float scale;
+        std::vector<float> x, y, radius;
+        int index, quality;
+    } cases[] = {
+        {"photo, wide, quality 1", Photo, 700, 120, 1.0f, {0.4f}, {0.5f}, {0.05f}, 0, 1},
+        {"photo, rings beyond the circle", Photo, 700, 120, 1.0f, {0.6f}, {0.4f}, {0.05f}, 0, 4},
+        {"photo, outer factor 1.1", Photo, 700, 120, 1.0f, {0.3f}, {0.55f}, {0.08f}, 0, 3},
+        {"photo, reduced", Photo, 700, 120, 0.6f, {0.45f}, {0.5f}, {0.05f}, 0, 1},
+        {"photo, portrait, target on the border", Photo, 130, 170, 1.0f, {0.0f}, {0.4f}, {0.06f}, 0, 100},
+        {"periodic, exact ties", Periodic, 256, 256, 1.0f, {0.5f}, {0.5f}, {0.03f}, 0, 0},
+        {"periodic, three stencils", Periodic, 700, 130, 1.0f, {0.2f, 0.5f, 0.52f}, {0.5f, 0.45f, 0.7f},
+         {0.04f, 0.05f, 0.03f}, 1, 2},
+        {"flat, every candidate without error", Flat, 600, 100, 1.0f, {0.5f}, {0.5f}, {0.05f}, 0, 1},
+        {"flat, band 0's first column covered", Flat, 600, 100, 1.0f, {64.0f / 600.0f}, {0.1f}, {0.05f}, 0, 1},
+        // Band 0's columns 64 .. 512 are covered in the first rows, so its
+        // first candidate is in the last chunk of columns, searched after
+        // equal ones further down the others.
+        {"flat, band 0's first candidate in the last chunk", Flat, 640, 100, 1.0f,
+         {0.5f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f},
+         {0.5f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f},
+         {0.05f, 0.05f, 0.05f, 0.05f, 0.05f, 0.05f, 0.05f, 0.05f, 0.05f}, 0, 1},
+        {"touched, equal errors in two bands", Touched, 640, 120, 1.0f, {0.5f}, {0.5f}, {0.05f}, 0, 1},
+        // One chunk of columns, scanned in order: band 48 meets the common
+        // error in row 22, band 16 (its candidate there covered by the
+        // second stencil) only in row 54, and still wins as the lower band.
+        {"touched, narrow, the higher band first", Touched, 64, 200, 1.0f, {0.75f, 0.25f}, {0.75f, 0.11f},
+         {0.05f, 0.05f}, 0, 1},
+        {"noise, target in a corner", Noise, 300, 200, 1.0f, {0.02f}, {0.97f}, {0.04f}, 0, 99},
+        // Candidates near the border compare fewer points, so their sums are
+        // small while their mean errors are not.
+        {"noise, rings beyond the circle", Noise, 300, 200, 1.0f, {0.5f}, {0.5f}, {0.05f}, 0, 4},
+        {"noise, outer factor 1.1", Noise, 300, 200, 1.0f, {0.3f}, {0.6f}, {0.08f}, 0, 3},
+    };
+    for (const auto& c : cases) {
+        Image image = c.kind == Photo ? PhotoLike(c.w, c.h)
+                      : c.kind == Flat ? constantRGB48(c.w, c.h, 20000, 31000, 9000)
+                      : c.kind == Noise ? noiseRGB48(c.w, c.h, 5)
+                                        : PeriodicTexture(c.w, c.h, c.w / 2, c.h / 2);
+        if (c.kind == Touched) {
+            const int e = int(c.radius[size_t(c.index)] * float(std::min(c.w, c.h)));
+            const int tx = int(float(c.w) * c.x[size_t(c.index)]), ty = int(float(c.h) * c.y[size_t(c.index)]);
+            for (int ch = 0; ch < 3; ++ch)
+                image[(size_t(ty + e) * size_t(c.w) + size_t(tx)) * 3 + size_t(ch)] += 2000;
+        }
+        const int count = int(c.x.size());
+        MP_StencilSetSearchPreset(c.quality);
+        const StencilReferenceMatch expected = StencilReferenceSearch(
+            c.scale, count, c.index, c.x.data(), c.y.data(), c.radius.data(), c.w, c.h, image.data());
+        ASSERT_EQ(expected.code, MP_SUCCESS) << c.name;
+        char meanError[32];
+        std::snprintf(meanError, sizeof meanError, "ME: %8.6f ", double(expected.meanError));
+        for (int threads : {1, 3, 8}) {
+            startEngine(threads);
+            MP_StencilSetSearchPreset(c.quality);
+            MP_UI_SetVerbose(1);
+            float x = 7.0f, y = 7.0f;
+            ::testing::internal::CaptureStdout();
+            const int code = MP_StencilFindBestMatch(c.scale, count, c.index, c.x.data(), c.y.data(),
+                                                     c.radius.data(), c.w, c.h, image.data(), &x, &y);
+            const std::string log = ::testing::internal::GetCapturedStdout();
+            MP_UI_SetVerbose(0);
+            EXPECT_EQ(code, expected.code) << c.name << ", " << threads << " threads";
+            EXPECT_EQ(x, expected.x) << c.name << ", " << threads << " threads";
+            EXPECT_EQ(y, expected.y) << c.name << ", " << threads << " threads";
+            EXPECT_NE(log.find(meanError), std::string::npos) << c.name << ", " << threads << " threads: " << log;
+        }
+    }
+}
+
+// A target at x or y = 1 lies on the first pixel past the image; its rings
+// must still read the image only. The image is followed in memory by rows of
+// one guard value or another: the answer does not depend on them.
+TEST_F(StencilEngine, ATargetOnTheFarEdgeReadsOnlyTheImage)
+{
+    const int w = 200, h = 150;
+    const Image noise = noiseRGB48(w, h, 3);
+    const struct
+    {
+        float x, y, radius;
+        int quality;
+    } cases[] = {{0.4f, 1.0f, 0.08f, 1}, {0.4f, 1.0f, 0.15f, 4}, {1.0f, 1.0f, 0.08f, 0}, {1.0f, 0.6f, 0.08f, 2}};
+    for (const auto& c : cases) {
+        MP_StencilSetSearchPreset(c.quality);
+        const StencilReferenceMatch expected =
+            StencilReferenceSearch(1.0f, 1, 0, &c.x, &c.y, &c.radius, w, h, noise.data());
+        for (int guard : {0, 65535}) {
+            Image guarded = noise;
+            guarded.resize(noise.size() + size_t(w) * 3 * 4, uint16_t(guard));
+            float x = 7.0f, y = 7.0f;
+            const int code = MP_StencilFindBestMatch(1.0f, 1, 0, &c.x, &c.y, &c.radius, w, h, guarded.data(), &x, &y);
+            EXPECT_EQ(code, expected.code) << c.x << ", " << c.y << " guard " << guard;
+            EXPECT_EQ(x, expected.x) << c.x << ", " << c.y << " guard " << guard;
+            EXPECT_EQ(y, expected.y) << c.x << ", " << c.y << " guard " << guard;
+        }
+    }
 }
 
 // ---- variation view ----
