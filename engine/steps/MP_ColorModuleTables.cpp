@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 uint16_t MP_CM_HSVTable[MP_CM_LEVELS * MP_CM_LEVELS * MP_CM_LEVELS * 3];
+uint16_t MP_CM_RGBTable[MP_CM_LEVELS * MP_CM_LEVELS * MP_CM_LEVELS];
 
 namespace {
 void* createMaskBuffer = nullptr;
