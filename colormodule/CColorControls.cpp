@@ -7,6 +7,7 @@
 #include "CImage.h"
 
 #include "toolkit/GUI_Questions.h"
+#include "toolkit/Helper_Exceptions.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -313,11 +314,27 @@ void CColorControls::OnSCMoveLayerDown()
         layer->OnMoveDown();
 }
 
+void CColorControls::UpdateWheel(CColorImage* wheel, unsigned int uiUpdateFlags)
+{
+    bool changed = wheel->UpdateHover();
+    changed |= wheel->UpdateDrag();
+    if (uiUpdateFlags & 0x10u) {
+        changed |= wheel->UpdateBackground();
+        // A wheel without area keeps its old picture.
+        try {
+            changed |= wheel->UpdateImage();
+        } catch (const Helper::CExceptionInvalidParameter&) {
+        }
+    }
+    if (changed)
+        wheel->repaint();
+}
+
 void CColorControls::Update(unsigned int uiUpdateFlags)
 {
     for (CColorLayer* layer : m_Layers) {
-        if (layer->IsOpen() && layer->ColorWheel()->UpdateState(uiUpdateFlags))
-            layer->ColorWheel()->repaint();
+        if (layer->IsOpen())
+            UpdateWheel(layer->ColorWheel(), uiUpdateFlags);
         layer->UpdateControls();
     }
     m_pAdd->setEnabled(m_Layers.size() < MaxLayers);

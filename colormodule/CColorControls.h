@@ -19,6 +19,7 @@ class QVBoxLayout;
 
 namespace ColorModule {
 
+class CColorImage;
 class CColorLayer;
 
 // A scroll area that remembers a vertical position while it is disabled.
@@ -98,6 +99,8 @@ private:
     void Renumber();
     void RebuildLayout();
     void SwapLayers(int a, int b);
+    // The open layer's wheel: hover, drag and, with bit 0x10, its pictures.
+    static void UpdateWheel(CColorImage* wheel, unsigned int uiUpdateFlags);
     // The open layer when it exists and, where asked, is active.
     CColorLayer* ShortcutLayer(bool needsActive) const;
     // The options' project folder, else "lastDialogPath".

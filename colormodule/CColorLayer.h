@@ -44,6 +44,7 @@ public:
     SLayerSettings& Settings() { return m_Settings; }
     const SLayerSettings& Settings() const { return m_Settings; }
     int Index() const { return m_iIndex; }
+    CColorControls* List() const { return m_pList; }
     void SetIndex(int index) { m_iIndex = index; }
     bool IsOpen() const { return m_bOpen; }
     bool IsPickingSrc() const { return m_bPickingSrc; }
