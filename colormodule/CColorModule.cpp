@@ -3,7 +3,9 @@
 #include "CColorControls.h"
 #include "CColorLayer.h"
 #include "CDisplayControls.h"
+#include "CHistogrammControls.h"
 #include "CImage.h"
+#include "CRadarControls.h"
 #include "CSectionFrame.h"
 
 #include "mainwindow/HDRMainWindow.h"
@@ -12,6 +14,7 @@
 #include "toolkit/Helper_Exceptions.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -60,7 +63,15 @@ CColorModule::CColorModule(QWidget* parent) : GUI::CDialog(parent)
              m_pRadarControls, m_pHistogrammControls, m_pDisplayControls, m_pPageControls})
         connect(section, &CSectionFrame::SigUpdate, this, &CColorModule::OnUpdate);
     connect(m_pColorControls, &CColorControls::SigUpdate, this, &CColorModule::OnUpdate);
-    connect(ImageView(), &CImage::SigUpdate, this, &CColorModule::OnUpdate);
+    CImage* view = ImageView();
+    connect(view, &CImage::SigUpdate, this, &CColorModule::OnUpdate);
+    connect(view, &CImage::SigSetSrcColor, m_pColorControls, &CColorControls::OnSetSrcColor);
+    connect(view, &CImage::SigSetDstColor, m_pColorControls, &CColorControls::OnSetDstColor);
+    connect(view, &CImage::SigMouseColor, m_pHistogrammControls, &CHistogrammControls::OnSetMouseColor);
+    connect(view, &CImage::SigSetZoomArea, m_pRadarControls->Radar(), &CRadarImage::OnSetZoomArea);
+    connect(m_pRadarControls->Radar(), &CRadarImage::SigWheel, view, &CImage::OnWheel);
+    connect(m_pRadarControls->Radar(), &CRadarImage::SigSetZoomCenter, view, &CImage::OnSetZoomCenter);
+    connect(m_pRadarControls->OneToOneButton(), &QPushButton::clicked, view, &CImage::OnZoom1To1);
 }
 
 CColorModule::~CColorModule() = default;

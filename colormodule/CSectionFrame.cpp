@@ -19,19 +19,6 @@ void CSectionFrame::UpdateEnabled()
 
 void CSectionFrame::OnUpdate(uint uiUpdateFlags) { emit SigUpdate(uiUpdateFlags); }
 
-void CRadarControls::Update(uint uiUpdateFlags)
-{
-    m_uiLastFlags = uiUpdateFlags;
-    UpdateEnabled();
-}
-
-void CHistogrammControls::Update(uint uiUpdateFlags)
-{
-    if (uiUpdateFlags & 0x20u)
-        ++m_iRebuilds;
-    UpdateEnabled();
-}
-
 CPageControls::CPageControls(CColorModule* dialog, QWidget* parent, bool disableWhilePicking)
     : CSectionFrame(dialog, parent, disableWhilePicking)
 {

@@ -29,34 +29,6 @@ private:
     bool m_bDisableWhilePicking;
 };
 
-// The radar section; its radar and zoom controls come with the image view.
-class CRadarControls : public CSectionFrame
-{
-    Q_OBJECT
-public:
-    using CSectionFrame::CSectionFrame;
-    // Step 1 of the dispatch: bit 0x08 rebuilds the thumbnail.
-    void Update(uint uiUpdateFlags);
-    uint LastFlags() const { return m_uiLastFlags; }
-
-private:
-    uint m_uiLastFlags = 0;
-};
-
-// The histogram section; its picture comes with the image view.
-class CHistogrammControls : public CSectionFrame
-{
-    Q_OBJECT
-public:
-    using CSectionFrame::CSectionFrame;
-    // Step 5 of the dispatch: bit 0x20 rebuilds the histogram.
-    void Update(uint uiUpdateFlags);
-    int Rebuilds() const { return m_iRebuilds; }
-
-private:
-    int m_iRebuilds = 0;
-};
-
 // The page section with the dialog's close button.
 class CPageControls : public CSectionFrame
 {

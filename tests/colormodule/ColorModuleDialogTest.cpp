@@ -4,6 +4,8 @@
 
 #include "colormodule/CDisplayControls.h"
 #include "colormodule/CImage.h"
+#include "colormodule/CHistogrammControls.h"
+#include "colormodule/CRadarControls.h"
 #include "colormodule/CSectionFrame.h"
 
 #include "tests/mainwindow/MainRoadFixture.h"
