@@ -2,6 +2,7 @@
 #include "CImage.h"
 
 #include "CColorModule.h"
+#include "CMagnifier.h"
 
 #include "toolkit/Helper_Geometry.h"
 
@@ -23,10 +24,12 @@ constexpr float viewFuzzy = 1.1920929e-6f;
 float viewLogBase(float base, float x) { return base > 1.0f && x >= 1.0f ? std::log(x) / std::log(base) : 0.0f; }
 } // namespace
 
-CImage::CImage(CColorModule* dialog, QWidget* parent) : GUI::CBaseLabel(parent), m_pDialog(dialog)
+CImage::CImage(CColorModule* dialog, QWidget* parent)
+    : GUI::CBaseLabel(parent), m_pDialog(dialog), m_pMagnifier(new CMagnifier(this))
 {
     setMinimumSize(200, 200);
     setMouseTracking(true);
+    m_pMagnifier->hide();
 }
 
 float CImage::MaxZoom() const

@@ -18,6 +18,8 @@ class CColorModule;
 
 namespace ColorModule {
 
+class CMagnifier;
+
 class CImage : public GUI::CBaseLabel
 {
     Q_OBJECT
@@ -59,6 +61,7 @@ public:
     const uint16_t* MaskData();
     QSize MaskSize() const { return m_MaskBuffer.GetSize(); }
     bool IsPointerInside() const { return m_bPointerInside; }
+    CMagnifier* Magnifier() const { return m_pMagnifier; }
 
 signals:
     void SigUpdate(uint uiUpdateFlags);
@@ -89,6 +92,7 @@ protected:
 private:
     void UpdateGeometry();
     void UpdateCursor();
+    void UpdateMagnifier();
     void ReportMouseColor();
     // The pixel of an image at a relative position, when it exists.
     static bool PixelAt(const QImage& image, const QPointF& relative, QRgb& pixel);
@@ -115,6 +119,7 @@ private:
     QRectF m_ZoomArea;
     bool m_bLastCalcOk = false;
     uint m_uiLastFlags = 0;
+    CMagnifier* m_pMagnifier = nullptr;
 };
 
 // The image section: the frame around the image view, never disabled.

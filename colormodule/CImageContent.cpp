@@ -7,6 +7,7 @@
 #include "CColorLayer.h"
 #include "CColorModule.h"
 #include "CDisplayControls.h"
+#include "CMagnifier.h"
 
 #include "engine/kernels/colormodule/MP_ColorModule.h"
 #include "engine/kernels/colormodule/MP_SPMaskEngine.h"
@@ -207,6 +208,33 @@ void CImage::UpdateCursor()
     }
 }
 
+void CImage::UpdateMagnifier()
+{
+    if (!(m_bPointerInside && PickingSrc() && m_fDisplayScale <= 5.0f)) {
+        m_pMagnifier->hide();
+        return;
+    }
+    m_pMagnifier->move(mapToGlobal(m_MousePos.toPoint()) + QPoint(10, 10));
+    QImage& picture = m_pMagnifier->Picture();
+    picture.fill(Qt::black);
+    const QRectF contents(contentsRect());
+    const QColor unpickable = m_pDialog->DisplayControls()->PickableMaskColor();
+    for (int i = 0; i < CMagnifier::Cells; ++i)
+        for (int j = 0; j < CMagnifier::Cells; ++j) {
+            const QPointF point = m_MousePos + QPointF(j - 3, i - 3);
+            if (!contents.contains(point) || !m_DisplayedRect.contains(point))
+                continue;
+            const QPointF relative = MapToImage(point);
+            QRgb pixel;
+            if (IsPickable(relative) && PixelAt(m_Displayed, relative, pixel))
+                picture.setPixel(j, i, pixel | 0xFF000000u);
+            else
+                picture.setPixelColor(j, i, unpickable);
+        }
+    m_pMagnifier->show();
+    m_pMagnifier->repaint();
+}
+
 void CImage::ReportMouseColor()
 {
     const QPointF p = mapFromGlobal(QCursor::pos());
@@ -248,6 +276,7 @@ void CImage::Update(uint uiUpdateFlags)
             m_Overlay = QImage(); // no overlay is wanted any more
     }
     UpdateCursor();
+    UpdateMagnifier();
     if (changed || (uiUpdateFlags & 0x04u))
         update();
     ReportMouseColor();

@@ -6,6 +6,7 @@
 #include "colormodule/CDisplayControls.h"
 #include "colormodule/CHistogrammControls.h"
 #include "colormodule/CImage.h"
+#include "colormodule/CMagnifier.h"
 #include "colormodule/CRadarControls.h"
 
 #include "engine/core/MP_Maths.h"
@@ -147,12 +148,27 @@ TEST_F(ColorImageView, SourcePickingMarksGreyAndDarkPixelsAsForbidden)
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
     SendMouseMove(view, ViewPoint(coloured));
     EXPECT_NE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    // The magnifier shows the pixel under the pointer in its middle cell.
+    ColorModule::CMagnifier* magnifier = view->Magnifier();
+    ASSERT_TRUE(magnifier->isVisible());
+    QRgb under = 0;
+    {
+        const QImage& shown = view->DisplayedImage();
+        const QPointF rel = view->MapToImage(QPointF(ViewPoint(coloured)));
+        under = shown.pixel(std::clamp(int(rel.x() * shown.width()), 0, shown.width() - 1),
+                            std::clamp(int(rel.y() * shown.height()), 0, shown.height() - 1));
+    }
+    EXPECT_EQ(magnifier->Picture().pixel(3, 3) & 0xFFFFFFu, under & 0xFFFFFFu);
+    m_dialog->DisplayControls()->OnPMColorChanged(true); // white marks what cannot be picked
+    SendMouseMove(view, ViewPoint(dark));
+    EXPECT_EQ(magnifier->Picture().pixelColor(3, 3), QColor(255, 255, 255));
 
     // A click on the coloured pixel hands its colour to the layer.
     QTest::mouseClick(view, Qt::LeftButton, {}, ViewPoint(coloured));
     EXPECT_FALSE(layer->IsPickingSrc());
     EXPECT_FALSE(layer->Settings().m_bSrcFirstSet);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(magnifier->isVisible());
 }
 
 TEST_F(ColorImageView, DestinationPickShowsTheWheelAtZoomOne)
