@@ -3,8 +3,24 @@
 // look-up per pixel; each layer also builds its 2,097,152-cell table), the
 // table build alone, the cube table of the engine's start, and OpenCV's
 // RGB-to-HSV conversion of a float image of the same size where OpenCV is
-// installed.
+// installed. The widgets: one selection-image render of a layer's wheel at
+// the largest size (a 3840-pixel screen), which runs on every mouse move of a
+// drag with real-time update, and the image view's update with bits 0x01,
+// 0x02 and 0x40 for a 1 MP result in the dialog over the main window.
 #include "BenchEngine.h"
+
+#include "colormodule/CColorControls.h"
+#include "colormodule/CColorImage.h"
+#include "colormodule/CColorLayer.h"
+#include "colormodule/CColorModule.h"
+#include "colormodule/CImage.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "toolkit/CProgramState.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include "engine/kernels/colormodule/MP_ColorModule.h"
 #include "engine/steps/MP_ColorModuleTables.h"
@@ -170,5 +186,90 @@ static void BM_RGBToHSVOpenCV(benchmark::State& state)
 }
 BENCHMARK(BM_RGBToHSVOpenCV)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
+
+namespace {
+QApplication* cmBenchApp()
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return app;
+}
+} // namespace
+
+static void BM_WheelRender3840(benchmark::State& state)
+{
+    cmBenchApp();
+    {
+        QuietStdout quiet;
+        MP_UI_Release();
+        MP_UI_Init(nullptr, benchAllThreads(), 3840, 2160);
+    }
+    MP_UI_SetVerbose(0);
+    {
+        QuietStdout quiet;
+        CColorModule dialog(nullptr);
+        dialog.LayerList()->OnAddLayer();
+        ColorModule::CColorLayer* layer = dialog.LayerList()->Layers().last();
+        layer->Settings().m_bActive = true;
+        ColorModule::CColorImage* wheel = layer->ColorWheel();
+        wheel->UpdateImage(); // the shared pictures and buffer
+        state.counters["side"] = double(wheel->width());
+        for (auto _ : state) {
+            layer->Settings().m_fSrcSoftness = layer->Settings().m_fSrcSoftness > 0.4f ? 0.3f : 0.5f;
+            benchmark::DoNotOptimize(wheel->UpdateImage());
+        }
+    }
+    {
+        QuietStdout quiet;
+        MP_UI_Init(nullptr, benchAllThreads(), 1920, 1080);
+    }
+}
+BENCHMARK(BM_WheelRender3840)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Arguments: the update flags.
+static void BM_ImageViewUpdate1MP(benchmark::State& state)
+{
+    cmBenchApp();
+    benchStartEngine(benchAllThreads());
+    MP_UI_SetVerbose(0);
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QDir().mkpath(home.path() + "/ZavaveRudiz 1");
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(QCoreApplication::applicationDirPath() + "/../bin");
+    const QString path = home.path() + "/view.png";
+    QImage photo(1000, 1000, QImage::Format_RGB888);
+    for (int y = 0; y < 1000; ++y)
+        for (int x = 0; x < 1000; ++x)
+            photo.setPixelColor(x, y, QColor::fromHsvF(float(x) / 1000.0f, float(y) / 1000.0f, 0.9f));
+    photo.save(path);
+    {
+        QuietStdout quiet;
+        HDRMainWindow window(0, QString(), "bench");
+        window.show();
+        window.loadExposureLatitude({path}, true);
+        CColorModule dialog(&window);
+        dialog.show();
+        dialog.LayerList()->OnAddLayer();
+        ColorModule::CColorLayer* layer = dialog.LayerList()->Layers().last();
+        layer->Settings().m_bActive = true;
+        layer->Settings().m_bShowModifiedMask = true;
+        dialog.OnUpdate(0xFF);
+        const uint flags = uint(state.range(0));
+        for (auto _ : state) {
+            // A changed destination misses both caches, as a slider edit does.
+            layer->Settings().m_fDstHue = layer->Settings().m_fDstHue > 0.5f ? 0.2f : 0.7f;
+            dialog.ImageView()->Update(flags);
+        }
+        int w = 0, h = 0;
+        window.getResultImage(w, h);
+        state.counters["MP"] = double(w) * h / 1e6;
+    }
+    QDir::setCurrent(saved);
+}
+BENCHMARK(BM_ImageViewUpdate1MP)->Arg(0x01)->Arg(0x02)->Arg(0x40)->Arg(0x43)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
