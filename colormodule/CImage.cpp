@@ -242,6 +242,10 @@ void CImage::resizeEvent(QResizeEvent* event)
 {
     GUI::CBaseLabel::resizeEvent(event);
     UpdateGeometry();
+    // The destination wheel is made for the view's size: ask for it anew
+    // once the resize has settled.
+    QMetaObject::invokeMethod(this, [this] { emit SigUpdate(0x80 | (m_bWheelShown ? 0x02 : 0x00) | 0x04); },
+                              Qt::QueuedConnection);
 }
 
 void CImage::paintEvent(QPaintEvent*)

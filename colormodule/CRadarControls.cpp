@@ -68,6 +68,8 @@ void CRadarImage::resizeEvent(QResizeEvent* event)
 {
     GUI::CBaseLabel::resizeEvent(event);
     UpdateThumbnailRect();
+    // The thumbnail is made for the radar's size.
+    QMetaObject::invokeMethod(this, [this] { emit SigUpdate(0x08); }, Qt::QueuedConnection);
 }
 
 void CRadarImage::paintEvent(QPaintEvent*)

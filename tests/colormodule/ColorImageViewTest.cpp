@@ -283,3 +283,21 @@ TEST_F(ColorImageView, WidgetsWithoutAreaKeepTheirPictures)
     }
     EXPECT_TRUE(m_dialog->isVisible());
 }
+
+TEST_F(ColorImageView, ResizedViewAndRadarAskForTheirPicturesAnew)
+{
+    const QSize wheelBefore = view->WheelImage().size();
+    ASSERT_FALSE(wheelBefore.isEmpty());
+    view->setFixedSize(320, 260);
+    ColorModule::CRadarImage* radar = m_dialog->RadarControls()->Radar();
+    radar->setFixedSize(160, 90);
+    {
+        CoutCapture quiet;
+        QTest::qWait(50);
+    }
+    const QRectF r = view->ImageRect();
+    EXPECT_EQ(view->WheelImage().width(), int(std::min(r.width(), r.height())));
+    EXPECT_NE(view->WheelImage().size(), wheelBefore);
+    EXPECT_LE(radar->Thumbnail().width(), 160);
+    EXPECT_LE(radar->Thumbnail().height(), 90);
+}
