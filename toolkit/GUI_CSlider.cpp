@@ -188,6 +188,8 @@ void CSlider::SetDefaultFraction(float fraction)
     m_pSlider->SetDefaultValue(Helper::Interpolate(m_iMinimum, m_iMaximum, fraction));
 }
 
+void CSlider::SetDefaultValue(int value) { m_pSlider->SetDefaultValue(value); }
+
 void CSlider::SetNeutralFraction(float fraction)
 {
     m_pSlider->SetNeutralValue(Helper::Interpolate(m_iMinimum, m_iMaximum, fraction));

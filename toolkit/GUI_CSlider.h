@@ -26,6 +26,9 @@ public:
     void SetValueFraction(float fraction, bool silent);
     float ValueFraction() const;
     void SetDefaultFraction(float fraction);
+    // The double-click default as a value, clamped to the range.
+    void SetDefaultValue(int value);
+    int Maximum() const { return m_iMaximum; }
     void SetNeutralFraction(float fraction);
     void SetTracking(bool on);
     void SetColorMarking(bool on);

@@ -149,10 +149,6 @@ void MP_RGBtoHSV(float r, float g, float b, float* h, float* s, float* v)
 
 void MP_HSVtoRGB(float h, float s, float v, float* r, float* g, float* b)
 {
-    if (s == 0.0f) {
-        *r = *g = *b = v;
-        return;
-    }
     // Hues outside [0, 1) wrap onto the circle; a hue that is not a number
     // counts as red.
     if (!(h >= 0.0f && h < 1.0f)) {
@@ -160,20 +156,7 @@ void MP_HSVtoRGB(float h, float s, float v, float* r, float* g, float* b)
         if (h >= 1.0f)
             h = 0.0f;
     }
-    const float h6 = 6.0f * h;
-    const int i = int(std::floor(h6));
-    const float f = h6 - float(i);
-    const float p = v * (1.0f - s);
-    const float q = v * (1.0f - s * f);
-    const float t = v * (1.0f - s * (1.0f - f));
-    switch (i) {
-    case 0: *r = v; *g = t; *b = p; break;
-    case 1: *r = q; *g = v; *b = p; break;
-    case 2: *r = p; *g = v; *b = t; break;
-    case 3: *r = p; *g = q; *b = v; break;
-    case 4: *r = t; *g = p; *b = v; break;
-    default: *r = v; *g = p; *b = q; break;
-    }
+    MP_HSVtoRGBInRange(h, s, v, r, g, b);
 }
 
 void MP_RGBtoHSL(float r, float g, float b, float* h, float* s, float* l)

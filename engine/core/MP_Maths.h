@@ -41,6 +41,28 @@ void MP_InsertionSortUShort(uint16_t* values, int first, int end);
 // ---- colour models (hue 0..1 for the full circle) ---------------------------------
 void MP_RGBtoHSV(float r, float g, float b, float* h, float* s, float* v);
 void MP_HSVtoRGB(float h, float s, float v, float* r, float* g, float* b);
+// MP_HSVtoRGB for a hue already in [0, 1), inline for per-pixel loops.
+inline void MP_HSVtoRGBInRange(float h, float s, float v, float* r, float* g, float* b)
+{
+    if (s == 0.0f) {
+        *r = *g = *b = v;
+        return;
+    }
+    const float h6 = 6.0f * h;
+    const int i = int(h6); // h6 >= 0: truncation is the floor
+    const float f = h6 - float(i);
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float t = v * (1.0f - s * (1.0f - f));
+    switch (i) {
+    case 0: *r = v; *g = t; *b = p; break;
+    case 1: *r = q; *g = v; *b = p; break;
+    case 2: *r = p; *g = v; *b = t; break;
+    case 3: *r = p; *g = q; *b = v; break;
+    case 4: *r = t; *g = p; *b = v; break;
+    default: *r = v; *g = p; *b = q; break;
+    }
+}
 void MP_RGBtoHSL(float r, float g, float b, float* h, float* s, float* l);
 float MP_hue2rgb(float p, float q, float t);
 void MP_HSLtoRGB(float h, float s, float l, float* r, float* g, float* b);

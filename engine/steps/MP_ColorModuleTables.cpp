@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 uint16_t MP_CM_HSVTable[MP_CM_LEVELS * MP_CM_LEVELS * MP_CM_LEVELS * 3];
+uint16_t MP_CM_RGBTable[MP_CM_LEVELS * MP_CM_LEVELS * MP_CM_LEVELS];
 
 namespace {
 uint16_t* createMaskBuffer = nullptr;

@@ -7,6 +7,9 @@ constexpr int MP_CM_LEVELS = 128;
 // addressed (R level * 128 + G level) * 128 + B level.
 extern uint16_t MP_CM_HSVTable[MP_CM_LEVELS * MP_CM_LEVELS * MP_CM_LEVELS * 3];
 void MP_CM_InitHSVTable();
+// The selection weight (0..65535) of every cube cell for the window that
+// MP_CM_CreateRGBTable built last, addressed like MP_CM_HSVTable.
+extern uint16_t MP_CM_RGBTable[MP_CM_LEVELS * MP_CM_LEVELS * MP_CM_LEVELS];
 
 // The create-mask working buffer of the mask picks: an RGB48 image of the
 // picked image's size in one of three forms, box-blurred, kept for the next
