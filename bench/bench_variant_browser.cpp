@@ -1,8 +1,9 @@
 // The film-type browser's rendering: one variant per named row of the
 // shipped catalogue on a 1 MP preview (the factory preset's stack and the
 // film-type chain, then the 8-bit thumbnail), against the same number of
-// single preview runs of the same chain in the same run. The browser itself
-// is aborted as soon as it shows, so its frames do not count.
+// single preview runs of the same chain in the same run. The browser is
+// aborted as soon as it shows: its opening counts, the recompute after a
+// choice does not.
 #include "BenchOffscreenApp.h"
 
 #include "mainwindow/HDRMainWindow.h"

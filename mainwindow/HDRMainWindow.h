@@ -450,6 +450,8 @@ public:
     int m_iVideoFrameCounter = 0;
     double m_fLastPreviewRefreshTime = 0.0;
     int m_iLastPreviewRefreshFrame = -99999999;
+    bool m_bResultDisplayDeferred = false;
+    bool m_bResultDisplayBehind = false;
 
     // ---- the look: style settings, style sheet, menus, button styles ----
     // Writes the five values into "stylecode.ini" and makes them the theme's.
@@ -545,6 +547,12 @@ public slots:
     void histogramDockClosed();
     void presetCombineClicked();
     void updateCurrentPostProcessing();
+    // A variant browser computes one result after another and shows only the
+    // last: while deferred, a recompute leaves the shown result, the histogram
+    // and the selected preset's picture as they are. resultDisplayBehind tells
+    // whether a recompute since left them showing an older result.
+    void setResultDisplayDeferred(bool deferred) { m_bResultDisplayDeferred = deferred; }
+    bool resultDisplayBehind() const { return m_bResultDisplayBehind; }
     void postProcessing();
     void showResultImage();
     void refreshClicked();

@@ -180,8 +180,9 @@ void HDRMainWindow::updateCurrentPostProcessing()
 
     const bool changed = m_pPostProcessing->changed();
     const bool forced = m_pPostProcessing->forceUpdate();
+    const bool display = !m_bResultDisplayDeferred;
     if (MP_UI_GetRealtimePreview() == 0 && box) {
-        if ((changed || forced) && !video) {
+        if ((changed || forced) && !video && display) {
             const QSize picture = PresetPictureSize(box);
             runPostProcessingOn(m_pPostProcessing, true, picture.width(), picture.height());
             box->updatePreviewImage();
@@ -199,15 +200,16 @@ void HDRMainWindow::updateCurrentPostProcessing()
         } else {
             runPostProcessingOn(m_pPostProcessing, false, 0, 0);
         }
-        if (!video || m_iVideoFrameCounter - m_iLastPreviewRefreshFrame > 1000 ||
-            MP_GetElapsedMs(m_fLastPreviewRefreshTime) >= 3000.0) {
+        m_bResultDisplayBehind = !display;
+        if (display && (!video || m_iVideoFrameCounter - m_iLastPreviewRefreshFrame > 1000 ||
+                        MP_GetElapsedMs(m_fLastPreviewRefreshTime) >= 3000.0)) {
             m_fLastPreviewRefreshTime = MP_GetTimeStamp();
             m_iLastPreviewRefreshFrame = m_iVideoFrameCounter;
             const QPixmap result = CPostProcessing::resultPixmap(true, false);
             if (!result.isNull())
                 m_pImagePreview->showPixmap(result);
         }
-        if (!video) {
+        if (!video && display) {
             const QSize label = histogramLabelSize();
             updateHistogramDisplay(nullptr, true, label.width(), label.height(), true);
         }

@@ -120,6 +120,7 @@ public:
         eFilterColorize, eFilterSmooth, eFilterArtistic, eFilterPanorama, eFilterNone, eFilterCount
     };
     QPushButton* filterButton(int which) const { return m_aFilterButtons[size_t(which)]; }
+    QHBoxLayout* filterButtonRow() const { return m_pFilterButtonRow; }
     GUI::CLineEdit* filterSearchEdit() const { return m_pFilterSearchEdit; }
     HDRCollapsible* tonemappingArea() const { return m_pTonemappingArea; }
     HDRCollapsible* postProcessArea() const { return m_pPostProcessArea; }

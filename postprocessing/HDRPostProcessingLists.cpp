@@ -111,10 +111,13 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget* 
     m_pTonemappingArea->hide();
 
     m_pPostProcessArea = makeSection(tr("Post-Processing Filter"), tr("tooltip Post-Processing Filter groupBox"));
-    // The buttons hold the filter state; their row is attached to no widget.
+    // The buttons hold the filter state. Their row is the section's first
+    // content and folds with it; the buttons are not the section's folding
+    // widgets, so opening the section does not show them.
     m_pFilterButtonRow = new QHBoxLayout();
     m_pFilterButtonRow->setSpacing(0);
     m_pFilterButtonRow->setContentsMargins(0, 0, 0, 0);
+    m_pPostProcessArea->addLayout(m_pFilterButtonRow);
     for (int which = 0; which < eFilterCount; ++which) {
         const SFilterButtonRow& row = kFilterButtonRows[which];
         auto* button = new QPushButton(this);

@@ -53,11 +53,20 @@ void HDRPostProcessingDockWidget::runVariantBrowser(const SVariantBrowserRun& ru
     QStringList names;
     std::vector<std::unique_ptr<uint8_t[]>> thumbnails;
     std::vector<int> rowOfVariant;
+    // Only the last rendering stays on show: the ones before it skip the main
+    // window's display work, which the next would overwrite unseen.
+    int lastRow = -1;
+    for (int r = 0, named = 0; r < rows && named < HDRAlgorithmBrowser::MaxVariants; ++r)
+        if (!run.combo->itemText(r).isEmpty()) {
+            lastRow = r;
+            ++named;
+        }
     for (int r = 0; r < rows && int(rowOfVariant.size()) < HDRAlgorithmBrowser::MaxVariants; ++r) {
         MP_UI_SetBrowserProgress(float(r + 1) / float(rows));
         const QString text = run.combo->itemText(r);
         if (text.isEmpty())
             continue;
+        g_pMainWindow->setResultDisplayDeferred(r != lastRow);
         run.selectRow(r);
         if (run.recomputeEachRow)
             markCurrentPostProcessingChanged(true, true);
@@ -72,6 +81,10 @@ void HDRPostProcessingDockWidget::runVariantBrowser(const SVariantBrowserRun& ru
             browser->m_iSelectedVariant = variant;
         rowOfVariant.push_back(r);
     }
+    g_pMainWindow->setResultDisplayDeferred(false);
+    // The last rendering may not have been computed (its row changed nothing).
+    if (g_pMainWindow->resultDisplayBehind())
+        markCurrentPostProcessingChanged(true, true);
     MP_UI_SetBrowserMode(0);
     if (run.logCreateImages)
         std::cout << "Create Images: " << MP_GetElapsedMs(start) << " ms" << std::endl;

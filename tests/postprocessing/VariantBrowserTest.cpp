@@ -4,7 +4,16 @@
 // button or an abort.
 #include "PPVariantBrowserFixture.h"
 
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
+#include "views/HDRExposureLabel.h"
+#include "views/HDRHistogramDockWidget.h"
+#include "views/HDRPreviewLabel.h"
+
 #include <QStackedWidget>
+
+#include <algorithm>
+#include <memory>
 
 using PPVariantBrowser = PPVariantBrowserFixture;
 
@@ -149,5 +158,72 @@ TEST_F(PPVariantBrowser, TheLayerModeBrowserGoesThroughTheStackEditor)
     {
         CoutCapture quiet;
         m_window->updatePostProcessing(nullptr, nullptr, false);
+    }
+}
+
+namespace {
+// What the main window shows of the current result.
+struct SShownResult
+{
+    QImage preview;
+    QImage presetPicture;
+    QImage histogram;
+};
+
+SShownResult ShownResult(const HDRMainWindow& window)
+{
+    SShownResult shown;
+    shown.preview = window.m_pImagePreview->label()->pixmap().toImage();
+    if (HDRPresetGroupBox* box = window.m_pPresetsDockWidget->selectedPresetGroupBox())
+        shown.presetPicture = box->m_pImageLabel->pixmap().toImage();
+    if (window.m_pHistogramDock)
+        shown.histogram = window.m_pHistogramDock->m_pImageLabel->pixmap().toImage();
+    return shown;
+}
+} // namespace
+
+TEST_F(PPVariantBrowser, EachVariantAndTheWindowAfterwardsAreThoseOfASingleRun)
+{
+    QComboBox* combo = m_dock->m_pFilmTypComboBox;
+    const std::vector<int> named = NamedRows(combo);
+    ASSERT_GE(named.size(), 4u);
+    SetPreviewMode(true);
+    ASSERT_NE(m_window->m_pPresetsDockWidget->selectedPresetGroupBox(), nullptr);
+    const auto runRow = [&](int row) {
+        CoutCapture quiet;
+        {
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(row);
+        }
+        m_dock->handleFilmTypIndexChanged();
+        m_dock->markCurrentPostProcessingChanged(true, true);
+    };
+    runRow(named[1]);
+    const SShownResult before = ShownResult(*m_window);
+
+    // After an abort nothing is recomputed: the window shows the last rendering.
+    const SShownVariants shown = RunBrowser(m_dock->m_pFilmTypBrowserButton, Answer::Abort);
+    ASSERT_EQ(shown.count, int(named.size()));
+    ASSERT_EQ(combo->currentIndex(), named.back());
+    const SShownResult afterBrowser = ShownResult(*m_window);
+    EXPECT_NE(afterBrowser.preview, before.preview);
+    EXPECT_NE(afterBrowser.presetPicture, before.presetPicture);
+
+    runRow(named.back());
+    const SShownResult single = ShownResult(*m_window);
+    EXPECT_FALSE(single.preview.isNull());
+    EXPECT_EQ(afterBrowser.preview, single.preview);
+    EXPECT_EQ(afterBrowser.presetPicture, single.presetPicture);
+    EXPECT_EQ(afterBrowser.histogram, single.histogram);
+
+    // Each variant is the picture a single run of its row displays.
+    for (size_t k : {size_t(0), size_t(2), named.size() - 1}) {
+        runRow(named[k]);
+        int width = 0, height = 0;
+        const uint16_t* image = m_window->getDisplayedSourceImage(width, height);
+        const std::unique_ptr<uint8_t[]> bytes = HDRAlgorithmBrowser::thumbnail(image, width, height);
+        ASSERT_TRUE(bytes);
+        ASSERT_EQ(QSize(width, height), shown.size);
+        EXPECT_TRUE(std::equal(shown.images[k].begin(), shown.images[k].end(), bytes.get())) << k;
     }
 }
