@@ -64,12 +64,14 @@ __attribute__((target("avx2"))) void finishPixels8(const TMJobContext& c, const 
     }
 
     // The operator's gain, one pixel at a time.
-    Gain g[8] = {};
+    Gain g[8];
     bool live[8];
     for (int k = 0; k < 8; ++k) {
         live[k] = s[k].w > 0.0f;
-        if (!live[k])
+        if (!live[k]) {
+            g[k] = Gain{}; // kept as the source pixel; any value serves the lanes
             continue;
+        }
         const float c0bk[3] = {c0bPlanes[0][k], c0bPlanes[1][k], c0bPlanes[2][k]};
         Op::gain(c, s[k], c0[k], c0bk, Y0[k], lum0[k], P == Pass::Rows3x3, g[k]);
     }
