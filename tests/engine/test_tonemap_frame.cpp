@@ -419,6 +419,51 @@ TEST_F(ToneMapFrame, VectorAndScalarWalksGiveTheSameImage)
         }
 }
 
+// The eight-pixel tail (tone compression, edge protection, mask curve, store)
+// against the one-pixel tail of the scalar walk, on ramps, flat greys (one
+// below and one above the compression knee) and noise, for 1, 3 and 16 threads.
+TEST_F(ToneMapFrame, EightPixelTailGivesTheOnePixelTailsBytesOnRampsAndFlats)
+{
+    constexpr int W = 61, H = 23;
+    const auto image = [&](int kind) {
+        Image16 img(size_t(W) * H * 3);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                for (int ch = 0; ch < 3; ++ch) {
+                    int v = 0;
+                    switch (kind) {
+                    case 0: v = x * 65535 / (W - 1); break;                          // ramp across
+                    case 1: v = (x + y) * 65535 / (W + H - 2) / (ch + 1); break;   // diagonal, tinted
+                    case 2: v = 20000; break;                                      // flat below the knee
+                    case 3: v = 62000; break;                                      // flat above it
+                    default: v = (x * 7919 + y * 104729 + ch * 31337) % 65536; break; // noise
+                    }
+                    img[(size_t(y) * W + size_t(x)) * 3 + size_t(ch)] = uint16_t(v);
+                }
+        return img;
+    };
+    const float curve[12] = {0.0f, 0.1f, 0.2f, 0.4f, 0.4f, 0.9f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.6f};
+    for (int kind = 0; kind < 5; ++kind) {
+        const Image16 src = image(kind);
+        for (const std::string& name : toneMapNames())
+            for (const float radius : {0.0f, 0.012f}) {
+                auto p = toneMapRecord(radius, 0.8f, 0.9f);
+                p->tmedgeprotectexp = 0.5f;
+                p->tmedgeprotectmul = 0.4f;
+                std::copy(curve, curve + 12, p->p[5]);
+                restartEngine(1);
+                MP_TMSetVectorWalk(false);
+                const Image16 scalar = run(name, src, W, H, *p);
+                MP_TMSetVectorWalk(true);
+                for (const int threads : {1, 3, 16}) {
+                    restartEngine(threads);
+                    ASSERT_EQ(run(name, src, W, H, *p), scalar)
+                        << name << " image " << kind << " radius " << radius << " threads " << threads;
+                }
+            }
+    }
+}
+
 TEST_F(ToneMapFrame, TinyImagesRunEveryPassInPlaceAsSeparately)
 {
     struct Size

@@ -448,6 +448,7 @@ inline float colourCentreLuminance(const TMJobContext& c, size_t i, const float*
 } // namespace mp_tonemap
 
 #include "MP_TMWalkAvx2.h"
+#include "MP_TMFinishAvx2.h"
 
 namespace mp_tonemap {
 template <class Op, Pass P>
@@ -469,9 +470,7 @@ bool interiorLanes8(const TMJobContext& c, int x, int y, size_t i)
             walk3x3Interior8<Op>(c, x, y, Y0, s);
         else
             walkInterior8<Op>(c, x, y, Y0, s);
-        for (int k = 0; k < 8; ++k)
-            finishPixel<Op, P>(c, c.source + (i + size_t(k)) * 3, c.output + (i + size_t(k)) * 3, c0[k], Y0[k],
-                               lum0[k], s[k], 1.0f);
+        finishPixels8<Op, P>(c, c.source + i * 3, c.output + i * 3, c0, Y0, lum0, s);
         return true;
     }
 #endif
