@@ -2,6 +2,7 @@
 // pipe, the main window turns each into an output frame, and a second ffmpeg
 // encodes the output frames into the video-stream work file.
 #include "CMovieHandling.h"
+#include "FramePassPipeline.h"
 
 #include "mainwindow/HDRMainWindow.h"
 #include "toolkit/HDRProgress.h"
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <exception>
 #include <iostream>
+#include <memory>
 
 namespace {
 CMovieHandling::FrameHandler& passTestFrameHandler()
@@ -125,37 +127,47 @@ int CMovieHandling::ProcessVideo(const SJob& job)
     const FrameHandler& handler = passTestFrameHandler();
     int written = 0;
     if (pipesOpen && !m_bAbort) {
+        // Declared after the pipes: its threads end before the pipes close.
+        std::unique_ptr<CFramePassPipeline> stages;
+        try {
+            stages = std::make_unique<CFramePassPipeline>(readPipe.Get(), writePipe.Get(), sourceSize, outputSize);
+        } catch (const std::exception&) {
+            logPassResult(eFAILED);
+            return eFAILED;
+        }
+        int processed = 0;
         for (;;) {
-            errno = 0;
-            const size_t read = std::fread(sourceFrame.HandleClearPolicy(), 1, sourceBytes, readPipe.Get());
+            Helper::CRGB24Buffer* frame = stages->NextSource();
             bool goOn = true;
-            if (read < sourceBytes) {
-                const int error = errno;
-                std::cout << "CMovieHandling::ProcessVideo() -> Read aborted -> (" << read << " bytes of "
+            if (!frame) {
+                const CFramePassPipeline::SShortTransfer read = stages->ShortRead();
+                std::cout << "CMovieHandling::ProcessVideo() -> Read aborted -> (" << read.bytes << " bytes of "
                           << sourceBytes << " bytes)" << std::endl;
-                std::cout << "CMovieHandling::ProcessVideo() -> errno: " << error << std::endl;
+                std::cout << "CMovieHandling::ProcessVideo() -> errno: " << read.error << std::endl;
                 goOn = false;
             } else {
                 if (handler)
-                    handler(sourceFrame, outputFrame);
+                    handler(*frame, outputFrame);
                 else if (g_pMainWindow)
-                    g_pMainWindow->ProcessVideoFrame(sourceFrame, outputFrame);
-                errno = 0;
-                const size_t sent = WriteFrame(outputFrame.HandleClearPolicy(), outputBytes, writePipe.Get());
-                if (sent == outputBytes) {
-                    ++written;
-                    reportPassStep(*this, CMovieHandling::eSTEP_VIDEOPROCESS, float(written) / float(expected));
+                    g_pMainWindow->ProcessVideoFrame(*frame, outputFrame);
+                stages->ReleaseSource(frame);
+                if (stages->Send(outputFrame.HandleClearPolicy())) {
+                    ++processed;
+                    reportPassStep(*this, CMovieHandling::eSTEP_VIDEOPROCESS, float(processed) / float(expected));
                 } else {
-                    const int error = errno;
-                    std::cout << "CMovieHandling::ProcessVideo() -> write aborted -> (" << sent << " bytes of "
-                              << outputBytes << " bytes)" << std::endl;
-                    std::cout << "CMovieHandling::ProcessVideo() -> errno: " << error << std::endl;
                     goOn = false;
                 }
             }
             Helper::ProcessPendingEvents();
-            if (!goOn || m_bAbort)
+            if (!goOn || m_bAbort || stages->WriteFailed())
                 break;
+        }
+        written = stages->Finish();
+        const CFramePassPipeline::SShortTransfer write = stages->ShortWrite();
+        if (write.happened) {
+            std::cout << "CMovieHandling::ProcessVideo() -> write aborted -> (" << write.bytes << " bytes of "
+                      << outputBytes << " bytes)" << std::endl;
+            std::cout << "CMovieHandling::ProcessVideo() -> errno: " << write.error << std::endl;
         }
     }
     if (pipesOpen)

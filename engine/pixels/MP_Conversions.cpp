@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 struct FlipJob
 {
@@ -66,13 +70,43 @@ struct To24Job
     int sourceWidth;
 };
 
+// The high bytes of n samples; sixteen at a time where SSE2 is there (the
+// compiler leaves the plain loop scalar, as the byte target may alias).
+void highBytesOfRow(const uint16_t* s, uint8_t* d, size_t n)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16) {
+        const __m128i lo = _mm_srli_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), 8);
+        const __m128i hi = _mm_srli_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        d[i] = uint8_t(s[i] >> 8);
+}
+
+// n samples widened by 257 (the byte repeated in both halves).
+void widenedRow(const uint8_t* s, uint16_t* d, size_t n)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_unpacklo_epi8(v, v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 8), _mm_unpackhi_epi8(v, v));
+    }
+#endif
+    for (; i < n; ++i)
+        d[i] = uint16_t(s[i] * 257);
+}
+
 void to24Rows(const To24Job& j, int y0, int y1)
 {
     for (int y = y0; y < y1; ++y) {
         const uint16_t* s = j.src + size_t(y) * size_t(j.sourceWidth) * 3;
         uint8_t* d = j.dst + size_t(y) * size_t(j.width) * 3;
-        for (size_t i = 0, n = size_t(j.width) * 3; i < n; ++i)
-            d[i] = uint8_t(s[i] >> 8);
+        highBytesOfRow(s, d, size_t(j.width) * 3);
     }
 }
 
@@ -91,6 +125,10 @@ void from24Rows(const From24Job& j, int y0, int y1)
     for (int y = y0; y < y1; ++y) {
         const uint8_t* s = j.src + size_t(y) * size_t(j.width) * 3;
         uint16_t* d = j.dst + size_t(j.flip ? j.height - 1 - y : y) * size_t(j.width) * 3;
+        if (!j.mirror) {
+            widenedRow(s, d, size_t(j.width) * 3);
+            continue;
+        }
         for (int x = 0; x < j.width; ++x) {
             const uint8_t* p = s + size_t(j.mirror ? j.width - 1 - x : x) * 3;
             d[0] = uint16_t(p[0] * 257);

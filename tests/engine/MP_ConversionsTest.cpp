@@ -111,3 +111,35 @@ TEST_F(Conversions, RGB24BandCounts)
     EXPECT_EQ(MP_RGB24BandCount(6, 100), 6);
 }
 } // namespace
+
+TEST_F(Conversions, RGB24ConversionsAreExactForEveryRowLength)
+{
+    // Rows shorter than, equal to and longer than the wide steps, with tails.
+    for (const int w : {5, 16, 21, 37, 130}) {
+        SCOPED_TRACE(w);
+        const int h = 3;
+        std::vector<uint8_t> frame(size_t(w) * h * 3);
+        for (size_t i = 0; i < frame.size(); ++i)
+            frame[i] = uint8_t(i * 7 + 3);
+        frame[1] = 255;
+        frame[2] = 0;
+        Image wide(frame.size());
+        for (const int flip : {0, 1}) {
+            MP_MT_ConvertRGB24ToRGB48(w, h, wide.data(), frame.data(), 0, flip);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        ASSERT_EQ(pixelAt(wide, w, x, y)[c],
+                                  frame[(size_t(flip ? h - 1 - y : y) * w + x) * 3 + c] * 257);
+        }
+        Image source = patternRGB48(w + 2, h);
+        for (size_t i = 0; i < source.size(); ++i)
+            source[i] = uint16_t(source[i] ^ (i * 2654435761u));
+        std::vector<uint8_t> narrow(frame.size());
+        MP_MT_ConvertRGB48ToRGB24(w, h, w + 2, h, source.data(), narrow.data());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(narrow[(size_t(y) * w + x) * 3 + c], pixelAt(source, w + 2, x, y)[c] >> 8);
+    }
+}

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,10 @@
 #include <cmath>
 #include <memory>
 #include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 using namespace VideoFixtures;
@@ -416,6 +420,78 @@ TEST_F(FramePass, UnwritableDestinationGivesAShortWrite)
     }
     EXPECT_EQ(result, 2);
     EXPECT_NE(out.Text().find("CMovieHandling::ProcessVideo() -> write aborted -> ("), std::string::npos);
+    EXPECT_TRUE(ChildProcesses().isEmpty()) << ChildProcesses().join(' ').toStdString();
+    movie.CloseJob(job);
+}
+
+namespace {
+// Every frame of the file as rgb24, one array per frame of the given size.
+std::vector<QByteArray> AllFrames(const QString& file, const QSize& size)
+{
+    QByteArray output;
+    RunTool("ffmpeg", {"-v", "error", "-i", file, "-f", "rawvideo", "-pix_fmt", "rgb24", "-"}, &output);
+    const qsizetype bytes = qsizetype(size.width()) * size.height() * 3;
+    std::vector<QByteArray> frames;
+    for (qsizetype at = 0; at + bytes <= output.size(); at += bytes)
+        frames.push_back(output.mid(at, bytes));
+    return frames;
+}
+
+double MeanValue(const QByteArray& frame)
+{
+    double sum = 0.0;
+    for (const char byte : frame)
+        sum += static_cast<unsigned char>(byte);
+    return frame.isEmpty() ? -1.0 : sum / double(frame.size());
+}
+} // namespace
+
+TEST_F(FramePass, FramesKeepTheirOrderWhileTheStagesOverlap)
+{
+    const QString clip = Clip();
+    const std::vector<QByteArray> decoded = AllFrames(clip, QSize(320, 240));
+    ASSERT_EQ(decoded.size(), 50u);
+    CMovieHandling movie(nullptr);
+    const CMovieHandling::SJob job = OpenJob(movie, clip);
+    int calls = 0;
+    std::vector<int> wrongSources;
+    CMovieHandling::SetFrameHandlerForTests([&](Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& output) {
+        const size_t bytes = size_t(decoded[0].size());
+        if (calls >= int(decoded.size())
+            || std::memcmp(source.HandleClearPolicy(), decoded[size_t(calls)].constData(), bytes) != 0)
+            wrongSources.push_back(calls);
+        // Frame n leaves flat at 5 n; a slow frame now and then lets the
+        // reader run ahead and the writer fall behind.
+        std::memset(output.HandleClearPolicy(), 5 * calls, bytes);
+        if (calls % 7 == 3)
+            QThread::msleep(40);
+        ++calls;
+    });
+    CoutCapture out;
+    EXPECT_EQ(movie.ProcessVideo(job), 0);
+    EXPECT_EQ(calls, 50);
+    EXPECT_TRUE(wrongSources.empty()) << wrongSources.size() << " frames out of place";
+    const std::vector<QByteArray> written = AllFrames(movie.VideoStreamPath(job), QSize(320, 240));
+    ASSERT_EQ(written.size(), 50u);
+    for (size_t n = 0; n < written.size(); ++n)
+        EXPECT_NEAR(MeanValue(written[n]), 5.0 * double(n), 2.0) << "frame " << n;
+    movie.CloseJob(job);
+}
+
+TEST_F(FramePass, AFrameThatThrowsEndsBothPipesAndTheThreads)
+{
+    const QString clip = Clip();
+    CMovieHandling movie(nullptr);
+    const CMovieHandling::SJob job = OpenJob(movie, clip);
+    int calls = 0;
+    CMovieHandling::SetFrameHandlerForTests([&](Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& output) {
+        InvertFrame(source, output);
+        if (++calls == 5)
+            throw std::runtime_error("frame failed");
+    });
+    CoutCapture out;
+    EXPECT_THROW(movie.ProcessVideo(job), std::runtime_error);
+    EXPECT_EQ(calls, 5);
     EXPECT_TRUE(ChildProcesses().isEmpty()) << ChildProcesses().join(' ').toStdString();
     movie.CloseJob(job);
 }
