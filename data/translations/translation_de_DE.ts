@@ -2049,6 +2049,81 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Maske malen</source>
+        <translation>Maske malen</translation>
+    </message>
+    <message>
+        <source>Maske bis zur Deckkraft anheben</source>
+        <translation>Maske bis zur Deckkraft anheben</translation>
+    </message>
+    <message>
+        <source>Maske radieren</source>
+        <translation>Maske radieren</translation>
+    </message>
+    <message>
+        <source>Maske bis zur Deckkraft absenken</source>
+        <translation>Maske bis zur Deckkraft absenken</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Maske glätten</translation>
+    </message>
+    <message>
+        <source>Bereich auswählen</source>
+        <translation>Bereich auswählen</translation>
+    </message>
+    <message>
+        <source>Maske füllen</source>
+        <translation>Maske füllen</translation>
+    </message>
+    <message>
+        <source>Pinsel folgt ähnlichen Bereichen</source>
+        <translation>Pinsel folgt ähnlichen Bereichen</translation>
+    </message>
+    <message>
+        <source>Pinsel mit Kantenerkennung</source>
+        <translation>Pinsel mit Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Farbe</source>
+        <translation>Auswahl nach Farbe</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Helligkeit</source>
+        <translation>Auswahl nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>

@@ -2049,6 +2049,81 @@ No edge matching: the image is used as it is.</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Maske malen</source>
+        <translation>Paint mask</translation>
+    </message>
+    <message>
+        <source>Maske bis zur Deckkraft anheben</source>
+        <translation>Raise mask to opacity</translation>
+    </message>
+    <message>
+        <source>Maske radieren</source>
+        <translation>Erase mask</translation>
+    </message>
+    <message>
+        <source>Maske bis zur Deckkraft absenken</source>
+        <translation>Lower mask to opacity</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Smooth mask</translation>
+    </message>
+    <message>
+        <source>Bereich auswählen</source>
+        <translation>Pick area</translation>
+    </message>
+    <message>
+        <source>Maske füllen</source>
+        <translation>Fill mask</translation>
+    </message>
+    <message>
+        <source>Pinsel folgt ähnlichen Bereichen</source>
+        <translation>Brush follows similar areas</translation>
+    </message>
+    <message>
+        <source>Pinsel mit Kantenerkennung</source>
+        <translation>Brush with edge detection</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Farbe</source>
+        <translation>Pick by colour</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Helligkeit</source>
+        <translation>Pick by brightness</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
