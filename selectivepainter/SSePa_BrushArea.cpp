@@ -14,10 +14,10 @@ void SSePa_BrushArea::Set(const QPoint& widgetPos, const QPoint& imagePos, int s
                           const QImage& preview)
 {
     Reset();
-    m_iSize = size;
-    m_fRelativeSize = relativeSize;
     m_WidgetPos = widgetPos;
     m_ImagePos = imagePos;
+    m_iSize = size;
+    m_fRelativeSize = relativeSize;
     m_Preview = preview;
     m_bValid = true;
 }

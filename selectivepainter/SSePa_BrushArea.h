@@ -1,8 +1,9 @@
 #pragma once
-// The brush at the pointer: its size, where it is in the widget and in the
-// image, and the coloured footprint shown under the pointer. An empty area
-// (as Reset leaves it) asks its receivers to work on the whole mask.
+// The brush at the pointer: its size, widget and image position and the
+// coloured footprint. An empty area (as Reset leaves it) asks its receivers to
+// work on the whole mask instead of the region around the brush.
 #include <QImage>
+#include <QMetaType>
 #include <QPoint>
 
 struct SSePa_BrushArea
@@ -22,3 +23,5 @@ struct SSePa_BrushArea
     QImage m_Preview;
     bool m_bValid = false;
 };
+
+Q_DECLARE_METATYPE(SSePa_BrushArea)

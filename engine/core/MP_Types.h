@@ -15,6 +15,8 @@ constexpr int MP_NOIMPROVEMENT = -5;
 constexpr int MP_OPENCLFAILED = -6;
 // A width or height that is not above 0.
 constexpr int MP_NORESOLUTION = -7;
+// An empty file name.
+constexpr int MP_NOPATH = -8;
 // A run stopped by the abort flag: never reported as success.
 constexpr int MP_ABORTED = -20;
 // A kernel name that the dispatcher does not know.

@@ -290,16 +290,31 @@ TEST_F(PainterBrush, SmoothingAtTheBorderDividesByThePixelsInside)
     EXPECT_EQ(mask, start) << "only the pixel under the brush changes";
 }
 
-TEST_F(PainterBrush, SmoothingMovesTowardsTheLocalMean)
+TEST_F(PainterBrush, SmoothingMovesTowardsTheBoxMeanOfTheUnchangedMask)
 {
-    const int w = 120, h = 100;
-    footprint(MP_SPBRUSH_REGION, 60, 50, w, h, flatImage(w, h), sizeFor(20), 1.0f, 0.0f, 0.0f);
-    const Plane start = makeMask(w, h, [](int x, int y) { return uint16_t((x + y) % 2 ? 60000 : 0); });
+    const int w = 120, h = 100, x = 100, y = 20;
+    const Plane footprintPlane =
+        footprint(MP_SPBRUSH_RAYS, x, y, w, h, flatImage(w, h), sizeFor(30), 1.0f, 0.0f, 0.5f);
+    const Plane start = makeMask(w, h, [](int u, int v) { return uint16_t((u + v) % 2 ? 60000 : (u * 300 + v)); });
     Plane mask = start;
-    MP_UI_ApplySPBrushSmooth(60, 50, w, h, mask.data());
-    EXPECT_GT(mask[50 * w + 60], 0) << "a zero pixel rises towards the mean";
-    EXPECT_LT(mask[50 * w + 61], 60000) << "a full pixel falls towards the mean";
-    EXPECT_EQ(mask[5 * w + 5], start[5 * w + 5]) << "outside the brush";
+    MP_UI_ApplySPBrushSmooth(x, y, w, h, mask.data());
+    Plane expected = start;
+    const int d = 4; // below 8 megapixels
+    for (int Y = 0; Y < h; ++Y)
+        for (int X = 0; X < w; ++X) {
+            const int c = X - x + C, r = Y - y + C;
+            const int u = brushAt(footprintPlane, c, r);
+            if (u <= 7)
+                continue;
+            int sum = 0, count = 0;
+            for (int j = std::max(Y - d, 0); j <= std::min(Y + d, h - 1); ++j)
+                for (int i = std::max(X - d, 0); i <= std::min(X + d, w - 1); ++i, ++count)
+                    sum += start[size_t(j) * w + size_t(i)];
+            const size_t at = size_t(Y) * w + size_t(X);
+            expected[at] = uint16_t(((16384 - u / 8) * int(start[at]) + (sum / count) * (u / 8)) >> 14);
+        }
+    EXPECT_EQ(mask, expected);
+    EXPECT_NE(mask, start);
 }
 
 TEST_F(PainterBrush, EdgeCostTableFollowsTheEdgeStrength)

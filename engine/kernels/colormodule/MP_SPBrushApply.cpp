@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 constexpr int SPA_S = MP_SPBRUSH_SIZE;
@@ -81,27 +82,35 @@ void SPACopyRows(const SPASmoothJob& job, int first, int end)
     }
 }
 
+// Every box sum is taken from column sums of the box's rows and their
+// running total: the same integers as summing the box pixel by pixel.
 void SPASmoothRows(const SPASmoothJob& job, int first, int end)
 {
     const SPAWindow& w = job.window;
     const size_t width = size_t(job.width);
+    // Image columns whose box reaches into the window's columns.
+    const int xFirst = std::max(int(w.c0 + w.dx) - job.half, 0);
+    const int xEnd = std::min(int(w.c1 + w.dx) + job.half, job.width);
+    std::vector<uint32_t> running(size_t(xEnd - xFirst) + 1);
     for (int r = first; r < end; ++r) {
         const uint16_t* brush = MP_SPBrushBuffer + size_t(r) * SPA_S;
         const int Y = int(r + w.dy);
         const int top = std::max(Y - job.half, 0), bottom = std::min(Y + job.half, job.height - 1);
+        running[0] = 0;
+        for (int X = xFirst; X < xEnd; ++X) {
+            uint32_t column = 0;
+            for (int j = top; j <= bottom; ++j)
+                column += job.copy[size_t(j) * width + size_t(X)];
+            running[size_t(X - xFirst) + 1] = running[size_t(X - xFirst)] + column;
+        }
         for (int c = w.c0; c < w.c1; ++c) {
             const int u = brush[c];
             if (u <= 7)
                 continue;
             const int X = int(c + w.dx);
             const int left = std::max(X - job.half, 0), right = std::min(X + job.half, job.width - 1);
-            int sum = 0;
-            for (int j = top; j <= bottom; ++j) {
-                const uint16_t* line = job.copy + size_t(j) * width;
-                for (int i = left; i <= right; ++i)
-                    sum += line[i];
-            }
-            const int mean = sum / ((bottom - top + 1) * (right - left + 1));
+            const uint32_t sum = running[size_t(right - xFirst) + 1] - running[size_t(left - xFirst)];
+            const int mean = int(sum / uint32_t((bottom - top + 1) * (right - left + 1)));
             uint16_t& pixel = job.mask[size_t(Y) * width + size_t(X)];
             pixel = uint16_t(((16384 - u / 8) * int(pixel) + mean * (u / 8)) >> 14);
         }

@@ -12,6 +12,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 uint16_t MP_SPBrushBuffer[MP_SPBRUSH_SIZE * MP_SPBRUSH_SIZE];
 
 namespace {
@@ -71,14 +75,17 @@ void SPBWindowRows(const SPBJob& job, int first, int end)
     }
 }
 
-// The largest channel difference to the 12 pixels at city-block distance 1 or 2.
-uint16_t SPBEdgeValue(int c, int r)
+// The 12 window pixels at city-block distance 1 or 2: (column, row) offsets.
+constexpr int SPBEdgeOffsets[12][2] = {{0, -2}, {-1, -1}, {0, -1}, {1, -1}, {-2, 0}, {-1, 0},
+                                       {1, 0},  {2, 0},   {-1, 1}, {0, 1},  {1, 1},  {0, 2}};
+
+// The largest channel difference to the 12 neighbours, rows and columns
+// clamped into the window.
+uint16_t SPBEdgeValueClamped(int c, int r)
 {
-    static constexpr int offsets[12][2] = {{0, -2}, {-1, -1}, {0, -1}, {1, -1}, {-2, 0}, {-1, 0},
-                                           {1, 0},  {2, 0},   {-1, 1}, {0, 1},  {1, 1},  {0, 2}};
     const uint16_t* p = SPBWindow + (size_t(r) * SPB_S + size_t(c)) * 3;
     int edge = 0;
-    for (const auto& o : offsets) {
+    for (const auto& o : SPBEdgeOffsets) {
         const int nc = std::clamp(c + o[0], 0, SPB_S - 1);
         const int nr = std::clamp(r + o[1], 0, SPB_S - 1);
         const uint16_t* q = SPBWindow + (size_t(nr) * SPB_S + size_t(nc)) * 3;
@@ -86,6 +93,37 @@ uint16_t SPBEdgeValue(int c, int r)
             edge = std::max(edge, std::abs(int(p[k]) - int(q[k])));
     }
     return uint16_t(edge);
+}
+
+// Columns [c0, c1) of row r where every neighbour lies inside the window:
+// the maxima are taken per sample first, which the compiler can vectorise.
+void SPBEdgeSpanInterior(int r, int c0, int c1, uint16_t* out)
+{
+    uint16_t maxima[SPB_S * 3];
+    const uint16_t* row = SPBWindow + size_t(r) * SPB_S * 3;
+    const int i0 = 3 * c0, i1 = 3 * c1;
+    std::fill(maxima + i0, maxima + i1, uint16_t(0));
+    for (const auto& o : SPBEdgeOffsets) {
+        const uint16_t* other = row + (std::ptrdiff_t(o[1]) * SPB_S + o[0]) * 3;
+        int i = i0;
+#ifdef __SSE2__
+        // Saturating differences: |a - b| = (a -. b) | (b -. a) and
+        // max(m, d) = m + (d -. m), eight samples at a time.
+        for (; i + 8 <= i1; i += 8) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(other + i));
+            const __m128i d = _mm_or_si128(_mm_subs_epu16(a, b), _mm_subs_epu16(b, a));
+            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(maxima + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(maxima + i), _mm_adds_epu16(m, _mm_subs_epu16(d, m)));
+        }
+#endif
+        for (; i < i1; ++i) {
+            const uint16_t a = row[i], b = other[i];
+            maxima[i] = std::max(maxima[i], uint16_t(a > b ? a - b : b - a));
+        }
+    }
+    for (int c = c0; c < c1; ++c)
+        out[c] = std::max({maxima[3 * c], maxima[3 * c + 1], maxima[3 * c + 2]});
 }
 
 void SPBEdgeRows(const SPBJob& job, int first, int end)
@@ -98,8 +136,14 @@ void SPBEdgeRows(const SPBJob& job, int first, int end)
         if (d > rr)
             continue;
         const int half = int(std::sqrt(double(rr * rr - d * d)));
-        for (int c = SPB_C - half; c < SPB_C + half; ++c)
-            out[c] = SPBEdgeValue(c, r);
+        const int c0 = SPB_C - half, c1 = SPB_C + half;
+        if (r >= 2 && r < SPB_S - 2 && c0 >= 2 && c1 <= SPB_S - 2) {
+            if (c1 > c0)
+                SPBEdgeSpanInterior(r, c0, c1, out);
+            continue;
+        }
+        for (int c = c0; c < c1; ++c)
+            out[c] = SPBEdgeValueClamped(c, r);
     }
 }
 
