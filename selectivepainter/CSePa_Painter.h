@@ -4,6 +4,7 @@
 // pick that creates a mask from a clicked position, and the calculation of
 // the painter's result image through the effects engine.
 #include "SSePa_BrushArea.h"
+#include "TSePa_MaskBuffer.h"
 
 #include "engine/kernels/colormodule/MP_SPEffectJob.h"
 #include "toolkit/Helper_GrowingBuffer.h"
@@ -38,6 +39,10 @@ public:
     const SSePa_BrushArea& BrushArea() const { return m_BrushArea; }
     int DabSpacing() const;
     bool IsDabDue(const QPoint& imagePos) const;
+    // One dab of the mode at the brush area into the selected mask.
+    void PaintDab();
+    // Picks into the selected mask, or for the preview into the overlay.
+    void PickAt(const QPoint& imagePos, bool preview);
 
     void PrepareData(bool internalUse);
     int CalcResult(const SSePa_BrushArea& area);
@@ -47,10 +52,15 @@ public:
 
 signals:
     void SigUpdate(quint32 flags);
+    void SigPixelPicked(int, TSePa_MaskBuffer::SPixel);
     void SigStopPainting();
     void SigRestoreEditFocus();
 
 private:
+    // The mask's values for the job: null unless active; a clear-on-first-use
+    // mask never cleared is zeroed here.
+    static const uint16_t* jobMaskValues(TSePa_MaskBuffer& mask);
+
     CSelectivePainter* m_pDialog;
     int m_iMode = 0;
     int m_iDataId = -1;

@@ -81,7 +81,7 @@ protected:
     void SetUp() override
     {
         EnsureQtApp();
-        m_dialog = std::make_unique<CSelectivePainter>();
+        m_dialog = std::make_unique<CSelectivePainter>(nullptr, QSize(40, 30));
         m_dialog->SelectMask(CSePa_MaskDescription(0, 2));
         m_dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));

@@ -32,7 +32,7 @@ protected:
     {
         EnsureQtApp();
         ASSERT_EQ(g_pMainWindow, nullptr);
-        m_dialog = std::make_unique<CSelectivePainter>();
+        m_dialog = std::make_unique<CSelectivePainter>(nullptr, QSize(40, 30));
         m_dialog->SelectMask(CSePa_MaskDescription(0, 2));
     }
     CSePa_Painter* Painter() const { return m_dialog->Painter(); }
@@ -182,7 +182,7 @@ protected:
         int w = 0, h = 0;
         ASSERT_NE(m_window->getResultImage(w, h), nullptr);
         ASSERT_EQ(QSize(w, h), QSize(400, 300));
-        m_dialog = std::make_unique<CSelectivePainter>();
+        m_dialog = std::make_unique<CSelectivePainter>(nullptr, QSize(400, 300));
         m_dialog->SelectMask(CSePa_MaskDescription(0, 2));
         ASSERT_TRUE(m_dialog->Painter()->Init(MP_SP_GROUP_EFFECTS | MP_SP_GROUP_COMPOSITES | MP_SP_GROUP_TEXTURES));
     }
