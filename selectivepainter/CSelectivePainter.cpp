@@ -1,6 +1,7 @@
 #include "CSelectivePainter.h"
 
 #include "CSePa_MaskContainer.h"
+#include "CSePa_MaskControls.h"
 #include "CSePa_PaintControls.h"
 #include "CSePa_Painter.h"
 
@@ -13,9 +14,10 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, const QSize& maskSize) : Q
     m_ImageContainer.Create(maskSize);
     m_pPainter = new CSePa_Painter(this);
     m_pPaintControls = new CSePa_PaintControls(this, this);
+    m_pMaskControls = new CSePa_MaskControls(this, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pPaintControls);
-    layout->addStretch();
+    layout->addWidget(m_pMaskControls, 1);
     connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPainter, &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskContainer, &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
@@ -23,6 +25,11 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, const QSize& maskSize) : Q
     connect(m_pPainter, &CSePa_Painter::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
     connect(m_pPainter, &CSePa_Painter::SigRestoreEditFocus, m_pPaintControls,
             &CSePa_PaintControls::OnRestoreEditFocus);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigSelected, m_pMaskContainer, &CSePa_MaskContainer::OnSelectMask);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigStopPainting, m_pPaintControls,
+            &CSePa_PaintControls::OnStopPainting);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    m_pMaskControls->OnTypeSelected(0, true);
     m_pPaintControls->LoadParam();
 }
 
@@ -46,7 +53,10 @@ void CSelectivePainter::SelectMask(const CSePa_MaskDescription& description)
 
 int CSelectivePainter::DisplaySlot(int type, int position) const
 {
-    return position >= 0 && position < CSePa_MaskContainer::sMaskCount(type) ? position : -1;
+    if (type < 0 || type >= SePa_MASKTYPES)
+        return -1;
+    const std::vector<int32_t>& order = m_pMaskControls->DisplayOrder(type);
+    return position >= 0 && position < int(order.size()) ? order[size_t(position)] : -1;
 }
 
 QColor CSelectivePainter::MaskDisplayColor() const
@@ -62,6 +72,8 @@ void CSelectivePainter::SetCentralPage(int page)
 
 void CSelectivePainter::OnUpdate(quint32 flags)
 {
+    m_pMaskControls->Update(flags);
+    m_pPaintControls->LoadParam();
     emit SigUpdated(flags);
 }
 

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class CSePa_MaskContainer;
+class CSePa_MaskControls;
 class CSePa_PaintControls;
 class CSePa_Painter;
 
@@ -24,6 +25,7 @@ public:
     CSePa_MaskContainer* MaskContainer() const { return m_pMaskContainer; }
     CSePa_ImageContainer& ImageContainer() { return m_ImageContainer; }
     CSePa_PaintControls* PaintControls() const { return m_pPaintControls; }
+    CSePa_MaskControls* MaskControls() const { return m_pMaskControls; }
     CSePa_Painter* Painter() const { return m_pPainter; }
 
     // The mask container's selection and whether it names a mask.
@@ -51,5 +53,6 @@ private:
     CSePa_ImageContainer m_ImageContainer;
     int m_iCentralPage = 0;
     CSePa_PaintControls* m_pPaintControls = nullptr;
+    CSePa_MaskControls* m_pMaskControls = nullptr;
     CSePa_Painter* m_pPainter = nullptr;
 };

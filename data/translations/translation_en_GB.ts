@@ -2049,6 +2049,349 @@ No edge matching: the image is used as it is.</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Horizontal verschieben</source>
+        <translation>Move horizontally</translation>
+    </message>
+    <message>
+        <source>Vertikal verschieben</source>
+        <translation>Move vertically</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Skalierung horizontal</source>
+        <translation>Horizontal scale</translation>
+    </message>
+    <message>
+        <source>Skalierung vertikal</source>
+        <translation>Vertical scale</translation>
+    </message>
+    <message>
+        <source>Versatz horizontal</source>
+        <translation>Horizontal offset</translation>
+    </message>
+    <message>
+        <source>Versatz vertikal</source>
+        <translation>Vertical offset</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Specularity</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>Bildstruktur</source>
+        <translation>Image structure</translation>
+    </message>
+    <message>
+        <source>Verzerrung horizontal</source>
+        <translation>Horizontal distortion</translation>
+    </message>
+    <message>
+        <source>Verzerrung vertikal</source>
+        <translation>Vertical distortion</translation>
+    </message>
+    <message>
+        <source>Farbquelle</source>
+        <translation>Colour source</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>Einfärbung</source>
+        <translation>Colouring</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Maske einfügen</source>
+        <translation>Paste mask</translation>
+    </message>
+    <message>
+        <source>Maske einfügen (Maximum)</source>
+        <translation>Paste mask (maximum)</translation>
+    </message>
+    <message>
+        <source>Maske einfügen (Minimum)</source>
+        <translation>Paste mask (minimum)</translation>
+    </message>
+    <message>
+        <source>Maske einfügen (Differenz)</source>
+        <translation>Paste mask (difference)</translation>
+    </message>
+    <message>
+        <source>Maske löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>Maske leeren</source>
+        <translation>Clear mask</translation>
+    </message>
+    <message>
+        <source>Maske kopieren</source>
+        <translation>Copy mask</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Load mask</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Tile</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis automatisch</source>
+        <translation>Automatic aspect ratio</translation>
+    </message>
+    <message>
+        <source>Bild spiegeln</source>
+        <translation>Mirror image</translation>
+    </message>
+    <message>
+        <source>Bild kippen</source>
+        <translation>Flip image</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Textur wählen</source>
+        <translation>Choose texture</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Move to top</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Move to bottom</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Rename mask</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the settings of this area?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Delete the mask including all its settings?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the subordinate mask?</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Delete Mask</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Brighten</translation>
+    </message>
+    <message>
+        <source>Farbe verstärken</source>
+        <translation>Intensify colour</translation>
+    </message>
+    <message>
+        <source>Farbe abschwächen</source>
+        <translation>Weaken colour</translation>
+    </message>
+    <message>
+        <source>Farbe wiederherstellen</source>
+        <translation>Restore colour</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>Enhance details</translation>
+    </message>
+    <message>
+        <source>Details glätten</source>
+        <translation>Smooth details</translation>
+    </message>
+    <message>
+        <source>Kontrast erhöhen</source>
+        <translation>Raise contrast</translation>
+    </message>
+    <message>
+        <source>Kontrast verringern</source>
+        <translation>Lower contrast</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>Haut glätten</source>
+        <translation>Smooth skin</translation>
+    </message>
+    <message>
+        <source>Effekt überblenden</source>
+        <translation>Blend effect</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>Textur %1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>Relief %1</source>
+        <translation>Relief %1</translation>
+    </message>
+    <message>
+        <source>Farbfilter %1</source>
+        <translation>Colour filter %1</translation>
+    </message>
+    <message>
+        <source>Einfärbung %1</source>
+        <translation>Colouring %1</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_PaintControls</name>
     <message>
         <source>Maske malen</source>
