@@ -2064,15 +2064,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation>Horizontal verschieben</source>
-        <translation>Horizontal verschieben</translation>
-    </message>
-    <message>
-        <source>Vertikal verschieben</source>
-        <translation>Vertikal verschieben</translation>
-    </message>
-    <message>
-        <source>Helligkeit</translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Kontrast</source>
@@ -2112,27 +2104,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Gamma Rot</source>
-        <translation>Skalierung horizontal</source>
-        <translation>Skalierung horizontal</translation>
-    </message>
-    <message>
-        <source>Skalierung vertikal</source>
-        <translation>Skalierung vertikal</translation>
-    </message>
-    <message>
-        <source>Versatz horizontal</source>
-        <translation>Versatz horizontal</translation>
-    </message>
-    <message>
-        <source>Versatz vertikal</source>
-        <translation>Versatz vertikal</translation>
-    </message>
-    <message>
-        <source>Glanz</source>
-        <translation>Glanz</translation>
-    </message>
-    <message>
-        <source>Gamma Rot</translation>
+        <translation>Gamma Rot</translation>
     </message>
     <message>
         <source>Gamma Grün</source>
@@ -2172,35 +2144,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Relief</source>
-        <translation>Bildstruktur</source>
-        <translation>Bildstruktur</translation>
-    </message>
-    <message>
-        <source>Verzerrung horizontal</source>
-        <translation>Verzerrung horizontal</translation>
-    </message>
-    <message>
-        <source>Verzerrung vertikal</source>
-        <translation>Verzerrung vertikal</translation>
-    </message>
-    <message>
-        <source>Farbquelle</source>
-        <translation>Farbquelle</translation>
-    </message>
-    <message>
-        <source>Effekte</source>
-        <translation>Effekte</translation>
-    </message>
-    <message>
-        <source>Bilder</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
-        <source>Texturen</source>
-        <translation>Texturen</translation>
-    </message>
-    <message>
-        <source>Relief</translation>
+        <translation>Relief</translation>
     </message>
     <message>
         <source>Farbfilter</source>
@@ -2216,15 +2160,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation>Einfärbung</source>
-        <translation>Einfärbung</translation>
-    </message>
-    <message>
-        <source>Aktiv</source>
-        <translation>Aktiv</translation>
-    </message>
-    <message>
-        <source>Intensität</translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>0%</source>
@@ -2276,47 +2212,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Maske speichern</source>
-        <translation>Rückgängig</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Wiederholen</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>Maske einfügen</source>
-        <translation>Maske einfügen</translation>
-    </message>
-    <message>
-        <source>Maske einfügen (Maximum)</source>
-        <translation>Maske einfügen (Maximum)</translation>
-    </message>
-    <message>
-        <source>Maske einfügen (Minimum)</source>
-        <translation>Maske einfügen (Minimum)</translation>
-    </message>
-    <message>
-        <source>Maske einfügen (Differenz)</source>
-        <translation>Maske einfügen (Differenz)</translation>
-    </message>
-    <message>
-        <source>Maske löschen</source>
-        <translation>Maske löschen</translation>
-    </message>
-    <message>
-        <source>Maske umkehren</source>
-        <translation>Maske umkehren</translation>
-    </message>
-    <message>
-        <source>Maske leeren</source>
-        <translation>Maske leeren</translation>
-    </message>
-    <message>
-        <source>Maske kopieren</source>
-        <translation>Maske kopieren</translation>
-    </message>
-    <message>
-        <source>Maske speichern</translation>
+        <translation>Maske speichern</translation>
     </message>
     <message>
         <source>Maske laden</source>
@@ -2324,11 +2220,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation>Maske laden</source>
-        <translation>Maske laden</translation>
-    </message>
-    <message>
-        <source>Bild einladen</translation>
+        <translation>Bild einladen</translation>
     </message>
     <message>
         <source>Kacheln</source>
@@ -2372,47 +2264,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Umbenennen</source>
-        <translation>Kacheln</source>
-        <translation>Kacheln</translation>
-    </message>
-    <message>
-        <source>Seitenverhältnis automatisch</source>
-        <translation>Seitenverhältnis automatisch</translation>
-    </message>
-    <message>
-        <source>Bild spiegeln</source>
-        <translation>Bild spiegeln</translation>
-    </message>
-    <message>
-        <source>Bild kippen</source>
-        <translation>Bild kippen</translation>
-    </message>
-    <message>
-        <source>Standardwerte</source>
-        <translation>Standardwerte</translation>
-    </message>
-    <message>
-        <source>Textur wählen</source>
-        <translation>Textur wählen</translation>
-    </message>
-    <message>
-        <source>Position Anfang</source>
-        <translation>Position Anfang</translation>
-    </message>
-    <message>
-        <source>Position Hoch</source>
-        <translation>Position Hoch</translation>
-    </message>
-    <message>
-        <source>Position Runter</source>
-        <translation>Position Runter</translation>
-    </message>
-    <message>
-        <source>Position Ende</source>
-        <translation>Position Ende</translation>
-    </message>
-    <message>
-        <source>Umbenennen</translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Maske umbenennen</source>
@@ -2420,11 +2272,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation>Maske umbenennen</source>
-        <translation>Maske umbenennen</translation>
-    </message>
-    <message>
-        <source>Vergeben sie einen neuen Namen:</translation>
+        <translation>Vergeben sie einen neuen Namen:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2444,11 +2292,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
-        <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
-    </message>
-    <message>
-        <source>Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -2468,19 +2312,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
-        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
-    </message>
-    <message>
-        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
-        <translation>Soll die untergeordnete Maske wirklich gelöscht werden?</translation>
-    </message>
-    <message>
-        <source>Maske Löschen</source>
-        <translation>Maske Löschen</translation>
-    </message>
-    <message>
-        <source>Original</translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
@@ -2504,23 +2336,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation>Aufhellen</source>
-        <translation>Aufhellen</translation>
-    </message>
-    <message>
-        <source>Farbe verstärken</source>
-        <translation>Farbe verstärken</translation>
-    </message>
-    <message>
-        <source>Farbe abschwächen</source>
-        <translation>Farbe abschwächen</translation>
-    </message>
-    <message>
-        <source>Farbe wiederherstellen</source>
-        <translation>Farbe wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Schärfen</translation>
+        <translation>Schärfen</translation>
     </message>
     <message>
         <source>Weichzeichnen</source>
@@ -2544,27 +2360,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Rote Augen</source>
-        <translation>Weichzeichnen</source>
-        <translation>Weichzeichnen</translation>
-    </message>
-    <message>
-        <source>Details verstärken</source>
-        <translation>Details verstärken</translation>
-    </message>
-    <message>
-        <source>Details glätten</source>
-        <translation>Details glätten</translation>
-    </message>
-    <message>
-        <source>Kontrast erhöhen</source>
-        <translation>Kontrast erhöhen</translation>
-    </message>
-    <message>
-        <source>Kontrast verringern</source>
-        <translation>Kontrast verringern</translation>
-    </message>
-    <message>
-        <source>Rote Augen</translation>
+        <translation>Rote Augen</translation>
     </message>
     <message>
         <source>Haut glätten</source>
