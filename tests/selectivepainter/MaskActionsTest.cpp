@@ -3,6 +3,7 @@
 // redo, and the recalculation that precedes every report of 1.
 #include "selectivepainter/CSePa_MaskContainer.h"
 #include "selectivepainter/CSePa_MaskControls.h"
+#include "selectivepainter/CSePa_Painter.h"
 #include "selectivepainter/CSelectivePainter.h"
 
 #include "toolkit/GUI_OpacitySlider.h"
@@ -18,24 +19,48 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 namespace {
 using P = SSePa_MaskParam;
 
-// Records each report of the mask controls with whether the painter had
-// recalculated since the previous report.
+// Whether two jobs agree in every layer input a mask action can change.
+bool SameLayerInputs(const SSePa_EffectJob& a, const SSePa_EffectJob& b)
+{
+    auto same = [](const auto& x, const auto& y) { return std::equal(std::begin(x), std::end(x), std::begin(y)); };
+    return same(a.effectActive, b.effectActive) && same(a.effectAmount, b.effectAmount) &&
+           same(a.compositeActive, b.compositeActive) && same(a.compositeOpacity, b.compositeOpacity) &&
+           same(a.compositeZoom, b.compositeZoom) && same(a.compositeScrollH, b.compositeScrollH) &&
+           same(a.compositeScrollV, b.compositeScrollV) && same(a.compositeTiling, b.compositeTiling) &&
+           same(a.compositeLuminance, b.compositeLuminance) && same(a.compositeContrast, b.compositeContrast) &&
+           same(a.compositeSaturation, b.compositeSaturation) && same(a.compositeAspect, b.compositeAspect) &&
+           same(a.compositeAutoAspect, b.compositeAutoAspect) && same(a.textureActive, b.textureActive) &&
+           same(a.textureAmount, b.textureAmount) && same(a.textureSlot, b.textureSlot) &&
+           same(a.textureScale, b.textureScale) && same(a.textureScaleH, b.textureScaleH) &&
+           same(a.textureScaleV, b.textureScaleV) && same(a.textureOffsetH, b.textureOffsetH) &&
+           same(a.textureOffsetV, b.textureOffsetV) && same(a.textureLuminance, b.textureLuminance) &&
+           same(a.textureContrast, b.textureContrast) && same(a.textureGammaR, b.textureGammaR) &&
+           same(a.textureGammaG, b.textureGammaG) && same(a.textureGammaB, b.textureGammaB) &&
+           same(a.textureColorSource, b.textureColorSource) && same(a.textureSpecularity, b.textureSpecularity) &&
+           same(a.textureStructure, b.textureStructure) && same(a.textureDistortH, b.textureDistortH) &&
+           same(a.textureDistortV, b.textureDistortV);
+}
+
+// Records each report of the mask controls with whether the painter's job
+// already held the changed mask when it came: the recalculation ran first.
 struct ReportLog
 {
-    ReportLog(CSePa_MaskControls* controls, CoutCapture& log) : m_log(log)
+    explicit ReportLog(CSelectivePainter* dialog)
     {
-        QObject::connect(controls, &CSePa_MaskControls::SigUpdate, controls, [this](quint32 flags) {
-            const std::string text = m_log.Text();
-            const bool recalculated =
-                text.find("CSePa_Painter::CalcResult() -> Calculation:", m_mark) != std::string::npos;
-            reports.push_back({flags, recalculated});
-            m_mark = text.size();
+        QObject::connect(dialog->MaskControls(), &CSePa_MaskControls::SigUpdate, dialog, [dialog, this](quint32 flags) {
+            CSePa_Painter* painter = dialog->Painter();
+            const SSePa_EffectJob used = painter->Job();
+            CoutCapture quiet;
+            painter->PrepareData(false);
+            reports.push_back({flags, SameLayerInputs(used, painter->Job())});
         });
     }
     struct SReport
@@ -44,10 +69,6 @@ struct ReportLog
         bool recalculated;
     };
     std::vector<SReport> reports;
-
-private:
-    CoutCapture& m_log;
-    size_t m_mark = 0;
 };
 
 class MaskActionsTest : public ::testing::Test
@@ -60,7 +81,7 @@ protected:
         m_dialog->resize(420, 900);
         m_dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
-        m_reports = std::make_unique<ReportLog>(Controls(), m_log);
+        m_reports = std::make_unique<ReportLog>(m_dialog.get());
     }
     CSePa_MaskControls* Controls() const { return m_dialog->MaskControls(); }
     CSePa_MaskContainer* Masks() const { return m_dialog->MaskContainer(); }
