@@ -17,19 +17,13 @@ void MP_SPRunBands(MP_TaskFunc worker, TaskFuncParams task, int first, int end, 
 {
     if (end <= first || bands < 1)
         return;
-    const float span = float(end - first);
-    int begin = first;
-    for (int i = 1; i <= bands; ++i) {
-        const int bandEnd = std::min(MP_SPTrunc(float(i) * span / float(bands) + float(first)), end);
-        if (bandEnd <= begin)
-            continue;
+    MP_SPForEachBand(first, end, bands, [&](int begin, int bandEnd, int index) {
         task.ystart = begin;
         task.yend = bandEnd;
-        task.band = i - 1;
+        task.band = index;
         task.bandcount = bands;
         MP_MT_RunTask(worker, &task);
-        begin = bandEnd;
-    }
+    });
     MP_MT_WaitAll();
 }
 

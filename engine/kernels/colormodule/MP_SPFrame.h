@@ -54,6 +54,25 @@ inline int MP_SPTrunc(float v)
     return int(std::clamp(v, -1073741824.0f, 1073741824.0f));
 }
 
+// Calls run(begin, end, index) for the non-empty bands of first..end cut into
+// `bands` bands whose ends are min(trunc(i x float(end - first) / bands +
+// first), end), each starting where the previous ended.
+template <class Run>
+void MP_SPForEachBand(int first, int end, int bands, Run run)
+{
+    if (end <= first || bands < 1)
+        return;
+    const float span = float(end - first);
+    int begin = first;
+    for (int i = 1; i <= bands; ++i) {
+        const int bandEnd = std::min(MP_SPTrunc(float(i) * span / float(bands) + float(first)), end);
+        if (bandEnd <= begin)
+            continue;
+        run(begin, bandEnd, i - 1);
+        begin = bandEnd;
+    }
+}
+
 // Runs worker over the rows first..end cut into `bands` bands whose ends are
 // min(trunc(i x float(end - first) / bands + first), end); empty bands are not
 // started. task supplies the context and columns; waits for all bands.

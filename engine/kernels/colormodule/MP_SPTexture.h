@@ -22,9 +22,8 @@ void MP_CalcGradientFromLuminanceMap(const SSePa_EffectJob* job, const MP_SPRegi
 // tint tables into MP_CurveLUT, MP_SharedFloatTable3 and MP_SharedFloatTable4.
 void MP_CalcSPPhongTable(const SSePa_EffectJob* job, int n);
 
-// The texture of layer n's slot as 8-bit RGB texels: a 3-byte slot as it is,
-// a 6-byte slot by the high byte of each channel. False for a slot outside
-// 0..1279, an empty slot or another pixel size.
+// A texture as the layers read it: 8-bit RGB texels (a 3-byte slot as it is,
+// a 6-byte slot by the high byte of each channel) and its relief map.
 struct MP_SPTexture
 {
     const uint8_t* texels = nullptr; // the slot's pixels, or the 8-bit copy of a 6-byte slot
@@ -32,6 +31,8 @@ struct MP_SPTexture
     int width = 0;
     int height = 0;
 };
+// The slot's pixels and size; false for a slot outside 0..1279, an empty slot
+// or a pixel size other than 3 or 6 bytes.
 bool MP_SPTextureOfSlot(int slot, int* width, int* height, const void** pixels, int* bytesPerPixel);
 
 // The texture's relief map in the engine's shared scratch buffer (followed by

@@ -58,7 +58,7 @@ void spTextureColumns(TaskFuncParams t)
     const size_t maskWidth = job.maskWidth;
     for (int y = L.y0; y < L.y1; ++y) {
         const uint16_t* maskRow = L.mask + size_t(L.rowMap[y]) * maskWidth;
-        for (int x = L.x0 + t.xstart; x < L.x1; x += t.bandcount) {
+        for (int x = t.xstart; x < t.xend; ++x) {
             const uint32_t m = maskRow[L.colMap[x]];
             if (m == 0)
                 continue;
@@ -194,16 +194,19 @@ void MP_CalcSPTextureMask(const SSePa_EffectJob* job, int n, int X0, int Y0, int
     L.dy = float(texture->height) * (1.0f / 65535.0f) * job->textureDistortV[n] * (scale * 0.25f + 1.0f);
     L.mix = job->textureColorSource[n];
     L.strength = MP_SPStrength(job->textureAmount[n]);
-    // Tasks over interleaved columns: task t takes X0 + t, X0 + t + T, ...
+    // One task per engine thread, each over all rows of its own block of
+    // columns: disjoint writes, and no two tasks share a cache line but at
+    // the blocks' borders.
     const int tasks = std::clamp(MP_UI_GetThreadCount(), 1, MP_MT_TASKGROUPS);
     TaskFuncParams task;
     task.context = &L;
     task.bandcount = tasks;
-    for (int t = 0; t < tasks && X0 + t < X1; ++t) {
-        task.xstart = t;
-        task.band = t;
+    MP_SPForEachBand(X0, X1, tasks, [&](int begin, int end, int index) {
+        task.xstart = begin;
+        task.xend = end;
+        task.band = index;
         MP_MT_RunTask(spTextureColumns, &task);
-    }
+    });
     MP_MT_WaitAll();
 }
 

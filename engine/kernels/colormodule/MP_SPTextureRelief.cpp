@@ -108,28 +108,43 @@ void spTextureSlopeRows(TaskFuncParams t)
             }
         return;
     }
-    // The same sums through the window's column sums of each texture row.
+    // The same sums, slid along: the window's column sums (all rows, and rows
+    // below minus rows above) move down one row per texture row, and the
+    // horizontal sums move right one column per texel. Integer sums, so the
+    // result is exactly that of the direct sums.
     int32_t* all = b.rowSums + size_t(t.band) * 2 * size_t(tw);
     int32_t* diff = all + tw;
+    auto g8 = [&](int x, int y) { return int(g[(size_t((y % th + th) % th) * size_t(tw) + size_t(x)) * 3]); };
+    for (int x = 0; x < tw; ++x) {
+        int sum = 0, below = 0;
+        for (int dy = -r; dy <= r; ++dy) {
+            const int v = g8(x, t.ystart + dy);
+            sum += v;
+            below += dy > 0 ? v : dy < 0 ? -v : 0;
+        }
+        all[x] = sum;
+        diff[x] = below;
+    }
     for (int y = t.ystart; y < t.yend; ++y) {
-        for (int x = 0; x < tw; ++x) {
-            int sum = 0, below = 0;
-            for (int dy = -r; dy <= r; ++dy) {
-                const int v = int(g[(size_t(((y + dy) % th + th) % th) * size_t(tw) + size_t(x)) * 3]);
-                sum += v;
-                below += dy > 0 ? v : dy < 0 ? -v : 0;
+        if (y > t.ystart)
+            for (int x = 0; x < tw; ++x) {
+                const int entering = g8(x, y + r), leaving = g8(x, y - r - 1);
+                all[x] += entering - leaving;
+                diff[x] += entering - g8(x, y) - g8(x, y - 1) + leaving;
             }
-            all[x] = sum;
-            diff[x] = below;
+        int right = 0, left = 0, across = diff[0];
+        for (int d = 1; d <= r; ++d) {
+            right += all[column(d)];
+            left += all[column(-d)];
+            across += diff[column(d)] + diff[column(-d)];
         }
         for (int x = 0; x < tw; ++x) {
-            int sx = 0, sy = diff[x];
-            for (int dx = 1; dx <= r; ++dx) {
-                const int right = column(x + dx), left = column(x - dx);
-                sx += all[right] - all[left];
-                sy += diff[right] + diff[left];
+            if (x > 0) {
+                right += all[column(x + r)] - all[x];
+                left += all[x - 1] - all[column(x - 1 - r)];
+                across += diff[column(x + r)] - diff[column(x - 1 - r)];
             }
-            store(x, y, sx, sy);
+            store(x, y, right - left, across);
         }
     }
 }
