@@ -261,6 +261,7 @@ TEST_F(MaskActionsTest, RemovingASubordinateMaskKeepsItsRecord)
                                                  : "Soll die untergeordnete Maske wirklich gelöscht werden?");
         EXPECT_EQ(Mask().Values()[7], 0);
         EXPECT_FALSE(Mask().m_pState->m_bActive);
+        EXPECT_EQ(Mask().m_pState->m_bOwnsSettings, owns) << "a removed mask keeps whose settings it uses";
         if (owns) {
             EXPECT_EQ(Param().m_iTextureId, -1);
             EXPECT_EQ(Param().m_fParams[P::eTXT_CONTRAST], P::sDefaultFraction(P::eTXT_CONTRAST));
