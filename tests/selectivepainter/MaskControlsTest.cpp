@@ -153,6 +153,20 @@ TEST_F(MaskControlsTest, EveryMaskCanBeChosenFromItsTypesList)
     EXPECT_FALSE(stops.isEmpty());
 }
 
+TEST_F(MaskControlsTest, ARowReportsTheMaskThenStopsPainting)
+{
+    ChooseType(2);
+    std::vector<std::string> order;
+    QObject::connect(Controls(), &CSePa_MaskControls::SigSelected, Controls(), [&](CSePa_MaskDescription d) {
+        order.push_back("selected " + std::to_string(d.Type()) + "/" + std::to_string(d.SubTypeId()));
+    });
+    QObject::connect(Controls(), &CSePa_MaskControls::SigStopPainting, Controls(), [&] { order.push_back("stop"); });
+    Key(Controls()->SubTypeBox(), Qt::Key_Down);
+    Key(Controls()->SubTypeBox(), Qt::Key_Down);
+    EXPECT_EQ(order, (std::vector<std::string>{"selected 2/24", "stop", "selected 2/25", "stop"}));
+    EXPECT_NE(m_log.Text().find("OCSePa_MaskControls::OnSubTypeSelected() -> Type: 2   Index: 2"), std::string::npos);
+}
+
 TEST_F(MaskControlsTest, TheContextMenuOpensForCompositesTexturesAndColourings)
 {
     for (int type : {0, 1, 2, 3, 4, 5}) {
