@@ -2,6 +2,7 @@
 
 #include "CSePa_MaskContainer.h"
 #include "CSePa_MaskControls.h"
+#include "CSePa_MaskDisplayControls.h"
 #include "CSePa_PaintControls.h"
 #include "CSePa_Painter.h"
 
@@ -9,16 +10,21 @@
 
 CSelectivePainter::CSelectivePainter(QWidget* parent, const QSize& maskSize) : QDialog(parent)
 {
+    m_pMaskDisplay = new CSePa_MaskDisplayControls(this);
     m_pMaskContainer = new CSePa_MaskContainer(maskSize, this);
-    m_pMaskContainer->SetMaskColor(QColor(255, 64, 64));
+    m_pMaskContainer->SetMaskColor(m_pMaskDisplay->MaskColor());
     m_ImageContainer.Create(maskSize);
     m_pPainter = new CSePa_Painter(this);
+    // The result image at the current result's size; every layer group.
+    m_pPainter->Init(MP_SP_GROUP_EFFECTS | MP_SP_GROUP_COMPOSITES | MP_SP_GROUP_TEXTURES);
     m_pPaintControls = new CSePa_PaintControls(this, this);
     m_pMaskControls = new CSePa_MaskControls(this, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pPaintControls);
     layout->addWidget(m_pMaskControls, 1);
+    layout->addWidget(m_pMaskDisplay);
     connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskDisplay, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPainter, &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskContainer, &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskContainer, &CSePa_MaskContainer::SigCalcResult, this, &CSelectivePainter::OnCalcResult);
@@ -61,7 +67,7 @@ int CSelectivePainter::DisplaySlot(int type, int position) const
 
 QColor CSelectivePainter::MaskDisplayColor() const
 {
-    return m_pMaskContainer->GetMaskColor();
+    return m_pMaskDisplay->MaskColor();
 }
 
 void CSelectivePainter::SetCentralPage(int page)
@@ -72,8 +78,10 @@ void CSelectivePainter::SetCentralPage(int page)
 
 void CSelectivePainter::OnUpdate(quint32 flags)
 {
+    m_pMaskContainer->SetMaskColor(m_pMaskDisplay->MaskColor());
     m_pMaskControls->Update(flags);
     m_pPaintControls->LoadParam();
+    m_pMaskDisplay->UpdateControls();
     emit SigUpdated(flags);
 }
 

@@ -11,6 +11,7 @@
 
 class CSePa_MaskContainer;
 class CSePa_MaskControls;
+class CSePa_MaskDisplayControls;
 class CSePa_PaintControls;
 class CSePa_Painter;
 
@@ -26,6 +27,7 @@ public:
     CSePa_ImageContainer& ImageContainer() { return m_ImageContainer; }
     CSePa_PaintControls* PaintControls() const { return m_pPaintControls; }
     CSePa_MaskControls* MaskControls() const { return m_pMaskControls; }
+    CSePa_MaskDisplayControls* MaskDisplayControls() const { return m_pMaskDisplay; }
     CSePa_Painter* Painter() const { return m_pPainter; }
 
     // The mask container's selection and whether it names a mask.
@@ -35,7 +37,7 @@ public:
     // The slot position shown at a display position of the type's list.
     int DisplaySlot(int type, int position) const;
 
-    // The colour masks are shown in.
+    // The colour masks are shown in: the mask display controls' colour.
     QColor MaskDisplayColor() const;
     // The central controls' page: 0 the image page.
     int CentralPage() const { return m_iCentralPage; }
@@ -54,5 +56,6 @@ private:
     int m_iCentralPage = 0;
     CSePa_PaintControls* m_pPaintControls = nullptr;
     CSePa_MaskControls* m_pMaskControls = nullptr;
+    CSePa_MaskDisplayControls* m_pMaskDisplay = nullptr;
     CSePa_Painter* m_pPainter = nullptr;
 };

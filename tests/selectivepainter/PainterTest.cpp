@@ -186,6 +186,8 @@ protected:
         ASSERT_EQ(QSize(w, h), QSize(400, 300));
         m_dialog = std::make_unique<CSelectivePainter>(nullptr, QSize(400, 300));
         m_dialog->SelectMask(CSePa_MaskDescription(0, 2));
+        EXPECT_EQ(m_dialog->Painter()->ResultImage().GetSize(), QSize(400, 300)) << "made with the dialog";
+        EXPECT_EQ(m_dialog->Painter()->LayerGroups(), 1 | 4 | 8);
         ASSERT_TRUE(m_dialog->Painter()->Init(MP_SP_GROUP_EFFECTS | MP_SP_GROUP_COMPOSITES | MP_SP_GROUP_TEXTURES));
     }
     CSePa_Painter* Painter() const { return m_dialog->Painter(); }
