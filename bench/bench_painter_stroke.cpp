@@ -3,16 +3,20 @@
 // into the mask and the recalculation of the square around the brush, with
 // the Expose effect active under the mask. The brush is the paint settings'
 // default brush at a size of 0.1. Painting stays live at 30 moves a second
-// while one move takes at most 33 ms.
+// while one move takes at most 33 ms. Beside it, the colour wheel picture.
 #include "BenchEngine.h"
 
 #include "engine/kernels/colormodule/MP_SPBrush.h"
 #include "engine/kernels/colormodule/MP_SPEffects.h"
 #include "engine/kernels/colormodule/MP_SPMaskEngine.h"
 #include "selectivepainter/CSePa_PaintParam.h"
+#include "selectivepainter/SePa_ColorWheelImage.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -79,5 +83,31 @@ static void BM_PainterStrokeMove24MP(benchmark::State& state)
     state.counters["brush_px"] = s.brush.sizePixels;
 }
 BENCHMARK(BM_PainterStrokeMove24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The colour wheel's smooth picture at 400 x 400, drawn point by point with a
+// painter and written pixel by pixel (the two give the same image).
+static void BM_ColorWheelPoints400(benchmark::State& state)
+{
+    QImage image(400, 400, QImage::Format_ARGB32);
+    for (auto _ : state) {
+        image.fill(0);
+        SePa_DrawColorWheelPoints(image, QPoint(200, 200), 184, false);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ColorWheelPoints400)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void BM_ColorWheelPixels400(benchmark::State& state)
+{
+    benchStartEngine(benchAllThreads());
+    MP_UI_SetVerbose(0);
+    std::vector<uint32_t> pixels(400 * 400);
+    for (auto _ : state) {
+        std::fill(pixels.begin(), pixels.end(), 0u);
+        SePa_DrawColorWheelPixels(pixels.data(), 400, QPoint(200, 200), 184, false);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(BM_ColorWheelPixels400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,10 +1,13 @@
 // The selective painter's dialog: the mask display controls with their forced
-// opacities and the slider tinted with the mask colour.
+// opacities and the slider tinted with the mask colour, and the colour wheel's picture.
+#include "selectivepainter/CSePa_ColorWheelLabel.h"
 #include "selectivepainter/CSePa_MaskContainer.h"
 #include "selectivepainter/CSePa_MaskDisplayControls.h"
 #include "selectivepainter/CSelectivePainter.h"
+#include "selectivepainter/SePa_ColorWheelImage.h"
 
 #include "toolkit/GUI_OpacitySlider.h"
+#include "toolkit/Helper_Exceptions.h"
 
 #include "tests/common/CoutCapture.h"
 #include "tests/common/QtTestApp.h"
@@ -14,7 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace {
 class PainterDialog : public ::testing::Test
@@ -75,6 +82,117 @@ TEST_F(PainterDialog, TheSliderIsTintedWithTheMaskColour)
                   -1)
             << "colour index " << c.index;
         EXPECT_EQ(m_dialog->MaskContainer()->GetMaskColor(), CSePa_MaskDisplayControls::sMaskColor(c.index));
+    }
+}
+} // namespace
+
+namespace {
+// A label of the size with the wheel drawn.
+std::unique_ptr<CSePa_ColorWheelLabel> WheelLabel(int w, int h)
+{
+    auto label = std::make_unique<CSePa_ColorWheelLabel>(nullptr);
+    label->resize(w, h);
+    label->CreateImage();
+    return label;
+}
+
+QColor RimColour(const CSePa_ColorWheelLabel& label, float degrees, float distance)
+{
+    const float rad = degrees * 3.14159265f / 180.0f;
+    const QPoint p(label.Centre().x() + int(std::lround(distance * std::cos(rad))),
+                   label.Centre().y() - int(std::lround(distance * std::sin(rad))));
+    return label.Image(0).pixelColor(p);
+}
+
+TEST(PainterDialogWheel, HuesAroundTheRimAndWhiteInTheCentre)
+{
+    CoutCapture log;
+    const auto label = WheelLabel(200, 200);
+    EXPECT_EQ(label->Radius(), 84);
+    EXPECT_EQ(label->Centre(), QPoint(100, 100));
+    EXPECT_EQ(label->Image(0).pixelColor(100, 16), QColor(255, 0, 0)) << "the rim straight above";
+    struct Case
+    {
+        float degrees; // y axis upward, from the right
+        int strong;    // 0 red, 1 green, 2 blue
+    };
+    for (const Case c : {Case{90.0f, 0}, Case{210.0f, 2}, Case{330.0f, 1}}) {
+        const QColor q = RimColour(*label, c.degrees, 82.0f);
+        const int channels[3] = {q.red(), q.green(), q.blue()};
+        for (int k = 0; k < 3; ++k) {
+            if (k == c.strong)
+                EXPECT_EQ(channels[k], 255) << c.degrees;
+            else
+                EXPECT_LT(channels[k], 30) << c.degrees;
+        }
+    }
+    EXPECT_EQ(label->Image(0).pixelColor(100, 100), QColor(255, 255, 255));
+    EXPECT_EQ(qAlpha(label->Image(0).pixel(2, 2)), 0) << "outside the circle stays transparent";
+}
+
+TEST(PainterDialogWheel, TheGratingHasSixWhitenessStepsAndTwelveDegreeSectors)
+{
+    CoutCapture log;
+    const auto label = WheelLabel(200, 200);
+    const QImage& grating = label->Image(1);
+    std::set<int> whiteness;
+    std::set<QRgb> hues;
+    for (int y = 0; y < grating.height(); ++y)
+        for (int x = 0; x < grating.width(); ++x) {
+            const QColor c = grating.pixelColor(x, y);
+            if (c.alpha() == 0)
+                continue;
+            whiteness.insert(std::min({c.red(), c.green(), c.blue()}));
+            if (std::min({c.red(), c.green(), c.blue()}) == 0)
+                hues.insert(c.rgb());
+        }
+    for (int w : whiteness)
+        EXPECT_EQ(w % 51, 0) << "whiteness " << w << " is no step of 0.2";
+    EXPECT_EQ(whiteness.size(), 6u);
+    EXPECT_LE(hues.size(), 30u) << "one colour per 12 degree sector at the rim";
+    EXPECT_GE(hues.size(), 29u);
+}
+
+TEST(PainterDialogWheel, TooSmallOrEmptyLabels)
+{
+    CoutCapture log;
+    const auto small = WheelLabel(15, 15);
+    EXPECT_EQ(small->Radius(), -9);
+    for (int k : {0, 1})
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 15; ++x)
+                ASSERT_EQ(small->Image(k).pixel(x, y), 0u);
+    CSePa_ColorWheelLabel empty(nullptr);
+    empty.resize(0, 10);
+    EXPECT_THROW(empty.CreateImage(), Helper::CExceptionInvalidParameter);
+}
+
+TEST(PainterDialogWheel, TheCurrentColourIsFoundOnTheWheel)
+{
+    CoutCapture log;
+    auto label = WheelLabel(200, 200);
+    log.Clear();
+    label->m_CurrentColor = QColor(0, 0, 0);
+    label->SetCurrentColorPos();
+    EXPECT_EQ(label->CurrentColorPos(), QPoint(0, 0));
+    EXPECT_EQ(log.Text(), "") << "a black colour is not searched";
+    label->m_CurrentColor = QColor(255, 0, 0);
+    label->SetCurrentColorPos();
+    EXPECT_EQ(label->CurrentColorPos(), QPoint(100, 16)) << "pure red lies on the rim above the centre";
+    EXPECT_NE(log.Text().find("CSePa_ColorWheelLabel::SetCurrentColorPos() -> Found color with distance of: 0\n"),
+              std::string::npos);
+}
+
+TEST(PainterDialogWheel, PixelsWrittenDirectlyEqualThePointsDrawn)
+{
+    for (bool grating : {false, true}) {
+        QImage drawn(120, 120, QImage::Format_ARGB32);
+        drawn.fill(0);
+        SePa_DrawColorWheelPoints(drawn, QPoint(60, 60), 44, grating);
+        std::vector<uint32_t> pixels(120 * 120, 0);
+        SePa_DrawColorWheelPixels(pixels.data(), 120, QPoint(60, 60), 44, grating);
+        const QImage direct(reinterpret_cast<const uchar*>(pixels.data()), 120, 120, 480, QImage::Format_ARGB32);
+        EXPECT_EQ(direct, drawn) << (grating ? "grating" : "smooth");
     }
 }
 } // namespace
