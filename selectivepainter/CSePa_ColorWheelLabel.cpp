@@ -6,6 +6,9 @@
 #include "toolkit/Helper_Exceptions.h"
 #include "toolkit/Helper_Numbers.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -71,4 +74,31 @@ void CSePa_ColorWheelLabel::SetCurrentColorPos()
         std::cout << "CSePa_ColorWheelLabel::SetCurrentColorPos() -> Found color with distance of: " << best
                   << std::endl;
     }
+}
+
+void CSePa_ColorWheelLabel::resizeEvent(QResizeEvent* event)
+{
+    GUI::CBaseLabel::resizeEvent(event);
+    try {
+        CreateImage();
+    } catch (const Helper::CExceptionInvalidParameter& e) {
+        std::cout << "CSePa_ColorWheelLabel::resizeEvent() -> " << e.what() << std::endl;
+    }
+}
+
+void CSePa_ColorWheelLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QImage& image = Image(m_iGrating);
+    if (!image.isNull())
+        painter.drawImage(0, 0, image);
+}
+
+void CSePa_ColorWheelLabel::mousePressEvent(QMouseEvent* event)
+{
+    const QImage& image = Image(m_iGrating);
+    const QPoint p = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || !image.valid(p) || qAlpha(image.pixel(p)) == 0)
+        return;
+    emit SigColorSelect(image.pixelColor(p));
 }

@@ -33,6 +33,13 @@ public:
 signals:
     void SigColorSelect(QColor colour);
 
+protected:
+    // A label without area keeps its old pictures (the renderer throws for it).
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // A click on the wheel picks the colour under the pointer.
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     QPoint m_CurrentColorPos{0, 0};
     int m_iRadius = 0;

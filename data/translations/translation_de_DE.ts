@@ -2049,6 +2049,17 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Farbstufen</source>
+        <translation>Farbstufen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_MaskControls</name>
     <message>
         <source>Zoom</source>

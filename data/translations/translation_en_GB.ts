@@ -2049,6 +2049,17 @@ No edge matching: the image is used as it is.</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Farbstufen</source>
+        <translation>Colour steps</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_MaskControls</name>
     <message>
         <source>Zoom</source>

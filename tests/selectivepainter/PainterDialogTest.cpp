@@ -1,5 +1,6 @@
 // The selective painter's dialog: the mask display controls with their forced
 // opacities and the slider tinted with the mask colour, and the colour wheel's picture.
+#include "selectivepainter/CSePa_ColorWheel.h"
 #include "selectivepainter/CSePa_ColorWheelLabel.h"
 #include "selectivepainter/CSePa_MaskContainer.h"
 #include "selectivepainter/CSePa_MaskDisplayControls.h"
@@ -194,5 +195,56 @@ TEST(PainterDialogWheel, PixelsWrittenDirectlyEqualThePointsDrawn)
         const QImage direct(reinterpret_cast<const uchar*>(pixels.data()), 120, 120, 480, QImage::Format_ARGB32);
         EXPECT_EQ(direct, drawn) << (grating ? "grating" : "smooth");
     }
+}
+} // namespace
+
+namespace {
+TEST(PainterDialogWheel, AClickPicksTheColourForItsIdAndCloses)
+{
+    EnsureQtApp();
+    CoutCapture log;
+    CSePa_ColorWheel wheel(nullptr);
+    wheel.resize(240, 280);
+    wheel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wheel));
+    wheel.SetColor(7, QColor(0, 0, 255));
+    CSePa_ColorWheelLabel* label = wheel.Label();
+    ASSERT_FALSE(label->Image(0).isNull());
+    EXPECT_NE(label->CurrentColorPos(), QPoint(0, 0)) << "blue is found on the wheel";
+    std::vector<std::string> order;
+    QColor picked;
+    QObject::connect(&wheel, &CSePa_ColorWheel::SigColorSelect, &wheel, [&](int id, QColor c) {
+        order.push_back("select " + std::to_string(id));
+        picked = c;
+    });
+    QObject::connect(&wheel, &CSePa_ColorWheel::SigClose, &wheel, [&] { order.push_back("close"); });
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->Centre());
+    EXPECT_EQ(order, (std::vector<std::string>{"select 7", "close"}));
+    EXPECT_EQ(picked, QColor(255, 255, 255)) << "white in the centre";
+    order.clear();
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_TRUE(order.empty()) << "outside the wheel nothing is picked";
+
+    QTest::mouseClick(wheel.GratingBox(), Qt::LeftButton, {}, QPoint(6, wheel.GratingBox()->height() / 2));
+    EXPECT_EQ(label->m_iGrating, 1);
+    QTest::mouseClick(wheel.CloseButton(), Qt::LeftButton);
+    EXPECT_EQ(order, (std::vector<std::string>{"close"}));
+}
+
+TEST(PainterDialogWheel, ALabelWithoutAreaKeepsItsPicture)
+{
+    EnsureQtApp();
+    CoutCapture log;
+    CSePa_ColorWheelLabel label(nullptr);
+    label.resize(200, 200);
+    label.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+    ASSERT_EQ(label.Image(0).size(), QSize(200, 200));
+    const QImage before = label.Image(0).copy();
+    label.setMinimumSize(0, 0);
+    label.resize(0, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(label.Image(0), before) << "the resize handler keeps the old picture";
+    EXPECT_NE(log.Text().find("CSePa_ColorWheelLabel::resizeEvent() -> Invalid parameter"), std::string::npos);
 }
 } // namespace
