@@ -91,6 +91,7 @@ namespace {
 // A label of the size with the wheel drawn.
 std::unique_ptr<CSePa_ColorWheelLabel> WheelLabel(int w, int h)
 {
+    EnsureQtApp();
     auto label = std::make_unique<CSePa_ColorWheelLabel>(nullptr);
     label->resize(w, h);
     label->CreateImage();
@@ -163,6 +164,7 @@ TEST(PainterDialogWheel, TooSmallOrEmptyLabels)
         for (int y = 0; y < 15; ++y)
             for (int x = 0; x < 15; ++x)
                 ASSERT_EQ(small->Image(k).pixel(x, y), 0u);
+    EnsureQtApp();
     CSePa_ColorWheelLabel empty(nullptr);
     empty.resize(0, 10);
     EXPECT_THROW(empty.CreateImage(), Helper::CExceptionInvalidParameter);
