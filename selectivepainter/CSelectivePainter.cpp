@@ -6,26 +6,46 @@
 #include "CSePa_PaintControls.h"
 #include "CSePa_Painter.h"
 
+#include "CSePa_Image.h"
+
+#include "engine/steps/MP_ColorModuleTables.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
-CSelectivePainter::CSelectivePainter(QWidget* parent, const QSize& maskSize) : QDialog(parent)
+CSelectivePainter::CSelectivePainter(QWidget* parent, const QSize& maskSize) : GUI::CDialog(parent)
 {
+    setWindowTitle(tr("Selektiver Pinsel"));
     m_pMaskDisplay = new CSePa_MaskDisplayControls(this);
     m_pMaskContainer = new CSePa_MaskContainer(maskSize, this);
     m_pMaskContainer->SetMaskColor(m_pMaskDisplay->MaskColor());
     m_ImageContainer.Create(maskSize);
     m_pPainter = new CSePa_Painter(this);
     // The result image at the current result's size; every layer group.
-    m_pPainter->Init(MP_SP_GROUP_EFFECTS | MP_SP_GROUP_COMPOSITES | MP_SP_GROUP_TEXTURES);
+    const bool hasResult =
+        m_pPainter->Init(MP_SP_GROUP_EFFECTS | MP_SP_GROUP_COMPOSITES | MP_SP_GROUP_TEXTURES);
     m_pPaintControls = new CSePa_PaintControls(this, this);
     m_pMaskControls = new CSePa_MaskControls(this, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_pPaintControls);
-    layout->addWidget(m_pMaskControls, 1);
-    layout->addWidget(m_pMaskDisplay);
+    m_pCentralStack = new QStackedWidget(this);
+    m_pImage = new CSePa_Image(this, m_pCentralStack);
+    m_pCentralStack->addWidget(m_pImage);
+
+    auto* centre = new QVBoxLayout;
+    centre->addWidget(m_pCentralStack, 1);
+    centre->addWidget(m_pPaintControls);
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_pMaskControls, 1);
+    side->addWidget(m_pMaskDisplay);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(centre, 3);
+    layout->addLayout(side, 1);
+
     connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskDisplay, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPainter, &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pImage, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskContainer, &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskContainer, &CSePa_MaskContainer::SigCalcResult, this, &CSelectivePainter::OnCalcResult);
     connect(m_pPainter, &CSePa_Painter::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
@@ -35,8 +55,12 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, const QSize& maskSize) : Q
     connect(m_pMaskControls, &CSePa_MaskControls::SigStopPainting, m_pPaintControls,
             &CSePa_PaintControls::OnStopPainting);
     connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pImage, &CSePa_Image::SigImageEntered, m_pMaskControls, &CSePa_MaskControls::OnImageEntered);
     m_pMaskControls->OnTypeSelected(0, true);
     m_pPaintControls->LoadParam();
+    if (hasResult)
+        m_pPainter->CalcResult(SSePa_BrushArea());
+    OnUpdate(1 | 2);
 }
 
 CSelectivePainter::~CSelectivePainter() = default;
@@ -79,10 +103,34 @@ void CSelectivePainter::SetCentralPage(int page)
 void CSelectivePainter::OnUpdate(quint32 flags)
 {
     m_pMaskContainer->SetMaskColor(m_pMaskDisplay->MaskColor());
-    m_pMaskControls->Update(flags);
-    m_pPaintControls->LoadParam();
+    m_pImage->Update(flags);
     m_pMaskDisplay->UpdateControls();
+    m_pPaintControls->LoadParam();
+    m_pMaskControls->Update(flags);
     emit SigUpdated(flags);
+}
+
+void CSelectivePainter::showEvent(QShowEvent* event)
+{
+    // Picks made elsewhere leave their working buffer; the painter's picks
+    // build their own on the result shown here.
+    MP_UI_ReleaseCreateMaskBuffer();
+    GUI::CDialog::showEvent(event);
+}
+
+void CSelectivePainter::reject()
+{
+    // Leaves no tool on and no cursor of the view behind.
+    m_pPaintControls->OnStopPainting();
+    if (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    emit SigResetSelector();
+    GUI::CDialog::reject();
+}
+
+void CSelectivePainter::OnClose()
+{
+    reject();
 }
 
 void CSelectivePainter::OnCalcResult(const SSePa_BrushArea& area)

@@ -1,21 +1,25 @@
 #pragma once
-// The selective painter's dialog: it owns the composite image container, the
-// painter and the paint controls, and answers their questions about the
-// selected mask, the mask display colour and the central page shown.
+// The selective painter's dialog: the image view in the middle with the paint
+// controls below it, the mask controls and mask display controls at the side.
+// It owns the masks, the composite images and the painter, answers the panels'
+// questions about the selected mask, the mask display colour and the central
+// page shown, and passes every update to the panels in a fixed order.
 #include "CSePa_ImageContainer.h"
 #include "CSePa_MaskDescription.h"
 #include "SSePa_BrushArea.h"
 
 #include <QColor>
-#include <QDialog>
+#include "toolkit/GUI_CDialog.h"
 
+class CSePa_Image;
 class CSePa_MaskContainer;
 class CSePa_MaskControls;
 class CSePa_MaskDisplayControls;
 class CSePa_PaintControls;
 class CSePa_Painter;
+class QStackedWidget;
 
-class CSelectivePainter : public QDialog
+class CSelectivePainter : public GUI::CDialog
 {
     Q_OBJECT
 public:
@@ -29,6 +33,7 @@ public:
     CSePa_MaskControls* MaskControls() const { return m_pMaskControls; }
     CSePa_MaskDisplayControls* MaskDisplayControls() const { return m_pMaskDisplay; }
     CSePa_Painter* Painter() const { return m_pPainter; }
+    CSePa_Image* ImageView() const { return m_pImage; }
 
     // The mask container's selection and whether it names a mask.
     CSePa_MaskDescription SelectedDescription() const;
@@ -44,11 +49,17 @@ public:
     void SetCentralPage(int page);
 
 public slots:
+    void reject() override;
+    void OnClose();
     void OnUpdate(quint32 flags);
     void OnCalcResult(const SSePa_BrushArea& area);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 signals:
     void SigUpdated(quint32 flags);
+    void SigResetSelector();
 
 private:
     CSePa_MaskContainer* m_pMaskContainer = nullptr;
@@ -58,4 +69,6 @@ private:
     CSePa_MaskControls* m_pMaskControls = nullptr;
     CSePa_MaskDisplayControls* m_pMaskDisplay = nullptr;
     CSePa_Painter* m_pPainter = nullptr;
+    CSePa_Image* m_pImage = nullptr;
+    QStackedWidget* m_pCentralStack = nullptr;
 };

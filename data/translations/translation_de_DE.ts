@@ -2539,6 +2539,13 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
 </context>
 <context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selektiver Pinsel</source>
+        <translation>Selektiver Pinsel</translation>
+    </message>
+</context>
+<context>
     <name>CSequencePlayer</name>
     <message>
         <source>Sequence Player</source>

@@ -2539,6 +2539,13 @@ No edge matching: the image is used as it is.</translation>
     </message>
 </context>
 <context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selektiver Pinsel</source>
+        <translation>Selective Painter</translation>
+    </message>
+</context>
+<context>
     <name>CSequencePlayer</name>
     <message>
         <source>Sequence Player</source>
