@@ -7,6 +7,8 @@
 #include "CSePa_Painter.h"
 
 #include "CSePa_Image.h"
+#include "CSePa_MainControls.h"
+#include "CSePa_Radar.h"
 
 #include "engine/steps/MP_ColorModuleTables.h"
 
@@ -31,10 +33,16 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, const QSize& maskSize) : G
     m_pCentralStack = new QStackedWidget(this);
     m_pImage = new CSePa_Image(this, m_pCentralStack);
     m_pCentralStack->addWidget(m_pImage);
+    m_pRadar = new CSePa_Radar(this);
+    m_pMainControls = new CSePa_MainControls(this, m_pImage, m_pRadar, this);
 
     auto* centre = new QVBoxLayout;
     centre->addWidget(m_pCentralStack, 1);
     centre->addWidget(m_pPaintControls);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_pRadar);
+    bottom->addWidget(m_pMainControls, 1);
+    centre->addLayout(bottom);
     auto* side = new QVBoxLayout;
     side->addWidget(m_pMaskControls, 1);
     side->addWidget(m_pMaskDisplay);
@@ -55,6 +63,11 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, const QSize& maskSize) : G
     connect(m_pMaskControls, &CSePa_MaskControls::SigStopPainting, m_pPaintControls,
             &CSePa_PaintControls::OnStopPainting);
     connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pImage, &CSePa_Image::SigSetZoomAera, m_pRadar, &CSePa_Radar::OnSetZoomAera);
+    connect(m_pRadar, &CSePa_Radar::SigSetZoomCenter, m_pImage, &CSePa_Image::OnSetZoomCenter);
+    connect(m_pRadar, &CSePa_Radar::SigWheel, m_pImage, &CSePa_Image::OnWheel);
+    connect(m_pRadar, &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pImage, &CSePa_Image::SigImageEntered, m_pMaskControls, &CSePa_MaskControls::OnImageEntered);
     m_pMaskControls->OnTypeSelected(0, true);
     m_pPaintControls->LoadParam();
@@ -98,12 +111,14 @@ void CSelectivePainter::SetCentralPage(int page)
 {
     m_iCentralPage = page;
     m_pPaintControls->UpdateEnabled();
+    m_pMainControls->Update(0);
 }
 
 void CSelectivePainter::OnUpdate(quint32 flags)
 {
     m_pMaskContainer->SetMaskColor(m_pMaskDisplay->MaskColor());
     m_pImage->Update(flags);
+    m_pMainControls->Update(flags);
     m_pMaskDisplay->UpdateControls();
     m_pPaintControls->LoadParam();
     m_pMaskControls->Update(flags);

@@ -12,6 +12,8 @@
 #include "toolkit/GUI_CDialog.h"
 
 class CSePa_Image;
+class CSePa_MainControls;
+class CSePa_Radar;
 class CSePa_MaskContainer;
 class CSePa_MaskControls;
 class CSePa_MaskDisplayControls;
@@ -34,6 +36,8 @@ public:
     CSePa_MaskDisplayControls* MaskDisplayControls() const { return m_pMaskDisplay; }
     CSePa_Painter* Painter() const { return m_pPainter; }
     CSePa_Image* ImageView() const { return m_pImage; }
+    CSePa_Radar* Radar() const { return m_pRadar; }
+    CSePa_MainControls* MainControls() const { return m_pMainControls; }
 
     // The mask container's selection and whether it names a mask.
     CSePa_MaskDescription SelectedDescription() const;
@@ -71,4 +75,6 @@ private:
     CSePa_Painter* m_pPainter = nullptr;
     CSePa_Image* m_pImage = nullptr;
     QStackedWidget* m_pCentralStack = nullptr;
+    CSePa_Radar* m_pRadar = nullptr;
+    CSePa_MainControls* m_pMainControls = nullptr;
 };

@@ -2,6 +2,8 @@
 // image view with real pointer and wheel events: strokes, picks, undo and
 // redo, zoom, pointer mapping, partial repaints and cursors.
 #include "selectivepainter/CSePa_Image.h"
+#include "selectivepainter/CSePa_MainControls.h"
+#include "selectivepainter/CSePa_Radar.h"
 #include "selectivepainter/CSePa_MaskContainer.h"
 #include "selectivepainter/CSePa_MaskControls.h"
 #include "selectivepainter/CSePa_MaskDisplayControls.h"
@@ -11,7 +13,10 @@
 
 #include "engine/kernels/colormodule/MP_SPEffects.h"
 #include "engine/steps/MP_ColorModuleTables.h"
+#include "toolkit/GUI_CSlider.h"
 #include "toolkit/GUI_Cursors.h"
+#include "toolkit/GUI_OpacitySlider.h"
+#include "toolkit/Helper_Exceptions.h"
 
 #include "tests/common/CoutCapture.h"
 #include "tests/common/WidgetInput.h"
@@ -360,5 +365,62 @@ TEST_F(PainterView, Bit32RepaintsOnlyTheBrushAndPickModesShowTheirCursors)
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "restored outside, tool " << c.tool;
     }
     EXPECT_NE(GUI::g_cursorPipette.Get().pixmap().toImage(), GUI::g_cursorFill.Get().pixmap().toImage());
+}
+} // namespace
+
+namespace {
+TEST_F(PainterView, TheZoomPanelAndTheOverviewFollowTheView)
+{
+    OpenDialog(Photo("panel.png", 1600, 1200), QSize());
+    CoutCapture log;
+    CSePa_MainControls* panel = m_dialog->MainControls();
+    CSePa_Radar* radar = m_dialog->Radar();
+    ASSERT_FALSE(radar->pixmap().isNull()) << "the overview shows the result";
+    EXPECT_TRUE(panel->OneToOneButton()->isEnabled());
+    QTest::mouseClick(panel->OneToOneButton(), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(View()->Zoom(), View()->ZoomForPixelSize(1.0f));
+    EXPECT_FALSE(panel->OneToOneButton()->isEnabled()) << "already one to one";
+    EXPECT_NEAR(panel->ZoomSlider()->ValueFraction(), View()->ZoomSliderPosition(), 0.005f) << "within half a step";
+    EXPECT_GT(View()->ZoomSliderPosition(), 0.0f);
+    EXPECT_EQ(radar->ZoomArea(), View()->VisibleArea()) << "the overview frames what the view shows";
+    EXPECT_LT(radar->ZoomArea().width(), 1.0);
+
+    // The slider's end zooms to the maximum, its start back to 1.
+    FakeClock clock;
+    clock.Advance(500);
+    QTest::keyClick(panel->ZoomSlider()->Bar(), Qt::Key_End);
+    EXPECT_NEAR(View()->Zoom(), View()->MaxZoom(), 1e-3f);
+    clock.Advance(500);
+    QTest::keyClick(panel->ZoomSlider()->Bar(), Qt::Key_Home);
+    EXPECT_FLOAT_EQ(View()->Zoom(), 1.0f);
+
+    // A press on the overview moves the view's centre there; its wheel zooms the view.
+    View()->SetZoom(QPointF(0.5, 0.5), 4.0f);
+    const QRect picture = radar->PictureRect();
+    QTest::mouseClick(radar, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(picture.x() + picture.width() * 3 / 10, picture.y() + picture.height() / 2));
+    EXPECT_NEAR(View()->ZoomCentre().x(), 0.3, 0.01);
+    const float before = View()->Zoom();
+    SendWheel(radar, picture.center(), 1);
+    EXPECT_FLOAT_EQ(View()->Zoom(), before * 1.1f);
+
+    m_dialog->SetCentralPage(1);
+    EXPECT_FALSE(panel->isEnabled()) << "off while the central area shows another page";
+    m_dialog->SetCentralPage(0);
+    EXPECT_TRUE(panel->isEnabled());
+}
+
+TEST_F(PainterView, AnOverviewWithoutRoomKeepsItsPicture)
+{
+    OpenDialog(Photo("room.png", kViewW, kViewH));
+    CoutCapture log;
+    CSePa_Radar* radar = m_dialog->Radar();
+    const qint64 key = radar->pixmap().cacheKey();
+    ASSERT_FALSE(radar->pixmap().isNull());
+    radar->setContentsMargins(0, 0, radar->width(), 0);
+    EXPECT_THROW(radar->UpdateImage(), Helper::CExceptionInvalidParameter);
+    m_dialog->OnUpdate(2);
+    EXPECT_EQ(radar->pixmap().cacheKey(), key) << "the update handler keeps the old picture";
+    EXPECT_TRUE(Has(log.Text(), "CSePa_MainControls::Update() -> ")) << log.Text();
 }
 } // namespace
