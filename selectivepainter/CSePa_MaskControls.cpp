@@ -417,9 +417,9 @@ void CSePa_MaskControls::UpdateControls()
     const bool c = d && state.m_bHasContent;
     m_pUndo->setEnabled(d && masks->CanUndoRedo(0));
     m_pRedo->setEnabled(d && masks->CanUndoRedo(1));
-    const bool selection = masks->IsSelectionValid();
+    const bool copied = masks->IsCopyValid();
     for (QPushButton* paste : m_pPaste)
-        paste->setEnabled(selection);
+        paste->setEnabled(copied);
     m_pActions[0]->setEnabled(true); // remove
     m_pActions[5]->setEnabled(d);    // load
     m_pActions[1]->setEnabled(c);    // invert

@@ -221,6 +221,7 @@ void CSePa_MaskControls::OnRemove()
         return;
     RemoveImage();
     ResetParamCaches();
+    masks->ForgetUndoRedo();
     masks->ClearSelectedMask();
     if (mask.m_pState) {
         mask.m_pState->Reset();

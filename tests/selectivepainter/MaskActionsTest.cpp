@@ -331,3 +331,40 @@ TEST_F(MaskImageLoad, ChoosingAnImageLoadsItOrSaysWhyNot)
     EXPECT_GT(pixels[(10 * 64 + 44) * 3], 30000) << "the sun of the picture, scaled to the composite image";
 }
 } // namespace
+
+namespace {
+TEST_F(MaskActionsTest, PasteWaitsForACopyAndRemovingAMaskDropsItsSteps)
+{
+    DialogRecorder dialogs;
+    dialogs.defaultAnswer = GUI::SDialogAnswer(true);
+    SelectActive(0, 3);
+    std::fill_n(Mask().Values(), 40 * 30, uint16_t(1000));
+    Mask().m_pState->m_bHasContent = true;
+    Controls()->Update(0);
+    for (int m = 0; m < 4; ++m)
+        EXPECT_FALSE(Controls()->PasteButton(m)->isEnabled()) << "nothing copied yet, paste " << m;
+    EXPECT_FALSE(Masks()->IsCopyValid());
+    QTest::mouseClick(Controls()->ActionButton(3), Qt::LeftButton); // copy
+    EXPECT_TRUE(Masks()->IsCopyValid());
+    Controls()->Update(0);
+    for (int m = 0; m < 4; ++m)
+        EXPECT_TRUE(Controls()->PasteButton(m)->isEnabled()) << "paste " << m;
+
+    QTest::mouseClick(Controls()->ActionButton(1), Qt::LeftButton); // invert
+    QTest::mouseClick(Controls()->ActionButton(1), Qt::LeftButton); // and back
+    Controls()->Update(0);
+    QTest::mouseClick(Controls()->UndoButton(), Qt::LeftButton);
+    ASSERT_TRUE(Masks()->CanUndoRedo(0) && Masks()->CanUndoRedo(1)) << "steps both ways";
+    m_log.Clear();
+    QTest::mouseClick(Controls()->ActionButton(0), Qt::LeftButton); // remove
+    EXPECT_NE(m_log.Text().find("CSePa_MaskContainer::ClearUndoRedo() -> Mode: 2 -> Done.\n"), std::string::npos);
+    Mask().m_pState->m_bActive = true;
+    Mask().m_pState->m_bHasContent = true;
+    EXPECT_FALSE(Masks()->CanUndoRedo(0)) << "no undo back to a removed mask";
+    EXPECT_FALSE(Masks()->CanUndoRedo(1));
+    Controls()->Update(0);
+    EXPECT_FALSE(Controls()->UndoButton()->isEnabled());
+    EXPECT_FALSE(Controls()->RedoButton()->isEnabled());
+    EXPECT_TRUE(Controls()->PasteButton(0)->isEnabled()) << "the copy outlives the removal";
+}
+} // namespace
