@@ -6,6 +6,7 @@
 #include "CSePa_PaintControls.h"
 #include "CSePa_Painter.h"
 
+#include "CSePa_CentralControls.h"
 #include "CSePa_Image.h"
 #include "CSePa_MainControls.h"
 #include "CSePa_Radar.h"
@@ -14,7 +15,6 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 CSelectivePainter::CSelectivePainter(QWidget* parent, const QSize& maskSize) : GUI::CDialog(parent)
@@ -30,14 +30,13 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, const QSize& maskSize) : G
         m_pPainter->Init(MP_SP_GROUP_EFFECTS | MP_SP_GROUP_COMPOSITES | MP_SP_GROUP_TEXTURES);
     m_pPaintControls = new CSePa_PaintControls(this, this);
     m_pMaskControls = new CSePa_MaskControls(this, this);
-    m_pCentralStack = new QStackedWidget(this);
-    m_pImage = new CSePa_Image(this, m_pCentralStack);
-    m_pCentralStack->addWidget(m_pImage);
+    m_pImage = new CSePa_Image(this, nullptr);
+    m_pCentral = new CSePa_CentralControls(m_pImage, this);
     m_pRadar = new CSePa_Radar(this);
     m_pMainControls = new CSePa_MainControls(this, m_pImage, m_pRadar, this);
 
     auto* centre = new QVBoxLayout;
-    centre->addWidget(m_pCentralStack, 1);
+    centre->addWidget(m_pCentral, 1);
     centre->addWidget(m_pPaintControls);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_pRadar);
@@ -68,6 +67,12 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, const QSize& maskSize) : G
     connect(m_pRadar, &CSePa_Radar::SigWheel, m_pImage, &CSePa_Image::OnWheel);
     connect(m_pRadar, &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pCentral, &CSePa_CentralControls::SigStopPainting, m_pPaintControls,
+            &CSePa_PaintControls::OnStopPainting);
+    connect(m_pCentral, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pCentral, &CSePa_CentralControls::SigZoomMin, m_pImage, &CSePa_Image::OnZoomMin);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigOpenColorWheel, m_pCentral,
+            &CSePa_CentralControls::OnOpenColorWheel);
     connect(m_pImage, &CSePa_Image::SigImageEntered, m_pMaskControls, &CSePa_MaskControls::OnImageEntered);
     m_pMaskControls->OnTypeSelected(0, true);
     m_pPaintControls->LoadParam();
@@ -109,7 +114,7 @@ QColor CSelectivePainter::MaskDisplayColor() const
 
 void CSelectivePainter::SetCentralPage(int page)
 {
-    m_iCentralPage = page;
+    m_pCentral->ShowPage(page);
     m_pPaintControls->UpdateEnabled();
     m_pMainControls->Update(0);
 }
@@ -146,6 +151,11 @@ void CSelectivePainter::reject()
 void CSelectivePainter::OnClose()
 {
     reject();
+}
+
+int CSelectivePainter::CentralPage() const
+{
+    return m_pCentral->CurrentPage();
 }
 
 void CSelectivePainter::OnCalcResult(const SSePa_BrushArea& area)

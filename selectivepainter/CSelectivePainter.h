@@ -11,6 +11,7 @@
 #include <QColor>
 #include "toolkit/GUI_CDialog.h"
 
+class CSePa_CentralControls;
 class CSePa_Image;
 class CSePa_MainControls;
 class CSePa_Radar;
@@ -19,7 +20,6 @@ class CSePa_MaskControls;
 class CSePa_MaskDisplayControls;
 class CSePa_PaintControls;
 class CSePa_Painter;
-class QStackedWidget;
 
 class CSelectivePainter : public GUI::CDialog
 {
@@ -37,6 +37,7 @@ public:
     CSePa_Painter* Painter() const { return m_pPainter; }
     CSePa_Image* ImageView() const { return m_pImage; }
     CSePa_Radar* Radar() const { return m_pRadar; }
+    CSePa_CentralControls* CentralControls() const { return m_pCentral; }
     CSePa_MainControls* MainControls() const { return m_pMainControls; }
 
     // The mask container's selection and whether it names a mask.
@@ -49,7 +50,7 @@ public:
     // The colour masks are shown in: the mask display controls' colour.
     QColor MaskDisplayColor() const;
     // The central controls' page: 0 the image page.
-    int CentralPage() const { return m_iCentralPage; }
+    int CentralPage() const;
     void SetCentralPage(int page);
 
 public slots:
@@ -68,13 +69,12 @@ signals:
 private:
     CSePa_MaskContainer* m_pMaskContainer = nullptr;
     CSePa_ImageContainer m_ImageContainer;
-    int m_iCentralPage = 0;
     CSePa_PaintControls* m_pPaintControls = nullptr;
     CSePa_MaskControls* m_pMaskControls = nullptr;
     CSePa_MaskDisplayControls* m_pMaskDisplay = nullptr;
     CSePa_Painter* m_pPainter = nullptr;
     CSePa_Image* m_pImage = nullptr;
-    QStackedWidget* m_pCentralStack = nullptr;
+    CSePa_CentralControls* m_pCentral = nullptr;
     CSePa_Radar* m_pRadar = nullptr;
     CSePa_MainControls* m_pMainControls = nullptr;
 };

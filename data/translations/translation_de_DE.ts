@@ -2049,6 +2049,13 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_CentralControls</name>
+    <message>
+        <source>Zurück zum Bild</source>
+        <translation>Zurück zum Bild</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_ColorWheel</name>
     <message>
         <source>Farbstufen</source>

@@ -2049,6 +2049,13 @@ No edge matching: the image is used as it is.</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_CentralControls</name>
+    <message>
+        <source>Zurück zum Bild</source>
+        <translation>Back to the image</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_ColorWheel</name>
     <message>
         <source>Farbstufen</source>

@@ -1,6 +1,11 @@
 // The selective painter's dialog: the mask display controls with their forced
 // opacities and the slider tinted with the mask colour, and the colour wheel's picture.
+#include "selectivepainter/CSePa_CentralControls.h"
 #include "selectivepainter/CSePa_ColorWheel.h"
+#include "selectivepainter/CSePa_Image.h"
+#include "selectivepainter/CSePa_MainControls.h"
+#include "selectivepainter/CSePa_PaintControls.h"
+#include "selectivepainter/CSePa_Painter.h"
 #include "selectivepainter/CSePa_ColorWheelLabel.h"
 #include "selectivepainter/CSePa_MaskContainer.h"
 #include "selectivepainter/CSePa_MaskDisplayControls.h"
@@ -248,5 +253,47 @@ TEST(PainterDialogWheel, ALabelWithoutAreaKeepsItsPicture)
     QApplication::processEvents();
     EXPECT_EQ(label.Image(0), before) << "the resize handler keeps the old picture";
     EXPECT_NE(log.Text().find("CSePa_ColorWheelLabel::resizeEvent() -> Invalid parameter"), std::string::npos);
+}
+} // namespace
+
+namespace {
+TEST_F(PainterDialog, TheColourWheelPageStopsPaintingAndLeadsBackToTheView)
+{
+    m_dialog->SelectMask(CSePa_MaskDescription(0, 2));
+    QTest::mouseClick(m_dialog->PaintControls()->ToolButton(0), Qt::LeftButton);
+    ASSERT_EQ(m_dialog->Painter()->Mode(), 1);
+    CSePa_CentralControls* central = m_dialog->CentralControls();
+    std::vector<int> events; // -1 stop painting, else an update's flags
+    QObject::connect(central, &CSePa_CentralControls::SigStopPainting, [&] { events.push_back(-1); });
+    QObject::connect(central, &CSePa_CentralControls::SigUpdate, [&](quint32 f) { events.push_back(int(f)); });
+    EXPECT_FALSE(central->BackButton()->isEnabled());
+
+    central->OnOpenColorWheel(3, QColor(255, 0, 0));
+    EXPECT_EQ(m_dialog->CentralPage(), 2);
+    EXPECT_EQ(events, (std::vector<int>{-1, 0})) << "painting stops, then the panels refresh";
+    EXPECT_EQ(m_dialog->Painter()->Mode(), 0);
+    EXPECT_FALSE(m_dialog->PaintControls()->ToolButton(0)->isChecked());
+    EXPECT_EQ(central->ColorWheel()->ColorId(), 3);
+    EXPECT_TRUE(central->ColorWheel()->isVisible());
+    EXPECT_FALSE(m_dialog->MainControls()->isEnabled()) << "no zoom while the wheel shows";
+    EXPECT_TRUE(central->BackButton()->isEnabled());
+
+    struct Case
+    {
+        const char* what;
+        QPushButton* button;
+    };
+    const Case closers[] = {{"back button", central->BackButton()},
+                            {"wheel's close button", central->ColorWheel()->CloseButton()}};
+    for (const Case& c : closers) {
+        central->OnOpenColorWheel(3, QColor(255, 0, 0));
+        events.clear();
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_EQ(m_dialog->CentralPage(), 0) << c.what;
+        EXPECT_EQ(events, std::vector<int>{0}) << c.what;
+        EXPECT_TRUE(m_dialog->ImageView()->isVisible()) << c.what;
+        EXPECT_FALSE(central->BackButton()->isEnabled()) << c.what;
+        EXPECT_TRUE(m_dialog->MainControls()->isEnabled()) << c.what;
+    }
 }
 } // namespace
