@@ -6,6 +6,7 @@
 #include "selectivepainter/CSePa_MainControls.h"
 #include "selectivepainter/CSePa_PaintControls.h"
 #include "selectivepainter/CSePa_Painter.h"
+#include "selectivepainter/CSePa_ThumbnailButton.h"
 #include "selectivepainter/CSePa_ColorWheelLabel.h"
 #include "selectivepainter/CSePa_MaskContainer.h"
 #include "selectivepainter/CSePa_MaskDisplayControls.h"
@@ -20,6 +21,7 @@
 #include "tests/common/WidgetInput.h"
 
 #include <QSignalSpy>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -295,5 +297,47 @@ TEST_F(PainterDialog, TheColourWheelPageStopsPaintingAndLeadsBackToTheView)
         EXPECT_FALSE(central->BackButton()->isEnabled()) << c.what;
         EXPECT_TRUE(m_dialog->MainControls()->isEnabled()) << c.what;
     }
+}
+} // namespace
+
+namespace {
+TEST(PainterThumbnailButton, TheTooltipComesInsideAndGoesOutsideAndPressesNeedTheButton)
+{
+    EnsureQtApp();
+    QWidget target;
+    target.resize(80, 80);
+    target.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+    CSePa_ThumbnailButton button(&target, QRect(10, 10, 20, 20), "Laden");
+    QSignalSpy pressed(&button, &CSePa_ThumbnailButton::SigPressed);
+    struct Case
+    {
+        QPoint position;
+        int state;
+        bool shown;
+    };
+    // The border does not count as inside.
+    const Case moves[] = {{{10, 15}, 0, false}, {{11, 15}, 1, true}, {{20, 20}, 1, true},
+                          {{29, 20}, 0, false}, {{60, 60}, 0, false}, {{15, 28}, 1, true}};
+    for (const Case& c : moves) {
+        button.UpdateHover(c.position);
+        EXPECT_EQ(button.InsideState(), c.state) << c.position.x() << "," << c.position.y();
+        EXPECT_EQ(button.IsTooltipShown(), c.shown) << c.position.x() << "," << c.position.y();
+    }
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Laden");
+    button.UpdateHover(QPoint(70, 5));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << "hidden on leaving";
+
+    EXPECT_TRUE(button.Press(QPoint(20, 20)));
+    EXPECT_FALSE(button.Press(QPoint(40, 20)));
+    button.SetEnabled(false);
+    EXPECT_FALSE(button.Press(QPoint(20, 20)));
+    button.OnShowTimer();
+    EXPECT_FALSE(button.HasTimerFired()) << "a disabled button ignores its timer";
+    button.SetEnabled(true);
+    button.OnShowTimer();
+    EXPECT_TRUE(button.HasTimerFired());
+    EXPECT_EQ(pressed.size(), 1);
 }
 } // namespace
