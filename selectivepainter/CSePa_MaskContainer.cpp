@@ -132,6 +132,11 @@ bool CSePa_MaskContainer::CopySelectedMask()
     return true;
 }
 
+bool CSePa_MaskContainer::IsCopyValid() const
+{
+    return m_Copied.IsValid() && m_CopyBuffer.IsUsable();
+}
+
 bool CSePa_MaskContainer::PasteToSelectedMask(int operation)
 {
     TSePa_MaskBuffer* mask = UsableSelectedMask();

@@ -53,6 +53,8 @@ public:
     // Operations on the selected mask; false when the container is not ready,
     // the selection is not valid or the selected mask is not usable.
     bool CopySelectedMask();
+    // The copy buffer holds a copied mask to paste.
+    bool IsCopyValid() const;
     // Operation 1 maximum, 2 minimum, 3 difference, anything else a copy.
     bool PasteToSelectedMask(int operation);
     bool ClearSelectedMask();
@@ -66,6 +68,8 @@ public:
     TSePa_MaskBuffer* UndoRedoStoreBuffer(int list);
     bool CopySelectedMaskToUndoRedo(int list);
     bool ClearUndoRedo(bool clearRedo);
+    // Drops both lists and their owner: no mask has steps any more.
+    void ForgetUndoRedo();
     bool StoreRedo();
     bool CanUndoRedo(int list);
     TSePa_MaskBuffer* TakeUndoRedo(int list);

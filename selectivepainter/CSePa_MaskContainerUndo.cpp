@@ -40,10 +40,7 @@ bool CSePa_MaskContainer::ClearUndoRedo(bool clearRedo)
     if (!m_bUndoEnabled || !IsSelectionValid())
         return false;
     if (!(m_UndoOwner == m_Selected)) {
-        m_UndoOwner = CSePa_MaskDescription();
-        m_UndoList.clear();
-        m_RedoList.clear();
-        std::cout << "CSePa_MaskContainer::ClearUndoRedo() -> Mode: " << 2 << " -> Done." << std::endl;
+        ForgetUndoRedo();
     } else if (clearRedo) {
         m_RedoList.clear();
         std::cout << "CSePa_MaskContainer::ClearUndoRedo() -> Mode: " << 1 << " -> Done." << std::endl;
@@ -52,6 +49,14 @@ bool CSePa_MaskContainer::ClearUndoRedo(bool clearRedo)
         return false;
     m_UndoOwner = m_Selected;
     return true;
+}
+
+void CSePa_MaskContainer::ForgetUndoRedo()
+{
+    m_UndoOwner = CSePa_MaskDescription();
+    m_UndoList.clear();
+    m_RedoList.clear();
+    std::cout << "CSePa_MaskContainer::ClearUndoRedo() -> Mode: " << 2 << " -> Done." << std::endl;
 }
 
 bool CSePa_MaskContainer::StoreRedo()

@@ -634,7 +634,7 @@ No edge matching: the image is used as it is.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Sharpness</source>
-        <translation>Softness of the shape&apos;s edge</translation>
+        <translation>Softness of the shape's edge</translation>
     </message>
     <message>
         <source>Stärke</source>
@@ -1288,7 +1288,7 @@ No edge matching: the image is used as it is.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Category Selector %1</source>
-        <translation>Show only the section &quot;%1&quot;</translation>
+        <translation>Show only the section "%1"</translation>
     </message>
 </context>
 <context>
@@ -1939,7 +1939,7 @@ No edge matching: the image is used as it is.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
-        <translation>Distortion – Rotation: from “left” to “right” (-1200 to 1200 &apos;).</translation>
+        <translation>Distortion – Rotation: from “left” to “right” (-1200 to 1200 ').</translation>
     </message>
     <message>
         <source>Vertikal</source>
@@ -2073,6 +2073,480 @@ No edge matching: the image is used as it is.</translation>
     </message>
 </context>
 <context>
+    <name>CSePa_CentralControls</name>
+    <message>
+        <source>Zurück zum Bild</source>
+        <translation>Back to the image</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Farbstufen</source>
+        <translation>Colour steps</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Ein Bildpunkt auf einem Bildschirmpunkt</source>
+        <translation>One image pixel on one screen pixel</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Horizontal verschieben</source>
+        <translation>Move horizontally</translation>
+    </message>
+    <message>
+        <source>Vertikal verschieben</source>
+        <translation>Move vertically</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Skalierung horizontal</source>
+        <translation>Horizontal scale</translation>
+    </message>
+    <message>
+        <source>Skalierung vertikal</source>
+        <translation>Vertical scale</translation>
+    </message>
+    <message>
+        <source>Versatz horizontal</source>
+        <translation>Horizontal offset</translation>
+    </message>
+    <message>
+        <source>Versatz vertikal</source>
+        <translation>Vertical offset</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Specularity</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>Bildstruktur</source>
+        <translation>Image structure</translation>
+    </message>
+    <message>
+        <source>Verzerrung horizontal</source>
+        <translation>Horizontal distortion</translation>
+    </message>
+    <message>
+        <source>Verzerrung vertikal</source>
+        <translation>Vertical distortion</translation>
+    </message>
+    <message>
+        <source>Farbquelle</source>
+        <translation>Colour source</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>Einfärbung</source>
+        <translation>Colouring</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Maske einfügen</source>
+        <translation>Paste mask</translation>
+    </message>
+    <message>
+        <source>Maske einfügen (Maximum)</source>
+        <translation>Paste mask (maximum)</translation>
+    </message>
+    <message>
+        <source>Maske einfügen (Minimum)</source>
+        <translation>Paste mask (minimum)</translation>
+    </message>
+    <message>
+        <source>Maske einfügen (Differenz)</source>
+        <translation>Paste mask (difference)</translation>
+    </message>
+    <message>
+        <source>Maske löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>Maske leeren</source>
+        <translation>Clear mask</translation>
+    </message>
+    <message>
+        <source>Maske kopieren</source>
+        <translation>Copy mask</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Load mask</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Tile</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis automatisch</source>
+        <translation>Automatic aspect ratio</translation>
+    </message>
+    <message>
+        <source>Bild spiegeln</source>
+        <translation>Mirror image</translation>
+    </message>
+    <message>
+        <source>Bild kippen</source>
+        <translation>Flip image</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Textur wählen</source>
+        <translation>Choose texture</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Move to top</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Move to bottom</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Rename mask</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the settings of this area?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Delete the mask including all its settings?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the subordinate mask?</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Delete Mask</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Brighten</translation>
+    </message>
+    <message>
+        <source>Farbe verstärken</source>
+        <translation>Intensify colour</translation>
+    </message>
+    <message>
+        <source>Farbe abschwächen</source>
+        <translation>Weaken colour</translation>
+    </message>
+    <message>
+        <source>Farbe wiederherstellen</source>
+        <translation>Restore colour</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>Enhance details</translation>
+    </message>
+    <message>
+        <source>Details glätten</source>
+        <translation>Smooth details</translation>
+    </message>
+    <message>
+        <source>Kontrast erhöhen</source>
+        <translation>Raise contrast</translation>
+    </message>
+    <message>
+        <source>Kontrast verringern</source>
+        <translation>Lower contrast</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>Haut glätten</source>
+        <translation>Smooth skin</translation>
+    </message>
+    <message>
+        <source>Effekt überblenden</source>
+        <translation>Blend effect</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>Textur %1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>Relief %1</source>
+        <translation>Relief %1</translation>
+    </message>
+    <message>
+        <source>Farbfilter %1</source>
+        <translation>Colour filter %1</translation>
+    </message>
+    <message>
+        <source>Einfärbung %1</source>
+        <translation>Colouring %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>Maske unsichtbar</source>
+        <translation>Hide mask</translation>
+    </message>
+    <message>
+        <source>Maskendeckkraft</source>
+        <translation>Mask opacity</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Maske deckend</source>
+        <translation>Mask opaque</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Maske malen</source>
+        <translation>Paint mask</translation>
+    </message>
+    <message>
+        <source>Maske bis zur Deckkraft anheben</source>
+        <translation>Raise mask to opacity</translation>
+    </message>
+    <message>
+        <source>Maske radieren</source>
+        <translation>Erase mask</translation>
+    </message>
+    <message>
+        <source>Maske bis zur Deckkraft absenken</source>
+        <translation>Lower mask to opacity</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Smooth mask</translation>
+    </message>
+    <message>
+        <source>Bereich auswählen</source>
+        <translation>Pick area</translation>
+    </message>
+    <message>
+        <source>Maske füllen</source>
+        <translation>Fill mask</translation>
+    </message>
+    <message>
+        <source>Pinsel folgt ähnlichen Bereichen</source>
+        <translation>Brush follows similar areas</translation>
+    </message>
+    <message>
+        <source>Pinsel mit Kantenerkennung</source>
+        <translation>Brush with edge detection</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Farbe</source>
+        <translation>Pick by colour</translation>
+    </message>
+    <message>
+        <source>Auswahl nach Helligkeit</source>
+        <translation>Pick by brightness</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
@@ -2108,6 +2582,13 @@ No edge matching: the image is used as it is.</translation>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>How strongly the weight maps brighten or darken the image.</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selektiver Pinsel</source>
+        <translation>Selective Painter</translation>
     </message>
 </context>
 <context>
@@ -2782,7 +3263,7 @@ No edge matching: the image is used as it is.</translation>
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>enhancing photographs, RAW files and videos&lt;/H4&gt;&lt;p&gt;© Zevuvez Ozurode. All rights reserved.&lt;/p&gt;&lt;p&gt;This program is provided without any warranty, to the extent permitted by law.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>enhancing photographs, RAW files and videos&lt;/H4&gt;&lt;p&gt;© Zevuvez Ozurode. All rights reserved.&lt;/p&gt;&lt;p&gt;This program is provided without any warranty, to the extent permitted by law.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
@@ -2790,7 +3271,7 @@ No edge matching: the image is used as it is.</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>
-        <translation>&lt;p&gt;&lt;b&gt;Development&lt;/b&gt;&lt;br&gt;The ZavaveRudiz team of Zevuvez Ozurode&lt;/p&gt;&lt;p&gt;&lt;b&gt;Example photograph, textures and pictures&lt;/b&gt;&lt;br&gt;Made by the program&apos;s own generators&lt;/p&gt;&lt;p&gt;&lt;b&gt;Thanks&lt;/b&gt;&lt;br&gt;To everyone who tested the program and reported what they found.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Development&lt;/b&gt;&lt;br&gt;The ZavaveRudiz team of Zevuvez Ozurode&lt;/p&gt;&lt;p&gt;&lt;b&gt;Example photograph, textures and pictures&lt;/b&gt;&lt;br&gt;Made by the program's own generators&lt;/p&gt;&lt;p&gt;&lt;b&gt;Thanks&lt;/b&gt;&lt;br&gt;To everyone who tested the program and reported what they found.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
@@ -3401,7 +3882,7 @@ No edge matching: the image is used as it is.</translation>
     </message>
     <message>
         <source>HDRExposureDockWidget lumvexvideo</source>
-        <translation>&lt;b&gt;Exposure series&lt;/b&gt;&lt;br&gt;Shows the loaded image with its weight map. Click a thumbnail to see it in the preview; click it again to see the result. The sliders change the image&apos;s global weight and exposure value.</translation>
+        <translation>&lt;b&gt;Exposure series&lt;/b&gt;&lt;br&gt;Shows the loaded image with its weight map. Click a thumbnail to see it in the preview; click it again to see the result. The sliders change the image's global weight and exposure value.</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
@@ -3911,8 +4392,8 @@ No edge matching: the image is used as it is.</translation>
         <translation>Copy Result Image to Clipboard...</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;pelion&apos;-Produktfamilie.</source>
-        <translation>Sends the current image to the selected application of the &apos;pelion&apos; product family.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'pelion'-Produktfamilie.</source>
+        <translation>Sends the current image to the selected application of the 'pelion' product family.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -4019,8 +4500,8 @@ No edge matching: the image is used as it is.</translation>
         <translation>Add-on Information</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der &apos;pelion&apos;-Produktfamilie für die Übertragung.</source>
-        <translation>Choose an application of the &apos;pelion&apos; product family to send to.</translation>
+        <source>Wählen Sie eine Anwendung der 'pelion'-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the 'pelion' product family to send to.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -4056,7 +4537,7 @@ No edge matching: the image is used as it is.</translation>
     </message>
     <message>
         <source>ZavaveRudiz Pelion Start</source>
-        <translation>&lt;center&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;h2&gt;Welcome to ZavaveRudiz Pelion&lt;/h2&gt;&lt;p&gt;ZavaveRudiz Pelion turns an exposure series or a single photo into a balanced picture with detail in the highlights and shadows, develops RAW files and edits videos.&lt;/p&gt;&lt;/center&gt;&lt;p&gt;&lt;b&gt;How to start:&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Open a photo with “File” → “Load Image...”, or choose several shots of an exposure series.&lt;/li&gt;&lt;li&gt;Pick a preset on the left; one click shows the result at once.&lt;/li&gt;&lt;li&gt;Refine the picture in post-processing and save it with “Save Result Image...”.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The example projects in the “File” menu show what is possible.&lt;/p&gt;</translation>
+        <translation>&lt;center&gt;&lt;p&gt;&lt;img src="startup.png"&gt;&lt;/p&gt;&lt;h2&gt;Welcome to ZavaveRudiz Pelion&lt;/h2&gt;&lt;p&gt;ZavaveRudiz Pelion turns an exposure series or a single photo into a balanced picture with detail in the highlights and shadows, develops RAW files and edits videos.&lt;/p&gt;&lt;/center&gt;&lt;p&gt;&lt;b&gt;How to start:&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Open a photo with “File” → “Load Image...”, or choose several shots of an exposure series.&lt;/li&gt;&lt;li&gt;Pick a preset on the left; one click shows the result at once.&lt;/li&gt;&lt;li&gt;Refine the picture in post-processing and save it with “Save Result Image...”.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The example projects in the “File” menu show what is possible.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
@@ -6677,7 +7158,7 @@ Evens out slow changes of brightness across the image, so that tiles do not show
     </message>
     <message>
         <source>Tooltip PP Effekt Suchfilter</source>
-        <translation>Type part of an operator&apos;s name to list only the operators that contain it.</translation>
+        <translation>Type part of an operator's name to list only the operators that contain it.</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
@@ -6733,7 +7214,7 @@ Evens out slow changes of brightness across the image, so that tiles do not show
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation>Opacity of the operator&apos;s result over its input</translation>
+        <translation>Opacity of the operator's result over its input</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
@@ -7913,7 +8394,7 @@ Evens out slow changes of brightness across the image, so that tiles do not show
     </message>
     <message>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation>For a good comparison of the optimisation assistant&apos;s presets, the tonal value and clarity optimisations should be active. Do you want to activate these optimisations?</translation>
+        <translation>For a good comparison of the optimisation assistant's presets, the tonal value and clarity optimisations should be active. Do you want to activate these optimisations?</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -7921,7 +8402,7 @@ Evens out slow changes of brightness across the image, so that tiles do not show
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
-        <translation>RAW development converts the camera&apos;s raw data into an image before any further processing.</translation>
+        <translation>RAW development converts the camera's raw data into an image before any further processing.</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
@@ -8008,7 +8489,7 @@ Evens out slow changes of brightness across the image, so that tiles do not show
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation>&lt;h3&gt;Combine presets&lt;/h3&gt;&lt;p&gt;Choose preset A and preset B. The combination applies the effects of preset A followed by those of preset B; all three are shown with the current image. &quot;Combine&quot; asks for a name and adds the combination to the presets as a new user preset.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Combine presets&lt;/h3&gt;&lt;p&gt;Choose preset A and preset B. The combination applies the effects of preset A followed by those of preset B; all three are shown with the current image. "Combine" asks for a name and adds the combination to the presets as a new user preset.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -8086,16 +8567,16 @@ Evens out slow changes of brightness across the image, so that tiles do not show
         <translation>Delete preset</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset "%1"?</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
         <translation>Reset preset</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset "%1"?</translation>
     </message>
 </context>
 <context>
@@ -8189,8 +8670,8 @@ Evens out slow changes of brightness across the image, so that tiles do not show
         <translation>Export preset</translation>
     </message>
     <message>
-        <source>Das Preset konnte nicht nach &quot;%1&quot; geschrieben werden.</source>
-        <translation>The preset could not be written to &quot;%1&quot;.</translation>
+        <source>Das Preset konnte nicht nach "%1" geschrieben werden.</source>
+        <translation>The preset could not be written to "%1".</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -9298,7 +9779,7 @@ Evens out slow changes of brightness across the image, so that tiles do not show
     </message>
     <message>
         <source>Tooltip helles Design</source>
-        <translation>Show the colour field&apos;s brighter colours</translation>
+        <translation>Show the colour field's brighter colours</translation>
     </message>
 </context>
 <context>
