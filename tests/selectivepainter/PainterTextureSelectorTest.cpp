@@ -270,3 +270,27 @@ TEST_F(PainterTextureSelector, ResettingTheSetDeletesEveryTextureOnlyWhenConfirm
     }
 }
 } // namespace
+
+namespace {
+TEST_F(PainterTextureSelector, TheSaveButtonOfACellWritesItsTextureAsAnImage)
+{
+    ASSERT_TRUE(WriteUserTexture(807));
+    {
+        CoutCapture quiet;
+        m_window->reloadUserTextures();
+    }
+    Open(-1);
+    const QString target = m_work + "/slot807.png";
+    DialogRecorder dialogs;
+    dialogs.QueuePath(target);
+    {
+        CoutCapture log;
+        ClickOverlay(7, CSePa_TextureThumbnail::eOVL_OPEN);
+        ClickOverlay(7, CSePa_TextureThumbnail::eOVL_SAVE);
+        EXPECT_NE(log.Text().find("CSePa_Selector::OnTextureSave() -> Index: 807"), std::string::npos);
+    }
+    EXPECT_FALSE(dialogs.requests.empty());
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_EQ(m_central->CurrentPage(), CSePa_CentralControls::ePAGE_SELECTOR) << "saving picks nothing";
+}
+} // namespace
