@@ -38,6 +38,8 @@ public:
 
     int DrawnForm() const { return m_iDrawnForm; }
     int WantedForm() const { return m_iWantedForm; }
+    // The next ApplyDisplay draws again whatever form is wanted.
+    void ResetDrawnForm() { m_iDrawnForm = 0; }
 
     // Written directly by the texture selector before it applies.
     SSePa_ThumbnailContent m_Content;

@@ -10,6 +10,7 @@
 #include "CSePa_Image.h"
 #include "CSePa_MainControls.h"
 #include "CSePa_Radar.h"
+#include "CSePa_Selector.h"
 
 #include "engine/steps/MP_ColorModuleTables.h"
 
@@ -73,6 +74,11 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, const QSize& maskSize) : G
     connect(m_pCentral, &CSePa_CentralControls::SigZoomMin, m_pImage, &CSePa_Image::OnZoomMin);
     connect(m_pMaskControls, &CSePa_MaskControls::SigOpenColorWheel, m_pCentral,
             &CSePa_CentralControls::OnOpenColorWheel);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigSelectTexture, m_pCentral,
+            &CSePa_CentralControls::OnOpenSelector);
+    connect(m_pCentral->Selector(), &CSePa_Selector::SigTextureSelect, m_pMaskControls,
+            &CSePa_MaskControls::TXT_OnSelect);
+    connect(this, &CSelectivePainter::SigResetSelector, m_pCentral, &CSePa_CentralControls::OnResetSelector);
     connect(m_pImage, &CSePa_Image::SigImageEntered, m_pMaskControls, &CSePa_MaskControls::OnImageEntered);
     m_pMaskControls->OnTypeSelected(0, true);
     m_pPaintControls->LoadParam();

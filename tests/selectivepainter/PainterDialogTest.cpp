@@ -9,7 +9,10 @@
 #include "selectivepainter/CSePa_ThumbnailButton.h"
 #include "selectivepainter/CSePa_ColorWheelLabel.h"
 #include "selectivepainter/CSePa_MaskContainer.h"
+#include "selectivepainter/CSePa_MaskControls.h"
 #include "selectivepainter/CSePa_MaskDisplayControls.h"
+#include "selectivepainter/CSePa_Selector.h"
+#include "selectivepainter/CSePa_TextureThumbnail.h"
 #include "selectivepainter/CSelectivePainter.h"
 #include "selectivepainter/SePa_ColorWheelImage.h"
 
@@ -259,6 +262,42 @@ TEST(PainterDialogWheel, ALabelWithoutAreaKeepsItsPicture)
 } // namespace
 
 namespace {
+TEST_F(PainterDialog, TheTextureSelectorPicksTheSelectedMasksTextureAndClosingKeepsIt)
+{
+    m_dialog->SelectMask(CSePa_MaskDescription(2, 30));
+    CSePa_MaskContainer* masks = m_dialog->MaskContainer();
+    masks->GetParam(masks->GetSelection()).m_iTextureId = 803;
+    QTest::mouseClick(m_dialog->PaintControls()->ToolButton(0), Qt::LeftButton);
+    ASSERT_EQ(m_dialog->Painter()->Mode(), 1);
+    CSePa_CentralControls* central = m_dialog->CentralControls();
+    CSePa_Selector* selector = central->Selector();
+
+    m_dialog->MaskControls()->TXT_OnTextureClicked();
+    EXPECT_EQ(m_dialog->CentralPage(), 1);
+    EXPECT_TRUE(selector->isVisible());
+    EXPECT_EQ(m_dialog->Painter()->Mode(), 0) << "painting stops while the selector shows";
+    EXPECT_TRUE(selector->Cell(3)->m_Content.m_bSelected);
+    EXPECT_FALSE(selector->Cell(5)->m_Content.m_bSelected);
+
+    QTest::mouseClick(selector->Cell(5), Qt::LeftButton);
+    EXPECT_EQ(masks->GetParam(masks->GetSelection()).m_iTextureId, 805);
+    EXPECT_EQ(m_dialog->CentralPage(), 0);
+
+    m_dialog->MaskControls()->TXT_OnTextureClicked();
+    EXPECT_TRUE(selector->Cell(5)->m_Content.m_bSelected);
+    QTest::mouseClick(central->BackButton(), Qt::LeftButton);
+    EXPECT_EQ(masks->GetParam(masks->GetSelection()).m_iTextureId, 805);
+    EXPECT_EQ(m_dialog->CentralPage(), 0);
+
+    // Closing the dialog folds the cells' menus away.
+    m_dialog->MaskControls()->TXT_OnTextureClicked();
+    CSePa_TextureThumbnail* cell = selector->Cell(9);
+    QTest::mouseClick(cell, Qt::LeftButton, {}, cell->Overlay(CSePa_TextureThumbnail::eOVL_OPEN)->Rect().center());
+    ASSERT_TRUE(cell->IsOverlayShown(CSePa_TextureThumbnail::eOVL_CLOSE));
+    m_dialog->reject();
+    EXPECT_FALSE(cell->IsOverlayShown(CSePa_TextureThumbnail::eOVL_CLOSE));
+}
+
 TEST_F(PainterDialog, TheColourWheelPageStopsPaintingAndLeadsBackToTheView)
 {
     m_dialog->SelectMask(CSePa_MaskDescription(0, 2));
