@@ -1939,7 +1939,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
-        <translation>Verzeichnung – Drehung: von „links“ bis „rechts“ (-1200 bis 1200 ').</translation>
+        <translation>Verzeichnung – Drehung: von „links“ bis „rechts“ (-1200 bis 1200 &apos;).</translation>
     </message>
     <message>
         <source>Vertikal</source>
@@ -3332,7 +3332,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>Fotos, RAW-Dateien und Videos verbessern&lt;/H4&gt;&lt;p&gt;© Zevuvez Ozurode. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;Dieses Programm wird ohne jede Gewährleistung bereitgestellt, soweit das Gesetz dies zulässt.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>Fotos, RAW-Dateien und Videos verbessern&lt;/H4&gt;&lt;p&gt;© Zevuvez Ozurode. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;Dieses Programm wird ohne jede Gewährleistung bereitgestellt, soweit das Gesetz dies zulässt.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
@@ -4461,8 +4461,8 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
         <translation>Ergebnisbild in die Zwischenablage...</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'pelion'-Produktfamilie.</source>
-        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'pelion'-Produktfamilie.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;pelion&apos;-Produktfamilie.</source>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;pelion&apos;-Produktfamilie.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -4569,8 +4569,8 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
         <translation>Addon Informationen</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der 'pelion'-Produktfamilie für die Übertragung.</source>
-        <translation>Wählen Sie eine Anwendung der 'pelion'-Produktfamilie für die Übertragung.</translation>
+        <source>Wählen Sie eine Anwendung der &apos;pelion&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Wählen Sie eine Anwendung der &apos;pelion&apos;-Produktfamilie für die Übertragung.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -4606,7 +4606,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>ZavaveRudiz Pelion Start</source>
-        <translation>&lt;center&gt;&lt;p&gt;&lt;img src="startup.png"&gt;&lt;/p&gt;&lt;h2&gt;Willkommen bei ZavaveRudiz Pelion&lt;/h2&gt;&lt;p&gt;ZavaveRudiz Pelion macht aus einer Belichtungsreihe oder einem einzelnen Foto ein ausgewogenes Bild mit Zeichnung in Lichtern und Schatten, entwickelt RAW-Dateien und bearbeitet Videos.&lt;/p&gt;&lt;/center&gt;&lt;p&gt;&lt;b&gt;So fangen Sie an:&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Öffnen Sie mit „Datei“ → „Bild laden...“ ein Foto oder wählen Sie mehrere Aufnahmen einer Belichtungsreihe.&lt;/li&gt;&lt;li&gt;Wählen Sie links eine Voreinstellung; ein Klick zeigt das Ergebnis sofort.&lt;/li&gt;&lt;li&gt;Verfeinern Sie das Bild im Post-Processing und speichern Sie es mit „Ergebnisbild speichern...“.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Die Beispielprojekte im Menü „Datei“ zeigen, was möglich ist.&lt;/p&gt;</translation>
+        <translation>&lt;center&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;h2&gt;Willkommen bei ZavaveRudiz Pelion&lt;/h2&gt;&lt;p&gt;ZavaveRudiz Pelion macht aus einer Belichtungsreihe oder einem einzelnen Foto ein ausgewogenes Bild mit Zeichnung in Lichtern und Schatten, entwickelt RAW-Dateien und bearbeitet Videos.&lt;/p&gt;&lt;/center&gt;&lt;p&gt;&lt;b&gt;So fangen Sie an:&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Öffnen Sie mit „Datei“ → „Bild laden...“ ein Foto oder wählen Sie mehrere Aufnahmen einer Belichtungsreihe.&lt;/li&gt;&lt;li&gt;Wählen Sie links eine Voreinstellung; ein Klick zeigt das Ergebnis sofort.&lt;/li&gt;&lt;li&gt;Verfeinern Sie das Bild im Post-Processing und speichern Sie es mit „Ergebnisbild speichern...“.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Die Beispielprojekte im Menü „Datei“ zeigen, was möglich ist.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
@@ -8636,16 +8636,16 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
         <translation>Voreinstellung löschen</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
-        <translation>Soll die Voreinstellung "%1" wirklich gelöscht werden?</translation>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
         <translation>Voreinstellung zurücksetzen</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
-        <translation>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</translation>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</translation>
     </message>
 </context>
 <context>
@@ -8739,8 +8739,8 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
         <translation>Preset exportieren</translation>
     </message>
     <message>
-        <source>Das Preset konnte nicht nach "%1" geschrieben werden.</source>
-        <translation>Das Preset konnte nicht nach "%1" geschrieben werden.</translation>
+        <source>Das Preset konnte nicht nach &quot;%1&quot; geschrieben werden.</source>
+        <translation>Das Preset konnte nicht nach &quot;%1&quot; geschrieben werden.</translation>
     </message>
     <message>
         <source>Ok</source>

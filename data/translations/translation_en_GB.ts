@@ -634,7 +634,7 @@ No edge matching: the image is used as it is.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Sharpness</source>
-        <translation>Softness of the shape's edge</translation>
+        <translation>Softness of the shape&apos;s edge</translation>
     </message>
     <message>
         <source>Stärke</source>
@@ -1288,7 +1288,7 @@ No edge matching: the image is used as it is.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Category Selector %1</source>
-        <translation>Show only the section "%1"</translation>
+        <translation>Show only the section &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1939,7 +1939,7 @@ No edge matching: the image is used as it is.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
-        <translation>Distortion – Rotation: from “left” to “right” (-1200 to 1200 ').</translation>
+        <translation>Distortion – Rotation: from “left” to “right” (-1200 to 1200 &apos;).</translation>
     </message>
     <message>
         <source>Vertikal</source>
@@ -3332,7 +3332,7 @@ No edge matching: the image is used as it is.</translation>
     </message>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation>enhancing photographs, RAW files and videos&lt;/H4&gt;&lt;p&gt;© Zevuvez Ozurode. All rights reserved.&lt;/p&gt;&lt;p&gt;This program is provided without any warranty, to the extent permitted by law.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>enhancing photographs, RAW files and videos&lt;/H4&gt;&lt;p&gt;© Zevuvez Ozurode. All rights reserved.&lt;/p&gt;&lt;p&gt;This program is provided without any warranty, to the extent permitted by law.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
@@ -3340,7 +3340,7 @@ No edge matching: the image is used as it is.</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>
-        <translation>&lt;p&gt;&lt;b&gt;Development&lt;/b&gt;&lt;br&gt;The ZavaveRudiz team of Zevuvez Ozurode&lt;/p&gt;&lt;p&gt;&lt;b&gt;Example photograph, textures and pictures&lt;/b&gt;&lt;br&gt;Made by the program's own generators&lt;/p&gt;&lt;p&gt;&lt;b&gt;Thanks&lt;/b&gt;&lt;br&gt;To everyone who tested the program and reported what they found.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Development&lt;/b&gt;&lt;br&gt;The ZavaveRudiz team of Zevuvez Ozurode&lt;/p&gt;&lt;p&gt;&lt;b&gt;Example photograph, textures and pictures&lt;/b&gt;&lt;br&gt;Made by the program&apos;s own generators&lt;/p&gt;&lt;p&gt;&lt;b&gt;Thanks&lt;/b&gt;&lt;br&gt;To everyone who tested the program and reported what they found.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
@@ -3951,7 +3951,7 @@ No edge matching: the image is used as it is.</translation>
     </message>
     <message>
         <source>HDRExposureDockWidget lumvexvideo</source>
-        <translation>&lt;b&gt;Exposure series&lt;/b&gt;&lt;br&gt;Shows the loaded image with its weight map. Click a thumbnail to see it in the preview; click it again to see the result. The sliders change the image's global weight and exposure value.</translation>
+        <translation>&lt;b&gt;Exposure series&lt;/b&gt;&lt;br&gt;Shows the loaded image with its weight map. Click a thumbnail to see it in the preview; click it again to see the result. The sliders change the image&apos;s global weight and exposure value.</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
@@ -4461,8 +4461,8 @@ No edge matching: the image is used as it is.</translation>
         <translation>Copy Result Image to Clipboard...</translation>
     </message>
     <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'pelion'-Produktfamilie.</source>
-        <translation>Sends the current image to the selected application of the 'pelion' product family.</translation>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;pelion&apos;-Produktfamilie.</source>
+        <translation>Sends the current image to the selected application of the &apos;pelion&apos; product family.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
@@ -4569,8 +4569,8 @@ No edge matching: the image is used as it is.</translation>
         <translation>Add-on Information</translation>
     </message>
     <message>
-        <source>Wählen Sie eine Anwendung der 'pelion'-Produktfamilie für die Übertragung.</source>
-        <translation>Choose an application of the 'pelion' product family to send to.</translation>
+        <source>Wählen Sie eine Anwendung der &apos;pelion&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the &apos;pelion&apos; product family to send to.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -4606,7 +4606,7 @@ No edge matching: the image is used as it is.</translation>
     </message>
     <message>
         <source>ZavaveRudiz Pelion Start</source>
-        <translation>&lt;center&gt;&lt;p&gt;&lt;img src="startup.png"&gt;&lt;/p&gt;&lt;h2&gt;Welcome to ZavaveRudiz Pelion&lt;/h2&gt;&lt;p&gt;ZavaveRudiz Pelion turns an exposure series or a single photo into a balanced picture with detail in the highlights and shadows, develops RAW files and edits videos.&lt;/p&gt;&lt;/center&gt;&lt;p&gt;&lt;b&gt;How to start:&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Open a photo with “File” → “Load Image...”, or choose several shots of an exposure series.&lt;/li&gt;&lt;li&gt;Pick a preset on the left; one click shows the result at once.&lt;/li&gt;&lt;li&gt;Refine the picture in post-processing and save it with “Save Result Image...”.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The example projects in the “File” menu show what is possible.&lt;/p&gt;</translation>
+        <translation>&lt;center&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;h2&gt;Welcome to ZavaveRudiz Pelion&lt;/h2&gt;&lt;p&gt;ZavaveRudiz Pelion turns an exposure series or a single photo into a balanced picture with detail in the highlights and shadows, develops RAW files and edits videos.&lt;/p&gt;&lt;/center&gt;&lt;p&gt;&lt;b&gt;How to start:&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Open a photo with “File” → “Load Image...”, or choose several shots of an exposure series.&lt;/li&gt;&lt;li&gt;Pick a preset on the left; one click shows the result at once.&lt;/li&gt;&lt;li&gt;Refine the picture in post-processing and save it with “Save Result Image...”.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The example projects in the “File” menu show what is possible.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
@@ -7227,7 +7227,7 @@ Evens out slow changes of brightness across the image, so that tiles do not show
     </message>
     <message>
         <source>Tooltip PP Effekt Suchfilter</source>
-        <translation>Type part of an operator's name to list only the operators that contain it.</translation>
+        <translation>Type part of an operator&apos;s name to list only the operators that contain it.</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
@@ -7283,7 +7283,7 @@ Evens out slow changes of brightness across the image, so that tiles do not show
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation>Opacity of the operator's result over its input</translation>
+        <translation>Opacity of the operator&apos;s result over its input</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
@@ -8463,7 +8463,7 @@ Evens out slow changes of brightness across the image, so that tiles do not show
     </message>
     <message>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation>For a good comparison of the optimisation assistant's presets, the tonal value and clarity optimisations should be active. Do you want to activate these optimisations?</translation>
+        <translation>For a good comparison of the optimisation assistant&apos;s presets, the tonal value and clarity optimisations should be active. Do you want to activate these optimisations?</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -8471,7 +8471,7 @@ Evens out slow changes of brightness across the image, so that tiles do not show
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
-        <translation>RAW development converts the camera's raw data into an image before any further processing.</translation>
+        <translation>RAW development converts the camera&apos;s raw data into an image before any further processing.</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
@@ -8558,7 +8558,7 @@ Evens out slow changes of brightness across the image, so that tiles do not show
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation>&lt;h3&gt;Combine presets&lt;/h3&gt;&lt;p&gt;Choose preset A and preset B. The combination applies the effects of preset A followed by those of preset B; all three are shown with the current image. "Combine" asks for a name and adds the combination to the presets as a new user preset.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Combine presets&lt;/h3&gt;&lt;p&gt;Choose preset A and preset B. The combination applies the effects of preset A followed by those of preset B; all three are shown with the current image. &quot;Combine&quot; asks for a name and adds the combination to the presets as a new user preset.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -8636,16 +8636,16 @@ Evens out slow changes of brightness across the image, so that tiles do not show
         <translation>Delete preset</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
-        <translation>Do you really want to delete the preset "%1"?</translation>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
         <translation>Reset preset</translation>
     </message>
     <message>
-        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
-        <translation>Do you really want to reset the preset "%1"?</translation>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -8739,8 +8739,8 @@ Evens out slow changes of brightness across the image, so that tiles do not show
         <translation>Export preset</translation>
     </message>
     <message>
-        <source>Das Preset konnte nicht nach "%1" geschrieben werden.</source>
-        <translation>The preset could not be written to "%1".</translation>
+        <source>Das Preset konnte nicht nach &quot;%1&quot; geschrieben werden.</source>
+        <translation>The preset could not be written to &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -9848,7 +9848,7 @@ Evens out slow changes of brightness across the image, so that tiles do not show
     </message>
     <message>
         <source>Tooltip helles Design</source>
-        <translation>Show the colour field's brighter colours</translation>
+        <translation>Show the colour field&apos;s brighter colours</translation>
     </message>
 </context>
 <context>
