@@ -3,19 +3,31 @@
 #include "CSePa_Selector.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
+
+namespace {
+QIcon sePaSetIcon(const char* name)
+{
+    return QIcon::fromTheme(QString::fromLatin1(name), QIcon());
+}
+} // namespace
 
 CSePa_TextureDatabaseControls::CSePa_TextureDatabaseControls(CSePa_Selector* selector, QWidget* parent)
     : QWidget(parent), m_pSelector(selector)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_pOpen = new QPushButton(tr("Texturdatenbank"), this);
+    // Icon buttons; the texts stay as their tool tips.
+    m_pOpen = new QPushButton(sePaSetIcon("SP_tdb"), QString(), this);
+    m_pOpen->setToolTip(tr("Texturdatenbank"));
     layout->addWidget(m_pOpen);
     const QString texts[3] = {tr("Texturdatenbank laden"), tr("Texturdatenbank speichern"),
                               tr("Texturdatenbank zurücksetzen")};
+    const char* icons[3] = {"SP_tdb_load", "SP_tdb_save", "SP_tdb_default"};
     for (size_t i = 0; i < m_Capsules.size(); ++i) {
         m_Capsules[i] = new GUI::CPushButtonHideCapsule(this);
-        m_Buttons[i] = new QPushButton(texts[i], m_Capsules[i]);
+        m_Buttons[i] = new QPushButton(sePaSetIcon(icons[i]), QString(), m_Capsules[i]);
+        m_Buttons[i]->setToolTip(texts[i]);
         m_Capsules[i]->AddObject(m_Buttons[i]);
         layout->addWidget(m_Capsules[i]);
     }

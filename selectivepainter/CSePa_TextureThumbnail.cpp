@@ -35,7 +35,8 @@ CSePa_TextureThumbnail::CSePa_TextureThumbnail(QWidget* parent) : CSePa_Thumbnai
     setMouseTracking(true);
     const QString tips[eOVL_COUNT] = {tr("Aktionen zeigen"), tr("Textur aus Bild erstellen"),
                                       tr("Textur als Bild speichern"), tr("Textur löschen"), tr("Aktionen verbergen")};
-    const char* glyphs[eOVL_COUNT] = {"+", "L", "S", "X", "-"};
+    const char* icons[eOVL_COUNT] = {"SP_texture_additional", "SP_texture_Load", "SP_texture_Save",
+                                     "SP_texture_Delete", "SP_texture_hide"};
     for (int i = 0; i < eOVL_COUNT; ++i) {
         SOverlay& o = m_Overlays[size_t(i)];
         o.m_pButton = new CSePa_ThumbnailButton(this, sePaOverlayRect(i), tips[i]);
@@ -44,7 +45,7 @@ CSePa_TextureThumbnail::CSePa_TextureThumbnail(QWidget* parent) : CSePa_Thumbnai
         o.m_pTimer->setSingleShot(true);
         o.m_pTimer->setInterval(kSePaOverlayDelayMs);
         o.m_bDelayed = i == eOVL_OPEN;
-        o.m_pGlyph = glyphs[i];
+        o.m_Icon = QIcon::fromTheme(QString::fromLatin1(icons[i]), QIcon());
         connect(o.m_pTimer, &QTimer::timeout, this, [this, i] { MarkShown(i); });
     }
     connect(Overlay(eOVL_OPEN), &CSePa_ThumbnailButton::SigPressed, this, &CSePa_TextureThumbnail::OnOpenPresssed);
@@ -141,8 +142,7 @@ void CSePa_TextureThumbnail::paintEvent(QPaintEvent* event)
             continue;
         const QRect r = o.m_pButton->Rect();
         painter.fillRect(r, QColor(0, 0, 0, 160));
-        painter.setPen(Qt::white);
-        painter.drawText(r, Qt::AlignCenter, QString::fromLatin1(o.m_pGlyph));
+        o.m_Icon.paint(&painter, r.adjusted(1, 1, -1, -1));
     }
 }
 

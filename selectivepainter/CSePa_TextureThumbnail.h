@@ -1,10 +1,11 @@
 #pragma once
 // One cell of the texture selector: a thumbnail of a user texture slot with
-// small buttons drawn on it. The open button reveals load, save, delete and
+// small buttons drawn on it as theme icons. The open button reveals load, save, delete and
 // close; close hides them again and brings the open button back.
 #include "CSePa_Thumbnail.h"
 #include "CSePa_ThumbnailButton.h"
 
+#include <QIcon>
 #include <QTimer>
 
 #include <array>
@@ -19,6 +20,7 @@ public:
     explicit CSePa_TextureThumbnail(QWidget* parent);
 
     CSePa_ThumbnailButton* Overlay(int which) const { return m_Overlays[size_t(which)].m_pButton; }
+    QIcon OverlayIcon(int which) const { return m_Overlays[size_t(which)].m_Icon; }
     bool IsOverlayShown(int which) const { return m_Overlays[size_t(which)].m_bShown; }
     void ShowOverlay(int which);
     void HideOverlay(int which);
@@ -51,7 +53,7 @@ private:
         QTimer* m_pTimer = nullptr;
         bool m_bDelayed = false;
         bool m_bShown = false;
-        const char* m_pGlyph = "";
+        QIcon m_Icon;
     };
     void MarkShown(int which);
 

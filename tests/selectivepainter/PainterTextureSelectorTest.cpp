@@ -294,3 +294,22 @@ TEST_F(PainterTextureSelector, TheSaveButtonOfACellWritesItsTextureAsAnImage)
     EXPECT_EQ(m_central->CurrentPage(), CSePa_CentralControls::ePAGE_SELECTOR) << "saving picks nothing";
 }
 } // namespace
+
+TEST_F(PainterTextureSelector, CellButtonsAndSetButtonsCarryThemeIconsAndKeepTheirTips)
+{
+    Open(-1);
+    ASSERT_GT(Selector()->CellCount(), 0);
+    for (int index = 0; index < Selector()->CellCount(); ++index)
+        for (int overlay = 0; overlay < CSePa_TextureThumbnail::eOVL_COUNT; ++overlay)
+            EXPECT_FALSE(Selector()->Cell(index)->OverlayIcon(overlay).isNull()) << index << " " << overlay;
+    const CSePa_TextureDatabaseControls* set = Selector()->SetControls();
+    ASSERT_NE(set, nullptr);
+    EXPECT_FALSE(set->OpenButton()->icon().isNull());
+    EXPECT_EQ(set->OpenButton()->toolTip(), QStringLiteral("Texturdatenbank"));
+    const QString tips[3] = {QStringLiteral("Texturdatenbank laden"), QStringLiteral("Texturdatenbank speichern"),
+                             QStringLiteral("Texturdatenbank zurücksetzen")};
+    for (int which = 0; which < 3; ++which) {
+        EXPECT_FALSE(set->SetButton(which)->icon().isNull()) << which;
+        EXPECT_EQ(set->SetButton(which)->toolTip(), tips[which]);
+    }
+}
