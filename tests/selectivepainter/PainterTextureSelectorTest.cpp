@@ -11,6 +11,7 @@
 #include "tests/mainwindow/MainRoadFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -312,4 +313,51 @@ TEST_F(PainterTextureSelector, CellButtonsAndSetButtonsCarryThemeIconsAndKeepThe
         EXPECT_FALSE(set->SetButton(which)->icon().isNull()) << which;
         EXPECT_EQ(set->SetButton(which)->toolTip(), tips[which]);
     }
+}
+
+TEST_F(PainterTextureSelector, TheLoadButtonOfACellFillsItsSlotFromAnImage)
+{
+    const QString image = Photo("Stoff.png", 96, 64);
+    auto click = [](const QString& button) {
+        GUI::SDialogAnswer answer(true);
+        answer.text = button;
+        return answer;
+    };
+    struct Case
+    {
+        const char* name;
+        QString chosen;
+        QStringList buttons;
+        bool filled;
+    };
+    const Case cases[] = {
+        {"open dialog cancelled", QString(), {}, false},
+        {"question cancelled", image, {"Abbrechen"}, false},
+        {"filled", image, {"Kein Kantenangleich", "nicht angleichen"}, true},
+    };
+    Open(-1);
+    CSePa_TextureThumbnail* cell = Selector()->Cell(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogRecorder dialogs;
+        dialogs.QueuePath(c.chosen);
+        for (const QString& button : c.buttons)
+            dialogs.answers.push_back(click(button));
+        {
+            CoutCapture log;
+            if (!cell->IsOverlayShown(CSePa_TextureThumbnail::eOVL_LOAD))
+                ClickOverlay(5, CSePa_TextureThumbnail::eOVL_OPEN);
+            ClickOverlay(5, CSePa_TextureThumbnail::eOVL_LOAD);
+            EXPECT_NE(log.Text().find("CSePa_Selector::OnTextureLoad() -> 5"), std::string::npos);
+        }
+        EXPECT_TRUE(dialogs.answers.empty()) << "every dialog was asked";
+        ASSERT_EQ(dialogs.requests.size(), 1 + c.buttons.size());
+        EXPECT_EQ(QFile::exists(TextureFile(805)), c.filled);
+        EXPECT_EQ(Selector()->HasAnyTexture(), c.filled);
+        EXPECT_EQ(cell->m_Content.m_bExists, c.filled);
+        EXPECT_EQ(cell->styleSheet().isEmpty(), !c.filled);
+        EXPECT_FALSE(Selector()->Cell(4)->m_Content.m_bExists);
+    }
+    EXPECT_EQ(QFileInfo(TextureFile(805)).size(), kUserTextureBytes);
+    EXPECT_EQ(m_central->CurrentPage(), CSePa_CentralControls::ePAGE_SELECTOR) << "filling a slot picks nothing";
 }
