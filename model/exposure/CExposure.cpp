@@ -89,8 +89,13 @@ void CExposure::takeSizes(const QString& path, FIBITMAP* bitmap, float megapixel
 {
     m_sFilePath = path;
     m_sFileName = FileNameOfPath(path);
-    m_iWidth = int32_t(FreeImage_GetWidth(bitmap));
-    m_iHeight = int32_t(FreeImage_GetHeight(bitmap));
+    setSizes(int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)), megapixel);
+}
+
+void CExposure::setSizes(int width, int height, float megapixel)
+{
+    m_iWidth = int32_t(width);
+    m_iHeight = int32_t(height);
     float pw = 0.0f, ph = 0.0f, scale = 0.0f;
     MP_UI_CalcPreviewSize(float(m_iWidth), float(m_iHeight), megapixel, &pw, &ph, &scale);
     // A preview never has an empty side.

@@ -118,6 +118,8 @@ public:
 protected:
     // Sizes and names from the bitmap with a preview of at most `megapixel`.
     void takeSizes(const QString& path, FIBITMAP* bitmap, float megapixel);
+    // The image's size and the preview size made from it.
+    void setSizes(int width, int height, float megapixel);
     // Frees the image, the preview and both HDR weight maps.
     void releaseForProcess();
     static void releaseBitmap(FIBITMAP** bitmap);

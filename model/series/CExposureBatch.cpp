@@ -75,12 +75,7 @@ bool CExposureBatch::LoadFile(const QString& path, FIBITMAP* bitmap, const QSize
     const QSize decoded(m_iWidth, m_iHeight);
     if (fullSize.width() < decoded.width() || fullSize.height() < decoded.height() || fullSize == decoded)
         return true;
-    m_iWidth = fullSize.width();
-    m_iHeight = fullSize.height();
-    float pw = 0.0f, ph = 0.0f, scale = 0.0f;
-    MP_UI_CalcPreviewSize(float(m_iWidth), float(m_iHeight), kPreviewMegapixel, &pw, &ph, &scale);
-    m_iPreviewWidth = std::max(1, int(pw));
-    m_iPreviewHeight = std::max(1, int(ph));
+    setSizes(fullSize.width(), fullSize.height(), kPreviewMegapixel);
     return true;
 }
 
