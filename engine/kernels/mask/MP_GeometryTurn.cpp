@@ -1,10 +1,10 @@
 // The turn's eight-pixel lanes. atan2 is approximated in double precision
 // (error below 1e-9 of it: series, quotient and roundings together) and
-// widened to an interval of 2^-20 of its size on either side, which holds the C library's single-precision atan2 (measured
-// within 1.5 units in the last place over every half-pixel offset of a
-// 12000 x 8000 grid and 4e8 random pairs; the interval allows at least 4).
-// Everything after the angle is the scalar map's float arithmetic, lane by
-// lane, in the same order.
+// widened to an interval of 2^-20 of its size on either side, which holds the
+// C library's single-precision atan2 (measured within 1.5 units in the last
+// place over every half-pixel offset of a 12000 x 8000 grid and 4e8 random
+// pairs; the interval allows at least 4). Everything after the angle is the
+// scalar map's float arithmetic, lane by lane, in the same order.
 #include "MP_GeometryTurn.h"
 
 #include "engine/pixels/MP_SamplerSpan.h"
