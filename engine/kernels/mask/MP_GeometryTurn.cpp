@@ -71,7 +71,7 @@ MP_TURN_TARGET inline __m256d turnAtan2(double y, __m256d x)
 }
 
 // The interval [lo, hi] around eight approximated angles.
-MP_TURN_TARGET inline void turnAngleInterval(double y, __m256 dx, __m256& lo, __m256& hi)
+MP_TURN_TARGET void turnAngleInterval(double y, __m256 dx, __m256& lo, __m256& hi)
 {
     const __m256d wide = _mm256_set1_pd(0x1p-20);
     const __m256d signBit = _mm256_set1_pd(-0.0);
@@ -85,6 +85,75 @@ MP_TURN_TARGET inline void turnAngleInterval(double y, __m256 dx, __m256& lo, __
     }
     lo = _mm256_set_m128(l[1], l[0]);
     hi = _mm256_set_m128(h[1], h[0]);
+}
+
+// The same interval for eight angles at once in 512-bit registers (the same
+// reduction, series and widening; half the instructions of the two halves
+// above, which is what limits the pass).
+#define MP_TURN_WIDE __attribute__((target("avx512f,avx512dq,avx2")))
+MP_TURN_WIDE inline __m512d turnWideTermPair(__m512d a, __m512d b, __m512d x)
+{
+    return _mm512_add_pd(a, _mm512_mul_pd(b, x));
+}
+MP_TURN_WIDE inline __m512d turnWideTermPair(double a, double b, __m512d x)
+{
+    return turnWideTermPair(_mm512_set1_pd(a), _mm512_set1_pd(b), x);
+}
+
+// The masked forms with all lanes set and a defined source stand for the
+// plain ones, which trip the compiler's uninitialised-value warning.
+MP_TURN_WIDE void turnAngleIntervalWide(double y, __m256 dx, __m256& lo8, __m256& hi8)
+{
+    const __m512d none = _mm512_setzero_pd();
+    const __m512d x = _mm512_mask_cvtps_pd(none, 0xff, dx);
+    const __m512d ax = _mm512_abs_pd(x);
+    const __m512d ay = _mm512_set1_pd(std::fabs(y));
+    const __m512d lo = _mm512_mask_min_pd(none, 0xff, ax, ay), hi = _mm512_mask_max_pd(none, 0xff, ax, ay);
+    const __mmask8 mid = _mm512_cmp_pd_mask(lo, _mm512_mul_pd(hi, _mm512_set1_pd(0.19891236737965800691)), _CMP_GT_OQ);
+    const __mmask8 top = _mm512_cmp_pd_mask(lo, _mm512_mul_pd(hi, _mm512_set1_pd(0.66817863791929891999)), _CMP_GT_OQ);
+    const __m512d c = _mm512_mask_mov_pd(_mm512_maskz_mov_pd(mid, _mm512_set1_pd(0.41421356237309504880)), top,
+                                         _mm512_set1_pd(1.0));
+    const __m512d atanC = _mm512_mask_mov_pd(_mm512_maskz_mov_pd(mid, _mm512_set1_pd(0.39269908169872415481)), top,
+                                             _mm512_set1_pd(0.78539816339744830962));
+    const __m512d u = _mm512_div_pd(_mm512_sub_pd(lo, _mm512_mul_pd(c, hi)), _mm512_add_pd(hi, _mm512_mul_pd(c, lo)));
+    const __m512d z = _mm512_mul_pd(u, u);
+    const __m512d z2 = _mm512_mul_pd(z, z);
+    const __m512d z4 = _mm512_mul_pd(z2, z2);
+    const __m512d q0 = turnWideTermPair(1.0, -1.0 / 3.0, z), q1 = turnWideTermPair(1.0 / 5.0, -1.0 / 7.0, z);
+    const __m512d q2 = turnWideTermPair(1.0 / 9.0, -1.0 / 11.0, z);
+    __m512d a = _mm512_add_pd(atanC, _mm512_mul_pd(u, turnWideTermPair(turnWideTermPair(q0, q1, z2), q2, z4)));
+    a = _mm512_mask_sub_pd(a, _mm512_cmp_pd_mask(ay, ax, _CMP_GT_OQ), _mm512_set1_pd(1.57079632679489662), a);
+    a = _mm512_mask_sub_pd(a, _mm512_cmp_pd_mask(x, _mm512_setzero_pd(), _CMP_LT_OQ),
+                           _mm512_set1_pd(3.14159265358979323846), a);
+    if (std::signbit(y))
+        a = _mm512_sub_pd(_mm512_setzero_pd(), a);
+    const __m512d e = _mm512_mul_pd(_mm512_abs_pd(a), _mm512_set1_pd(0x1p-20));
+    lo8 = _mm512_mask_cvtpd_ps(_mm256_setzero_ps(), 0xff, _mm512_sub_pd(a, e));
+    hi8 = _mm512_mask_cvtpd_ps(_mm256_setzero_ps(), 0xff, _mm512_add_pd(a, e));
+}
+
+// The first pass: the angle intervals of pixels x0 .. x0 + full - 1 (full a
+// multiple of 8) by either form (one call per eight pixels).
+using TurnIntervalForm = void (*)(double y, __m256 dx, __m256& lo, __m256& hi);
+
+MP_TURN_TARGET void turnIntervals(const TurnRow& row, int x0, int full, TurnIntervalForm form, float* angleLo,
+                                  float* angleHi)
+{
+    const __m256 cx = _mm256_set1_ps(row.turn.cx);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int j = 0; j < full; j += 8) {
+        const __m256 xf = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x0 + j), lane));
+        __m256 lo, hi;
+        form(double(row.dy), _mm256_sub_ps(xf, cx), lo, hi);
+        _mm256_store_ps(angleLo + j, lo);
+        _mm256_store_ps(angleHi + j, hi);
+    }
+}
+
+bool turnWideLanesAvailable()
+{
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+    return has;
 }
 
 // The table index the scalar map forms from an angle, as a full integer.
@@ -112,13 +181,9 @@ MP_TURN_TARGET uint64_t turnLanesAvx2(const TurnRow& row, int x0, int n, float* 
     alignas(32) int32_t index[64];
     alignas(32) float radius[64];
     const int full = n & ~7;
-    for (int j = 0; j < full; j += 8) {
-        const __m256 xf = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x0 + j), lane));
-        __m256 lo, hi;
-        turnAngleInterval(double(row.dy), _mm256_sub_ps(xf, cx), lo, hi);
-        _mm256_store_ps(angleLo + j, lo);
-        _mm256_store_ps(angleHi + j, hi);
-    }
+    turnIntervals(row, x0, full,
+                  turnWideLanesEnabled && turnWideLanesAvailable() ? turnAngleIntervalWide : turnAngleInterval,
+                  angleLo, angleHi);
     uint64_t rest = 0;
     int k = 0;
     for (; k < full; k += 8) {
@@ -171,4 +236,5 @@ uint64_t turnPositionsLanes(const TurnRow& row, int x0, int n, float* sx, float*
 } // namespace mp_geometry
 
 #undef MP_TURN_TARGET
+#undef MP_TURN_WIDE
 #undef MP_TURN_AVX2
