@@ -36,7 +36,8 @@ alignas(32) constexpr double logOfC[16] = {
 constexpr double logPoly0 = -0x1.00ea348b88334p-2, logPoly1 = 0x1.5575b0be00b6ap-2,
                  logPoly2 = -0x1.ffffef20a4123p-2;
 constexpr double logLn2 = 0x1.62e42fefa39efp-1;
-// The split's origin: z lies in [c's interval] around 1 from 0x3f330000 on.
+// The argument's bits are taken relative to those of 0.69921875, so that z
+// lies in [0.699, 1.398) and its top four mantissa bits pick the table point.
 constexpr int logSplit = 0x3f330000;
 
 // Four lanes in double precision: the library's sequence of operations.
@@ -77,8 +78,9 @@ MP_LOG_TARGET unsigned logLanesAvx2(const float* in, float* out)
     return unsigned(~_mm256_movemask_ps(taken)) & 0xffu;
 }
 
-// Arguments spread over the lanes' range, among them values where the
-// library's result is not the nearest float to the true logarithm.
+// 32768 arguments spread over the lanes' range; some 120 of them have a
+// library result that is not the float nearest to the true logarithm, so a
+// differently rounded method shows.
 bool logLanesAgreeWithLibrary()
 {
     float in[8], out[8];

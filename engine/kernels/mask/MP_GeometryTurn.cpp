@@ -126,7 +126,7 @@ MP_TURN_WIDE void turnAngleIntervalWide(double y, __m256 dx, __m256& lo8, __m256
     a = _mm512_mask_sub_pd(a, _mm512_cmp_pd_mask(x, _mm512_setzero_pd(), _CMP_LT_OQ),
                            _mm512_set1_pd(3.14159265358979323846), a);
     if (std::signbit(y))
-        a = _mm512_sub_pd(_mm512_setzero_pd(), a);
+        a = _mm512_xor_pd(a, _mm512_set1_pd(-0.0));
     const __m512d e = _mm512_mul_pd(_mm512_abs_pd(a), _mm512_set1_pd(0x1p-20));
     lo8 = _mm512_mask_cvtpd_ps(_mm256_setzero_ps(), 0xff, _mm512_sub_pd(a, e));
     hi8 = _mm512_mask_cvtpd_ps(_mm256_setzero_ps(), 0xff, _mm512_add_pd(a, e));
