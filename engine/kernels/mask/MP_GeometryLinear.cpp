@@ -2,7 +2,6 @@
 // the two mirrors, horizon, rotation, frame, perspective, shear and stretch.
 #include "MP_Geometry.h"
 #include "MP_GeometryConventions.h"
-#include "MP_GeometryLog.h"
 #include "MP_GeometryTurn.h"
 
 #include "engine/core/MP_State.h"
@@ -11,11 +10,6 @@
 #include "engine/steps/MP_LUT.h"
 
 #include <cmath>
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define MP_PERSPECTIVE_LANES 1
-#endif
 
 // File-local names live in a namespace of their own (the engine builds in
 // unity batches).
@@ -268,55 +262,7 @@ struct PerspectiveMap
         sy = gy - delta * m;
         return true;
     }
-    // The same floats for a run, eight pixels at a time where the logarithm's
-    // lanes run; the pixels they leave and the run's tail take the map above.
-    void positions(int x0, int n, float* sx, float* sy) const;
 };
-
-#ifdef MP_PERSPECTIVE_LANES
-// The map's float operations in the order written, lane by lane; returns the
-// pixels (bit k for x0 + k) left to the scalar map.
-__attribute__((target("avx2"))) uint64_t perspectiveLanes(const PerspectiveMap& map, int x0, int n, float* sx,
-                                                          float* sy)
-{
-    const KernelJobContext& c = map.c;
-    const __m256 cx = _mm256_set1_ps(c.values[CX]), zoom = _mm256_set1_ps(c.values[ZOOM]);
-    const __m256 h = _mm256_set1_ps(map.h), invW = _mm256_set1_ps(1.0f / float(c.width));
-    const __m256 v1 = _mm256_set1_ps(c.values[V1]), one = _mm256_set1_ps(1.0f);
-    const __m256 gy = _mm256_set1_ps(map.gy), delta = _mm256_set1_ps(map.delta);
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    uint64_t rest = 0;
-    int k = 0;
-    for (; k + 8 <= n; k += 8) {
-        const __m256 x = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x0 + k), lane));
-        __m256 l = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(x, cx), zoom), cx);
-        l = _mm256_sub_ps(l, _mm256_mul_ps(_mm256_sub_ps(l, cx), h));
-        const __m256 d = _mm256_sub_ps(l, cx);
-        alignas(32) float arg[8], m[8];
-        _mm256_store_ps(arg, _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(d, invW), v1), one));
-        rest |= uint64_t(logLanes8(arg, m)) << k;
-        const __m256 mv = _mm256_load_ps(m);
-        _mm256_storeu_ps(sx + k, _mm256_sub_ps(l, _mm256_mul_ps(d, mv)));
-        _mm256_storeu_ps(sy + k, _mm256_sub_ps(gy, _mm256_mul_ps(delta, mv)));
-    }
-    for (; k < n; ++k)
-        rest |= uint64_t(1) << k;
-    return rest;
-}
-#endif
-
-void PerspectiveMap::positions(int x0, int n, float* sx, float* sy) const
-{
-    uint64_t rest = n >= 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
-#ifdef MP_PERSPECTIVE_LANES
-    if (logLanes())
-        rest = perspectiveLanes(*this, x0, n, sx, sy);
-#endif
-    for (; rest != 0; rest &= rest - 1) {
-        const int k = __builtin_ctzll(rest);
-        (*this)(x0 + k, sx[k], sy[k]);
-    }
-}
 
 int preparePerspective(KernelJobContext& c, TaskFuncParams&)
 {
@@ -421,4 +367,3 @@ LINEAR_DRIVER(MP_calcPixelScissor, scissorSpec)
 LINEAR_DRIVER(MP_calcPixelStretch, stretchSpec)
 
 #undef LINEAR_DRIVER
-#undef MP_PERSPECTIVE_LANES
