@@ -33,29 +33,6 @@ inline void scalarPixel(float x, float y, int width, int height, float w, float 
 #ifdef MP_SAMPLER_SPAN_AVX2
 #define MP_SPAN_AVX2 __attribute__((target("avx2")))
 
-// Channel pairs of the four corners: a 32-bit read at sample offset o holds
-// samples o and o + 1. Reading at o for red/green and at o + 1 for green/blue
-// never reaches past the pixel's own three samples (the fallback of gather64).
-MP_SPAN_AVX2 inline __m256i gather32(const uint16_t* src, __m256i offsets)
-{
-    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(src), offsets, 2);
-}
-
-// The three samples from each of eight sample offsets with four 64-bit reads
-// per half: per lane, rg holds red | green << 16 and b blue in its low half
-// (the high half belongs to the next pixel).
-MP_SPAN_AVX2 inline void gather64(const uint16_t* src, __m256i offsets, __m256i& rg, __m256i& b)
-{
-    const auto* base = reinterpret_cast<const long long*>(src);
-    const __m256i lo = _mm256_i32gather_epi64(base, _mm256_castsi256_si128(offsets), 2);
-    const __m256i hi = _mm256_i32gather_epi64(base, _mm256_extracti128_si256(offsets, 1), 2);
-    const __m256i order = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
-    const __m256i l = _mm256_permutevar8x32_epi32(lo, order);
-    const __m256i h = _mm256_permutevar8x32_epi32(hi, order);
-    rg = _mm256_permute2x128_si256(l, h, 0x20);
-    b = _mm256_permute2x128_si256(l, h, 0x31);
-}
-
 MP_SPAN_AVX2 inline __m256i low16(__m256i v) { return _mm256_and_si256(v, _mm256_set1_epi32(0xffff)); }
 MP_SPAN_AVX2 inline __m256i high16(__m256i v) { return _mm256_srli_epi32(v, 16); }
 
@@ -65,8 +42,29 @@ MP_SPAN_AVX2 inline __m256i mix14(__m256i a, __m256i b, __m256i w, __m256i rest)
     return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, rest), _mm256_mullo_epi32(b, w)), 14);
 }
 
-// Eight pixels; returns nothing, writes 24 samples.
-MP_SPAN_AVX2 void span8(const float* sxp, const float* syp, int width, int height, const uint16_t* src,
+// The first (down the columns) blend step of one pixel per 128-bit half: the
+// sixteen bytes read at a cell's top-left sample hold the left and the right
+// pixel of the top row (samples 0..5), those at its bottom-left sample the
+// bottom row. The weight pair per half is (ONE - wy) | wy << 16. The 16-bit
+// multiply-add is signed, so both rows are read as t - 32768 and the sum
+// t (ONE - wy) + b wy comes back by adding 32768 x ONE = 2^29: the same
+// integers as blend() (no sum leaves the int range). Returns the column
+// blends of samples 0..3 (lo) and 4..7 (hi).
+MP_SPAN_AVX2 inline void downColumns(__m256i top, __m256i bottom, __m256i weightPair, __m256i& lo, __m256i& hi)
+{
+    const __m256i bias = _mm256_set1_epi16(short(0x8000));
+    const __m256i back = _mm256_set1_epi32(1 << 29);
+    top = _mm256_xor_si256(top, bias);
+    bottom = _mm256_xor_si256(bottom, bias);
+    lo = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(top, bottom), weightPair), back), 14);
+    hi = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(top, bottom), weightPair), back), 14);
+}
+
+// Eight pixels, 24 samples, with two 16-byte reads per pixel. Returns false
+// (nothing written) when a read would pass the image's end, i.e. when one of
+// the pixels touches the image's last two pixels; the caller takes the
+// scalar form for those eight.
+MP_SPAN_AVX2 bool span8(const float* sxp, const float* syp, int width, int height, const uint16_t* src,
                         uint16_t* out)
 {
     const __m256 x = _mm256_loadu_ps(sxp), y = _mm256_loadu_ps(syp);
@@ -75,75 +73,66 @@ MP_SPAN_AVX2 void span8(const float* sxp, const float* syp, int width, int heigh
     // Ordered comparisons: NaN positions are outside.
     const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, zero, _CMP_GE_OQ), _mm256_cmp_ps(x, w, _CMP_LT_OQ)),
                                     _mm256_and_ps(_mm256_cmp_ps(y, zero, _CMP_GE_OQ), _mm256_cmp_ps(y, h, _CMP_LT_OQ)));
-    const __m256i inside = _mm256_castps_si256(in);
     // Eight black pixels (a frame's border, the corners of a turn) need no reads.
     if (_mm256_movemask_ps(in) == 0) {
         const __m256i zero16 = _mm256_setzero_si256();
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), zero16);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm256_castsi256_si128(zero16));
-        return;
+        return true;
     }
     // Outside lanes take position 0 so every read stays in the image.
     const __m256 xs = _mm256_and_ps(x, in), ys = _mm256_and_ps(y, in);
     const __m256 fx = _mm256_floor_ps(xs), fy = _mm256_floor_ps(ys);
     const __m256i ix = _mm256_cvttps_epi32(fx), iy = _mm256_cvttps_epi32(fy);
     const __m256 one = _mm256_set1_ps(float(ONE));
-    const __m256i wx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(xs, fx), one));
+    __m256i wx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(xs, fx), one));
     const __m256i wy = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(ys, fy), one));
-    const __m256i ix1 = _mm256_min_epi32(_mm256_add_epi32(ix, _mm256_set1_epi32(1)), _mm256_set1_epi32(width - 1));
+    // In the last column the right pixel is the left one again, and any
+    // weight gives the left column's value; weight 0 gives it too while the
+    // read's right half holds the next pixel.
+    wx = _mm256_andnot_si256(_mm256_cmpeq_epi32(ix, _mm256_set1_epi32(width - 1)), wx);
     const __m256i iy1 = _mm256_min_epi32(_mm256_add_epi32(iy, _mm256_set1_epi32(1)), _mm256_set1_epi32(height - 1));
     const __m256i wv = _mm256_set1_epi32(width);
     const __m256i three = _mm256_set1_epi32(3);
-    const __m256i r0 = _mm256_mullo_epi32(iy, wv), r1 = _mm256_mullo_epi32(iy1, wv);
-    const __m256i p00 = _mm256_mullo_epi32(_mm256_add_epi32(r0, ix), three);
-    const __m256i p10 = _mm256_mullo_epi32(_mm256_add_epi32(r0, ix1), three);
-    const __m256i p01 = _mm256_mullo_epi32(_mm256_add_epi32(r1, ix), three);
-    const __m256i p11 = _mm256_mullo_epi32(_mm256_add_epi32(r1, ix1), three);
+    const __m256i p00 = _mm256_mullo_epi32(_mm256_add_epi32(_mm256_mullo_epi32(iy, wv), ix), three);
+    const __m256i p01 = _mm256_mullo_epi32(_mm256_add_epi32(_mm256_mullo_epi32(iy1, wv), ix), three);
+    // The sixteen-byte reads end at sample p + 7.
+    const __m256i lastRead = _mm256_set1_epi32(3 * width * height - 8);
+    if (_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpgt_epi32(p00, lastRead), _mm256_cmpgt_epi32(p01, lastRead))))
+        return false;
     const __m256i oneI = _mm256_set1_epi32(ONE);
-    const __m256i restY = _mm256_sub_epi32(oneI, wy), restX = _mm256_sub_epi32(oneI, wx);
-    const __m256i step = _mm256_set1_epi32(1);
-
-    // Each corner's three samples as red/green pairs and blue in the low half.
-    __m256i rg00, b00, rg10, b10, rg01, b01, rg11, b11;
-    // The last pixel of the image is the only one whose 64-bit read would
-    // pass the image's end; eight pixels that need it take 32-bit reads.
-    const __m256i lastRead = _mm256_set1_epi32(3 * width * height - 4);
-    if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(p11, lastRead)) == 0) {
-        gather64(src, p00, rg00, b00);
-        gather64(src, p10, rg10, b10);
-        gather64(src, p01, rg01, b01);
-        gather64(src, p11, rg11, b11);
-    } else {
-        rg00 = gather32(src, p00), b00 = high16(gather32(src, _mm256_add_epi32(p00, step)));
-        rg10 = gather32(src, p10), b10 = high16(gather32(src, _mm256_add_epi32(p10, step)));
-        rg01 = gather32(src, p01), b01 = high16(gather32(src, _mm256_add_epi32(p01, step)));
-        rg11 = gather32(src, p11), b11 = high16(gather32(src, _mm256_add_epi32(p11, step)));
+    const __m256i pairY = _mm256_or_si256(_mm256_sub_epi32(oneI, wy), _mm256_slli_epi32(wy, 16));
+    const __m256i restX = _mm256_sub_epi32(oneI, wx);
+    const __m256i inside = _mm256_castps_si256(in);
+    alignas(32) int32_t top[8], bottom[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(top), p00);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(bottom), p01);
+    alignas(16) uint16_t last[8];
+    for (int j = 0; j < 8; j += 2) {
+        // Pixel j in the low half, j + 1 in the high one.
+        const __m256i pick = _mm256_setr_epi32(j, j, j, j, j + 1, j + 1, j + 1, j + 1);
+        const __m256i t = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(src + top[j + 1]),
+                                              reinterpret_cast<const __m128i*>(src + top[j]));
+        const __m256i b = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(src + bottom[j + 1]),
+                                              reinterpret_cast<const __m128i*>(src + bottom[j]));
+        __m256i lo, hi;
+        downColumns(t, b, _mm256_permutevar8x32_epi32(pairY, pick), lo, hi);
+        // Left column: samples 0..2 of lo; right column: samples 3..5.
+        const __m256i right = _mm256_alignr_epi8(hi, lo, 12);
+        __m256i v = mix14(lo, right, _mm256_permutevar8x32_epi32(wx, pick), _mm256_permutevar8x32_epi32(restX, pick));
+        v = _mm256_and_si256(v, _mm256_permutevar8x32_epi32(inside, pick));
+        const __m256i packed = _mm256_packus_epi32(v, v);
+        // Eight-byte stores: the fourth sample is overwritten by the next pixel.
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 3 * j), _mm256_castsi256_si128(packed));
+        if (j < 6)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 3 * j + 3), _mm256_extracti128_si256(packed, 1));
+        else
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(last), _mm256_extracti128_si256(packed, 1));
     }
-
-    __m256i ch[3];
-    {
-        const __m256i c0 = mix14(low16(rg00), low16(rg01), wy, restY);
-        const __m256i c1 = mix14(low16(rg10), low16(rg11), wy, restY);
-        ch[0] = mix14(c0, c1, wx, restX);
-    }
-    {
-        const __m256i c0 = mix14(high16(rg00), high16(rg01), wy, restY);
-        const __m256i c1 = mix14(high16(rg10), high16(rg11), wy, restY);
-        ch[1] = mix14(c0, c1, wx, restX);
-    }
-    {
-        const __m256i c0 = mix14(low16(b00), low16(b01), wy, restY);
-        const __m256i c1 = mix14(low16(b10), low16(b11), wy, restY);
-        ch[2] = mix14(c0, c1, wx, restX);
-    }
-    alignas(32) int32_t v[3][8];
-    for (int k = 0; k < 3; ++k)
-        _mm256_store_si256(reinterpret_cast<__m256i*>(v[k]), _mm256_and_si256(ch[k], inside));
-    for (int i = 0; i < 8; ++i) {
-        out[3 * i] = uint16_t(v[0][i]);
-        out[3 * i + 1] = uint16_t(v[1][i]);
-        out[3 * i + 2] = uint16_t(v[2][i]);
-    }
+    out[21] = last[0];
+    out[22] = last[1];
+    out[23] = last[2];
+    return true;
 }
 
 MP_SPAN_AVX2 int blendRowsAvx2(const uint16_t* top, const uint16_t* bottom, int n, int wy, int32_t* out)
@@ -210,7 +199,8 @@ void MP_sampleBilinearSpanRGB16(const float* sx, const float* sy, int n, int wid
 #ifdef MP_SAMPLER_SPAN_AVX2
     if (mp_sampler::spanLanes())
         for (; i + 8 <= n; i += 8)
-            mp_sampler::span_detail::span8(sx + i, sy + i, width, height, src, dst + size_t(i) * 3);
+            if (!mp_sampler::span_detail::span8(sx + i, sy + i, width, height, src, dst + size_t(i) * 3))
+                mp_sampler::bilinearSpanScalar(sx + i, sy + i, 8, width, height, src, dst + size_t(i) * 3);
 #endif
     mp_sampler::bilinearSpanScalar(sx + i, sy + i, n - i, width, height, src, dst + size_t(i) * 3);
 }

@@ -112,3 +112,39 @@ TEST(TurnPositions, WithoutLanesEveryPixelIsLeftToTheScalarMap)
     EXPECT_EQ(mp_geometry::turnPositionsLanes(row, 0, 13, sx, sy), (uint64_t(1) << 13) - 1);
     mp_sampler::spanLanesEnabled = true;
 }
+
+// The angle intervals in 512-bit registers (where the processor has them) and
+// in two 256-bit halves: each gives the scalar map's floats on every pixel.
+TEST(TurnPositions, BothIntervalFormsGiveTheScalarMapsFloats)
+{
+    const std::vector<float> sine = randomSineTable();
+    constexpr int W = 6000, H = 4000;
+    for (bool wide : {true, false}) {
+        mp_geometry::turnWideLanesEnabled = wide;
+        for (const TurnCase& k : turnCases) {
+            SCOPED_TRACE(std::string(k.what) + (wide ? ", wide" : ", halves"));
+            const Turn t{k.cx, k.cy, k.angle, k.twist, k.zoom, k.twisted, sine.data()};
+            long decided = 0, pixels = 0;
+            for (int y = 3; y < H; y += 13) {
+                const TurnRow row(t, y);
+                for (int x0 = 0; x0 < W; x0 += 64) {
+                    const int n = std::min(64, W - x0);
+                    float sx[64], sy[64];
+                    decided += n - std::popcount(mp_geometry::turnPositionsLanes(row, x0, n, sx, sy));
+                    pixels += n;
+                    mp_geometry::turnPositions(row, x0, n, sx, sy);
+                    float ex[64], ey[64];
+                    for (int i = 0; i < n; ++i)
+                        row.at(x0 + i, ex[i], ey[i]);
+                    // Bit for bit (memcmp: also NaN against NaN).
+                    ASSERT_EQ(std::memcmp(sx, ex, size_t(n) * 4), 0) << "row " << y << " from " << x0;
+                    ASSERT_EQ(std::memcmp(sy, ey, size_t(n) * 4), 0) << "row " << y << " from " << x0;
+                }
+            }
+            if (mp_sampler::spanLanes() && k.twist < 1.0f) {
+                EXPECT_GT(double(decided), 0.9 * double(pixels));
+            }
+        }
+    }
+    mp_geometry::turnWideLanesEnabled = true;
+}

@@ -2,6 +2,8 @@
 // and the finish of kernels with an effect image of their own.
 #include "MP_ArtFrame.h"
 
+#include <algorithm>
+
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_Resample.h"
@@ -115,9 +117,11 @@ int runDriver(const DriverSpec& spec, KernelJobContext& context, TaskFuncParams&
             return r;
     }
     MP_TaskFunc worker = choice.blend && spec.blend ? spec.blend : spec.plain;
-    if (spec.passes) {
+    if (spec.passes || spec.bandFactor > 1) {
         const int threads = MP_UI_GetThreadCount();
-        r = MP_MT_RunPassesOf(worker, &task, height, threads, spec.passes(height, threads), spec.cadence);
+        const int passes = spec.passes ? spec.passes(height, threads) : MP_MT_PassCount(height, threads);
+        // The band plan counts bands per thread; the factor multiplies them.
+        r = MP_MT_RunPassesOf(worker, &task, height, threads * std::max(1, spec.bandFactor), passes, spec.cadence);
     } else {
         r = runPasses(worker, task, height, spec.cadence);
     }

@@ -219,6 +219,10 @@ struct DriverSpec
     // The kernel's own number of passes for height and threads, where it
     // differs from the frame's plan (null: the frame's plan).
     int (*passes)(int height, int threads) = nullptr;
+    // Bands per pass as a multiple of the engine's plan: with more, thinner
+    // bands than threads, the pool's free threads take the rest of a pass
+    // while a slowed thread still works on its band.
+    int bandFactor = 1;
 };
 
 // One driver call on an RGB48 image: masks, scratch buffer, context, passes,

@@ -327,7 +327,12 @@ int prepareStretch(KernelJobContext& c, TaskFuncParams&)
 template <class Map, Outside O = Outside::Black>
 DriverSpec mapped(int combo, int prepare(KernelJobContext&, TaskFuncParams&))
 {
-    return geometrySpec(combo, prepare, mappedPlain<Map, O>, mappedBlend<Map, O>);
+    DriverSpec spec = geometrySpec(combo, prepare, mappedPlain<Map, O>, mappedBlend<Map, O>);
+    // Every pixel is mapped on its own, so any band plan gives the same
+    // bytes; two bands per thread and pass keep all threads busy on a
+    // shared machine.
+    spec.bandFactor = 2;
+    return spec;
 }
 
 DriverSpec mirror(bool horizontal)

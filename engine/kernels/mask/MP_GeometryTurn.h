@@ -49,6 +49,11 @@ struct TurnRow
     }
 };
 
+// Off only for comparisons: the angle intervals in 512-bit registers where
+// the processor has them (the same reduction and series in eight lanes at
+// once), else in two halves of four.
+inline bool turnWideLanesEnabled = true;
+
 // Positions of pixels x0 .. x0 + n - 1 (n <= 64) with AVX2; returns the
 // pixels (bit k for x0 + k) it left for the scalar map. Without AVX2 (or
 // with the span lanes off) it leaves all of them.
