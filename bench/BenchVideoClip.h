@@ -1,7 +1,9 @@
 #pragma once
 // What the video benchmarks share: a 10 s 1920 x 1080 testsrc clip made once
-// per run, and ffmpeg's own decode and encode of a clip at the save's encoder
-// settings, the peer of the program's frame pass and save.
+// per run, ffmpeg's own decode and encode of a clip at the save's encoder
+// settings, the peer of the program's frame pass and save, and the same two
+// ffmpeg runs joined by a raw rgb24 pipe as the save joins them, the most a
+// save through rgb24 pipes could reach.
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -52,6 +54,40 @@ inline void BenchFFmpegTranscode(benchmark::State& state, const QString& clip, c
                          + audioArguments + QStringList{"-y", out.path() + "/direct.mp4"});
         ffmpeg.waitForFinished(-1);
         if (ffmpeg.exitCode() != 0)
+            state.SkipWithError("ffmpeg failed");
+        frames += kBenchClipFrames;
+    }
+    state.counters["frames/s"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+}
+
+// One ffmpeg decodes the clip into raw rgb24 frames on its standard output,
+// a second encodes them from its standard input, each with the frame pass's
+// own arguments (the decoder's "-f image2pipe -vcodec rawvideo -pix_fmt
+// rgb24", the encoder's "-f rawvideo -pix_fmt rgb24 -s WxH -r 25/1" and
+// libx264, yuv420p, crf 23, no audio). No program of ours between them.
+inline void BenchFFmpegRgb24Pipe(benchmark::State& state, const QString& clip, const QString& size)
+{
+    if (clip.isEmpty()) {
+        state.SkipWithError("no ffmpeg to make the clip");
+        return;
+    }
+    QTemporaryDir out;
+    const QString ffmpegPath = QStandardPaths::findExecutable("ffmpeg");
+    const QString threads = QString::number(QThread::idealThreadCount());
+    int64_t frames = 0;
+    for (auto _ : state) {
+        QProcess decoder;
+        QProcess encoder;
+        decoder.setStandardOutputProcess(&encoder);
+        encoder.setStandardOutputFile(QProcess::nullDevice());
+        encoder.start(ffmpegPath, {"-threads", threads, "-v", "quiet", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s",
+                                   size, "-r", "25/1", "-i", "-", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-crf",
+                                   "23", "-an", "-y", out.path() + "/piped.mp4"});
+        decoder.start(ffmpegPath, {"-threads", threads, "-v", "quiet", "-i", clip, "-f", "image2pipe", "-vcodec",
+                                   "rawvideo", "-pix_fmt", "rgb24", "-"});
+        decoder.waitForFinished(-1);
+        encoder.waitForFinished(-1);
+        if (decoder.exitCode() != 0 || encoder.exitCode() != 0)
             state.SkipWithError("ffmpeg failed");
         frames += kBenchClipFrames;
     }

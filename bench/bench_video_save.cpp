@@ -1,6 +1,7 @@
 // The video save of the main window: the whole save of a 10 s 1920 x 1080
 // clip with an empty stack through HDRMainWindow::ProcessVideo, next to
-// ffmpeg's own decode and encode of the same clip in the same run; and one
+// ffmpeg's own decode and encode of the same clip in the same run and to two
+// ffmpeg joined by an rgb24 pipe as the save joins them; and one
 // frame through ProcessVideoFrame with its two conversions (8 to 16 bit with
 // the mirror, 16 to 8 bit with the top-left crop) next to a memcpy of the
 // RGB48 frame and, where OpenCV is installed, cv::flip plus convertTo.
@@ -78,6 +79,14 @@ void BM_FFmpegDecodeEncode(benchmark::State& state)
     BenchFFmpegTranscode(state, SaveSourceClip(), {"-c:a", "copy"});
 }
 BENCHMARK(BM_FFmpegDecodeEncode)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// The ceiling of rgb24 pipes: ffmpeg decoding into a pipe, ffmpeg encoding
+// from it, with the frame pass's arguments (the video only).
+void BM_FFmpegRgb24PipeCeiling(benchmark::State& state)
+{
+    BenchFFmpegRgb24Pipe(state, SaveSourceClip(), QString("%1x%2").arg(kWidth).arg(kHeight));
+}
+BENCHMARK(BM_FFmpegRgb24PipeCeiling)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 void BM_ProcessVideoFrameEmptyStack(benchmark::State& state)
 {

@@ -13,6 +13,7 @@
 
 namespace {
 constexpr int kProbeTimeLimitMs = 30000;
+constexpr int kWaitStepMs = 100;
 int s_iProbeTimeLimitForTest = 0;
 QString s_strApplicationFolderForTest;
 
@@ -65,7 +66,7 @@ void CBin::Kill()
 {
     while (m_pProcess->state() != QProcess::NotRunning) {
         m_pProcess->kill();
-        Helper::Sleep(100, true);
+        WaitStep();
     }
 }
 
@@ -81,9 +82,20 @@ bool CBin::WaitForFinished(int limitMs)
                       << std::endl;
             return false;
         }
-        Helper::Sleep(100, true);
+        WaitStep();
     }
     return true;
+}
+
+void CBin::WaitStep()
+{
+    // A probe takes a few tens of milliseconds: a plain 100 ms sleep would
+    // wait out the rest of the step after the program has ended, once per
+    // probe, several times per video save. The finished signal is delivered
+    // inside this wait; the events of the rest of the program run after it,
+    // at least every 100 ms as before, so a stop button stays live.
+    m_pProcess->waitForFinished(kWaitStepMs);
+    Helper::ProcessPendingEvents();
 }
 
 bool CBin::Prepare(bool parseFrames)

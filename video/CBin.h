@@ -2,9 +2,9 @@
 // Runners of the two external video programs. A runner starts its program as
 // a child process with an argument list (never through a shell), its
 // standard input on the null device and its standard error merged into its
-// standard output, waits for it in 100 ms steps while events are processed,
-// reads ffmpeg's running "frame=" counter and records whether the run ended
-// with exit code 0. Waits may carry a time limit: probes and single-frame
+// standard output, waits for it in steps of at most 100 ms (a step ends early
+// when the program does) while events are processed, reads ffmpeg's running
+// "frame=" counter and records whether the run ended with exit code 0. Waits may carry a time limit: probes and single-frame
 // extractions must not keep the user interface waiting for ever.
 #include <QObject>
 #include <QProcess>
@@ -64,6 +64,9 @@ protected slots:
 
 private:
     bool Start(const QStringList& arguments);
+    // Waits up to 100 ms for the end of the process, then processes the
+    // pending events.
+    void WaitStep();
 };
 
 class CFFprobeBin : public CBin

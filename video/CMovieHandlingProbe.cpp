@@ -4,11 +4,14 @@
 #include "CMovieHandling.h"
 
 #include "CBin.h"
+#include "ProbeOutputMemory.h"
 #include "SProbeReport.h"
 #include "toolkit/Helper_Files.h"
 #include "toolkit/Helper_Numbers.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QThread>
 
 #include <iostream>
@@ -49,6 +52,15 @@ int probeIntValue(const QString& text, int fallback)
     return ok ? static_cast<int>(real) : fallback;
 }
 
+// Writes a kept probe output as the report file, whole or not at all.
+bool writeKeptProbeOutput(const QByteArray& output, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(output) != output.size())
+        return false;
+    return file.commit();
+}
+
 QString probeStreamSection(int index)
 {
     return QString("streams.stream.%1").arg(index);
@@ -61,9 +73,16 @@ int CMovieHandling::GetMetric(const QStringList& arguments, const QString& cache
         return eFAILED;
     if (Helper::FileExists(cachePath))
         return eDONE;
-    if (!m_pFFprobe->RunToFile(arguments, cachePath)) {
-        std::cout << "CMovieHandling::GetMetric() -> Unable to gain " << cachePath.toStdString() << std::endl;
-        return eFAILED;
+    const QString program = m_pFFprobe->GetExePath();
+    const std::optional<QByteArray> kept = ProbeOutputMemory::Find(program, arguments);
+    if (!kept || !writeKeptProbeOutput(*kept, cachePath)) {
+        if (!m_pFFprobe->RunToFile(arguments, cachePath)) {
+            std::cout << "CMovieHandling::GetMetric() -> Unable to gain " << cachePath.toStdString() << std::endl;
+            return eFAILED;
+        }
+        QFile report(cachePath);
+        if (report.open(QIODevice::ReadOnly))
+            ProbeOutputMemory::Store(program, arguments, report.readAll());
     }
     std::cout << "CMovieHandling::GetMetric() -> " << cachePath.toStdString() << " successfully gained." << std::endl;
     return eDONE;

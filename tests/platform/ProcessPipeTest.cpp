@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 
 #include <string>
 #include <vector>
@@ -112,4 +114,55 @@ TEST(ProcessPipe, WriteIntoAnEndedChildIsAShortWrite)
     std::vector<char> data(8 << 20, 'x'); // more than the pipe holds
     EXPECT_LT(std::fwrite(data.data(), 1, data.size(), writer), data.size());
     EXPECT_EQ(CloseProcessPipe(writer), 0);
+}
+
+namespace {
+// The capacity the pipes are given, as far as the system allows it.
+int ExpectedPipeCapacity()
+{
+    QFile limit("/proc/sys/fs/pipe-max-size");
+    const int most = limit.open(QIODevice::ReadOnly) ? limit.readAll().trimmed().toInt() : 0;
+    return most >= (1 << 20) ? (1 << 20) : 65536;
+}
+
+// Frame n of a run: a 1080p RGB frame whose bytes carry n and their place.
+std::vector<unsigned char> NumberedFrame(int n)
+{
+    std::vector<unsigned char> frame(size_t(1920) * 1080 * 3);
+    for (size_t i = 0; i < frame.size(); ++i)
+        frame[i] = static_cast<unsigned char>(i * 31 + size_t(n) * 101 + (i >> 16));
+    return frame;
+}
+} // namespace
+
+TEST(ProcessPipe, FramesCrossAWidenedPipeWholeAndInOrder)
+{
+    constexpr int kFrames = 4;
+    QTemporaryDir dir;
+    const QByteArray file = QFile::encodeName(dir.path() + "/frames.bin");
+    for (const EPipeMode mode : {EPipeMode::Write, EPipeMode::Read}) {
+        const bool writing = mode == EPipeMode::Write;
+        FILE* pipe = writing ? OpenProcessPipe("/bin/sh", {"-c", "cat > \"$0\"", file}, mode)
+                             : OpenProcessPipe("/bin/cat", {file}, mode);
+        ASSERT_NE(pipe, nullptr);
+        EXPECT_EQ(fcntl(fileno(pipe), F_GETPIPE_SZ), ExpectedPipeCapacity()) << writing;
+        for (int n = 0; n < kFrames; ++n) {
+            const std::vector<unsigned char> expected = NumberedFrame(n);
+            if (writing) {
+                ASSERT_EQ(std::fwrite(expected.data(), 1, expected.size(), pipe), expected.size()) << n;
+            } else {
+                std::vector<unsigned char> frame(expected.size());
+                ASSERT_EQ(std::fread(frame.data(), 1, frame.size(), pipe), frame.size()) << n;
+                EXPECT_TRUE(frame == expected) << "frame " << n;
+            }
+        }
+        if (!writing) {
+            // The end of the stream is a short read of nothing.
+            unsigned char extra = 0;
+            EXPECT_EQ(std::fread(&extra, 1, 1, pipe), 0u);
+            EXPECT_TRUE(std::feof(pipe));
+        }
+        EXPECT_EQ(CloseProcessPipe(pipe), 0);
+        EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(file)).size(), qint64(kFrames) * 1920 * 1080 * 3);
+    }
 }

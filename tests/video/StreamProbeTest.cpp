@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -307,4 +308,91 @@ TEST_F(StreamProbe, ResolutionsOfSourceAndDestination)
     CoutCapture out;
     EXPECT_EQ(m_movie.DstResolution(CMovieHandling::SJob(clip, CMovieHandling::SDstDesc())), QSize(-1, -1));
     EXPECT_NE(out.Text().find("CMovieHandling::SDstDesc::IsValid() -> Failed."), std::string::npos);
+}
+
+// A stand-in ffprobe that records every run and then runs the real one.
+SRecordingTool PassThroughProbe(const QString& folder)
+{
+    SRecordingTool tool = RecordingTool(folder, "ffprobe");
+    QFile script(tool.path);
+    if (!script.open(QIODevice::ReadWrite))
+        return {};
+    QByteArray text = script.readAll();
+    text.replace("exit 0\n", "exec '" + QFile::encodeName(RealTool("ffprobe")) + "' \"$@\"\n");
+    script.resize(0);
+    script.write(text);
+    return tool;
+}
+
+TEST_F(StreamProbe, AnUnchangedFileIsProbedOnceAChangedFileAgain)
+{
+    const QString clip = Clip();
+    const QString bin = m_env.Work() + "/bin";
+    const SRecordingTool probe = PassThroughProbe(bin);
+    ScopedEnv path("PATH", PathWithFirst(bin));
+    CMovieHandling movie(nullptr);
+    ASSERT_EQ(movie.m_pFFprobe->GetExePath(), probe.path);
+    EXPECT_EQ(movie.GetVideoSize(clip), QSize(320, 240));
+    EXPECT_EQ(RecordedRuns(probe).size(), 2);
+
+    // The report files removed (as every job does), the file unchanged: the
+    // reports come back with the same content, no probe runs.
+    QFile format(movie.SrcFormatIni());
+    ASSERT_TRUE(format.open(QIODevice::ReadOnly));
+    const QByteArray formatReport = format.readAll();
+    format.close();
+    movie.RemoveIniFiles();
+    ASSERT_FALSE(QFile::exists(movie.SrcFormatIni()));
+    CoutCapture out;
+    EXPECT_EQ(movie.GetVideoSize(clip), QSize(320, 240));
+    EXPECT_EQ(movie.GetFrameRate(clip, false), "25/1");
+    EXPECT_EQ(RecordedRuns(probe).size(), 2);
+    ASSERT_TRUE(format.open(QIODevice::ReadOnly));
+    EXPECT_EQ(format.readAll(), formatReport);
+    format.close();
+    EXPECT_EQ(Occurrences(out.Text(), "successfully gained."), 2);
+
+    // Another video written over the file is probed anew.
+    const QString other = MakeClip(m_env.Work(), "other.mp4", "testsrc=duration=1:size=160x120:rate=10", QString(),
+                                   {"-c:v", "libx264"});
+    ASSERT_FALSE(other.isEmpty());
+    QFile::remove(clip);
+    ASSERT_TRUE(QFile::copy(other, clip));
+    movie.RemoveIniFiles();
+    EXPECT_EQ(movie.GetVideoSize(clip), QSize(160, 120));
+    EXPECT_EQ(movie.GetFrameRate(clip, false), "10/1");
+    EXPECT_EQ(RecordedRuns(probe).size(), 4);
+
+    // So is the same file after a failed probe: a failure is never kept.
+    const QString fake = m_env.Work() + "/fake.mp4";
+    ASSERT_TRUE(WriteTextFile(fake, "This is a text, not a video.\n"));
+    movie.RemoveIniFiles();
+    EXPECT_EQ(movie.GetVideoSize(fake), QSize(-1, -1));
+    const qsizetype failedRuns = RecordedRuns(probe).size() - 4;
+    EXPECT_GT(failedRuns, 0);
+    movie.RemoveIniFiles();
+    EXPECT_EQ(movie.GetVideoSize(fake), QSize(-1, -1));
+    EXPECT_EQ(RecordedRuns(probe).size(), 4 + 2 * failedRuns);
+}
+
+TEST_F(StreamProbe, AWaitEndsWithItsToolAndKeepsEventsFlowing)
+{
+    // A tool that runs for a second; a timer of the program's event loop
+    // keeps firing meanwhile, and the end of the run is known when the wait
+    // returns.
+    const QString bin = m_env.Work() + "/bin";
+    const SRecordingTool probe = RecordingTool(bin, "ffprobe", 0, 1);
+    ScopedEnv path("PATH", PathWithFirst(bin));
+    CMovieHandling movie(nullptr);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(20);
+    CoutCapture out;
+    ASSERT_TRUE(movie.m_pFFprobe->Run({"-version"}, true, false));
+    EXPECT_GE(ticks, 3);
+    EXPECT_TRUE(movie.m_pFFprobe->m_bSuccess);
+    EXPECT_NE(out.Text().find("CBin::OnFinshed() -> ExitCode: 0"), std::string::npos);
+    EXPECT_FALSE(movie.IsRunning());
+    EXPECT_EQ(RecordedRuns(probe).size(), 1);
 }

@@ -6,6 +6,7 @@
 #include "tests/common/EngineScreen.h"
 #include "tests/common/QtTestApp.h"
 #include "video/CBin.h"
+#include "video/ProbeOutputMemory.h"
 
 #include <gtest/gtest.h>
 #include "tests/common/TempHome.h"
@@ -203,7 +204,8 @@ private:
 };
 
 // The base of the tests that run the tools: the environment, a started
-// engine, the standard clip made on first use, and the runner seams reset.
+// engine, the standard clip made on first use, and the runner seams and the
+// kept probe outputs reset.
 class VideoTest : public ::testing::Test
 {
 protected:
@@ -211,6 +213,7 @@ protected:
     {
         CBin::SetApplicationFolderForTest(QString());
         CBin::SetProbeTimeLimitForTest(0);
+        ProbeOutputMemory::Clear();
     }
     QString Clip()
     {
