@@ -3,7 +3,9 @@
 #include "ProgramRunner.h"
 #include "app/StartupSteps.h"
 #include "tests/common/FactoryPresetFolder.h"
+#include "tests/common/QtTestApp.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -125,29 +127,75 @@ void PrintTo(const SProbeRun& c, std::ostream* os)
     *os << c.name;
 }
 
-class OpenCLProbe : public testing::TestWithParam<SProbeRun>
+// A probe script of the case in a folder of its own (none for "Missing").
+class ProbeRunTest : public testing::TestWithParam<SProbeRun>
+{
+protected:
+    QString WriteProbe()
+    {
+        const QString probe = m_dir.path() + "/OpenCLCheck";
+        if (!GetParam().script.isEmpty())
+            ProbeFolder::WriteScript(probe, GetParam().script);
+        return probe;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+std::string ProbeRunName(const testing::TestParamInfo<SProbeRun>& info)
+{
+    return info.param.name;
+}
+
+class OpenCLProbe : public ProbeRunTest
 {
 };
+
+const SProbeRun kProbeRuns[] = {{"Succeeds", "exit 0", 0},
+                                {"Fails", "exit 4", 4},
+                                {"Missing", QByteArray(), -2},
+                                {"Crashes", "kill -SEGV $$", -1},
+                                {"Hangs", "exec sleep 60", -1}};
 } // namespace
 
 TEST_P(OpenCLProbe, AnswersWithItsExitCodeOrAFailure)
 {
-    QTemporaryDir dir;
-    const QString probe = dir.path() + "/OpenCLCheck";
-    if (!GetParam().script.isEmpty())
-        ProbeFolder::WriteScript(probe, GetParam().script);
+    const QString probe = WriteProbe();
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(runOpenCLCheck(probe, 500), GetParam().expected);
     EXPECT_LT(clock.elapsed(), 5000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Probes, OpenCLProbe,
-                         testing::Values(SProbeRun{"Succeeds", "exit 0", 0}, SProbeRun{"Fails", "exit 4", 4},
-                                         SProbeRun{"Missing", QByteArray(), -2},
-                                         SProbeRun{"Crashes", "kill -SEGV $$", -1},
-                                         SProbeRun{"Hangs", "exec sleep 60", -1}),
-                         [](const testing::TestParamInfo<SProbeRun>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Probes, OpenCLProbe, testing::ValuesIn(kProbeRuns), ProbeRunName);
+
+namespace {
+class OpenCLProbeCollectedLater : public ProbeRunTest
+{
+};
+} // namespace
+
+// The start-up starts the probe early and asks for its answer later, after
+// the splash has processed events: by then the probe may have ended.
+TEST_P(OpenCLProbeCollectedLater, GivesTheSameAnswerAsAProbeWaitedForAtOnce)
+{
+    const QString probe = WriteProbe();
+    EnsureQtApp();
+    COpenCLCheckRun run(probe);
+    QElapsedTimer meanwhile;
+    meanwhile.start();
+    while (meanwhile.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QElapsedTimer answer;
+    answer.start();
+    EXPECT_EQ(run.exitCode(500), GetParam().expected);
+    // The time limit counts from the start: a hanging probe is given the
+    // rest of its 500 ms, not another 500 ms.
+    EXPECT_LT(answer.elapsed(), 450);
+}
+
+INSTANTIATE_TEST_SUITE_P(Probes, OpenCLProbeCollectedLater, testing::ValuesIn(kProbeRuns), ProbeRunName);
 
 TEST(OpenCLProbe, TheRealProbeAnswersWithinTheLimit)
 {
