@@ -487,7 +487,8 @@ void HDRPositionPicker::updatePicture()
                            series->m_iPreviewHeight > 0 &&
                            (m_iType == ePosition || m_iType == eLine || m_iType == eLinePoint || m_iType == eSpline);
     // Drawn straight into the image: its rows are 4 * w bytes, as the drawing's.
-    QImage image(w, h, QImage::Format_ARGB32);
+    // The drawing is opaque, so the pixmap takes the image without converting.
+    QImage image(w, h, QImage::Format_RGB32);
     if (image.isNull() || image.bytesPerLine() != 4 * w)
         return;
     const int result = MP_DrawPickerImage(
