@@ -120,6 +120,8 @@ int main(int argc, char** argv)
 
     initialiseEngine();
     startInCpuMode();
+    // Writes nothing to the log, so it goes where the probe may still be running.
+    registerProjectFileType();
     const int probeExitCode = openCLCheck.exitCode(openCLCheckTimeoutMs());
     const int openCLErrorFlag = setUpOpenCL(probeExitCode);
     installFreeImageMessageHandler();
@@ -127,7 +129,6 @@ int main(int argc, char** argv)
 
     const QString commandLine = Program::CommandLineText(arguments);
     std::cout << "Argc: " << argc << " Argv: " << commandLine.toStdString() << std::endl;
-    registerProjectFileType();
 
     auto window = std::make_unique<HDRMainWindow>(openCLErrorFlag, commandLine, operatingSystem);
     QObject::connect(&app, &HDRApplication::messageAvailable, window.get(), &HDRMainWindow::receiveMessage);

@@ -99,6 +99,27 @@ TEST(ProgramWithoutOpenCL, WritesNoKernelTableWhenThereIsNone)
     EXPECT_FALSE(QFile::exists(runner.UserFolder() + "kernel.ini"));
 }
 
+// The probe runs while the start-up goes on: this one answers only once the
+// program has registered its project type, which the start-up does before it
+// waits for the probe's answer.
+TEST(ProgramWithoutOpenCL, TheProbeRunsWhileTheProjectTypeIsRegistered)
+{
+    ProbeFolder folder("for i in $(seq 100); do\n"
+                       "  [ -f \"$XDG_DATA_HOME/applications/ZavaveRudiz.desktop\" ] && exit 3\n"
+                       "  sleep 0.05\n"
+                       "done\n"
+                       "exit 9");
+    ProgramRunner runner;
+    runner.SetEnvironment("ZR_TEST_PROBE_TIMEOUT_MS", "3000");
+    QProcess& program = runner.Start({}, folder.Program());
+    QByteArray output;
+    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", 90000)) << output.data();
+    const QString log = runner.ReadUserFile("startup.log");
+    EXPECT_TRUE(log.contains("OpenCLCheck.exe = 3\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("\nsiErrorFlag: -1\nOpenCL init failed\ncall MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n"));
+    EXPECT_TRUE(QFile::exists(runner.DataHome() + "/applications/ZavaveRudiz.desktop"));
+}
+
 TEST(ProgramWithoutOpenCL, TheRealProbeWithoutAGpuDeviceLeavesTheProgramInCpuMode)
 {
     if (runOpenCLCheck(ZR_OPENCLCHECK, OpenCLCheckTimeoutMs) == 0)
