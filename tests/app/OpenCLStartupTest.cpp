@@ -56,6 +56,18 @@ class ProgramWithoutOpenCL : public testing::TestWithParam<SProbeCase>
 {
 };
 
+// Starts the program of the folder and checks that its start-up log shows the
+// probe's answer and the CPU mode that follows.
+void ExpectCpuModeAfterTheProbeAnswered(ProgramRunner& runner, const ProbeFolder& folder, const char* exitLine)
+{
+    QProcess& program = runner.Start({}, folder.Program());
+    QByteArray output;
+    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", 90000)) << output.data();
+    const QString log = runner.ReadUserFile("startup.log");
+    EXPECT_TRUE(log.contains(exitLine)) << log.toStdString();
+    EXPECT_TRUE(log.contains("\nsiErrorFlag: -1\nOpenCL init failed\ncall MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n"));
+}
+
 const QByteArray kernelIniText = "[General]\nforceCPU_MP_loaded=5\nforceCPU_MP_calcPixelSharpen=1\n";
 } // namespace
 
@@ -111,12 +123,7 @@ TEST(ProgramWithoutOpenCL, TheProbeRunsWhileTheProjectTypeIsRegistered)
                        "exit 9");
     ProgramRunner runner;
     runner.SetEnvironment("ZR_TEST_PROBE_TIMEOUT_MS", "3000");
-    QProcess& program = runner.Start({}, folder.Program());
-    QByteArray output;
-    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", 90000)) << output.data();
-    const QString log = runner.ReadUserFile("startup.log");
-    EXPECT_TRUE(log.contains("OpenCLCheck.exe = 3\n")) << log.toStdString();
-    EXPECT_TRUE(log.contains("\nsiErrorFlag: -1\nOpenCL init failed\ncall MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n"));
+    ExpectCpuModeAfterTheProbeAnswered(runner, folder, "OpenCLCheck.exe = 3\n");
     EXPECT_TRUE(QFile::exists(runner.DataHome() + "/applications/ZavaveRudiz.desktop"));
 }
 
@@ -127,12 +134,7 @@ TEST(ProgramWithoutOpenCL, TheRealProbeWithoutAGpuDeviceLeavesTheProgramInCpuMod
     ProbeFolder folder(QByteArray{});
     ASSERT_TRUE(QFile::copy(ZR_OPENCLCHECK, folder.Path() + "/OpenCLCheck"));
     ProgramRunner runner;
-    QProcess& program = runner.Start({}, folder.Program());
-    QByteArray output;
-    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", 90000)) << output.data();
-    const QString log = runner.ReadUserFile("startup.log");
-    EXPECT_TRUE(log.contains("OpenCLCheck.exe = 3\n")) << log.toStdString();
-    EXPECT_TRUE(log.contains("\nsiErrorFlag: -1\nOpenCL init failed\ncall MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n"));
+    ExpectCpuModeAfterTheProbeAnswered(runner, folder, "OpenCLCheck.exe = 3\n");
 }
 
 namespace {
