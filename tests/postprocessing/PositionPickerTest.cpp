@@ -6,6 +6,7 @@
 #include "model/series/CExposureSeries.h"
 #include "toolkit/GUI_SpinBox.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QImage>
 #include <QPixmap>
@@ -349,4 +350,17 @@ TEST_F(PPPickerTest, PictureIsTheDrawingOfTheValues)
                 differing += shown.pixel(x, y) != drawn[size_t(y) * size_t(w) + size_t(x)];
         EXPECT_EQ(differing, 0);
     }
+}
+
+// Under a style sheet, as in the main window, the preset combo of a spline
+// picker builds its list when it first opens, not with the picker.
+TEST_F(PPPickerTest, PresetComboUnderAStyleSheetBuildsNoListWithThePicker)
+{
+    QWidget window;
+    window.setStyleSheet("QWidget { color: #202020; } QComboBox { padding: 1px; }");
+    auto* box = new QGroupBox(&window);
+    auto* picker = new HDRPositionPicker(HDRPositionPicker::eSpline, "Titel", box, 0);
+    ASSERT_NE(picker->presetCombo(), nullptr);
+    EXPECT_EQ(picker->presetCombo()->findChild<QAbstractItemView*>(), nullptr);
+    EXPECT_EQ(picker->presetCombo()->parentWidget(), picker->controls());
 }
