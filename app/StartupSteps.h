@@ -39,6 +39,7 @@ private:
     QProcess m_probe;
     QElapsedTimer m_clock;
 };
+
 // OpenCLCheckTimeoutMs; tests shorten it with ZR_TEST_PROBE_TIMEOUT_MS.
 int openCLCheckTimeoutMs();
 
