@@ -7,6 +7,7 @@
 
 #include <QProcess>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -40,19 +41,32 @@ void printUnderscoreLine()
 
 int runOpenCLCheck(const QString& program, int timeoutMs)
 {
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::ForwardedChannels);
-    probe.start(program, QStringList());
-    if (!probe.waitForStarted())
+    return COpenCLCheckRun(program).exitCode(timeoutMs);
+}
+
+COpenCLCheckRun::COpenCLCheckRun(const QString& program)
+{
+    m_clock.start();
+    m_probe.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_probe.start(program, QStringList());
+}
+
+int COpenCLCheckRun::exitCode(int timeoutMs)
+{
+    if (m_probe.state() == QProcess::Starting && !m_probe.waitForStarted())
+        return -2;
+    // Events processed since the start may already have seen the probe end.
+    if (m_probe.state() == QProcess::NotRunning && m_probe.error() == QProcess::FailedToStart)
         return -2;
     // A probe that hangs inside a driver must not hang the start-up with it.
-    if (!probe.waitForFinished(timeoutMs)) {
-        probe.kill();
-        probe.waitForFinished();
+    const qint64 left = std::max<qint64>(0, timeoutMs - m_clock.elapsed());
+    if (m_probe.state() != QProcess::NotRunning && !m_probe.waitForFinished(int(left))) {
+        m_probe.kill();
+        m_probe.waitForFinished();
         std::cout << "OpenCLCheck ended after " << timeoutMs << " ms without an answer" << std::endl;
         return -1;
     }
-    return probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
+    return m_probe.exitStatus() == QProcess::NormalExit ? m_probe.exitCode() : -1;
 }
 
 int openCLCheckTimeoutMs()

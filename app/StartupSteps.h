@@ -3,6 +3,8 @@
 // installer's language, the link page of the first starts, the calculation
 // mode with the OpenCL probe, and the kernel speed table. Log lines go to
 // std::cout, which start-up points at startup.log.
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QString>
 
 #include <cstdio>
@@ -23,6 +25,21 @@ QString linkPageToOpen(const QString& applicationFolder);
 // ran longer than timeoutMs (it is then killed).
 inline constexpr int OpenCLCheckTimeoutMs = 30000;
 int runOpenCLCheck(const QString& program, int timeoutMs);
+
+// The probe started at construction and answered later, so that it runs while
+// the rest of the start-up goes on. exitCode gives runOpenCLCheck's answer,
+// with the time limit counted from the start.
+class COpenCLCheckRun
+{
+public:
+    explicit COpenCLCheckRun(const QString& program);
+    int exitCode(int timeoutMs);
+
+private:
+    QProcess m_probe;
+    QElapsedTimer m_clock;
+};
+
 // OpenCLCheckTimeoutMs; tests shorten it with ZR_TEST_PROBE_TIMEOUT_MS.
 int openCLCheckTimeoutMs();
 

@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 // The screen class: 50 below 2560 pixels of screen width, 100 from 2560, 150 from 3840.
@@ -487,15 +486,19 @@ void HDRPositionPicker::updatePicture()
     const bool withImage = series && series->m_pPreviewImage && series->m_iPreviewWidth > 0 &&
                            series->m_iPreviewHeight > 0 &&
                            (m_iType == ePosition || m_iType == eLine || m_iType == eLinePoint || m_iType == eSpline);
-    std::vector<uint32_t> buffer(size_t(w) * size_t(h));
+    // Drawn straight into the image: its rows are 4 * w bytes, as the drawing's.
+    // The drawing is opaque, so the pixmap takes the image without converting.
+    QImage image(w, h, QImage::Format_RGB32);
+    if (image.isNull() || image.bytesPerLine() != 4 * w)
+        return;
     const int result = MP_DrawPickerImage(
         withImage ? series->m_iPreviewWidth : 0, withImage ? series->m_iPreviewHeight : 0,
-        withImage ? series->m_pPreviewImage : nullptr, w, h, buffer.data(), m_afValues.data(), 0x2E00, 0x2E00, 0x2E00,
-        withImage ? 0 : 1, withImage ? 1 : 0, m_iType == ePosition, m_iType == eLine, m_iType == eLinePoint,
-        m_iType == eSpline, m_iType == eColor, m_iPositionStyle, m_iCurveColor, m_iPresetKind == 0 ? 1 : 0);
+        withImage ? series->m_pPreviewImage : nullptr, w, h, reinterpret_cast<uint32_t*>(image.bits()),
+        m_afValues.data(), 0x2E00, 0x2E00, 0x2E00, withImage ? 0 : 1, withImage ? 1 : 0, m_iType == ePosition,
+        m_iType == eLine, m_iType == eLinePoint, m_iType == eSpline, m_iType == eColor, m_iPositionStyle,
+        m_iCurveColor, m_iPresetKind == 0 ? 1 : 0);
     if (result != 0)
         return;
-    const QImage image(reinterpret_cast<const uchar*>(buffer.data()), w, h, 4 * w, QImage::Format_ARGB32);
     m_pPicture->setPixmap(CThreadSafePixmap(&image).m_Pixmap);
 }
 

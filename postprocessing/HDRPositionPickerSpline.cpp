@@ -95,7 +95,9 @@ void HDRPositionPicker::buildSplinePresetCombo(int presetKind)
 {
     if (presetKind != 0 && presetKind != 1)
         return;
-    auto* combo = new GUI::CComboBox(this, false);
+    // Made inside the stack that holds it: moving it there later would restyle
+    // it, and a restyled box builds its list at once.
+    auto* combo = new GUI::CComboBox(m_pStack, false);
     for (const char* key : presetKind == 0 ? kGradationKeys : kEffectKeys)
         combo->addItem(tr(key));
     combo->setMaxVisibleItems(12);

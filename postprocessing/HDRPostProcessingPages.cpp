@@ -9,6 +9,7 @@
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_Textures.h"
 #include "toolkit/GUI_ComboBox.h"
+#include "toolkit/GUI_ShowWithParent.h"
 #include "toolkit/GUI_SpinBox.h"
 #include "toolkit/HDRSlider.h"
 
@@ -78,7 +79,7 @@ double HDRPostProcessingDockWidget::buildParameterPage(const QDomElement& elemen
         picker->setToolTip(PageToolTip(PPCatalogue::Text(item, "tooltip")));
         layout->addWidget(picker);
         const bool shown = PPCatalogue::Shown(item);
-        picker->setVisible(shown);
+        GUI::SetShownWithParent(picker, shown);
         picker->setEnabled(shown);
         return picker;
     };
@@ -208,7 +209,7 @@ double HDRPostProcessingDockWidget::buildParameterPage(const QDomElement& elemen
                                                                        : "TextureSelect_050",
                                                  QIcon()));
                 button->setFixedHeight(large ? 48 : 40);
-                button->setVisible(shown);
+                GUI::SetShownWithParent(button, shown);
                 row->addWidget(button);
                 connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::textureButtonPressed);
                 record.vpTextureButtons.append(button);
@@ -220,7 +221,7 @@ double HDRPostProcessingDockWidget::buildParameterPage(const QDomElement& elemen
             slider->setFixedWidth(b + 230);
             slider->setToolTip(PageToolTip(PPCatalogue::Text(item, "tooltip")));
             row->addWidget(slider);
-            slider->setVisible(shown && !texture);
+            GUI::SetShownWithParent(slider, shown && !texture);
             slider->setEnabledSilently(shown);
             const float fraction = PPCatalogue::Float(item, "default");
             slider->setValueFraction(fraction);

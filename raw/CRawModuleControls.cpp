@@ -47,7 +47,9 @@ CRawModuleControls::CRawModuleControls(CRawModule* parent) : GUI::CScrollArea(pa
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 
-    auto* inner = new QWidget(this);
+    // Made in the viewport that setWidget puts it in: moving the finished
+    // panel there would restyle every control in it once more.
+    auto* inner = new QWidget(viewport());
     auto* layout = new QVBoxLayout(inner);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);

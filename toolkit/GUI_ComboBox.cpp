@@ -16,9 +16,6 @@ CComboBox::CComboBox(QWidget* parent, bool markSelection) : QComboBox(parent), m
 {
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(ScaleToScreen(24, 1.25f));
-    view()->viewport()->installEventFilter(this);
-    view()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view(), &QWidget::customContextMenuRequested, this, &CComboBox::OnContextMenu);
     if (markSelection)
         connect(this, &QComboBox::currentIndexChanged, this, &CComboBox::OnCurrentIndexChanged);
 }
@@ -72,8 +69,22 @@ void CComboBox::OnCurrentIndexChanged(int iIndex)
     }
 }
 
+void CComboBox::prepareList()
+{
+    // Qt builds the list's popup on first use; asking for it in the
+    // constructor built one per box, which made windows with many boxes slow
+    // to open. The list can only be clicked once it is shown.
+    if (m_bListPrepared)
+        return;
+    m_bListPrepared = true;
+    view()->viewport()->installEventFilter(this);
+    view()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view(), &QWidget::customContextMenuRequested, this, &CComboBox::OnContextMenu);
+}
+
 void CComboBox::showPopup()
 {
+    prepareList();
     m_bPopupOpen = true;
     if (currentIndex() >= 0 && currentIndex() < count())
         emit highlighted(currentIndex());

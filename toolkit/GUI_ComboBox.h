@@ -51,5 +51,9 @@ private slots:
 private:
     // True when the key event must not be passed on.
     bool swallowsKey(const QKeyEvent* event) const;
+    // Hooks the open list's right click up, once, before the list first shows.
+    void prepareList();
+
+    bool m_bListPrepared = false;
 };
 } // namespace GUI

@@ -94,6 +94,9 @@ int main(int argc, char** argv)
         return handOverToRunningInstance(app, arguments);
 
     const QString applicationFolder = QCoreApplication::applicationDirPath();
+    // The OpenCL probe runs while the splash and the engine start; its answer
+    // is waited for where the calculation mode is decided.
+    COpenCLCheckRun openCLCheck(applicationFolder + "/OpenCLCheck");
     QDir::setCurrent(applicationFolder);
     const QString page = linkPageToOpen(applicationFolder);
     if (!page.isEmpty())
@@ -117,14 +120,15 @@ int main(int argc, char** argv)
 
     initialiseEngine();
     startInCpuMode();
-    const int probeExitCode = runOpenCLCheck(applicationFolder + "/OpenCLCheck", openCLCheckTimeoutMs());
+    // Writes nothing to the log, so it goes where the probe may still be running.
+    registerProjectFileType();
+    const int probeExitCode = openCLCheck.exitCode(openCLCheckTimeoutMs());
     const int openCLErrorFlag = setUpOpenCL(probeExitCode);
     installFreeImageMessageHandler();
     prepareKernelSpeeds(openCLErrorFlag);
 
     const QString commandLine = Program::CommandLineText(arguments);
     std::cout << "Argc: " << argc << " Argv: " << commandLine.toStdString() << std::endl;
-    registerProjectFileType();
 
     auto window = std::make_unique<HDRMainWindow>(openCLErrorFlag, commandLine, operatingSystem);
     QObject::connect(&app, &HDRApplication::messageAvailable, window.get(), &HDRMainWindow::receiveMessage);

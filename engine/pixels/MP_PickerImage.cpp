@@ -115,11 +115,21 @@ void drawCurveLuminance(const Picture& p, const float* table)
     float wr, wg, wb;
     MP_UI_GetLuminanceWeights(&wr, &wg, &wb);
     const int64_t r14 = int64_t(wr * 16384.0f), g14 = int64_t(wg * 16384.0f), b14 = int64_t(wb * 16384.0f);
+    // Most of a picture is runs of one colour (the plain background), so a
+    // pixel equal to the one before it takes that one's result.
+    uint16_t last[3] = {0, 0, 0};
+    uint16_t lastResult = 0;
+    bool known = false;
     for (size_t i = 0; i < p.count(); ++i) {
         uint16_t* c = p.pixels + i * 3;
-        const int64_t l = std::clamp<int64_t>((r14 * c[0] + g14 * c[1] + b14 * c[2]) >> 14, 0, 65535);
-        const float n = (table[l >> 8] * 0.9f + float(l) / 65535.0f * 0.1f) * 32767.0f;
-        c[0] = c[1] = c[2] = uint16_t(n);
+        if (!known || c[0] != last[0] || c[1] != last[1] || c[2] != last[2]) {
+            std::memcpy(last, c, sizeof last);
+            const int64_t l = std::clamp<int64_t>((r14 * c[0] + g14 * c[1] + b14 * c[2]) >> 14, 0, 65535);
+            const float n = (table[l >> 8] * 0.9f + float(l) / 65535.0f * 0.1f) * 32767.0f;
+            lastResult = uint16_t(n);
+            known = true;
+        }
+        c[0] = c[1] = c[2] = lastResult;
     }
 }
 
@@ -212,13 +222,15 @@ int MP_DrawPickerImage(int w, int h, const uint16_t* image, int W, int H, uint32
         return MP_ZEROPOINTER;
     const Picture p{pixels, W, H, int(std::min(MP_UI_GetHandleSize(), 1024u))};
 
-    std::memset(pixels, 0, p.count() * 3 * sizeof(uint16_t));
+    // The picture starts as the background colour, or black without one.
     if (fillBackground) {
         const uint16_t background[3] = {uint16_t(std::clamp(backgroundRed, 0, 65535)),
                                         uint16_t(std::clamp(backgroundGreen, 0, 65535)),
                                         uint16_t(std::clamp(backgroundBlue, 0, 65535))};
         for (size_t i = 0; i < p.count(); ++i)
             std::memcpy(pixels + i * 3, background, sizeof background);
+    } else {
+        std::memset(pixels, 0, p.count() * 3 * sizeof(uint16_t));
     }
     if (drawImage && image && w > 0 && h > 0)
         p.scaleOver(image, w, h);

@@ -3,7 +3,9 @@
 #include "ProgramRunner.h"
 #include "app/StartupSteps.h"
 #include "tests/common/FactoryPresetFolder.h"
+#include "tests/common/QtTestApp.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,18 @@ class ProgramWithoutOpenCL : public testing::TestWithParam<SProbeCase>
 {
 };
 
+// Starts the program of the folder and checks that its start-up log shows the
+// probe's answer and the CPU mode that follows.
+void ExpectCpuModeAfterTheProbeAnswered(ProgramRunner& runner, const ProbeFolder& folder, const char* exitLine)
+{
+    QProcess& program = runner.Start({}, folder.Program());
+    QByteArray output;
+    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", 90000)) << output.data();
+    const QString log = runner.ReadUserFile("startup.log");
+    EXPECT_TRUE(log.contains(exitLine)) << log.toStdString();
+    EXPECT_TRUE(log.contains("\nsiErrorFlag: -1\nOpenCL init failed\ncall MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n"));
+}
+
 const QByteArray kernelIniText = "[General]\nforceCPU_MP_loaded=5\nforceCPU_MP_calcPixelSharpen=1\n";
 } // namespace
 
@@ -97,6 +111,22 @@ TEST(ProgramWithoutOpenCL, WritesNoKernelTableWhenThereIsNone)
     EXPECT_FALSE(QFile::exists(runner.UserFolder() + "kernel.ini"));
 }
 
+// The probe runs while the start-up goes on: this one answers only once the
+// program has registered its project type, which the start-up does before it
+// waits for the probe's answer.
+TEST(ProgramWithoutOpenCL, TheProbeRunsWhileTheProjectTypeIsRegistered)
+{
+    ProbeFolder folder("for i in $(seq 100); do\n"
+                       "  [ -f \"$XDG_DATA_HOME/applications/ZavaveRudiz.desktop\" ] && exit 3\n"
+                       "  sleep 0.05\n"
+                       "done\n"
+                       "exit 9");
+    ProgramRunner runner;
+    runner.SetEnvironment("ZR_TEST_PROBE_TIMEOUT_MS", "3000");
+    ExpectCpuModeAfterTheProbeAnswered(runner, folder, "OpenCLCheck.exe = 3\n");
+    EXPECT_TRUE(QFile::exists(runner.DataHome() + "/applications/ZavaveRudiz.desktop"));
+}
+
 TEST(ProgramWithoutOpenCL, TheRealProbeWithoutAGpuDeviceLeavesTheProgramInCpuMode)
 {
     if (runOpenCLCheck(ZR_OPENCLCHECK, OpenCLCheckTimeoutMs) == 0)
@@ -104,12 +134,7 @@ TEST(ProgramWithoutOpenCL, TheRealProbeWithoutAGpuDeviceLeavesTheProgramInCpuMod
     ProbeFolder folder(QByteArray{});
     ASSERT_TRUE(QFile::copy(ZR_OPENCLCHECK, folder.Path() + "/OpenCLCheck"));
     ProgramRunner runner;
-    QProcess& program = runner.Start({}, folder.Program());
-    QByteArray output;
-    ASSERT_TRUE(ProgramRunner::WaitForOutput(program, output, "Startup-Time:", 90000)) << output.data();
-    const QString log = runner.ReadUserFile("startup.log");
-    EXPECT_TRUE(log.contains("OpenCLCheck.exe = 3\n")) << log.toStdString();
-    EXPECT_TRUE(log.contains("\nsiErrorFlag: -1\nOpenCL init failed\ncall MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)\n"));
+    ExpectCpuModeAfterTheProbeAnswered(runner, folder, "OpenCLCheck.exe = 3\n");
 }
 
 namespace {
@@ -125,29 +150,75 @@ void PrintTo(const SProbeRun& c, std::ostream* os)
     *os << c.name;
 }
 
-class OpenCLProbe : public testing::TestWithParam<SProbeRun>
+// A probe script of the case in a folder of its own (none for "Missing").
+class ProbeRunTest : public testing::TestWithParam<SProbeRun>
+{
+protected:
+    QString WriteProbe()
+    {
+        const QString probe = m_dir.path() + "/OpenCLCheck";
+        if (!GetParam().script.isEmpty())
+            ProbeFolder::WriteScript(probe, GetParam().script);
+        return probe;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+std::string ProbeRunName(const testing::TestParamInfo<SProbeRun>& info)
+{
+    return info.param.name;
+}
+
+class OpenCLProbe : public ProbeRunTest
 {
 };
+
+const SProbeRun kProbeRuns[] = {{"Succeeds", "exit 0", 0},
+                                {"Fails", "exit 4", 4},
+                                {"Missing", QByteArray(), -2},
+                                {"Crashes", "kill -SEGV $$", -1},
+                                {"Hangs", "exec sleep 60", -1}};
 } // namespace
 
 TEST_P(OpenCLProbe, AnswersWithItsExitCodeOrAFailure)
 {
-    QTemporaryDir dir;
-    const QString probe = dir.path() + "/OpenCLCheck";
-    if (!GetParam().script.isEmpty())
-        ProbeFolder::WriteScript(probe, GetParam().script);
+    const QString probe = WriteProbe();
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(runOpenCLCheck(probe, 500), GetParam().expected);
     EXPECT_LT(clock.elapsed(), 5000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Probes, OpenCLProbe,
-                         testing::Values(SProbeRun{"Succeeds", "exit 0", 0}, SProbeRun{"Fails", "exit 4", 4},
-                                         SProbeRun{"Missing", QByteArray(), -2},
-                                         SProbeRun{"Crashes", "kill -SEGV $$", -1},
-                                         SProbeRun{"Hangs", "exec sleep 60", -1}),
-                         [](const testing::TestParamInfo<SProbeRun>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Probes, OpenCLProbe, testing::ValuesIn(kProbeRuns), ProbeRunName);
+
+namespace {
+class OpenCLProbeCollectedLater : public ProbeRunTest
+{
+};
+} // namespace
+
+// The start-up starts the probe early and asks for its answer later, after
+// the splash has processed events: by then the probe may have ended.
+TEST_P(OpenCLProbeCollectedLater, GivesTheSameAnswerAsAProbeWaitedForAtOnce)
+{
+    const QString probe = WriteProbe();
+    EnsureQtApp();
+    COpenCLCheckRun run(probe);
+    QElapsedTimer meanwhile;
+    meanwhile.start();
+    while (meanwhile.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QElapsedTimer answer;
+    answer.start();
+    EXPECT_EQ(run.exitCode(500), GetParam().expected);
+    // The time limit counts from the start: a hanging probe is given the
+    // rest of its 500 ms, not another 500 ms.
+    EXPECT_LT(answer.elapsed(), 450);
+}
+
+INSTANTIATE_TEST_SUITE_P(Probes, OpenCLProbeCollectedLater, testing::ValuesIn(kProbeRuns), ProbeRunName);
 
 TEST(OpenCLProbe, TheRealProbeAnswersWithinTheLimit)
 {

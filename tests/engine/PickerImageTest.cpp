@@ -5,10 +5,14 @@
 #include "engine/pixels/MP_PickerImage.h"
 #include "engine/pixels/MP_ViewRender.h"
 #include "engine/steps/MP_LUT.h"
+#include "engine/steps/MP_Spline.h"
 #include "PixelTestFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -166,6 +170,82 @@ TEST_F(PickerImage, CurvePictureShowsTheCurveOnTheLuminance)
     MP_SharedLUT[7] = 123.0f;
     draw(Curve, diagonalCurve());
     EXPECT_EQ(MP_SharedLUT[7], 123.0f);
+}
+
+// Over an image of runs of one colour and single pixels, each pixel of the
+// curve picture shows the luminance formula of its own colour: a pixel takes
+// the result of the one before it only where both are equal.
+TEST_F(PickerImage, CurveLuminanceFollowsEveryPixelOfAnImage)
+{
+    constexpr int S = 64;
+    // Neighbouring entries mostly differ in one channel, twice in blue, the
+    // channel that weighs least; all eight differ in luminance.
+    const uint16_t palette[][3] = {{0, 0, 0},
+                                   {0x8000, 0, 0},
+                                   {0x8000, 0x8000, 0},
+                                   {0x8000, 0x8000, 0x8000},
+                                   {0xFFFF, 0x8000, 0x8000},
+                                   {0xFFFF, 0xFFFF, 0x8000},
+                                   {0xFFFF, 0xFFFF, 0xFFFF},
+                                   {0x4000, 0x4000, 0x4000}};
+    constexpr size_t kColours = std::size(palette);
+    std::vector<uint16_t> image(size_t(S) * S * 3);
+    uint32_t seed = 12345;
+    size_t colour = 0;
+    for (size_t i = 0; i < size_t(S) * S; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        // Half the pixels repeat the one before, the others take a neighbour's
+        // colour in the palette, so single-channel changes follow each other.
+        if ((seed >> 16) & 1)
+            colour = (colour + 1 + ((seed >> 20) & 1) * (kColours - 2)) % kColours;
+        std::memcpy(&image[i * 3], palette[colour], 3 * sizeof(uint16_t));
+    }
+    std::vector<float> points = diagonalCurve();
+    points.resize(256, 0.0f);
+    out.assign(size_t(S) * S, 0);
+    W = S;
+    // Without a type the picture is the image itself, pixel for pixel.
+    ASSERT_EQ(MP_DrawPickerImage(S, S, image.data(), S, S, out.data(), points.data(), BG, BG, BG, 0, 1, 0, 0, 0, 0,
+                                 0, 0, 0, 0),
+              0);
+    for (int y = 0; y < S; ++y)
+        for (int x = 0; x < S; ++x) {
+            const uint16_t* c = &image[(size_t(y) * S + size_t(x)) * 3];
+            ASSERT_EQ(at(x, y), MP_DisplayPixel(c[0], c[1], c[2])) << x << "," << y;
+        }
+
+    ASSERT_EQ(MP_DrawPickerImage(S, S, image.data(), S, S, out.data(), points.data(), BG, BG, BG, 0, 1, 0, 0, 0, 1,
+                                 0, 0, 0, 0),
+              0);
+    float table[256];
+    for (int i = 0; i < 256; ++i)
+        table[i] = MP_cubicSpline(float(i) / 255.0f, points[0], points[2], points[4], points[6], points[8], points[10],
+                                  points[1], points[3], points[5], points[7], points[9], points[11], 1);
+    float wr, wg, wb;
+    MP_UI_GetLuminanceWeights(&wr, &wg, &wb);
+    const int64_t r14 = int64_t(wr * 16384.0f), g14 = int64_t(wg * 16384.0f), b14 = int64_t(wb * 16384.0f);
+    std::set<uint32_t> shades;
+    int compared = 0;
+    // Away from the dotted 5 x 5 grid, the strip of the bottom rows and the
+    // curve with its handles along the diagonal.
+    std::set<int> gridColumns, gridRows;
+    for (int i = 0; i <= 5; ++i) {
+        gridColumns.insert(int(float(i) * float(S - 1) / 5.0f));
+        gridRows.insert(int(float(S - 1) - float(i) * float(S - 1) / 5.0f));
+    }
+    for (int y = 0; y < S - 12; ++y)
+        for (int x = 0; x < S; ++x) {
+            if (gridColumns.count(x) || gridRows.count(y) || std::abs(x + y - S) <= 12)
+                continue;
+            const uint16_t* c = &image[(size_t(y) * S + size_t(x)) * 3];
+            const int64_t l = std::clamp<int64_t>((r14 * c[0] + g14 * c[1] + b14 * c[2]) >> 14, 0, 65535);
+            const uint16_t n = uint16_t((table[l >> 8] * 0.9f + float(l) / 65535.0f * 0.1f) * 32767.0f);
+            ASSERT_EQ(at(x, y), MP_DisplayPixel(n, n, n)) << x << "," << y;
+            shades.insert(at(x, y));
+            ++compared;
+        }
+    EXPECT_GT(compared, S * S / 3);
+    EXPECT_EQ(shades.size(), kColours); // every colour of the palette shows apart
 }
 
 TEST_F(PickerImage, ColourTypeFillsTheCornerDiamonds)

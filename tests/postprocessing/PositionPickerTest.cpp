@@ -1,14 +1,20 @@
 #include "PPPickerFixture.h"
 
 #include "engine/core/MP_State.h"
+#include "engine/pixels/MP_PickerImage.h"
 #include "engine/steps/MP_ColorWheel.h"
 #include "model/series/CExposureSeries.h"
 #include "toolkit/GUI_SpinBox.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QImage>
+#include <QPixmap>
 #include <QStackedWidget>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 // A series of the given full size and no pixels: what the picker reads of it.
@@ -299,4 +305,62 @@ TEST_F(PPPickerTest, ControlsAndSizesFollowTheTypeAndTheScreenClass)
     EXPECT_EQ(spline->pipetteButton(), nullptr);
     EXPECT_EQ(spline->splineButton(HDRPositionPicker::eSave)->size(), QSize(30, 24));
     EXPECT_EQ(MakePicker(HDRPositionPicker::eSpline, 7)->presetCombo(), nullptr);
+}
+
+// The picture shows the engine's drawing of the picker's values pixel for
+// pixel, for every kind of picker.
+TEST_F(PPPickerTest, PictureIsTheDrawingOfTheValues)
+{
+    struct SPictureCase
+    {
+        int type;
+        int presetKind;
+        int style;
+        int curveColor;
+    };
+    const SPictureCase cases[] = {{HDRPositionPicker::ePosition, 0, 1, 0}, {HDRPositionPicker::eLine, 0, 0, 0},
+                                  {HDRPositionPicker::eSpline, 0, 0, 0},   {HDRPositionPicker::eSpline, 1, 0, 5},
+                                  {HDRPositionPicker::eColor, 0, 0, 0}};
+    for (const SPictureCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", kind " << c.presetKind);
+        HDRPositionPicker* picker = MakePicker(c.type, c.presetKind);
+        picker->setPositionStyle(c.style);
+        picker->setCurveColor(c.curveColor);
+        if (c.type == HDRPositionPicker::eSpline)
+            picker->setSplinePreset(c.presetKind, 4);
+        else if (c.type == HDRPositionPicker::eColor)
+            picker->setColor(200, 90, 40);
+        picker->setPoint(0.3f, 0.6f, 0);
+        picker->setPoint(0.7f, 0.2f, 1);
+        picker->updatePicture();
+
+        const int w = picker->picture()->width(), h = picker->picture()->height();
+        std::vector<uint32_t> drawn(size_t(w) * size_t(h));
+        const std::array<float, 256> values = Values(picker);
+        ASSERT_EQ(MP_DrawPickerImage(0, 0, nullptr, w, h, drawn.data(), values.data(), 0x2E00, 0x2E00, 0x2E00, 1, 0,
+                                     c.type == HDRPositionPicker::ePosition, c.type == HDRPositionPicker::eLine, 0,
+                                     c.type == HDRPositionPicker::eSpline, c.type == HDRPositionPicker::eColor,
+                                     c.style, c.curveColor, c.presetKind == 0 ? 1 : 0),
+                  0);
+        const QImage shown = picker->picture()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(shown.size(), QSize(w, h));
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                differing += shown.pixel(x, y) != drawn[size_t(y) * size_t(w) + size_t(x)];
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// Under a style sheet, as in the main window, the preset combo of a spline
+// picker builds its list when it first opens, not with the picker.
+TEST_F(PPPickerTest, PresetComboUnderAStyleSheetBuildsNoListWithThePicker)
+{
+    QWidget window;
+    window.setStyleSheet("QWidget { color: #202020; } QComboBox { padding: 1px; }");
+    auto* box = new QGroupBox(&window);
+    auto* picker = new HDRPositionPicker(HDRPositionPicker::eSpline, "Titel", box, 0);
+    ASSERT_NE(picker->presetCombo(), nullptr);
+    EXPECT_EQ(picker->presetCombo()->findChild<QAbstractItemView*>(), nullptr);
+    EXPECT_EQ(picker->presetCombo()->parentWidget(), picker->controls());
 }

@@ -33,6 +33,16 @@ void Fill(CComboBox& box, int count = 4)
         box.addItem(QString("Eintrag %1").arg(i));
 }
 
+// A right click on a point of the open list's viewport.
+void RightClick(QAbstractItemView* list, const QPoint& item)
+{
+    QTest::mousePress(list->viewport(), Qt::RightButton, Qt::NoModifier, item);
+    // The window system asks for the context menu with the right button.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, item, list->viewport()->mapToGlobal(item));
+    QApplication::sendEvent(list->viewport(), &request);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, Qt::NoModifier, item);
+}
+
 // Counts the keys that reach it.
 class KeyCounter : public QWidget
 {
@@ -91,11 +101,7 @@ TEST_F(ComboBox, RightReleaseInTheOpenListAsksForAContextMenu)
     const QPoint item = list->visualRect(list->model()->index(2, 0)).center();
 
     CoutCapture out;
-    QTest::mousePress(list->viewport(), Qt::RightButton, Qt::NoModifier, item);
-    // The window system asks for the context menu with the right button.
-    QContextMenuEvent request(QContextMenuEvent::Mouse, item, list->viewport()->mapToGlobal(item));
-    QApplication::sendEvent(list->viewport(), &request);
-    QTest::mouseRelease(list->viewport(), Qt::RightButton, Qt::NoModifier, item);
+    RightClick(list, item);
 
     ASSERT_EQ(menu.count(), 1);
     EXPECT_EQ(menu[0][0].toInt(), 2);
@@ -113,6 +119,44 @@ TEST_F(ComboBox, RightReleaseInTheOpenListAsksForAContextMenu)
     EXPECT_EQ(box.currentIndex(), 2);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_NE(out.Text().find("GUI::CComboBox::eventFilter() -> LeftButton.\n"), std::string::npos);
+}
+
+// The list is built when it first opens (boxes are many, lists opened few),
+// and its right click is hooked up then: also when a caller had the view built
+// before, and only once however often the list opens.
+TEST_F(ComboBox, RightReleaseAsksOnceWhenTheListWasBuiltEarlyOrOpenedBefore)
+{
+    struct SCase
+    {
+        bool viewAskedFirst;
+        int opens;
+    };
+    for (const SCase c : {SCase{false, 1}, SCase{false, 3}, SCase{true, 1}, SCase{true, 2}}) {
+        SCOPED_TRACE(testing::Message() << "view asked first " << c.viewAskedFirst << ", opens " << c.opens);
+        CComboBox box;
+        Fill(box);
+        box.setCurrentIndex(0);
+        if (c.viewAskedFirst)
+            ASSERT_NE(box.view(), nullptr);
+        else
+            EXPECT_EQ(box.findChild<QAbstractItemView*>(), nullptr);
+        ShowAndActivate(&box);
+        QSignalSpy menu(&box, &CComboBox::SigContextMenu);
+        for (int i = 1; i < c.opens; ++i) {
+            box.showPopup();
+            box.hidePopup();
+        }
+        box.showPopup();
+        QAbstractItemView* list = box.view();
+        ASSERT_TRUE(list->isVisible());
+        const QPoint item = list->visualRect(list->model()->index(1, 0)).center();
+        RightClick(list, item);
+        ASSERT_EQ(menu.count(), 1);
+        EXPECT_EQ(menu[0][0].toInt(), 1);
+        EXPECT_EQ(box.currentIndex(), 0);
+        EXPECT_TRUE(list->isVisible());
+        box.hidePopup();
+    }
 }
 
 TEST_F(ComboBox, MarkSelectionColoursOnlyTheCurrentItem)
