@@ -128,19 +128,24 @@ bool CBin::Run(const QStringList& arguments, bool wait, bool parseFrames, int li
     return true;
 }
 
-bool CBin::RunToFile(const QStringList& arguments, const QString& path)
+bool CBin::RunToFile(const QStringList& arguments, const QString& path, QByteArray* output)
 {
     if (!Prepare(false) || path.isEmpty() || !Start(arguments))
         return false;
     if (!WaitForFinished(ProbeTimeLimit()) || !m_bSuccess)
         return false;
-    const QByteArray output = m_pProcess->readAll();
-    if (output.isEmpty())
+    const QByteArray written = m_pProcess->readAll();
+    if (written.isEmpty() || !WriteReport(written, path))
         return false;
+    if (output)
+        *output = written;
+    return true;
+}
+
+bool CBin::WriteReport(const QByteArray& output, const QString& path)
+{
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    if (file.write(output) != output.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(output) != output.size())
         return false;
     return file.commit();
 }

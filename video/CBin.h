@@ -4,8 +4,9 @@
 // standard input on the null device and its standard error merged into its
 // standard output, waits for it in steps of at most 100 ms (a step ends early
 // when the program does) while events are processed, reads ffmpeg's running
-// "frame=" counter and records whether the run ended with exit code 0. Waits may carry a time limit: probes and single-frame
-// extractions must not keep the user interface waiting for ever.
+// "frame=" counter and records whether the run ended with exit code 0. Waits
+// may carry a time limit: probes and single-frame extractions must not keep
+// the user interface waiting for ever.
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -38,8 +39,11 @@ public:
     bool Run(const QStringList& arguments, bool wait, bool parseFrames, int limitMs = 0);
     // Runs the program within the probe limit and stores its whole output in
     // the file, written completely or not at all; only an exit code of 0
-    // with output writes the file.
-    bool RunToFile(const QStringList& arguments, const QString& path);
+    // with output writes the file. output, when given, receives what was
+    // written.
+    bool RunToFile(const QStringList& arguments, const QString& path, QByteArray* output = nullptr);
+    // Writes a report file whole or not at all.
+    static bool WriteReport(const QByteArray& output, const QString& path);
     // The digits after the first "frame=" of the text with every blank
     // removed; -1 without such digits.
     static int ParseFrameNumber(const QString& text);

@@ -9,9 +9,7 @@
 #include "toolkit/Helper_Files.h"
 #include "toolkit/Helper_Numbers.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 
 #include <iostream>
@@ -52,15 +50,6 @@ int probeIntValue(const QString& text, int fallback)
     return ok ? static_cast<int>(real) : fallback;
 }
 
-// Writes a kept probe output as the report file, whole or not at all.
-bool writeKeptProbeOutput(const QByteArray& output, const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(output) != output.size())
-        return false;
-    return file.commit();
-}
-
 QString probeStreamSection(int index)
 {
     return QString("streams.stream.%1").arg(index);
@@ -75,14 +64,13 @@ int CMovieHandling::GetMetric(const QStringList& arguments, const QString& cache
         return eDONE;
     const QString program = m_pFFprobe->GetExePath();
     const std::optional<QByteArray> kept = ProbeOutputMemory::Find(program, arguments);
-    if (!kept || !writeKeptProbeOutput(*kept, cachePath)) {
-        if (!m_pFFprobe->RunToFile(arguments, cachePath)) {
+    if (!kept || !CBin::WriteReport(*kept, cachePath)) {
+        QByteArray output;
+        if (!m_pFFprobe->RunToFile(arguments, cachePath, &output)) {
             std::cout << "CMovieHandling::GetMetric() -> Unable to gain " << cachePath.toStdString() << std::endl;
             return eFAILED;
         }
-        QFile report(cachePath);
-        if (report.open(QIODevice::ReadOnly))
-            ProbeOutputMemory::Store(program, arguments, report.readAll());
+        ProbeOutputMemory::Store(program, arguments, output);
     }
     std::cout << "CMovieHandling::GetMetric() -> " << cachePath.toStdString() << " successfully gained." << std::endl;
     return eDONE;
