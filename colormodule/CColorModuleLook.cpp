@@ -1,15 +1,10 @@
 #include "CColorModuleLook.h"
 
-#include "engine/core/MP_State.h"
 #include "toolkit/GUI_Screen.h"
 
 namespace ColorModule {
 
-int LayerWidthClass()
-{
-    const int screen = MP_UI_GetScreenWidth();
-    return screen >= 3840 ? 150 : (screen >= 2560 ? 100 : 50);
-}
+int LayerWidthClass() { return GUI::PerScreenClass(50, 100, 150); }
 
 int S(int n) { return GUI::ScaleToScreen(n, 1.0f); }
 int LayerRowWidth() { return LayerWidthClass() - S(32) + 380; }

@@ -5,6 +5,7 @@
 #include "CMagnifier.h"
 
 #include "toolkit/Helper_Geometry.h"
+#include "toolkit/Helper_Numbers.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,8 +21,6 @@ namespace {
 constexpr float viewZoomStep = 1.1f;
 constexpr float viewZoomStepDown = 0.9090909f; // the float of 1 / 1.1
 constexpr float viewFuzzy = 1.1920929e-6f;
-
-float viewLogBase(float base, float x) { return base > 1.0f && x >= 1.0f ? std::log(x) / std::log(base) : 0.0f; }
 } // namespace
 
 CImage::CImage(CColorModule* dialog, QWidget* parent)
@@ -106,16 +105,16 @@ void CImage::SetZoom(const QPointF& centre, float zoom)
 float CImage::GetZoomFraction() const
 {
     const float maximum = MaxZoom();
-    const float L = maximum < 1.0f ? 0.0f : viewLogBase(viewZoomStep, maximum);
+    const float L = maximum < 1.0f ? 0.0f : Helper::LogBase(viewZoomStep, maximum);
     if (!(L > 0.0f))
         return 0.0f;
-    return std::clamp(viewLogBase(viewZoomStep, m_fZoom) / L, 0.0f, 1.0f);
+    return std::clamp(Helper::LogBase(viewZoomStep, m_fZoom) / L, 0.0f, 1.0f);
 }
 
 void CImage::SetZoomFraction(float fraction)
 {
     const float maximum = MaxZoom();
-    const float L = maximum < 1.0f ? 0.0f : viewLogBase(viewZoomStep, maximum);
+    const float L = maximum < 1.0f ? 0.0f : Helper::LogBase(viewZoomStep, maximum);
     SetZoom(m_ZoomCenter, std::pow(viewZoomStep, std::clamp(fraction * L, 0.0f, std::max(0.0f, L))));
     emit SigUpdate(0);
 }

@@ -18,8 +18,8 @@
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_DialogSeam.h"
+#include "toolkit/GUI_Questions.h"
 #include "toolkit/GUI_StyleTheme.h"
-#include "toolkit/HDRMessageBox.h"
 #include "toolkit/HDRProgressThread.h"
 #include "toolkit/HDRSlider.h"
 
@@ -153,12 +153,9 @@ QStringList ChooseStackFiles(HDRMainWindow& window, const SStackKindTexts& texts
 {
     const QString singleFolder = g_pHDROptionsWindow ? g_pHDROptionsWindow->singlePath() : QString();
     const QString seriesFolder = g_pHDROptionsWindow ? g_pHDROptionsWindow->seriesPath() : QString();
-    QString folder = HDRLastSettings::getLastSetting("lastDialogPath");
-    if (!singleFolder.isEmpty())
-        folder = singleFolder;
-    QStringList files =
-        GUI::ExecOpenFileDialogs(&window, StackText("HDRMainWindow", texts.caption), UsableDialogFolder(folder),
-                                 window.m_strImageFileFilter, nullptr, {});
+    QStringList files = GUI::ExecOpenFileDialogs(&window, StackText("HDRMainWindow", texts.caption),
+                                                 MainDialogStartFolder(singleFolder), window.m_strImageFileFilter,
+                                                 nullptr, {});
     if (files.isEmpty())
         return files;
     if (seriesFolder.isEmpty())
@@ -373,10 +370,7 @@ void SaveStackResult(HDRMainWindow& window, const SStackingRun& run, const SStac
     }
     QString selected = StackPreselectedFilter();
     const QString resultsFolder = g_pHDROptionsWindow ? g_pHDROptionsWindow->resultsPath() : QString();
-    QString folder = HDRLastSettings::getLastSetting("lastDialogPath");
-    if (!resultsFolder.isEmpty())
-        folder = resultsFolder;
-    folder = UsableDialogFolder(folder);
+    const QString folder = MainDialogStartFolder(resultsFolder);
     std::cout << folder.toLocal8Bit().constData() << std::endl;
     const QString name = StackDefaultName(run.firstPath, run.stacked, StackText("HDRMainWindow", texts.masterName));
     QString path =
@@ -467,9 +461,6 @@ void HDRMainWindow::stackImages()
     run.sum.reset();
     SetStackLuminanceWeights(run.savedWeights[0], run.savedWeights[1], run.savedWeights[2]);
     MP_UI_SetVerbose(run.savedVerbose);
-    HDRMessageBox done(this, QMessageBox::Information, tr("Stacking abgeschlossen"),
-                       tr("Der Stacking Vorgang ist abgeschlossen."), QString(), tr("Ok"));
-    done.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? "QPushButton{min-width:50px; min-height: 20px}"
-                                                     : "QPushButton{min-width:80px; min-height: 30px}");
-    GUI::ExecMessageBox(done);
+    GUI::Information(this, tr("Stacking abgeschlossen"), tr("Der Stacking Vorgang ist abgeschlossen."), tr("Ok"), true,
+                     false);
 }

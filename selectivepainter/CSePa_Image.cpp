@@ -9,6 +9,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "toolkit/GUI_Cursors.h"
 #include "toolkit/Helper_Geometry.h"
+#include "toolkit/Helper_Numbers.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -20,12 +21,6 @@
 
 namespace {
 constexpr float kSePaZoomEpsilon = 1.1920929e-6f;
-
-// log base 1.1, 0 below 1.
-float sePaLog11(float v)
-{
-    return v < 1.0f ? 0.0f : std::log(v) / std::log(1.1f);
-}
 
 bool sePaIsStrokeMode(int mode)
 {
@@ -77,15 +72,15 @@ float CSePa_Image::ZoomForPixelSize(float n) const
 
 float CSePa_Image::ZoomSliderPosition() const
 {
-    const float m = sePaLog11(MaxZoom());
+    const float m = Helper::LogBase(1.1f, MaxZoom());
     if (m <= 0.0f)
         return 0.0f;
-    return std::clamp(sePaLog11(m_fZoom) / m, 0.0f, 1.0f);
+    return std::clamp(Helper::LogBase(1.1f, m_fZoom) / m, 0.0f, 1.0f);
 }
 
 void CSePa_Image::SetZoomBySlider(float position)
 {
-    const float m = sePaLog11(MaxZoom());
+    const float m = Helper::LogBase(1.1f, MaxZoom());
     SetZoom(m_ZoomCentre, std::pow(1.1f, std::clamp(position * m, 0.0f, std::max(m, 0.0f))));
 }
 

@@ -193,12 +193,6 @@ int CSePa_MaskControls::catalogueType() const
     return t >= 0 && t < SePa_MASKTYPES ? SePa_MaskTypeOfSelectorPosition[t] : -1;
 }
 
-CSePa_MaskDescription CSePa_MaskControls::describe(int type, int slot) const
-{
-    const int id = CSePa_MaskDescription::sSubTypeId(type, slot);
-    return CSePa_MaskDescription::sIsEnabled(type, id) ? CSePa_MaskDescription(type, id) : CSePa_MaskDescription();
-}
-
 int CSePa_MaskControls::MapToSubTypeIdx(int type, int row) const
 {
     if (type < 0 || type >= SePa_MASKTYPES)
@@ -248,7 +242,7 @@ void CSePa_MaskControls::OnSubTypeSelected(int iCBIdx)
     if (T < 0 || iCBIdx < 0 || iCBIdx >= m_pSubTypeBox->count())
         return;
     const int p = m_pSubTypeBox->itemData(iCBIdx).toInt();
-    const CSePa_MaskDescription d = describe(T, p);
+    const CSePa_MaskDescription d = CSePa_MaskDescription::sFromSlot(T, p);
     std::cout << "OCSePa_MaskControls::OnSubTypeSelected() -> Type: " << d.Type()
               << "   Index: " << uint32_t(d.SubTypeIndex()) << std::endl;
     emit SigSelected(d);
@@ -386,7 +380,7 @@ void CSePa_MaskControls::UpdateSubTypeItems()
         return;
     CSePa_MaskContainer* masks = m_pDialog->MaskContainer();
     for (int r = 0; r < m_pSubTypeBox->count(); ++r) {
-        const CSePa_MaskDescription d = describe(T, m_pSubTypeBox->itemData(r).toInt());
+        const CSePa_MaskDescription d = CSePa_MaskDescription::sFromSlot(T, m_pSubTypeBox->itemData(r).toInt());
         const CSePa_MaskState* state = masks->GetMask(d).m_pState;
         const bool selectable = (state && state->m_bOwnsSettings) || masks->GetSettingsState(d).m_bActive;
         m_pSubTypeBox->SetItemSelectable(r, selectable);
@@ -527,7 +521,7 @@ void CSePa_MaskControls::Update(quint32 flags)
     CSePa_MaskContainer* masks = m_pDialog->MaskContainer();
     if (T >= 0) {
         for (int r = 0; r < m_pSubTypeBox->count(); ++r) {
-            const CSePa_MaskDescription d = describe(T, m_pSubTypeBox->itemData(r).toInt());
+            const CSePa_MaskDescription d = CSePa_MaskDescription::sFromSlot(T, m_pSubTypeBox->itemData(r).toInt());
             if (!d.IsValid())
                 continue;
             const CSePa_MaskState* state = masks->GetMask(d).m_pState;

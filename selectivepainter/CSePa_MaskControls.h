@@ -132,7 +132,6 @@ private:
     };
     // The catalogue type of the current type index.
     int catalogueType() const;
-    CSePa_MaskDescription describe(int type, int slot) const;
     // R(f): the whole-image recalculation, then the report.
     void recalcAndReport(quint32 flags);
     // A parameter slider's fraction into the selected record; a parameter

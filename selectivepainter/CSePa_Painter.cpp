@@ -195,11 +195,7 @@ void CSePa_Painter::PrepareData(bool internalUse)
         m_Job.maskHeight = uint32_t(masks->GetMaskSize().height());
     }
     auto describe = [](int type, int slot) {
-        if (slot < 0)
-            return CSePa_MaskDescription();
-        const int id = CSePa_MaskDescription::sSubTypeId(type, slot);
-        return CSePa_MaskDescription::sIsEnabled(type, id) ? CSePa_MaskDescription(type, id)
-                                                           : CSePa_MaskDescription();
+        return slot < 0 ? CSePa_MaskDescription() : CSePa_MaskDescription::sFromSlot(type, slot);
     };
     auto unit = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); };
     using P = SSePa_MaskParam;

@@ -29,7 +29,6 @@ struct CMLayerJob
     float q; // value contrast factor
 };
 
-inline float cmClampUnit(float x) { return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x); }
 
 void cmLayerRow(const CMLayerJob& j, int y)
 {
@@ -56,12 +55,12 @@ void cmLayerRow(const CMLayerJob& j, int y)
         h -= std::floor(h);
         if (!(h >= 0.0f && h < 1.0f)) // exactly 1, or a shift that is no number
             h = 0.0f;
-        const float s2 = cmClampUnit((s + j.satShift - 0.5f) * j.k + 0.5f);
-        const float v2 = cmClampUnit(v + j.valShift);
+        const float s2 = MP_clampf((s + j.satShift - 0.5f) * j.k + 0.5f, 0.0f, 1.0f);
+        const float v2 = MP_clampf(v + j.valShift, 0.0f, 1.0f);
         float c[3];
         MP_HSVtoRGBInRange(h, s2, v2, &c[0], &c[1], &c[2]);
         for (int i = 0; i < 3; ++i) {
-            const float mixed = cmClampUnit(((c[i] - 0.5f) * j.q + 0.5f) * t + (1.0f - t) * x0[i]);
+            const float mixed = MP_clampf(((c[i] - 0.5f) * j.q + 0.5f) * t + (1.0f - t) * x0[i], 0.0f, 1.0f);
             // A value that is no number passes the sample through.
             out[i] = mixed == mixed ? uint16_t(mixed * 65535.0f) : in[i];
         }

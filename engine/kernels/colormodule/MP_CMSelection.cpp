@@ -23,15 +23,19 @@ struct CMValueTableJob
     float threshold = 0.0f;
 };
 
+// The weight of a value v below the threshold: 1 - c^4, c the distance
+// below the threshold relative to it; 1 at and above the threshold.
+inline float cmValueWeight(float threshold, float v)
+{
+    const float c = threshold > v ? (threshold - v) / std::fmax(0.001f, threshold) : 0.0f;
+    return 1.0f - c * c * c * c;
+}
+
 void cmValueTableBand(TaskFuncParams t)
 {
     const float threshold = static_cast<const CMValueTableJob*>(t.context)->threshold;
-    const float scale = std::fmax(0.001f, threshold);
-    for (int i = t.ystart; i < t.yend; ++i) {
-        const float x = float(i) / 65535.0f;
-        const float c = threshold > x ? (threshold - x) / scale : 0.0f;
-        MP_SharedLUT[i] = 1.0f - c * c * c * c;
-    }
+    for (int i = t.ystart; i < t.yend; ++i)
+        MP_SharedLUT[i] = cmValueWeight(threshold, float(i) / 65535.0f);
 }
 
 // A window prepared for the cube walk: rotated so that it never wraps.
@@ -207,9 +211,7 @@ float MP_CM_GetColorWeight(float r, float g, float b, float hueMin, float hueMax
         else
             w = 0.0f;
     }
-    if (w > 0.0f && threshold > v) {
-        const float c = (threshold - v) / std::fmax(0.001f, threshold);
-        w *= 1.0f - c * c * c * c;
-    }
+    if (w > 0.0f && threshold > v)
+        w *= cmValueWeight(threshold, v);
     return inverted ? 1.0f - w : w;
 }

@@ -89,8 +89,8 @@ void MP_CalcSPEffects_Redeyes(const SSePa_EffectJob* job, int n, int X0, int Y0,
         const int w = MP_SPWeight(m, e);
         if (w <= 0)
             return;
-        const float r = float(c[0]) * MP_SP_INV65535;
-        const float h = float(c[1]) * MP_SP_INV65535 + float(c[2]) * MP_SP_INV65535;
+        const float r = float(c[0]) * MP_INV65535;
+        const float h = float(c[1]) * MP_INV65535 + float(c[2]) * MP_INV65535;
         const float d = 0.5f * h > 0.0f ? 0.5f * h : 0.001f;
         const float ratio = r / d;
         float red = r;

@@ -43,7 +43,7 @@ void spCommonScale(uint16_t* c, const float* ch, float mu, float f, int variant)
 void spRaisedChannels(const uint16_t* c, float* ch)
 {
     for (int k = 0; k < 3; ++k)
-        ch[k] = std::max(float(c[k]) * MP_SP_INV65535, MP_SP_INV65535);
+        ch[k] = std::max(float(c[k]) * MP_INV65535, MP_INV65535);
 }
 
 // Pulls the brightness toward the blurred neighbourhood's in two steps.
@@ -60,7 +60,7 @@ void spBeautyRun(const SSePa_EffectJob* job, int n, const MP_SPRect& r, const in
         const float mu = (ch[0] + ch[1] + ch[2]) * 0.333333f;
         const float omega = 1.0f - 2.0f * std::fabs(0.5f - mu);
         const float t = MP_SPFraction(m, e);
-        const float lambda = 1.0f / (float(*L.at(x, y)) * MP_SP_INV65535 + 0.001f);
+        const float lambda = 1.0f / (float(*L.at(x, y)) * MP_INV65535 + 0.001f);
         const float v = 1.0f + t - lambda * mu * t;
         const float f = (1.0f - omega) + (1.0f + t - v * mu * lambda * t) * v * omega;
         spCommonScale(c, ch, mu, f, variant);
@@ -93,11 +93,11 @@ void MP_CalcSPEffects_Sharpen(const SSePa_EffectJob* job, int n, int X0, int Y0,
             return;
         const float s = MP_SPFraction(m, e);
         const float K = std::min(float(hi - lo) * 0.00045777066f, 1.5f);
-        const float q = float(t - (lo >> 1)) / ((float(t) * MP_SP_INV65535) * float((hi >> 1) - (lo >> 1) + 32768));
+        const float q = float(t - (lo >> 1)) / ((float(t) * MP_INV65535) * float((hi >> 1) - (lo >> 1) + 32768));
         float f = q * K + (1.0f - K);
         f = f * s + (1.0f - s);
         for (int k = 0; k < 3; ++k) {
-            const float old = float(c[k]) * MP_SP_INV65535;
+            const float old = float(c[k]) * MP_INV65535;
             const float c1 = old * f;
             float v = std::clamp(c1 + 0.5f * (c1 - old), 0.0f, 1.0f);
             if (variant)
@@ -119,7 +119,7 @@ void MP_CalcSPEffects_Details(const SSePa_EffectJob* job, int n, int X0, int Y0,
         spRaisedChannels(c, ch);
         const float mu = (ch[0] + ch[1] + ch[2]) * 0.33333f;
         const float t = MP_SPFraction(m, e);
-        const float lambda = 1.0f / (float(*L.at(x, y)) * MP_SP_INV65535 + 0.001f);
+        const float lambda = 1.0f / (float(*L.at(x, y)) * MP_INV65535 + 0.001f);
         // Two steps pushing the brightness away from the neighbourhood's.
         const float u1 = 1.0f - t + lambda * mu * t;
         const float u = u1 * (1.0f - t + u1 * mu * lambda * t);

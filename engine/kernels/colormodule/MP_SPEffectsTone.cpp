@@ -2,6 +2,7 @@
 #include "MP_SPEffects.h"
 #include "MP_SPPixel.h"
 
+#include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Tables.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ void spExposure(const SSePa_EffectJob* job, int n, const MP_SPRect& r, const int
         const float s = MP_SPFraction(m, e);
         float old[3];
         for (int k = 0; k < 3; ++k)
-            old[k] = float(c[k]) * MP_SP_INV65535;
+            old[k] = float(c[k]) * MP_INV65535;
         const float g = variant ? weight((old[0] + old[1] + old[2]) * 0.333333f) : 1.0f;
         for (int k = 0; k < 3; ++k) {
             const float standard = s * curve(old[k]) + (1.0f - s) * old[k];
@@ -32,17 +33,12 @@ void spExposure(const SSePa_EffectJob* job, int n, const MP_SPRect& r, const int
 // (max - min) / (max + 1e-20) of the pixel's fractions.
 float spSaturation(const uint16_t* c)
 {
-    const float r = float(c[0]) * MP_SP_INV65535;
-    const float g = float(c[1]) * MP_SP_INV65535;
-    const float b = float(c[2]) * MP_SP_INV65535;
+    const float r = float(c[0]) * MP_INV65535;
+    const float g = float(c[1]) * MP_INV65535;
+    const float b = float(c[2]) * MP_INV65535;
     const float hi = std::max({r, g, b});
     const float lo = std::min({r, g, b});
     return (hi - lo) / (hi + 1e-20f);
-}
-
-int spClamp16(int v)
-{
-    return std::clamp(v, 0, 65535);
 }
 
 // Contrast around 32767 with the factor k = 16384 + sign x w.
@@ -57,7 +53,7 @@ void spContrast(const SSePa_EffectJob* job, int n, const MP_SPRect& r, const int
         // Pixels far from mid-grey change less in the variant.
         const int far = std::abs(32767 - ((int(c[2]) + 2 * int(c[1]) + int(c[0])) >> 2));
         for (int i = 0; i < 3; ++i) {
-            const int standard = spClamp16((((int(c[i]) - 32767) * k) >> 14) + 32767);
+            const int standard = MP_clamp((((int(c[i]) - 32767) * k) >> 14) + 32767, 0, 65535);
             c[i] = uint16_t(variant ? (int64_t(32767 - far) * standard + int64_t(far) * c[i]) >> 15 : standard);
         }
     });
@@ -101,7 +97,7 @@ void MP_CalcSPEffects_ColorIntensity(const SSePa_EffectJob* job, int n, int X0, 
         const int keep = variant ? 255 - MP_SPTrunc(spSaturation(c) * 255.0f) : 0;
         for (int k = 0; k < 3; ++k) {
             const int step = (w * (int(c[k]) - grey)) >> 14;
-            c[k] = uint16_t(spClamp16(int(c[k]) + (variant ? (step * keep * 2) >> 8 : 2 * step)));
+            c[k] = uint16_t(MP_clamp(int(c[k]) + (variant ? (step * keep * 2) >> 8 : 2 * step), 0, 65535));
         }
     });
 }

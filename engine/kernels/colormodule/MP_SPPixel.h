@@ -2,15 +2,15 @@
 // Per-pixel helpers of the selective painter's float effects: channels as
 // fractions with the constant 1/65535, and the truncating store.
 
+#include "engine/core/MP_Types.h"
+
 #include <algorithm>
 #include <cstdint>
-
-constexpr float MP_SP_INV65535 = 1.0f / 65535.0f; // 1.5259022e-05
 
 // The mask-and-strength fraction s = float((m x e) >> 14) x (1/65535).
 inline float MP_SPFraction(uint32_t m, int e)
 {
-    return float((uint64_t(m) * uint64_t(e)) >> 14) * MP_SP_INV65535;
+    return float((uint64_t(m) * uint64_t(e)) >> 14) * MP_INV65535;
 }
 
 // The 14-bit weight w = (m x e) >> 16.

@@ -66,7 +66,7 @@ void spTextureColumns(TaskFuncParams t)
             const float s = MP_SPFraction(m, L.strength);
             float c[3];
             for (int k = 0; k < 3; ++k)
-                c[k] = float(d[k]) * MP_SP_INV65535;
+                c[k] = float(d[k]) * MP_INV65535;
             const float l = float(*L.plane.at(x, y));
             const float bx = l * L.dx + L.ox;
             const float by = l * L.dy + L.oy;
@@ -95,7 +95,7 @@ void spTextureColumns(TaskFuncParams t)
             float tint[3] = {MP_CurveLUT[spTableIndex(tex[0] * 65535.0f)],
                              MP_SharedFloatTable3[spTableIndex(tex[1] * 65535.0f)],
                              MP_SharedFloatTable4[spTableIndex(tex[2] * 65535.0f)]};
-            const float V = (l * MP_SP_INV65535 * 1.5f + L.lift + std::max({c[0], c[1], c[2]})) * L.brightness;
+            const float V = (l * MP_INV65535 * 1.5f + L.lift + std::max({c[0], c[1], c[2]})) * L.brightness;
             for (float& v : tint)
                 v *= V;
             float sum = c[0] + c[1] + c[2];
