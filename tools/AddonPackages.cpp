@@ -19,18 +19,6 @@ QStringList addonFolderFiles(const QString& folder, const QString& pattern)
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
 }
 
-// Entry j of a file list lies in the folder its position gives. Entry 1 of
-// a package without a catalogue names the catalogue folder itself.
-bool addonEntryInside(const QString& userFolder, int j, const QString& path)
-{
-    if (j == 0)
-        return AddonPathInside(path, AddonFolder(userFolder));
-    if (j == 1)
-        return AddonNamesCatalogueFolder(path, userFolder) || AddonPathInside(path, AddonXmlFolder(userFolder));
-    return AddonPathInside(path, AddonSettingsFolder(userFolder))
-        || AddonPathInside(path, AddonTexturesFolder(userFolder));
-}
-
 void removeAddonFolderWhenEmpty(const QString& folder, bool empty)
 {
     if (empty && QDir().rmdir(folder))
@@ -46,6 +34,16 @@ qint32 AddonFileSize32(const QString& path)
     if (!info.exists() || !info.isFile() || !info.isReadable())
         return 0;
     return qint32(quint32(quint64(info.size()) & 0xffffffffu));
+}
+
+bool AddonEntryInside(const QString& userFolder, qsizetype j, const QString& path, EAddonLeaf leaf)
+{
+    if (j == 0)
+        return AddonPathInside(path, AddonFolder(userFolder), leaf);
+    if (j == 1)
+        return AddonNamesCatalogueFolder(path, userFolder) || AddonPathInside(path, AddonXmlFolder(userFolder), leaf);
+    return AddonPathInside(path, AddonSettingsFolder(userFolder), leaf)
+        || AddonPathInside(path, AddonTexturesFolder(userFolder), leaf);
 }
 
 bool AddonNamesCatalogueFolder(const QString& path, const QString& userFolder)
@@ -293,7 +291,7 @@ void AddonLoadAllInformation(const QString& userFolder, AddonTable& table)
                     if (!entry.bCheckSize)
                         continue;
                     const std::string path = entry.strName.toStdString();
-                    if (!addonEntryInside(userFolder, int(j), entry.strName)) {
+                    if (!AddonEntryInside(userFolder, j, entry.strName)) {
                         std::cout << " Addon File " << path << " -> outside the add-on folder" << std::endl;
                     } else if (!entry.bHasSize) {
                         std::cout << " Addon File " << path << " -> no recorded size" << std::endl;

@@ -77,6 +77,11 @@ bool AddonPathInside(const QString& path, const QString& targetFolder, EAddonLea
 // 1 of a package without a catalogue names it, size 0, never copied or
 // deleted.
 bool AddonNamesCatalogueFolder(const QString& path, const QString& userFolder);
+// Entry j of a file list lies in the folder its position gives: 0 the add-on
+// folder, 1 the catalogue folder (or names it), the rest the presets or
+// textures folder.
+bool AddonEntryInside(const QString& userFolder, qsizetype j, const QString& path,
+                      EAddonLeaf leaf = EAddonLeaf::Follow);
 
 QString AddonFolder(const QString& userFolder);
 QString AddonXmlFolder(const QString& userFolder);

@@ -9,17 +9,6 @@
 
 namespace {
 
-// Entry j of a file list may be deleted only from the folder its position gives.
-bool addonRemovalEntryInside(const QString& userFolder, qsizetype j, const QString& path)
-{
-    if (j == 0)
-        return AddonPathInside(path, AddonFolder(userFolder), EAddonLeaf::Itself);
-    if (j == 1)
-        return AddonPathInside(path, AddonXmlFolder(userFolder), EAddonLeaf::Itself);
-    return AddonPathInside(path, AddonSettingsFolder(userFolder), EAddonLeaf::Itself)
-        || AddonPathInside(path, AddonTexturesFolder(userFolder), EAddonLeaf::Itself);
-}
-
 bool addonFileStays(const QString& path)
 {
     const QFileInfo info(path);
@@ -51,7 +40,8 @@ SAddonRemoveResult RemoveAddonPackage(const QString& packageFileName, const QStr
         // Entry 1 of a package without a catalogue names the catalogue folder.
         if (!entry.bRemove || entry.strName.isEmpty() || (j == 1 && AddonNamesCatalogueFolder(entry.strName, userFolder)))
             continue;
-        if (!addonRemovalEntryInside(userFolder, j, entry.strName)) {
+        // Deleted only from the folder its position gives.
+        if (!AddonEntryInside(userFolder, j, entry.strName, EAddonLeaf::Itself)) {
             std::cout << " Skipping outside the add-on folder: " << entry.strName.toStdString() << std::endl;
             continue;
         }
