@@ -224,6 +224,8 @@ void HDRPositionPicker::showEvent(QShowEvent* event)
         adjustSize();
     }
     QWidget::showEvent(event);
+    if (m_bPictureStale)
+        updatePicture();
 }
 
 QString HDRPositionPicker::title() const
@@ -478,6 +480,14 @@ void HDRPositionPicker::updatePicture()
 {
     if (!m_pPicture)
         return;
+    // Every picker of every page is updated when the dock is built and when
+    // the image changes, but only the shown page's can be seen: the others
+    // draw when they are shown, from the values and image of that moment.
+    if (!m_pPicture->isVisible()) {
+        m_bPictureStale = true;
+        return;
+    }
+    m_bPictureStale = false;
     const int w = m_pPicture->width();
     const int h = m_pPicture->height();
     if (w <= 0 || h <= 0)

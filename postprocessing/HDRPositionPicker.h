@@ -156,6 +156,8 @@ private:
     bool m_bPipetteLeftUnderMouse = false;
     bool m_bPositionLeftUnderMouse = false;
     bool m_bShownOnce = false;
+    // Set while the picture waits for the picker to be shown.
+    bool m_bPictureStale = false;
     CPostProcessing* m_pPostProcessing = nullptr;
     std::array<float, ValueCount> m_afValues{};
     std::array<float, ValueCount> m_afDefaults{};

@@ -10,6 +10,9 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QListWidgetItem>
+#include <QStandardItemModel>
+
+#include <iterator>
 
 namespace {
 struct SBlendMode
@@ -94,8 +97,23 @@ void HDRPostProcessingDockWidget::fillLayerEffectComboBox(GUI::CComboBox* combo)
 {
     if (!combo)
         return;
-    for (const SBlendMode& mode : kBlendModes)
-        combo->addItem(QIcon(), tr(mode.text), mode.id);
+    // Every shown page fills one list at start-up: the modes go into the
+    // list's model in one insertion, which leaves the same rows and the same
+    // single change of the current index as adding them one by one.
+    auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+    if (!model) {
+        for (const SBlendMode& mode : kBlendModes)
+            combo->addItem(QIcon(), tr(mode.text), mode.id);
+        return;
+    }
+    QList<QStandardItem*> items;
+    items.reserve(qsizetype(std::size(kBlendModes)));
+    for (const SBlendMode& mode : kBlendModes) {
+        auto* item = new QStandardItem(tr(mode.text));
+        item->setData(mode.id, Qt::UserRole);
+        items.append(item);
+    }
+    model->invisibleRootItem()->appendRows(items);
 }
 
 void HDRPostProcessingDockWidget::setStackItemIcon(QListWidgetItem* item, int code)

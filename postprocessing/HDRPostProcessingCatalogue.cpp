@@ -10,6 +10,7 @@
 #include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "platform/Helper_StableHash.h"
+#include "toolkit/HDRSlider.h"
 #include "PPCatalogueAttributes.h"
 
 #include <QColor>
@@ -19,6 +20,7 @@
 #include <QListWidgetItem>
 
 #include <algorithm>
+#include <future>
 #include <iostream>
 
 // The compiled-in files live in a static library: make sure they are
@@ -63,20 +65,49 @@ QColor CategoryColour(int category)
 
 // Parses a catalogue file; false when it does not open. A parse error is
 // logged with the given name and the document keeps what the parser made.
-bool ParseCatalogueFile(const QString& path, const QString& logName, QDomDocument& document, bool logSuccess)
+// One catalogue file as the parser left it; `opened` is false when the file
+// could not be opened, which is not reported.
+struct SParsedCatalogue
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    QString path;
+    bool opened = false;
+    bool parsed = false;
     QString message;
     int line = 0;
     int column = 0;
-    if (!document.setContent(&file, &message, &line, &column))
-        std::cout << "ERROR in " << logName.toStdString() << ": " << message.toStdString() << " at line " << line
-                  << " column " << column << std::endl;
+    QDomDocument document;
+};
+
+SParsedCatalogue ReadCatalogueFile(const QString& path)
+{
+    SParsedCatalogue result;
+    result.path = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    result.opened = true;
+    result.parsed = bool(result.document.setContent(&file, &result.message, &result.line, &result.column));
+    return result;
+}
+
+// Reports the parse as the catalogue reading does; false when the file did
+// not open.
+bool ReportCatalogue(const SParsedCatalogue& read, const QString& logName, bool logSuccess)
+{
+    if (!read.opened)
+        return false;
+    if (!read.parsed)
+        std::cout << "ERROR in " << logName.toStdString() << ": " << read.message.toStdString() << " at line "
+                  << read.line << " column " << read.column << std::endl;
     else if (logSuccess)
-        std::cout << "Addon XML " << path.toStdString() << " successful" << std::endl;
+        std::cout << "Addon XML " << read.path.toStdString() << " successful" << std::endl;
     return true;
+}
+
+std::future<SParsedCatalogue>& PrefetchedBuiltInCatalogue()
+{
+    static std::future<SParsedCatalogue> prefetched;
+    return prefetched;
 }
 
 void LogCatalogueLine(const char* label, double ms, int count)
@@ -91,12 +122,23 @@ QString& HDRPostProcessingDockWidget::builtInCataloguePath()
     return path;
 }
 
+void HDRPostProcessingDockWidget::prefetchBuiltInCatalogue()
+{
+    LoadCatalogueResources();
+    std::future<SParsedCatalogue>& prefetched = PrefetchedBuiltInCatalogue();
+    if (!prefetched.valid())
+        prefetched = std::async(std::launch::async, ReadCatalogueFile, builtInCataloguePath());
+}
+
 void HDRPostProcessingDockWidget::readBuiltInCatalogue()
 {
     LoadCatalogueResources();
-    QDomDocument document;
-    ParseCatalogueFile(builtInCataloguePath(), "PPOperators.xml", document, false);
-    AddEffectsToStackedWidget(document);
+    std::future<SParsedCatalogue>& prefetched = PrefetchedBuiltInCatalogue();
+    SParsedCatalogue read = prefetched.valid() ? prefetched.get() : SParsedCatalogue{};
+    if (read.path != builtInCataloguePath() || read.path.isEmpty())
+        read = ReadCatalogueFile(builtInCataloguePath());
+    ReportCatalogue(read, "PPOperators.xml", false);
+    AddEffectsToStackedWidget(read.document);
 }
 
 void HDRPostProcessingDockWidget::readAddonCatalogues()
@@ -113,9 +155,9 @@ void HDRPostProcessingDockWidget::readAddonCatalogues()
             continue;
         }
         const QString path = g_pMainWindow->userFolder() + "Addons/xml/" + name;
-        QDomDocument document;
-        if (ParseCatalogueFile(path, path, document, true))
-            AddEffectsToStackedWidget(document);
+        const SParsedCatalogue read = ReadCatalogueFile(path);
+        if (ReportCatalogue(read, path, true))
+            AddEffectsToStackedWidget(read.document);
     }
 }
 
@@ -131,6 +173,7 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const QDomDocument& 
     int carriedCategory = -1;
 
     const QDomNodeList operators = document.documentElement().elementsByTagName("operator");
+    const HDRSlider::CFieldWidthMemo fieldWidths;
     for (int i = 0; i < operators.count(); ++i) {
         const QDomElement element = operators.at(i).toElement();
         double stamp = MP_GetTimeStamp();

@@ -81,6 +81,10 @@ public:
     // Where the built-in catalogue is read from: ":/operators/PPOperators.xml";
     // tests point it at a catalogue of their own.
     static QString& builtInCataloguePath();
+    // Starts parsing the built-in catalogue on a worker thread while the
+    // program starts; the constructor takes that result when its path is
+    // still the catalogue's, and otherwise parses the file itself.
+    static void prefetchBuiltInCatalogue();
 
     int operatorCount() const { return int(m_vOperatorDescriptors.size()); }
     const SPPOperator& operatorDescriptor(int index) const { return m_vOperatorDescriptors[index]; }

@@ -23,6 +23,8 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 // The extra width of the column by screen class.
 int rawControlsWidthBase()
@@ -62,8 +64,15 @@ CRawModuleControls::CRawModuleControls(CRawModule* parent) : GUI::CScrollArea(pa
     CreateGroups(layout);
     CreateGroupButtons();
     CreateGroupControls();
-    setWidget(inner);
+    m_pPendingPanel = inner;
     Reset();
+}
+
+void CRawModuleControls::showEvent(QShowEvent* event)
+{
+    if (m_pPendingPanel)
+        setWidget(std::exchange(m_pPendingPanel, nullptr));
+    GUI::CScrollArea::showEvent(event);
 }
 
 CRawModuleControls::~CRawModuleControls() = default;

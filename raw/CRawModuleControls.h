@@ -117,6 +117,9 @@ public slots:
     void OnGroupPreset(int iGroup);
     void OnAbort();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreateGroups(QVBoxLayout* layout);
     void CreateGroupButtons();
@@ -134,4 +137,7 @@ private:
     // The image view's picking mode as the relay left it: 2 colour, 3
     // rotation, 0 none.
     int m_iPickMode = 0;
+    // The panel, until the first show puts it into the scroll area: placing
+    // it measures, and so styles, every control of the window.
+    QWidget* m_pPendingPanel = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "GUI_Screen.h"
 #include "GUI_SliderWheel.h"
 #include "GUI_TimeSource.h"
+#include "GUI_ValueRules.h"
 #include "HDRInnerSlider.h"
 #include "Helper_Numbers.h"
 
@@ -23,6 +24,7 @@ namespace {
 const char* const kNoButtonsRule =
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
 const double kDoublePressMs = 200.0;
+thread_local HDRSlider::CFieldWidthMemo* t_pFieldWidthMemo = nullptr;
 
 QHBoxLayout* tightRow()
 {
@@ -61,6 +63,31 @@ HDRSlider::HDRSlider(QWidget* parent, const QString& leftText, const QString& ri
 }
 
 HDRSlider::~HDRSlider() = default;
+
+HDRSlider::CFieldWidthMemo::CFieldWidthMemo() : m_pOuter(t_pFieldWidthMemo)
+{
+    t_pFieldWidthMemo = this;
+}
+
+HDRSlider::CFieldWidthMemo::~CFieldWidthMemo()
+{
+    t_pFieldWidthMemo = m_pOuter;
+}
+
+int HDRSlider::fieldWidthHint() const
+{
+    CFieldWidthMemo* memo = t_pFieldWidthMemo;
+    if (!memo)
+        return m_pSpinBox->sizeHint().width();
+    CFieldWidthMemo::Key key{m_pSpinBox->style(), m_pSpinBox->font().key(), m_pSpinBox->minimum(),
+                             m_pSpinBox->maximum()};
+    const auto known = memo->m_Widths.find(key);
+    if (known != memo->m_Widths.end())
+        return known->second;
+    const int width = m_pSpinBox->sizeHint().width();
+    memo->m_Widths.emplace(std::move(key), width);
+    return width;
+}
 
 void HDRSlider::setup(const QString& title, const QString& leftText, const QString& rightText, const QString& unit,
                       int minimum, int maximum, int step, int snap, bool liveUpdate,
@@ -110,7 +137,7 @@ void HDRSlider::setup(const QString& title, const QString& leftText, const QStri
         auto* group = tightRow();
         m_pSpacerLeft = new QSpacerItem(4, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
         m_pSpacerRight = new QSpacerItem(4, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
-        m_pSpinBox->setFixedWidth(std::max(GUI::PerScreenClass(48, 56, 65), m_pSpinBox->sizeHint().width()));
+        m_pSpinBox->setFixedWidth(std::max(GUI::PerScreenClass(48, 56, 65), fieldWidthHint()));
         m_pSpinBox->setAlignment(m_pSpinBox->alignment() | Qt::AlignVCenter);
         group->addStretch(8);
         group->addWidget(m_pTitleLabel, 0, Qt::AlignVCenter);
@@ -125,7 +152,7 @@ void HDRSlider::setup(const QString& title, const QString& leftText, const QStri
     {
         m_pTitleLabel->setMinimumWidth(GUI::PerScreenClass(98, 106, 115));
         // The screen-class width, or more where the range's widest value needs it.
-        m_pSpinBox->setFixedWidth(std::max(GUI::ScaleToScreen(40, 1.5f), m_pSpinBox->sizeHint().width()));
+        m_pSpinBox->setFixedWidth(std::max(GUI::ScaleToScreen(40, 1.5f), fieldWidthHint()));
         valueRowLayout->addWidget(m_pTitleLabel, 0, Qt::AlignRight | Qt::AlignVCenter);
         valueRowLayout->addSpacing(2);
         valueRowLayout->addWidget(m_pSpinBox);
@@ -350,6 +377,11 @@ void HDRSlider::sliderClicked()
 
 void HDRSlider::applySpinBoxStyle(bool withColour)
 {
+    // The first show styles the field itself and replaces what is set before
+    // it; a sheet set on a field that was already measured restyles it, which
+    // costs every slider of every hidden page at start-up.
+    if (!m_bFontsApplied)
+        return;
     QString style = kNoButtonsRule;
     if (withColour && !isEnabled())
     {
@@ -362,7 +394,7 @@ void HDRSlider::applySpinBoxStyle(bool withColour)
                      .arg(c.blue())
                      .arg(c.alpha());
     }
-    m_pSpinBox->setStyleSheet(style);
+    GUI::SetStyleSheetIfChanged(m_pSpinBox, style);
 }
 
 void HDRSlider::showEvent(QShowEvent* event)

@@ -11,7 +11,9 @@
 #include <QString>
 
 #include <climits>
+#include <map>
 #include <optional>
+#include <tuple>
 
 class QLabel;
 class QSpacerItem;
@@ -31,6 +33,26 @@ public:
     // Only the end labels above the bar, range 0..100.
     HDRSlider(QWidget* parent, const QString& leftText, const QString& rightText);
     ~HDRSlider() override;
+
+    // While one lives on the thread, a slider takes the width of its value
+    // field from an earlier field of the same style, font and range instead
+    // of measuring: measuring styles the field, and the parameter pages make
+    // hundreds of sliders nobody sees yet. Nothing may change a style sheet
+    // or a font of the sliders' surroundings while it lives.
+    class CFieldWidthMemo
+    {
+    public:
+        CFieldWidthMemo();
+        ~CFieldWidthMemo();
+        CFieldWidthMemo(const CFieldWidthMemo&) = delete;
+        CFieldWidthMemo& operator=(const CFieldWidthMemo&) = delete;
+
+    private:
+        friend class HDRSlider;
+        using Key = std::tuple<const void*, QString, int, int>;
+        std::map<Key, int> m_Widths;
+        CFieldWidthMemo* m_pOuter = nullptr;
+    };
 
     void applyValue(int value);
     void setDefaultValue(int value);
@@ -86,6 +108,8 @@ private:
                int minimum, int maximum, int step, int snap, bool liveUpdate, const QString& gradientStops,
                bool centred, bool valueRow, int scale);
     int autoSingleStep() const;
+    // The value field's size-hint width, from the thread's memo when one lives.
+    int fieldWidthHint() const;
     int snapped(int value) const;
     int toSpinBox(int value) const;
     void emitIfChanged();

@@ -6,6 +6,7 @@
 #include "toolkit/GUI_DialogSeam.h"
 #include "app/HDRApplication.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "toolkit/Helper_UserFolder.h"
 #include "app/InstallInfo.h"
 #include "app/ProgramIdentity.h"
@@ -97,6 +98,8 @@ int main(int argc, char** argv)
     // The OpenCL probe runs while the splash and the engine start; its answer
     // is waited for where the calculation mode is decided.
     COpenCLCheckRun openCLCheck(applicationFolder + "/OpenCLCheck");
+    // So is the operator catalogue, which the post-processing dock reads.
+    HDRPostProcessingDockWidget::prefetchBuiltInCatalogue();
     QDir::setCurrent(applicationFolder);
     const QString page = linkPageToOpen(applicationFolder);
     if (!page.isEmpty())

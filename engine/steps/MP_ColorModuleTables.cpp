@@ -80,11 +80,18 @@ int CreateMaskBlurSize(int width, int height)
 }
 } // namespace
 
-void MP_CM_InitHSVTable()
+namespace {
+struct SHSVTableJob
+{
+};
+
+// Planes first..end-1 of the cube (the red level); every cell depends on its
+// levels alone, so the bands give the same table for any thread count.
+void hsvTablePlanes(const SHSVTableJob&, int first, int end)
 {
     const float step = 0.007874016f; // 1/127
-    uint16_t* cell = MP_CM_HSVTable;
-    for (int i = 0; i < MP_CM_LEVELS; ++i)
+    uint16_t* cell = MP_CM_HSVTable + size_t(first) * MP_CM_LEVELS * MP_CM_LEVELS * 3;
+    for (int i = first; i < end; ++i)
         for (int j = 0; j < MP_CM_LEVELS; ++j)
             for (int k = 0; k < MP_CM_LEVELS; ++k, cell += 3) {
                 float h, s, v;
@@ -93,6 +100,12 @@ void MP_CM_InitHSVTable()
                 cell[1] = uint16_t(s * 65535.0f);
                 cell[2] = uint16_t(v * 65535.0f);
             }
+}
+} // namespace
+
+void MP_CM_InitHSVTable()
+{
+    MP_RunRowBands<SHSVTableJob, hsvTablePlanes>(SHSVTableJob{}, MP_CM_LEVELS, MP_UI_GetThreadCount());
 }
 
 void MP_UI_ReleaseCreateMaskBuffer()

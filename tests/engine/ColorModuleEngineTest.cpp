@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -128,17 +130,23 @@ TEST_F(ColorModuleEngine, CubeTableHoldsTheHSVOfEveryLevelColour)
     EXPECT_EQ(grey[1], 0);
     EXPECT_EQ(grey[2], 33025);
 
-    size_t wrong = 0;
-    for (int i = 0; i < 128; ++i)
-        for (int j = 0; j < 128; ++j)
-            for (int k = 0; k < 128; ++k) {
-                float h, s, v;
-                MP_RGBtoHSV(float(i) * 0.007874016f, float(j) * 0.007874016f, float(k) * 0.007874016f, &h, &s, &v);
-                const uint16_t* cell = MP_CM_HSVTable + ((size_t(i) * 128 + j) * 128 + k) * 3;
-                wrong += cell[0] != uint16_t(h * 65535.0f) || cell[1] != uint16_t(s * 65535.0f)
-                         || cell[2] != uint16_t(v * 65535.0f);
-            }
-    EXPECT_EQ(wrong, 0u);
+    // Built in bands at start: every thread count gives the whole table.
+    for (int threads : {1, 3, 8}) {
+        std::fill(MP_CM_HSVTable, MP_CM_HSVTable + std::size(MP_CM_HSVTable), uint16_t(12345));
+        reinit(threads);
+        size_t wrong = 0;
+        for (int i = 0; i < 128; ++i)
+            for (int j = 0; j < 128; ++j)
+                for (int k = 0; k < 128; ++k) {
+                    float h, s, v;
+                    MP_RGBtoHSV(float(i) * 0.007874016f, float(j) * 0.007874016f, float(k) * 0.007874016f, &h, &s,
+                                &v);
+                    const uint16_t* cell = MP_CM_HSVTable + ((size_t(i) * 128 + j) * 128 + k) * 3;
+                    wrong += cell[0] != uint16_t(h * 65535.0f) || cell[1] != uint16_t(s * 65535.0f)
+                             || cell[2] != uint16_t(v * 65535.0f);
+                }
+        EXPECT_EQ(wrong, 0u) << threads << " threads";
+    }
 }
 
 TEST_F(ColorModuleEngine, ValueTableFadesBelowTheThreshold)

@@ -261,8 +261,11 @@ TEST_F(PPRowIcons, RefreshingTheRowsReportsNoChange)
 TEST_F(PPRowIcons, TheBlendComboHoldsThe66ModesBehindWhatItHas)
 {
     GUI::CComboBox combo(nullptr, false);
+    QSignalSpy emptyChanged(&combo, &QComboBox::currentIndexChanged);
     m_dock->fillLayerEffectComboBox(&combo);
     ASSERT_EQ(combo.count(), 66);
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_EQ(emptyChanged.count(), 1) << "as when the modes are added one by one";
     std::vector<int> ids;
     for (int i = 0; i < combo.count(); ++i)
         ids.push_back(combo.itemData(i, Qt::UserRole).toInt());
@@ -280,8 +283,12 @@ TEST_F(PPRowIcons, TheBlendComboHoldsThe66ModesBehindWhatItHas)
     GUI::CComboBox filled(nullptr, false);
     filled.addItem("eins");
     filled.addItem("zwei");
+    filled.setCurrentIndex(1);
+    QSignalSpy filledChanged(&filled, &QComboBox::currentIndexChanged);
     m_dock->fillLayerEffectComboBox(&filled);
     ASSERT_EQ(filled.count(), 68);
+    EXPECT_EQ(filled.currentIndex(), 1);
+    EXPECT_EQ(filledChanged.count(), 0);
     EXPECT_EQ(filled.itemText(1), "zwei");
     EXPECT_EQ(filled.itemText(2), "Blendmode Normal");
     EXPECT_EQ(filled.itemData(9, Qt::UserRole).toInt(), 3);

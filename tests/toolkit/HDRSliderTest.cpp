@@ -393,3 +393,30 @@ TEST_F(ParameterSlider, RadiusRangeFollowsTheKernelMultiplier)
     EXPECT_EQ(shown.slider->spinBox()->value(), shown.slider->value());
     EXPECT_EQ(spies.updated.count() + spies.finished.count(), 0);
 }
+
+TEST_F(ParameterSlider, FieldWidthMemoGivesTheMeasuredWidthWithoutStylingTheField)
+{
+    struct SRange
+    {
+        int minimum;
+        int maximum;
+        bool centred;
+    };
+    const SRange ranges[] = {{0, 100, false}, {-100, 100, false}, {0, 5000, true}, {1, 3, false}, {0, 100, true}};
+    QWidget page;
+    for (const SRange& r : ranges) {
+        SCOPED_TRACE(testing::Message() << r.minimum << ".." << r.maximum << (r.centred ? " centred" : ""));
+        const auto make = [&] {
+            return new HDRSlider(&page, "Titel", "links", "rechts", "%", r.minimum, r.maximum, 5, 1, false, " ",
+                                 r.centred, 1);
+        };
+        const HDRSlider* measured = make();
+        const HDRSlider::CFieldWidthMemo memo;
+        const HDRSlider* first = make();
+        const HDRSlider* second = make();
+        EXPECT_EQ(first->spinBox()->width(), measured->spinBox()->width());
+        EXPECT_EQ(second->spinBox()->width(), measured->spinBox()->width());
+        EXPECT_EQ(second->spinBox()->minimumWidth(), second->spinBox()->maximumWidth());
+        EXPECT_FALSE(second->spinBox()->testAttribute(Qt::WA_WState_Polished)) << "taken from the memo";
+    }
+}
