@@ -12,8 +12,10 @@
 #include <QPixmap>
 #include <QStackedWidget>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -350,6 +352,37 @@ TEST_F(PPPickerTest, PictureIsTheDrawingOfTheValues)
                 differing += shown.pixel(x, y) != drawn[size_t(y) * size_t(w) + size_t(x)];
         EXPECT_EQ(differing, 0);
     }
+}
+
+// Pickers of pages nobody looks at draw nothing; a hidden picker draws when
+// it is shown, from the values it has then.
+TEST_F(PPPickerTest, HiddenPickerDrawsItsPictureWhenShown)
+{
+    auto box = std::make_unique<QGroupBox>();
+    auto* layout = new QVBoxLayout(box.get());
+    auto* picker = new HDRPositionPicker(HDRPositionPicker::eSpline, "Titel", box.get(), 0);
+    layout->addWidget(picker);
+    picker->setSplinePreset(0, 4);
+    picker->setPoint(0.3f, 0.6f, 0);
+    picker->updatePicture();
+    EXPECT_TRUE(picker->picture()->pixmap().isNull());
+    picker->setPoint(0.7f, 0.2f, 1);
+    box->move(420, 0);
+    box->show();
+
+    const int w = picker->picture()->width(), h = picker->picture()->height();
+    std::vector<uint32_t> drawn(size_t(w) * size_t(h));
+    const std::array<float, 256> values = Values(picker);
+    ASSERT_EQ(MP_DrawPickerImage(0, 0, nullptr, w, h, drawn.data(), values.data(), 0x2E00, 0x2E00, 0x2E00, 1, 0, 0,
+                                 0, 0, 1, 0, 0, 0, 1),
+              0);
+    const QImage shown = picker->picture()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shown.size(), QSize(w, h));
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            differing += shown.pixel(x, y) != drawn[size_t(y) * size_t(w) + size_t(x)];
+    EXPECT_EQ(differing, 0);
 }
 
 // Under a style sheet, as in the main window, the preset combo of a spline
