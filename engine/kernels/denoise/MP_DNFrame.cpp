@@ -53,14 +53,14 @@ void runSingleRound(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* 
 }
 
 int runRounds(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params, int height,
-              MP_ProgressCadence cadence, int columns)
+              MP_ProgressCadence cadence, int columns, int bandFactor)
 {
     TaskFuncParams t = templateFor(c, params);
     if (columns > 0) {
         t.xstart = 0;
         t.xend = columns;
     }
-    return MP_MT_RunPasses(worker, &t, height, std::max(1, MP_UI_GetThreadCount()), cadence);
+    return MP_MT_RunPasses(worker, &t, height, std::max(1, MP_UI_GetThreadCount()) * std::max(1, bandFactor), cadence);
 }
 
 int runRoundsOf(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params, int height, int rowsPerThread,

@@ -212,8 +212,10 @@ void runSingleRound(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* 
 // The row pass in rounds of about T x 64 rows with the driver's progress
 // cadence. MP_ABORTED when the abort flag stopped it, else MP_SUCCESS.
 // `columns` above 0 gives every band the column range 0 .. columns.
+// `bandFactor` multiplies the bands and the rows of a round: fewer joins and
+// finer bands for a kernel so light that waiting on a late band dominates.
 int runRounds(MP_TaskFunc worker, const DNJobContext* c, const MP_Params* params, int height,
-              MP_ProgressCadence cadence, int columns = 0);
+              MP_ProgressCadence cadence, int columns = 0, int bandFactor = 1);
 
 // As runRounds with rounds of about T x rowsPerThread rows (the frame's 64;
 // 16 keeps the bands of the large-window kernels short).

@@ -203,7 +203,9 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const uint16_t* source, uin
     const MP_TaskFunc worker = blend ? (c.panorama ? MP_calcPixelDeNoiseMedian_RowsBlendPano
                                                    : MP_calcPixelDeNoiseMedian_RowsBlend)
                                      : (c.panorama ? MP_calcPixelDeNoiseMedian_RowsPano : MP_calcPixelDeNoiseMedian_Rows);
-    if (dn::runRounds(worker, &c, params, height, MP_ProgressCadence::Every8th, width) != MP_SUCCESS)
+    // The median is light enough that a late band sets the pace: four times
+    // the bands in a quarter of the rounds.
+    if (dn::runRounds(worker, &c, params, height, MP_ProgressCadence::Every8th, width, 4) != MP_SUCCESS)
         return MP_ABORTED; // stale scratch rows never reach the destination
     if (!apart)
         MP_MT_CopyRGB48(scratch, destination, width, height);
