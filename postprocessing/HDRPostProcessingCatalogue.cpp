@@ -135,7 +135,7 @@ void HDRPostProcessingDockWidget::readBuiltInCatalogue()
     LoadCatalogueResources();
     std::future<SParsedCatalogue>& prefetched = PrefetchedBuiltInCatalogue();
     SParsedCatalogue read = prefetched.valid() ? prefetched.get() : SParsedCatalogue{};
-    if (read.path != builtInCataloguePath() || read.path.isEmpty())
+    if (read.path != builtInCataloguePath())
         read = ReadCatalogueFile(builtInCataloguePath());
     ReportCatalogue(read, "PPOperators.xml", false);
     AddEffectsToStackedWidget(read.document);

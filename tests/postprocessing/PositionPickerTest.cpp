@@ -39,6 +39,27 @@ void TypeInto(QSpinBox* box, const QString& text)
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
 }
+// Pixels of the picker's picture that differ from the engine's drawing of the
+// given values without an image; -1 when the drawing fails or the sizes differ.
+int DifferingFromTheDrawing(const HDRPositionPicker* picker, const std::array<float, 256>& values, int type,
+                            int presetKind, int style, int curveColor)
+{
+    const int w = picker->picture()->width(), h = picker->picture()->height();
+    std::vector<uint32_t> drawn(size_t(w) * size_t(h));
+    if (MP_DrawPickerImage(0, 0, nullptr, w, h, drawn.data(), values.data(), 0x2E00, 0x2E00, 0x2E00, 1, 0,
+                           type == HDRPositionPicker::ePosition, type == HDRPositionPicker::eLine, 0,
+                           type == HDRPositionPicker::eSpline, type == HDRPositionPicker::eColor, style, curveColor,
+                           presetKind == 0 ? 1 : 0) != 0)
+        return -1;
+    const QImage shown = picker->picture()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (shown.size() != QSize(w, h))
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            differing += shown.pixel(x, y) != drawn[size_t(y) * size_t(w) + size_t(x)];
+    return differing;
+}
 } // namespace
 
 TEST_F(PPPickerTest, PositionSpinBoxesAndPictureFollowTheImage)
@@ -335,22 +356,7 @@ TEST_F(PPPickerTest, PictureIsTheDrawingOfTheValues)
         picker->setPoint(0.3f, 0.6f, 0);
         picker->setPoint(0.7f, 0.2f, 1);
         picker->updatePicture();
-
-        const int w = picker->picture()->width(), h = picker->picture()->height();
-        std::vector<uint32_t> drawn(size_t(w) * size_t(h));
-        const std::array<float, 256> values = Values(picker);
-        ASSERT_EQ(MP_DrawPickerImage(0, 0, nullptr, w, h, drawn.data(), values.data(), 0x2E00, 0x2E00, 0x2E00, 1, 0,
-                                     c.type == HDRPositionPicker::ePosition, c.type == HDRPositionPicker::eLine, 0,
-                                     c.type == HDRPositionPicker::eSpline, c.type == HDRPositionPicker::eColor,
-                                     c.style, c.curveColor, c.presetKind == 0 ? 1 : 0),
-                  0);
-        const QImage shown = picker->picture()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(shown.size(), QSize(w, h));
-        int differing = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                differing += shown.pixel(x, y) != drawn[size_t(y) * size_t(w) + size_t(x)];
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(DifferingFromTheDrawing(picker, Values(picker), c.type, c.presetKind, c.style, c.curveColor), 0);
     }
 }
 
@@ -369,20 +375,7 @@ TEST_F(PPPickerTest, HiddenPickerDrawsItsPictureWhenShown)
     picker->setPoint(0.7f, 0.2f, 1);
     box->move(420, 0);
     box->show();
-
-    const int w = picker->picture()->width(), h = picker->picture()->height();
-    std::vector<uint32_t> drawn(size_t(w) * size_t(h));
-    const std::array<float, 256> values = Values(picker);
-    ASSERT_EQ(MP_DrawPickerImage(0, 0, nullptr, w, h, drawn.data(), values.data(), 0x2E00, 0x2E00, 0x2E00, 1, 0, 0,
-                                 0, 0, 1, 0, 0, 0, 1),
-              0);
-    const QImage shown = picker->picture()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(shown.size(), QSize(w, h));
-    int differing = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            differing += shown.pixel(x, y) != drawn[size_t(y) * size_t(w) + size_t(x)];
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingFromTheDrawing(picker, Values(picker), HDRPositionPicker::eSpline, 0, 0, 0), 0);
 }
 
 // Under a style sheet, as in the main window, the preset combo of a spline
