@@ -1007,6 +1007,8 @@ public:
     QAction* propertiesAct = nullptr;
     QAction* resetInterfaceSettingsAct = nullptr;
     QAction* resetGfxCalcSettingsAct = nullptr;
+    // Opens the manual of the current language ("Hilfe", F1).
+    QAction* helpAct = nullptr;
     QAction* homepageAct = nullptr;
     QAction* statisticAct = nullptr;
     QAction* benchmarkAct = nullptr;

@@ -84,6 +84,7 @@ const SMainWindowActionRow kActionsAfterChooser[] = {
     {&W::propertiesAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Einstellungen..."), "properties", &W::properties, kOff, kOn, kOn},
     {&W::resetInterfaceSettingsAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Interface"), "GlobalReset_Interface", &W::resetInterfaceSettings, kOff, kOn, kOn},
     {&W::resetGfxCalcSettingsAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Berechnungseinstellungen"), "GlobalReset_Calc", &W::resetGfxCalcSettings, kOff, kOn, kOn},
+    {&W::helpAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Hilfe"), "help", &W::help, kOff, kOn, kOn},
     {&W::homepageAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Neutral Homepage"), "Web", &W::homepage, kOff, kOn, kOn},
     {&W::statisticAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Statistik"), "Statistic", &W::statistic, kOff, kOn, kOn},
     {&W::benchmarkAct, QT_TRANSLATE_NOOP("HDRMainWindow", "Benchmark"), "Benchmark", &W::benchmark, kOff, kOn, kOn},
@@ -214,7 +215,7 @@ void HDRMainWindow::help()
     countOpened("m_iHelpOpened");
     if (MP_UI_GetVerbose())
         std::cout << (QStringLiteral("Öffne: ") + path).toLatin1().constData() << std::endl;
-    // A missing manual is the system's handler to report.
+    // A missing manual, or no program for PDF files, is named in a warning.
     GUI::OpenUrl(QUrl::fromLocalFile(path));
 }
 

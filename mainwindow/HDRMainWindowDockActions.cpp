@@ -162,6 +162,8 @@ void HDRMainWindow::hideInterface()
 {
     m_rectNormalGeometry = geometry();
     m_bWasMaximized = isMaximized();
+    // The zoom comes back as it was when the interface returns.
+    m_pImagePreview->saveViewState();
     showFullScreen();
     if (!m_pImagePreview->fitButton()->isChecked())
         m_pImagePreview->fitButton()->click();
@@ -187,13 +189,15 @@ void HDRMainWindow::showInterface()
         showNormal();
         setGeometry(m_rectNormalGeometry);
     }
-    m_pImagePreview->actualSizeButton()->click();
     const std::array<QWidget*, 10> widgets = interfaceWidgets();
     {
         const auto quiet = QuietDocks(widgets);
         for (size_t i = 0; i < widgets.size(); ++i)
             widgets[i]->setVisible(m_abVisibleBeforeHiding[i]);
     }
+    // A fitted picture is fitted to the smaller window again (the preview
+    // refits when its area is resized); any other zoom is given back.
+    m_pImagePreview->restoreViewState();
     EnableActions({postProcessingAct, showInfoAct, showExifAct, showHistogramAct, showHistogramMenuAct,
                    restoreDefaultWindowStateAct},
                   true);

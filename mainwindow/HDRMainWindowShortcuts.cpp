@@ -19,7 +19,7 @@
 namespace {
 // The group "Menu": each key is named like the action it sets.
 constexpr QAction* HDRMainWindow::*kMenuShortcutActions[] = {
-    &HDRMainWindow::loadImageAct,
+    &HDRMainWindow::helpAct,               &HDRMainWindow::loadImageAct,
     &HDRMainWindow::newProjectAct,         &HDRMainWindow::openProjectAct,
     &HDRMainWindow::saveProjectAct,        &HDRMainWindow::saveProjectAsAct,
     &HDRMainWindow::saveResultImageAct,    &HDRMainWindow::sendResultImageToAct,
@@ -33,7 +33,7 @@ constexpr QAction* HDRMainWindow::*kMenuShortcutActions[] = {
     &HDRMainWindow::batchProcessingHDR32Act,
 };
 const char* const kMenuShortcutNames[] = {
-    "loadImageAct",
+    "helpAct",           "loadImageAct",
     "newProjectAct",     "openProjectAct",      "saveProjectAct",
     "saveProjectAsAct",  "saveResultImageAct",  "sendResultImageToAct",
     "loadVideoAct",      "saveResultVideoAct",  "setUndoAct",
@@ -66,6 +66,11 @@ void HDRMainWindow::createShortCuts()
 
     registry.setGroup("Menu");
     for (std::size_t i = 0; i < std::size(kMenuShortcutActions); ++i) {
+        // A key of an action the user cannot reach would be listed in the
+        // shortcut window yet do nothing: it is not even looked up.
+        const QAction* action = this->*kMenuShortcutActions[i];
+        if (!action->isVisible() || action->associatedObjects().isEmpty())
+            continue;
         const QKeySequence key = registry.keySequence(QString::fromLatin1(kMenuShortcutNames[i]), kPlainKey);
         if (!key.isEmpty())
             (this->*kMenuShortcutActions[i])->setShortcut(key);

@@ -151,7 +151,9 @@ void HDRMainWindow::createMenus()
 
     viewMenu = new QMenu(tr("Ansicht"), this);
     viewMenu->addAction(showHistogramMenuAct);
+    viewMenu->addAction(showExifAct);
     viewMenu->addAction(showFullscreenAct);
+    viewMenu->addAction(panoramaViewAct);
     viewMenu->addSeparator();
     viewMenu->addSeparator();
     styleMenu = viewMenu->addMenu(QIcon::fromTheme("StyleMenu"), tr("Styles..."));
@@ -177,14 +179,17 @@ void HDRMainWindow::createMenus()
     extrasMenu->addAction(propertiesAct);
     resetMenu = extrasMenu->addMenu(QIcon::fromTheme("GlobalReset"), tr("Zurücksetzen"));
     resetMenu->addAction(resetInterfaceSettingsAct);
+    resetMenu->addAction(resetGfxCalcSettingsAct);
     extrasMenu->addSeparator();
     extrasMenu->addAction(setUndoAct);
     extrasMenu->addAction(timelineWindowAct);
 
     informationMenu = new QMenu(tr("Information"), this);
+    informationMenu->addAction(helpAct);
     informationMenu->addAction(homepageAct);
     informationMenu->addAction(shortcutAct);
     informationMenu->addSeparator();
+    informationMenu->addAction(statisticAct);
     informationMenu->addAction(updateCheckAct);
     informationMenu->addAction(aboutAct);
 

@@ -1,5 +1,7 @@
 #include "GUI_DialogSeam.h"
 
+#include "GUI_OpenFailure.h"
+
 #include "HDRInputDialog.h"
 #include "HDRMessageBox.h"
 
@@ -160,8 +162,15 @@ void SetUrlOpener(UrlOpener opener) { urlOpener() = std::move(opener); }
 
 bool OpenUrl(const QUrl& url)
 {
-    if (urlOpener())
-        return urlOpener()(url);
-    return QDesktopServices::openUrl(url);
+    // The system would start a viewer for a missing file and let it fail
+    // where the user does not see it.
+    if (IsMissingLocalFile(url)) {
+        TellNotOpened(url, true);
+        return false;
+    }
+    const bool opened = urlOpener() ? urlOpener()(url) : QDesktopServices::openUrl(url);
+    if (!opened)
+        TellNotOpened(url, false);
+    return opened;
 }
 } // namespace GUI

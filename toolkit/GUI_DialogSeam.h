@@ -93,6 +93,8 @@ bool ExecPrintDialog(QPrinter& printer);
 using UrlOpener = std::function<bool(const QUrl&)>;
 void SetUrlOpener(UrlOpener opener);
 
-// Every page and local file the program opens goes through here.
+// Every page and local file the program opens goes through here. A missing
+// local file, or a page or file the system could not hand to a program, is
+// named in a warning (through the seam) and gives false.
 bool OpenUrl(const QUrl& url);
 } // namespace GUI

@@ -378,6 +378,7 @@ void HDRImagePreview::markProjectChanged(bool changed)
 
 void HDRImagePreview::saveViewState()
 {
+    m_bSavedFit = m_pFitButton->isChecked();
     m_fSavedZoom = m_pZoomSlider->valueFraction();
     m_fSavedScrollX = float(m_pScrollArea->horizontalScrollBar()->value());
     m_fSavedScrollY = float(m_pScrollArea->verticalScrollBar()->value());
@@ -385,6 +386,11 @@ void HDRImagePreview::saveViewState()
 
 void HDRImagePreview::restoreViewState()
 {
+    // A fitted picture stays fitted, to the window as it is now.
+    if (m_bSavedFit) {
+        switchFitToScreenOn();
+        return;
+    }
     m_pZoomSlider->setValueFraction(m_fSavedZoom);
     zoomChangedByUser();
     m_pScrollArea->horizontalScrollBar()->setValue(int(m_fSavedScrollX));

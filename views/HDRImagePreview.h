@@ -37,6 +37,8 @@ public:
     void hideShowLimitsButton();
     void setRunAbortedFlag(bool aborted) { m_bRunAborted = aborted; }
     bool runAborted() const { return m_bRunAborted; }
+    // Zoom, fit and scroll position, kept while another window or mode
+    // changes them.
     void saveViewState();
     void restoreViewState();
     void setFitToScreen(bool fit);
@@ -117,6 +119,7 @@ private:
     int m_iImageHeight = -1;
     bool m_bHistogramShown = false;
     bool m_bFrameAmbient = false;
+    bool m_bSavedFit = false;
     float m_fSavedZoom = 0.0f;
     float m_fSavedScrollX = 0.0f;
     float m_fSavedScrollY = 0.0f;

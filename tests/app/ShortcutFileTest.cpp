@@ -30,7 +30,7 @@ struct SCommands
 // Every group and command the windows read, with the modifier types they use.
 const std::vector<SCommands> kCommands = {
     {"main window", "Menu",
-     {"loadImageAct", "newProjectAct", "openProjectAct", "saveProjectAct", "saveProjectAsAct", "saveResultImageAct",
+     {"helpAct", "loadImageAct", "newProjectAct", "openProjectAct", "saveProjectAct", "saveProjectAsAct", "saveResultImageAct",
       "sendResultImageToAct", "loadVideoAct", "saveResultVideoAct", "setUndoAct", "timelineWindowAct", "exitAct",
       "postProcessingAct", "restoreDefaultWindowStateAct", "propertiesAct", "homepageAct", "aboutAct", "showExifAct",
       "showHistogramMenuAct", "showFullscreenAct"},

@@ -1,6 +1,7 @@
 #pragma once
 // Records every page and file the program asks the system to open while the
-// object lives; nothing is started.
+// object lives; nothing is started. It can also play a system that has no
+// program for what it is asked to open.
 #include "toolkit/GUI_DialogSeam.h"
 
 #include <QUrl>
@@ -14,7 +15,7 @@ public:
     {
         GUI::SetUrlOpener([this](const QUrl& url) {
             urls.push_back(url);
-            return true;
+            return opens;
         });
     }
     ~UrlRecorder() { GUI::SetUrlOpener({}); }
@@ -22,4 +23,6 @@ public:
     UrlRecorder& operator=(const UrlRecorder&) = delete;
 
     std::vector<QUrl> urls;
+    // False: the system has no program for what is opened (no browser, no viewer).
+    bool opens = true;
 };

@@ -9,6 +9,7 @@
 #include "toolkit/CProgramState.h"
 
 #include "tests/common/CoutCapture.h"
+#include "tests/common/DialogRecorder.h"
 #include "tests/common/EngineScreen.h"
 #include "tests/common/QtTestApp.h"
 #include "tests/common/TempHome.h"
@@ -20,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -81,6 +84,7 @@ TEST_F(DialogCommands, EachCommandRaisesItsCounterAndSendsItsEvent)
     };
     for (const SCase& c : cases) {
         UrlRecorder urls;
+        DialogRecorder dialogs; // answers the warning about a manual not built here
         UsageEventRecorder events;
         const std::array<int, HDRStatistic::CounterCount> before = [&] {
             std::array<int, HDRStatistic::CounterCount> values{};
@@ -103,27 +107,58 @@ TEST_F(DialogCommands, EachCommandRaisesItsCounterAndSendsItsEvent)
     HDRStatistic* statistic = m_window->m_pHDRStatistic;
     m_window->m_pHDRStatistic = nullptr;
     UrlRecorder urls;
+    DialogRecorder dialogs;
     CloseModalWindowsSoon();
     CoutCapture quiet;
     m_window->help();
     m_window->about();
-    EXPECT_EQ(urls.urls.size(), 1U);
+    EXPECT_EQ(urls.urls.size() + dialogs.requests.size(), 1U) << "the manual opened or was named as missing";
     m_window->m_pHDRStatistic = statistic;
 }
 
-TEST_F(DialogCommands, HelpOpensTheManualOfTheLocaleWhetherOrNotItExists)
+TEST_F(DialogCommands, HelpOpensTheManualOfTheLocaleBelowTheProgramFolder)
 {
     CProgramState::Instance()->m_strLocale = "fr_FR";
-    UrlRecorder urls;
+    QTemporaryDir program;
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(program.path()));
     const QString path = QDir::currentPath() + "/help/zavaverudizhelp2_fr_FR.pdf";
-    ASSERT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(QDir().mkpath(QDir::currentPath() + "/help"));
+    QFile manual(path);
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.write("%PDF-1.4\n");
+    manual.close();
+    UrlRecorder urls;
+    DialogRecorder dialogs;
     MP_UI_SetVerbose(1);
-    CoutCapture out;
-    m_window->help();
+    std::string log;
+    {
+        CoutCapture out;
+        m_window->help();
+        log = out.Text();
+    }
     MP_UI_SetVerbose(0);
+    QDir::setCurrent(saved);
     ASSERT_EQ(urls.urls.size(), 1U);
     EXPECT_EQ(urls.urls[0], QUrl::fromLocalFile(path));
-    EXPECT_NE(out.Text().find(("Öffne: " + path).toLatin1().toStdString()), std::string::npos) << out.Text();
+    EXPECT_TRUE(dialogs.requests.empty());
+    EXPECT_NE(log.find(("Öffne: " + path).toLatin1().toStdString()), std::string::npos) << log;
+}
+
+TEST_F(DialogCommands, AMissingManualIsNamedInsteadOfHandedToTheSystem)
+{
+    // The system's viewer would fail where the user does not see it.
+    CProgramState::Instance()->m_strLocale = "fr_FR";
+    const QString path = QDir::currentPath() + "/help/zavaverudizhelp2_fr_FR.pdf";
+    ASSERT_FALSE(QFile::exists(path));
+    UrlRecorder urls;
+    DialogRecorder dialogs;
+    CoutCapture quiet;
+    m_window->help();
+    EXPECT_TRUE(urls.urls.empty());
+    ASSERT_EQ(dialogs.requests.size(), 1U);
+    EXPECT_EQ(dialogs.requests[0].title, "Öffnen nicht möglich");
+    EXPECT_TRUE(dialogs.requests[0].text.contains(path)) << dialogs.requests[0].text.toStdString();
 }
 
 TEST_F(DialogCommands, TheHomePageReplacesItsCodeWithoutRegardToCase)

@@ -29,17 +29,6 @@ namespace {
 class DocksOnTheMainRoad : public MainRoadFixture
 {
 protected:
-    // A photograph with main, advanced and GPS metadata.
-    QString ExifPhoto()
-    {
-        const QString plain = Photo("plain.png");
-        FIBITMAP* bitmap = FreeImage_Load(FIF_PNG, QFile::encodeName(plain).constData(), 0);
-        const std::vector<uint8_t> bytes = jpegWithExif(bitmap, exifCameraBlock(false));
-        FreeImage_Unload(bitmap);
-        const QString path = m_work + "/Kamera.jpg";
-        Write(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
-        return path;
-    }
     std::vector<uint16_t> Result()
     {
         int width = 0, height = 0;

@@ -13,6 +13,7 @@
 
 #include "tests/common/CoutCapture.h"
 #include "tests/common/DialogRecorder.h"
+#include "tests/common/ExifFixtures.h"
 #include "tests/common/FileBytes.h"
 #include "tests/common/ProgressRecorder.h"
 #include "tests/common/UsageEventRecorder.h"
@@ -102,6 +103,17 @@ protected:
     {
         const QString path = m_work + "/" + name;
         EXPECT_TRUE(WritePhotoLikeImage(path, width, height)) << path.toStdString();
+        return path;
+    }
+    // A photograph whose JPEG carries a camera's main, advanced and GPS metadata.
+    QString ExifPhoto(const QString& name = "Kamera.jpg")
+    {
+        const QString plain = Photo("plain.png");
+        FIBITMAP* bitmap = FreeImage_Load(FIF_PNG, QFile::encodeName(plain).constData(), 0);
+        const std::vector<uint8_t> bytes = jpegWithExif(bitmap, exifCameraBlock(false));
+        FreeImage_Unload(bitmap);
+        const QString path = m_work + "/" + name;
+        Write(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
         return path;
     }
     // Opens the image as a command or the command line would.

@@ -137,6 +137,7 @@ const SActionRow kActionRows[] = {
     {&W::propertiesAct, "Einstellungen...", false, true, true},
     {&W::resetInterfaceSettingsAct, "Interface", false, true, true},
     {&W::resetGfxCalcSettingsAct, "Berechnungseinstellungen", false, true, true},
+    {&W::helpAct, "Hilfe", false, true, true},
     {&W::homepageAct, "Neutral Homepage", false, false, false} /* hidden without an address, so not enabled */,
     {&W::statisticAct, "Statistik", false, true, true},
     {&W::benchmarkAct, "Benchmark", false, true, true},
@@ -216,7 +217,7 @@ TEST_F(MainWindowActions, EveryActionHasItsTextIconAndInitialState)
     for (int j = 0; j < HDRMainWindow::FontSizeCount; ++j)
         EXPECT_EQ(w->fontSizeAction(j)->text(), QString("Fontsize %1").arg(j + 1));
     const QList<QAction*> all = AllActions(*w);
-    EXPECT_EQ(all.size(), 56);
+    EXPECT_EQ(all.size(), 57);
     // Without a shortcuts.ini no action has a key.
     for (const QAction* action : all)
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
@@ -380,7 +381,8 @@ TEST_F(MainWindowActions, MenuBarHoldsTheSixMenusWithTheirEntries)
     EXPECT_FALSE(w->sendResultImageToAct->isVisible());
     expectEntries(w->menuProject(), {w->openProjectAct, w->saveProjectAct, w->saveProjectAsAct});
     expectEntries(w->menuEdit(), {w->postProcessingAct, w->rawModuleAct});
-    expectEntries(w->menuView(), {w->showHistogramMenuAct, w->showFullscreenAct, sep, sep,
+    expectEntries(w->menuView(), {w->showHistogramMenuAct, w->showExifAct, w->showFullscreenAct, w->panoramaViewAct,
+                                  sep, sep,
                                   w->menuStyles()->menuAction(), w->menuFontFamily()->menuAction(),
                                   w->menuFontSize()->menuAction(), sep, w->restoreDefaultWindowStateAct});
     QList<QAction*> styles{w->styleSheetFreeAction()};
@@ -393,9 +395,11 @@ TEST_F(MainWindowActions, MenuBarHoldsTheSixMenusWithTheirEntries)
     expectEntries(w->menuFontSize(), sizes);
     expectEntries(w->menuExtras(), {sep, w->benchmarkAct, sep, w->propertiesAct, w->menuReset()->menuAction(), sep,
                                     w->setUndoAct, w->timelineWindowAct});
-    expectEntries(w->menuReset(), {w->resetInterfaceSettingsAct});
+    // The three resets: the window layout in "Ansicht", interface and calculation here.
+    expectEntries(w->menuReset(), {w->resetInterfaceSettingsAct, w->resetGfxCalcSettingsAct});
     expectEntries(w->menuAddons(), {w->importAddonAct, w->removeAddonAct, w->infoAddonAct});
-    expectEntries(w->menuInformation(), {w->homepageAct, w->shortcutAct, sep, w->updateCheckAct, w->aboutAct});
+    expectEntries(w->menuInformation(), {w->helpAct, w->homepageAct, w->shortcutAct, sep, w->statisticAct,
+                                         w->updateCheckAct, w->aboutAct});
     EXPECT_EQ(w->menuProject()->title(), "Projekte...");
     EXPECT_EQ(w->menuReset()->title(), "Zurücksetzen");
     EXPECT_FALSE(w->menuProject()->icon().isNull());

@@ -272,6 +272,7 @@ TEST_F(WindowLayout, HidingTheInterfaceRestoresExactlyWhatWasVisible)
         for (size_t i = 0; i < widgets.size(); ++i)
             before[i] = widgets[i]->isVisible();
         const QRect normal = W().geometry();
+        const bool fitted = W().m_pImagePreview->fitButton()->isChecked();
 
         Click(W().showFullscreenAct);
         EXPECT_TRUE(W().isFullScreen());
@@ -288,7 +289,8 @@ TEST_F(WindowLayout, HidingTheInterfaceRestoresExactlyWhatWasVisible)
         if (!maximized) {
             EXPECT_EQ(W().geometry(), normal);
         }
-        EXPECT_FALSE(W().m_pImagePreview->fitButton()->isChecked());
+        // The preview fits the picture again exactly when it did before.
+        EXPECT_EQ(W().m_pImagePreview->fitButton()->isChecked(), fitted);
         for (size_t i = 0; i < widgets.size(); ++i)
             EXPECT_EQ(widgets[i]->isVisible(), before[i]) << widgets[i]->objectName().toStdString();
         for (QAction* action : {W().postProcessingAct, W().showExifAct, W().showHistogramAct,
