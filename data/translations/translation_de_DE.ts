@@ -5336,6 +5336,10 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
         <source>Masterlight</source>
         <translation>Masterlight</translation>
     </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -17576,6 +17580,29 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     <message>
         <source>Megapixel/Sekunde</source>
         <translation>Megapixel/Sekunde</translation>
+    </message>
+</context>
+<context>
+    <name>SystemOpen</name>
+    <message>
+        <source>Die Seite %1 konnte nicht geöffnet werden: Das System hat keinen Browser dafür gefunden.</source>
+        <translation>Die Seite %1 konnte nicht geöffnet werden: Das System hat keinen Browser dafür gefunden.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden: Es gibt sie nicht.</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden: Es gibt sie nicht.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden: Das System hat kein Programm gefunden, das sie anzeigt.</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden: Das System hat kein Programm gefunden, das sie anzeigt.</translation>
+    </message>
+    <message>
+        <source>Öffnen nicht möglich</source>
+        <translation>Öffnen nicht möglich</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -5336,6 +5336,10 @@ Evens out slow changes of brightness across the image, so that tiles do not show
         <source>Masterlight</source>
         <translation>Masterlight</translation>
     </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -17576,6 +17580,29 @@ Evens out slow changes of brightness across the image, so that tiles do not show
     <message>
         <source>Megapixel/Sekunde</source>
         <translation>megapixels/second</translation>
+    </message>
+</context>
+<context>
+    <name>SystemOpen</name>
+    <message>
+        <source>Die Seite %1 konnte nicht geöffnet werden: Das System hat keinen Browser dafür gefunden.</source>
+        <translation>The page %1 could not be opened: the system found no browser for it.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden: Es gibt sie nicht.</source>
+        <translation>The file %1 could not be opened: it does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden: Das System hat kein Programm gefunden, das sie anzeigt.</source>
+        <translation>The file %1 could not be opened: the system found no program that shows it.</translation>
+    </message>
+    <message>
+        <source>Öffnen nicht möglich</source>
+        <translation>Cannot open</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
