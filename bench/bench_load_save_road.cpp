@@ -21,7 +21,7 @@
 #include "BenchInterleavedPairs.h"
 #include "BenchQuietStdout.h"
 
-#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "model/exposure/CExposure.h"
 #include "model/exposure/ImageFiles.h"

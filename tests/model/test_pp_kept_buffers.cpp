@@ -147,8 +147,11 @@ TEST_F(KeptBuffers, ShortMemoryAndIdlenessGiveTheKeptBlocksBack)
         if (!limit.active())
             GTEST_SKIP() << AddressSpaceLimit::skipReason();
         // An allocation anywhere in the program takes the kept memory.
-        std::unique_ptr<char[]> elsewhere(new char[kept / 2]);
-        EXPECT_NE(elsewhere.get(), nullptr);
+        std::unique_ptr<char[]> elsewhere(new char[kept - (size_t(4) << 20)]);
+        // Stored where the compiler must keep it, so the allocation is made.
+        static char* volatile seen = nullptr;
+        seen = elsewhere.get();
+        EXPECT_NE(seen, nullptr);
         EXPECT_EQ(MP_KeptBytes(), size_t(0));
     }
 
