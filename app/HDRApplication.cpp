@@ -1,5 +1,6 @@
 #include "HDRApplication.h"
 #include "InstanceChannelKey.h"
+#include "engine/core/MP_Buffers.h"
 
 #include <QDir>
 #include <QMetaMethod>
@@ -15,12 +16,18 @@ constexpr qsizetype channelBytes = 4096;
 constexpr int pollIntervalMs = 100;
 // A start waits this long at most for the one deciding before it.
 constexpr int startLockWaitMs = 30000;
+// Memory the engine keeps for the next run goes back after a minute without one.
+constexpr int keptMemoryCheckMs = 15000;
+constexpr double keptMemoryIdleMs = 60000.0;
 } // namespace
 
 HDRApplication::HDRApplication(int& argc, char** argv, const QString& instanceKey, const QString& channelFolder)
     : QApplication(argc, argv)
 {
     installEventFilter(this);
+    auto* idleCheck = new QTimer(this);
+    connect(idleCheck, &QTimer::timeout, this, [] { MP_GiveBackKeptBlocksIdleFor(keptMemoryIdleMs); });
+    idleCheck->start(keptMemoryCheckMs);
     if (!openChannel(instanceKey, channelFolder)) {
         qDebug("Unable to create single instance.");
         return;

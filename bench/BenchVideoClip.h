@@ -65,6 +65,25 @@ inline void BenchFFmpegTranscode(benchmark::State& state, const QString& clip, c
 // own arguments (the decoder's "-f image2pipe -vcodec rawvideo -pix_fmt
 // rgb24", the encoder's "-f rawvideo -pix_fmt rgb24 -s WxH -r 25/1" and
 // libx264, yuv420p, crf 23, no audio). No program of ours between them.
+// One run of the two piped ffmpeg into `output`; false when either failed.
+inline bool RunFFmpegRgb24Pipe(const QString& clip, const QString& size, const QString& output)
+{
+    const QString ffmpegPath = QStandardPaths::findExecutable("ffmpeg");
+    const QString threads = QString::number(QThread::idealThreadCount());
+    QProcess decoder;
+    QProcess encoder;
+    decoder.setStandardOutputProcess(&encoder);
+    encoder.setStandardOutputFile(QProcess::nullDevice());
+    encoder.start(ffmpegPath, {"-threads", threads, "-v", "quiet", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", size,
+                               "-r", "25/1", "-i", "-", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-crf", "23", "-an",
+                               "-y", output});
+    decoder.start(ffmpegPath, {"-threads", threads, "-v", "quiet", "-i", clip, "-f", "image2pipe", "-vcodec",
+                               "rawvideo", "-pix_fmt", "rgb24", "-"});
+    decoder.waitForFinished(-1);
+    encoder.waitForFinished(-1);
+    return decoder.exitCode() == 0 && encoder.exitCode() == 0;
+}
+
 inline void BenchFFmpegRgb24Pipe(benchmark::State& state, const QString& clip, const QString& size)
 {
     if (clip.isEmpty()) {
@@ -72,22 +91,9 @@ inline void BenchFFmpegRgb24Pipe(benchmark::State& state, const QString& clip, c
         return;
     }
     QTemporaryDir out;
-    const QString ffmpegPath = QStandardPaths::findExecutable("ffmpeg");
-    const QString threads = QString::number(QThread::idealThreadCount());
     int64_t frames = 0;
     for (auto _ : state) {
-        QProcess decoder;
-        QProcess encoder;
-        decoder.setStandardOutputProcess(&encoder);
-        encoder.setStandardOutputFile(QProcess::nullDevice());
-        encoder.start(ffmpegPath, {"-threads", threads, "-v", "quiet", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s",
-                                   size, "-r", "25/1", "-i", "-", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-crf",
-                                   "23", "-an", "-y", out.path() + "/piped.mp4"});
-        decoder.start(ffmpegPath, {"-threads", threads, "-v", "quiet", "-i", clip, "-f", "image2pipe", "-vcodec",
-                                   "rawvideo", "-pix_fmt", "rgb24", "-"});
-        decoder.waitForFinished(-1);
-        encoder.waitForFinished(-1);
-        if (decoder.exitCode() != 0 || encoder.exitCode() != 0)
+        if (!RunFFmpegRgb24Pipe(clip, size, out.path() + "/piped.mp4"))
             state.SkipWithError("ffmpeg failed");
         frames += kBenchClipFrames;
     }

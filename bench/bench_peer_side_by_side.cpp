@@ -6,6 +6,11 @@
 // the load average before and after. Pairs whose peer was not found at
 // build time are listed as such; our runs are not affected.
 //
+// Five operators also run as a user runs them: one entry in a post-processing
+// stack over the result buffer (`CPostProcessing::Process`, a full run),
+// beside the bare kernel call and beside the peer. The result buffer is
+// refilled from the source before each stack run, outside the timed part.
+//
 // Arguments: [rounds] (default 7) [part of a pair's name: only those pairs].
 
 // glib's headers use Qt's "signals" as a member name: they come first.
@@ -14,8 +19,12 @@
 #endif
 
 #include "BenchColourRecord.h"
+#include "BenchInterleavedPairs.h"
 #include "BenchKernelImage.h"
 
+#include "model/postprocessing/CPostProcessing.h"
+
+#include "engine/catalogue/MP_Dispatcher.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_State.h"
 #include "engine/kernels/artistic/MP_ArtFrame.h"
@@ -57,65 +66,6 @@ std::vector<uint16_t>& destination()
     return d;
 }
 
-std::string loadAverage()
-{
-    std::ifstream f("/proc/loadavg");
-    std::string a, b, c;
-    f >> a >> b >> c;
-    return a + " " + b + " " + c;
-}
-
-double millisecondsOf(const std::function<void()>& run)
-{
-    const auto t0 = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
-
-struct Pair
-{
-    std::string what;
-    std::string peer;
-    std::string target; // the goal as the issue states it
-    std::function<void()> ours;
-    std::function<void()> theirs; // empty: peer not built
-};
-
-void runPair(const Pair& p, int rounds)
-{
-    if (!p.theirs) {
-        std::printf("%-34s | %-36s | peer not found at build time\n", p.what.c_str(), p.peer.c_str());
-        return;
-    }
-    p.ours();
-    p.theirs();
-    std::vector<double> a, b, r;
-    for (int i = 0; i < rounds; ++i) {
-        double x, y;
-        if (i % 2 == 0) {
-            x = millisecondsOf(p.ours);
-            y = millisecondsOf(p.theirs);
-        } else {
-            y = millisecondsOf(p.theirs);
-            x = millisecondsOf(p.ours);
-        }
-        a.push_back(x);
-        b.push_back(y);
-        r.push_back(x / y);
-    }
-    std::printf("%-34s | %-36s | %8.1f ms | %8.1f ms | %5.2f (%5.2f..%5.2f) | %s\n", p.what.c_str(), p.peer.c_str(),
-                median(a), median(b), median(r), *std::min_element(r.begin(), r.end()),
-                *std::max_element(r.begin(), r.end()), p.target.c_str());
-    std::fflush(stdout);
-}
-
 // ---- our calls ------------------------------------------------------------------------------
 
 std::unique_ptr<MP_Params> record()
@@ -138,6 +88,40 @@ std::function<void()> kernel(MP_KernelDriver driver, std::shared_ptr<MP_Params> 
     return [driver, p] {
         const std::vector<uint16_t>& src = benchEdgeImage(W, H);
         if (driver(W, H, src.data(), destination().data(), 6, 6, p.get()) != MP_SUCCESS)
+            std::fprintf(stderr, "kernel failed\n");
+    };
+}
+
+// The result buffer refilled from the source, as the main window does before
+// a full run.
+void refillResult()
+{
+    const std::vector<uint16_t>& src = benchEdgeImage(W, H);
+    CPostProcessing::prepareResultBuffer(src.data(), W, H, 0, 0, false);
+}
+
+// A full run of a stack with the one entry whose slots are the record's rows.
+std::function<void()> stackRun(const char* kernel, const std::shared_ptr<MP_Params>& p)
+{
+    auto pp = std::make_shared<CPostProcessing>();
+    SPPOperator e;
+    e.Kernel = QString::fromLatin1(kernel);
+    for (int row = 0; row < MP_MAX_PARAMETER; ++row) {
+        SPPParameter slot;
+        std::memcpy(slot.pfValues, p->p[row], sizeof p->p[row]);
+        e.Params.append(slot);
+    }
+    pp->operators().append(e);
+    return [pp] { pp->Process(W, H, false); };
+}
+
+// The kernel called as the stack calls it: through the engine's catalogue.
+std::function<void()> kernelByName(const char* name, std::shared_ptr<MP_Params> p)
+{
+    return [name, p] {
+        const std::vector<uint16_t>& src = benchEdgeImage(W, H);
+        if (MP_CalcKernelByName(name, W, H, src.data(), destination().data(), 6, 6, p.get(), -1, 0.0f, 1.0f) !=
+            MP_SUCCESS)
             std::fprintf(stderr, "kernel failed\n");
     };
 }
@@ -201,10 +185,17 @@ int main(int argc, char** argv)
     vips_cache_set_max(0);
 #endif
 
-    std::vector<Pair> pairs;
-    auto add = [&pairs](std::string what, std::string peer, std::string target, std::function<void()> ours,
-                        std::function<void()> theirs) {
-        pairs.push_back({std::move(what), std::move(peer), std::move(target), std::move(ours), std::move(theirs)});
+    std::vector<BenchPair> pairs;
+    // The peer library's call of each pair (empty where the peer is ours or a copy).
+    std::vector<std::function<void()>> peerCalls;
+    // `prepare` runs before each of our runs, outside the timed part.
+    auto add = [&pairs, &peerCalls](std::string what, std::string peer, std::string target,
+                                    std::function<void()> ours, std::function<void()> theirs,
+                                    std::function<void()> prepare = {}) {
+        const bool library = peer.rfind("our ", 0) != 0 && peer != "memcpy of the image";
+        peerCalls.push_back(library ? theirs : std::function<void()>());
+        pairs.push_back({std::move(what), std::move(peer), std::move(target), BenchTime(std::move(ours), prepare),
+                         theirs ? BenchTime(std::move(theirs)) : BenchTimed()});
     };
     auto memcpyImage = [] {
         const std::vector<uint16_t>& src = benchEdgeImage(W, H);
@@ -399,6 +390,55 @@ int main(int argc, char** argv)
         add("DeNoiseMedian 3x3 (8 threads)", "our column sorts per vector", "-", median,
             earlierPath(median, [](bool on) { mp_denoise::medianSortedColumnsEnabled = on; }));
     }
+    // ---- stack runs: beside the kernel call and beside the peer -------------------------------
+    {
+        struct Operator
+        {
+            std::string name;
+            const char* kernel;
+            std::shared_ptr<MP_Params> record;
+            std::string peerRow; // the pair whose peer the stack run meets
+        };
+        std::vector<Operator> operators;
+        operators.push_back({"AddFrame 50 %", "MP_calcPixelAddFrame", geometryRecord({0.0f}, 1, 2), "AddFrame 50 %"});
+        std::shared_ptr<MP_Params> m = record();
+        m->p[0][0] = 0.5f;
+        flatCurve(*m, 1, 1.0f);
+        m->p[2][1] = 100.0f;
+        operators.push_back({"DeNoiseMedian 3x3", "MP_calcPixelDeNoiseMedian", m, "DeNoiseMedian 3x3 (8 threads)"});
+        std::shared_ptr<MP_Params> b = record();
+        b->p[0][0] = b->p[1][0] = b->p[2][0] = 0.6f;
+        flatCurve(*b, 3, 1.0f);
+        b->p[4][1] = 100.0f;
+        operators.push_back({"BasicTools 0.6/0.6/0.6", "MP_calcPixelBasicTools", b, "BasicTools 0.6/0.6/0.6"});
+        operators.push_back({"Rotate -30 deg", "MP_calcPixelRotate", rotateRecord(-30.0f), "Rotate -30 deg"});
+        std::shared_ptr<MP_Params> n = record();
+        n->p[0][0] = 0.3f;
+        n->p[1][0] = 0.223f;
+        flatCurve(*n, 2, 1.0f);
+        n->p[3][1] = 100.0f;
+        operators.push_back({"DeNoiseLumHD (K2 L3)", "MP_calcPixelDeNoiseLumHD", n, "DeNoiseLumHD (K2 L3)"});
+        const size_t peerPairs = pairs.size();
+        for (const Operator& o : operators) {
+            const std::string stack = o.name + " stack run";
+            std::function<void()> call = kernelByName(o.kernel, o.record);
+            add(stack, "its kernel call", "<= 1.3", stackRun(o.kernel, o.record), call, refillResult);
+            if (std::string(o.kernel) == "MP_calcPixelDeNoiseLumHD") {
+                // A full run denoises twice: the second pass at a third of the strength.
+                auto second = std::make_shared<MP_Params>(*o.record);
+                second->p[0][0] *= 0.33333f;
+                second->p[1][0] *= 0.5f;
+                std::function<void()> two = [call, second, kernel = o.kernel] {
+                    call();
+                    kernelByName(kernel, second)();
+                };
+                add(stack, "its two kernel passes", "<= 1.3", stackRun(o.kernel, o.record), two, refillResult);
+            }
+            for (size_t i = 0; i < peerPairs; ++i)
+                if (pairs[i].what == o.peerRow && peerCalls[i])
+                    add(stack, pairs[i].peer, "<= 1.5", stackRun(o.kernel, o.record), peerCalls[i], refillResult);
+        }
+    }
     add("banded copy (8 threads)", "memcpy of the image", "-",
         [] {
             const std::vector<uint16_t>& src = benchEdgeImage(W, H);
@@ -407,13 +447,13 @@ int main(int argc, char** argv)
         memcpyImage);
 
     std::printf("24 MP RGB48, %d threads, %d interleaved rounds; load average before: %s\n", THREADS, rounds,
-                loadAverage().c_str());
-    std::printf("%-34s | %-36s | %11s | %11s | %-21s | %s\n", "ours", "peer", "ours", "peer",
-                "ours/peer (min..max)", "target");
-    for (const Pair& p : pairs)
+                BenchLoadAverage().c_str());
+    BenchPrintPairHeader(40);
+    for (const BenchPair& p : pairs)
         if (p.what.find(only) != std::string::npos)
-            runPair(p, rounds);
-    std::printf("load average after: %s\n", loadAverage().c_str());
+            BenchRunPair(p, rounds, 40);
+    std::printf("load average after: %s\n", BenchLoadAverage().c_str());
+    CPostProcessing::freeResultBuffers();
     MP_UI_Release();
     return 0;
 }

@@ -23,7 +23,10 @@
 #include <opencv2/core.hpp>
 #endif
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,6 +90,57 @@ void BM_FFmpegRgb24PipeCeiling(benchmark::State& state)
     BenchFFmpegRgb24Pipe(state, SaveSourceClip(), QString("%1x%2").arg(kWidth).arg(kHeight));
 }
 BENCHMARK(BM_FFmpegRgb24PipeCeiling)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// The save and its ceiling timed in turns on the same clip (the order
+// alternating), so that a shared machine's load falls on both alike; the
+// counter "save/ceiling" is the save's frame rate as a part of the ceiling's
+// (goal: at least 0.85), the median over the turns.
+void BM_VideoSaveInterleavedWithCeiling(benchmark::State& state)
+{
+    if (SaveSourceClip().isEmpty()) {
+        state.SkipWithError("no ffmpeg to make the clip");
+        return;
+    }
+    QuietStdout quiet;
+    QTemporaryDir out;
+    std::unique_ptr<HDRMainWindow> window = WindowWithClip();
+    if (!window->m_bVideoIsLoaded) {
+        state.SkipWithError("the clip did not load");
+        return;
+    }
+    const QString size = QString("%1x%2").arg(kWidth).arg(kHeight);
+    const auto milliseconds = [](const std::function<void()>& run) {
+        const auto t0 = std::chrono::steady_clock::now();
+        run();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    };
+    std::vector<double> shares, saves, ceilings;
+    bool saveFirst = true;
+    for (auto _ : state) {
+        const auto save = [&] { window->ProcessVideo(out.path() + "/saved.mp4"); };
+        const auto ceiling = [&] { RunFFmpegRgb24Pipe(SaveSourceClip(), size, out.path() + "/piped.mp4"); };
+        double s = 0.0, c = 0.0;
+        if (saveFirst) {
+            s = milliseconds(save);
+            c = milliseconds(ceiling);
+        } else {
+            c = milliseconds(ceiling);
+            s = milliseconds(save);
+        }
+        saveFirst = !saveFirst;
+        saves.push_back(s);
+        ceilings.push_back(c);
+        shares.push_back(c / s);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+    };
+    state.counters["save/ceiling"] = median(shares);
+    state.counters["save ms"] = median(saves);
+    state.counters["ceiling ms"] = median(ceilings);
+}
+BENCHMARK(BM_VideoSaveInterleavedWithCeiling)->Unit(benchmark::kMillisecond)->Iterations(6)->UseRealTime();
 
 void BM_ProcessVideoFrameEmptyStack(benchmark::State& state)
 {

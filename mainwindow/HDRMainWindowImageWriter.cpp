@@ -18,6 +18,7 @@
 #include "views/HDROperatorDockWidget.h"
 
 #include "engine/core/MP_Progress.h"
+#include "engine/core/MP_RowBands.h"
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_FloatImage.h"
 #include "engine/pixels/MP_FreeImageBuffers.h"
@@ -146,13 +147,36 @@ void FillScanLine(FIBITMAP* bitmap, int depth, const uint16_t* row, int j, int w
 
 // rowOf(y) gives image row y.
 template <typename RowOf>
+struct FillJob
+{
+    FIBITMAP* bitmap;
+    int depth;
+    const RowOf* rowOf;
+    int width;
+    int height;
+    int first; // scan line of the slice's first band row
+};
+
+template <typename RowOf>
+void FillRows(const FillJob<RowOf>& job, int from, int to)
+{
+    for (int j = job.first + from; j < job.first + to; ++j)
+        FillScanLine(job.bitmap, job.depth, (*job.rowOf)(job.height - 1 - j), j, job.width);
+}
+
+// Banded over the engine's threads, in twenty slices so that the progress
+// moves as before.
+template <typename RowOf>
 void FillBitmapRows(FIBITMAP* bitmap, int depth, const RowOf& rowOf, int width, int height, int stepId)
 {
     const int step = height / 20 + 1;
-    for (int j = 0; j < height; ++j) {
-        FillScanLine(bitmap, depth, rowOf(height - 1 - j), j, width);
-        if (stepId >= 0 && j % step == 0)
-            ProgressStepFraction(stepId, float(j) / float(height) * 0.5f);
+    const int bands = MP_MT_BandCount(MP_UI_GetThreadCount());
+    for (int first = 0; first < height; first += step) {
+        if (stepId >= 0)
+            ProgressStepFraction(stepId, float(first) / float(height) * 0.5f);
+        const int rows = std::min(step, height - first);
+        const FillJob<RowOf> job{bitmap, depth, &rowOf, width, height, first};
+        MP_RunRowBands<FillJob<RowOf>, FillRows<RowOf>>(job, rows, std::max(1, std::min(bands, rows)));
     }
 }
 } // namespace

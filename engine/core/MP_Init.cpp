@@ -74,4 +74,5 @@ void MP_UI_Release()
     MP_UI_FreeMaskBuffers();
     MP_FreeBlurTemporary();
     MP_SPReleaseEffectBuffers();
+    MP_GiveBackKeptBlocks();
 }

@@ -35,6 +35,14 @@ T* allocMap(int w, int h)
     return static_cast<T*>(std::malloc(bytes));
 }
 
+int16_t* zeroedMap(int w, int h)
+{
+    size_t bytes = 0;
+    if (w <= 0 || h <= 0 || !MP_SafeBufferSize(uint64_t(w), uint64_t(h), 2, &bytes))
+        return nullptr;
+    return static_cast<int16_t*>(std::calloc(bytes, 1));
+}
+
 void zeroMap(int16_t* map, int w, int h)
 {
     if (map && w > 0 && h > 0)
@@ -47,15 +55,21 @@ bool CExposure::AllocateBuffers()
     std::free(m_pWeightMap);
     std::free(m_pWeightMapPreview);
     m_pWeightMap = allocMap(m_iWidth, m_iHeight);
+    // New ghost-weight maps come zeroed from the system: a series that never
+    // removes ghosts (one photo) then never touches their pages, and the
+    // zeroing of the first InitMaps has nothing left to do.
+    const bool ghostMapsNew = !m_pGhostWeightMap && !m_pGhostWeightMapPreview;
     if (!m_pGhostWeightMap)
-        m_pGhostWeightMap = allocMap<int16_t>(m_iWidth, m_iHeight);
+        m_pGhostWeightMap = zeroedMap(m_iWidth, m_iHeight);
     m_pWeightMapPreview = allocMap(m_iPreviewWidth, m_iPreviewHeight);
     if (!m_pGhostWeightMapPreview)
-        m_pGhostWeightMapPreview = allocMap<int16_t>(m_iPreviewWidth, m_iPreviewHeight);
+        m_pGhostWeightMapPreview = zeroedMap(m_iPreviewWidth, m_iPreviewHeight);
     if (!m_pWeightMap || !m_pGhostWeightMap || !m_pWeightMapPreview || !m_pGhostWeightMapPreview) {
         ReportOutOfMemory();
         return false;
     }
+    if (ghostMapsNew)
+        m_bMapsInitialised = true;
     return IExposure::AllocateBuffers();
 }
 

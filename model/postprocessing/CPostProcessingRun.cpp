@@ -286,7 +286,10 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
 
     if (!preview)
     {
+        // The scratch block and the run's work blocks are kept between runs
+        // of one image size; another size gives them back first.
         MP_ClearBuffer();
+        MP_SetKeptBlocksImageSize(width, height);
         MP_UI_SetProcessingActive(1);
         MP_UI_SetAbort(0);
         if (s_hooks.fullRunStarting)
@@ -299,13 +302,14 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
         MP_UI_SetPanoramaMode(0);
 
     uint16_t* inputCopy = nullptr;
+    size_t inputCapacity = 0;
     const bool needsInput = std::any_of(m_Operators.cbegin(), m_Operators.cend(), [](const SPPOperator& e) {
         return e.bActive && MP_needsOriginalImage(e.Kernel.toLatin1().constData());
     });
     size_t bytes = 0;
     if (needsInput && MP_SafeBufferSize(width, height, 6, &bytes))
     {
-        inputCopy = static_cast<uint16_t*>(std::malloc(bytes));
+        inputCopy = static_cast<uint16_t*>(MP_TakeBlock(bytes, &inputCapacity));
         if (inputCopy)
             MP_MT_CopyRGB48(image, inputCopy, width, height);
     }
@@ -427,7 +431,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
         verboseLine(lines, "Process Filmtype (Post) -------------------------------------------");
         applyFilmType(fullWidth, fullHeight, preview, image, width, height);
     }
-    std::free(inputCopy);
+    MP_KeepBlock(inputCopy, inputCapacity);
     if (!preview)
         m_bChanged = false;
     MP_UI_SetPanoramaMode(savedPanorama);

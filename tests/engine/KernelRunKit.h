@@ -4,6 +4,7 @@
 // buffers byte for byte, a recorder of progress reports, and allocation
 // failure through a lowered address-space limit.
 
+#include "engine/core/MP_Buffers.h"
 #include "AddressSpaceLimit.h"
 
 #include "engine/catalogue/MP_Dispatcher.h"
@@ -173,7 +174,7 @@ struct ProgressRecorder : IProgressTarget
 // limit cannot be lowered here (the caller skips).
 inline int withLimitedMemory(size_t headroom, bool* limited, const std::function<int()>& call)
 {
-    MP_ClearBuffer();
+    MP_FreeScratchBuffer();
     AddressSpaceLimit limit(headroom);
     *limited = limit.active();
     return *limited ? call() : MP_SUCCESS;

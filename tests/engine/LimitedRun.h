@@ -5,6 +5,7 @@
 // library's threads map for a moment while the limit is set widens it; such a
 // run succeeds and is tried again, up to five times. False in *limited when
 // the limit cannot be lowered here.
+#include "engine/core/MP_Buffers.h"
 #include "AddressSpaceLimit.h"
 
 #include "engine/catalogue/MP_Dispatcher.h"
@@ -24,7 +25,7 @@ inline int runWithHeadroom(const char* kernel, int w, int h, const std::vector<u
     *limited = true;
     for (int attempt = 0; attempt < 5 && r == MP_SUCCESS; ++attempt) {
         std::fill(dst.begin(), dst.end(), uint16_t(7));
-        MP_ClearBuffer();
+        MP_FreeScratchBuffer();
         malloc_trim(0);
         AddressSpaceLimit limit(headroom);
         if (!limit.active()) {

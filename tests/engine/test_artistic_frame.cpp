@@ -463,7 +463,7 @@ TEST_F(ArtFrame, EmptyImageReturnsZeroAndWritesNothing)
     ProgressRecorder recorder;
     MP_SetKernelProgress(1, 0.0f, 1.0f);
     // No scratch block cached: a request of 0 bytes would have failed.
-    MP_ClearBuffer();
+    MP_FreeScratchBuffer();
     for (auto [w, h] : {std::pair{0, 5}, std::pair{5, 0}, std::pair{0, 0}})
         for (Output form : {Output::Scratch, Output::Direct})
             EXPECT_EQ(art_test::invert(form, w, h, src.data(), out.data(), p.get()), 0);

@@ -270,7 +270,7 @@ TEST_F(FocusStack, MissingWorkMemoryWritesNothing)
     run("MP_calcPixelHDRfocusstackmce", randomImage(8, 8, 1), 8, 8, focusRecord(0.0f, 0.5f, 0.0f));
     const MP_Params p = focusRecord(0.02f, 0.5f, 0.0f);
     for (const char* k : {"MP_calcPixelHDRfocusstackmce", "MP_calcPixelHDRfocusstackpyramidvar"}) {
-        MP_ClearBuffer();
+        MP_FreeScratchBuffer();
         malloc_trim(0);
         int result = 0;
         {

@@ -1,6 +1,7 @@
 // Gaussian smoothing, the aura, soft contrast, soft detail and the automatic
 // black and white point without their working memory: an error code and the
 // destination as it was; the soft kernels still report their full step.
+#include "engine/core/MP_Buffers.h"
 #include "AddressSpaceLimit.h"
 #include "BlurTestSupport.h"
 
@@ -22,7 +23,7 @@ int runWithoutMemory(const Driver& driver, const Image16& src, Image16& dst, boo
     int r = MP_SUCCESS;
     for (int attempt = 0; attempt < 5 && r == MP_SUCCESS; ++attempt) {
         std::fill(dst.begin(), dst.end(), uint16_t(7));
-        MP_ClearBuffer();
+        MP_FreeScratchBuffer();
         malloc_trim(0);
         AddressSpaceLimit limit(headroom);
         *limited = limit.active();

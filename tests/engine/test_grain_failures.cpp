@@ -1,5 +1,6 @@
 // The grain kernels without their working memory: -1, the destination as it
 // was, and nothing left allocated.
+#include "engine/core/MP_Buffers.h"
 #include "LimitedRun.h"
 #include "GrainTestSupport.h"
 #include "TextureSlotFixture.h"
@@ -36,7 +37,7 @@ TEST_F(GrainFailures, MissingBuffersWriteNothingAndLeaveNothing)
     };
     ASSERT_EQ(MP_allocGeometryTables(W, H), MP_SUCCESS);
     for (const Case& c : cases) {
-        MP_ClearBuffer();
+        MP_FreeScratchBuffer();
         malloc_trim(0);
         const size_t mapped = mallinfo2().hblkhd;
         bool limited = false;
@@ -45,7 +46,7 @@ TEST_F(GrainFailures, MissingBuffersWriteNothingAndLeaveNothing)
             GTEST_SKIP() << AddressSpaceLimit::skipReason();
         EXPECT_EQ(r, MP_OUTOFMEMORY) << c.what;
         EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; })) << c.what;
-        MP_ClearBuffer();
+        MP_FreeScratchBuffer();
         EXPECT_EQ(mallinfo2().hblkhd, mapped) << c.what;
     }
 }

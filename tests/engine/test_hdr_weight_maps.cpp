@@ -583,7 +583,7 @@ TEST_F(HDRWeightMaps, AbortReturnsAbortedAndAWeightMapWithoutItsTableWritesNothi
     for (const Driver driver : drivers) {
         Map out(size_t(w) * h, 7);
         const MP_Params p = record(0.2f, 0.6f, 0.4f, 0.9f);
-        MP_ClearBuffer();
+        MP_FreeScratchBuffer();
         malloc_trim(0);
         int result = 0;
         {
@@ -614,7 +614,7 @@ TEST_F(HDRWeightMaps, NeighbourhoodKernelsWithoutTheirPlanesWriteNothing)
     const MP_Params p = hoodRecord(0.0f, 0.3f, 0.5f, 0.5f, 1.0f);
     for (const char* k : {"MP_calcPixelHDRdetail", "MP_calcPixelHDRlumrgb", "MP_calcPixelHDRloglinear",
                           "MP_calcPixelHDRsatlig"}) {
-        MP_ClearBuffer();
+        MP_FreeScratchBuffer();
         malloc_trim(0);
         int result = 0;
         {

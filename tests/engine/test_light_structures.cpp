@@ -2,6 +2,7 @@
 // structure kernels: neutral settings, what each does to small synthetic
 // textures, their rows against scalar references, and for all six the
 // failures, progress, independence of threads and buffers and the device.
+#include "engine/core/MP_Buffers.h"
 #include "KernelRecordBuilder.h"
 #include "KernelRunKit.h"
 #include "LightStructureKit.h"
@@ -741,7 +742,7 @@ TEST_F(LightStructure, EmptyForeignAbortAndFailedAllocationLeaveTheDestination)
         const int r = runStarved(
             1 << 20, &limited, [&] {
                     out = fill;
-                    MP_ClearBuffer();
+                    MP_FreeScratchBuffer();
                 }, [&] { return k.driver(w, h, src.data(), out.data(), 6, 6, &p); });
         if (limited) {
             EXPECT_EQ(r, MP_OUTOFMEMORY);
@@ -765,7 +766,7 @@ TEST_F(LightStructure, LightWithoutThePointTableFailsBeforeWriting)
     const int r = runStarved(
         16u << 10, &limited, [&] {
             std::fill(out.begin(), out.end(), uint16_t(7));
-            MP_ClearBuffer();
+            MP_FreeScratchBuffer();
         },
         [&] {
             // Where the heap still has room for the table the case cannot be made.

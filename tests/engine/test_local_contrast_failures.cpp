@@ -1,6 +1,7 @@
 // Local contrast without its working memory, with a failed noise pre-pass or
 // an abort: an error code, the destination and the record as they were, and
 // nothing left allocated.
+#include "engine/core/MP_Buffers.h"
 #include "AddressSpaceLimit.h"
 #include "BlurTestSupport.h"
 
@@ -65,7 +66,7 @@ TEST_F(LocalContrastFailures, MissingBuffersOrAFailedPrePassWriteNothing)
         const bool mask = std::strcmp(c.kernel, "MP_calcPixelMaskLocalContrast") == 0;
         auto p = localContrastRecord(0.01f, 0.7f, mask);
         const MP_Params before = *p;
-        MP_ClearBuffer();
+        MP_FreeScratchBuffer();
         const size_t mapped = mallinfo2().hblkhd;
         // Memory another library's threads map for a moment while the limit is
         // set widens it; such a run succeeds and is tried again.
@@ -76,7 +77,7 @@ TEST_F(LocalContrastFailures, MissingBuffersOrAFailedPrePassWriteNothing)
             r = runLimited(c.kernel, src, dst, *p, c.headroom, &limited);
             if (!limited)
                 GTEST_SKIP() << AddressSpaceLimit::skipReason();
-            MP_ClearBuffer();
+            MP_FreeScratchBuffer();
         }
         EXPECT_EQ(r, MP_OUTOFMEMORY) << c.what;
         EXPECT_TRUE(untouched(dst)) << c.what;

@@ -391,7 +391,7 @@ TEST_F(MaskHelpers, FilterResultCodes)
     const int w = 2000, h = 2000;
     const Plane big = randomPixels(size_t(w) * h, 4);
     Plane bigMask = big;
-    MP_ClearBuffer();
+    MP_FreeScratchBuffer();
     int darkResult = 0, medianResult = 0;
     {
         AddressSpaceLimit limit(1 << 20);

@@ -1,6 +1,7 @@
 // The iterative tone mapping: the records its sub-passes get, its progress
 // pieces, the local pass against a plain reference, the curve mix, the final
 // blend, thread and buffer independence, memory failure and abort.
+#include "engine/core/MP_Buffers.h"
 #include "AddressSpaceLimit.h"
 #include "ProgressRecorder.h"
 #include "ToneMapReference.h"
@@ -396,7 +397,7 @@ TEST_F(ToneMapIterative, FailedAllocationWritesNothingAndReportsNothing)
     for (const size_t headroom : {size_t(4) << 20, size_t(28) << 20, size_t(36) << 20, size_t(60) << 20})
         for (const char* kernel : {kContrast, kBrilliance}) {
             ProgressRecorder progress;
-            MP_ClearBuffer();
+            MP_FreeScratchBuffer();
             malloc_trim(0);
             AddressSpaceLimit limit(headroom);
             if (!limit.active())

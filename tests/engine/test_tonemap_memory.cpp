@@ -1,5 +1,6 @@
 // Tone-mapping kernels that cannot get their working memory return -1 and
 // leave the destination as it was.
+#include "engine/core/MP_Buffers.h"
 #include "AddressSpaceLimit.h"
 #include "ToneMapTestSupport.h"
 
@@ -9,7 +10,7 @@ namespace {
 int runLimited(const char* name, const Image16& src, Image16& dst, int w, int h, const MP_Params& p, size_t headroom,
                bool* limited)
 {
-    MP_ClearBuffer();
+    MP_FreeScratchBuffer();
     AddressSpaceLimit limit(headroom);
     *limited = limit.active();
     if (!*limited)

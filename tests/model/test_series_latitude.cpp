@@ -1,3 +1,4 @@
+#include "engine/core/MP_Buffers.h"
 #include "ModelFixture.h"
 #include "tests/engine/AddressSpaceLimit.h"
 
@@ -98,7 +99,7 @@ TEST_F(SeriesLatitude, WithoutAScratchBufferNoExposureChanges)
     std::vector<uint16_t> before;
     for (const CExposure* e : series.m_vExposures)
         before.push_back(e->m_pImage[0]);
-    MP_ClearBuffer();
+    MP_FreeScratchBuffer();
     ::testing::internal::CaptureStdout();
     {
         AddressSpaceLimit limit(512 * 1024);
