@@ -3,9 +3,11 @@
 #include "AddressSpaceLimit.h"
 #include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
+#include "StarvedRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -150,13 +152,12 @@ TEST_F(HistogramImage, MissingWorkMemoryReturnsMinusOneAfterTheGrid)
     const int W = 1 << 20, H = 5;
     const Image img = patternRGB48(8, 8);
     Display out(size_t(W) * H, 9);
-    int r = 0;
-    {
-        AddressSpaceLimit limit(3u << 20);
-        if (!limit.active())
-            GTEST_SKIP() << AddressSpaceLimit::skipReason();
-        r = MP_DrawHistogram(img.data(), out.data(), W, 8, 8, W, H, true, true, true, true, false, 1);
-    }
+    bool limited = false;
+    const int r = runStarved(
+        3u << 20, &limited, [&] { std::fill(out.begin(), out.end(), 9u); },
+        [&] { return MP_DrawHistogram(img.data(), out.data(), W, 8, 8, W, H, true, true, true, true, false, 1); });
+    if (!limited)
+        GTEST_SKIP() << AddressSpaceLimit::skipReason();
     EXPECT_EQ(r, MP_OUTOFMEMORY);
     EXPECT_EQ(out[size_t(H - 1) * W], kHistGrid);
     EXPECT_EQ(out[size_t(1) * W + 1], kHistBackground);
