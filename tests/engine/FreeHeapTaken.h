@@ -1,5 +1,5 @@
 #pragma once
-// Holds, while alive, every free heap block of 256 KB or more that earlier
+// Holds, while alive, every free heap block of 64 KB or more that earlier
 // tests of the same process left behind (malloc serves a large request from
 // such a block before it asks for new address space). Made before an
 // AddressSpaceLimit, it makes the next large allocations need new space, as
@@ -18,7 +18,7 @@ public:
         AddressSpaceLimit noNewSpace(0);
         if (!noNewSpace.active())
             return;
-        for (size_t size = size_t(64) << 20; size >= (size_t(256) << 10); size /= 2)
+        for (size_t size = size_t(64) << 20; size >= (size_t(64) << 10); size /= 2)
             while (m_held.size() < m_held.capacity()) {
                 void* block = std::malloc(size);
                 if (!block)

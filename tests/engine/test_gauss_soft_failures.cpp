@@ -2,6 +2,7 @@
 // black and white point without their working memory: an error code and the
 // destination as it was; the soft kernels still report their full step.
 #include "AddressSpaceLimit.h"
+#include "FreeHeapTaken.h"
 #include "BlurTestSupport.h"
 
 #include "engine/kernels/colour/MP_ColourKernels.h"
@@ -24,6 +25,7 @@ int runWithoutMemory(const Driver& driver, const Image16& src, Image16& dst, boo
         std::fill(dst.begin(), dst.end(), uint16_t(7));
         MP_ClearBuffer();
         malloc_trim(0);
+        const FreeHeapTaken taken;
         AddressSpaceLimit limit(headroom);
         *limited = limit.active();
         if (!*limited)
