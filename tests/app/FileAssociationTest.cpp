@@ -1,14 +1,18 @@
-// The project file type under a temporary XDG data folder. Each test runs in a
-// process of its own (ctest), so the desktop's type database it reads is the
-// one the test prepared.
+// The project file type under a temporary XDG data folder. Qt keeps the
+// desktop's type database of a process for some seconds before it looks at
+// the folders again, so a test that reads it waits until it is the one the
+// test prepared (at once in a process of its own, as under ctest).
 #include "app/ProjectFileAssociation.h"
 
 #include "tests/common/DialogRecorder.h"
 #include "tests/common/QtTestApp.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QMimeDatabase>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,20 @@ void WriteFile(const QString& path, const QByteArray& text)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
+}
+
+// Waits until the type database gives `expected` for files with the extension
+// (after an earlier test of the process read it under another data folder).
+bool TypeDatabaseShows(const QString& extension, const QString& expected)
+{
+    const QDeadlineTimer deadline(15000);
+    for (;;) {
+        if (QMimeDatabase().mimeTypeForFile("file" + extension, QMimeDatabase::MatchExtension).name() == expected)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
 }
 
 const QString identifier = "LUMVEX Video Pelion.Project";
@@ -83,6 +101,7 @@ TEST(FileAssociation, AnExtensionOfAnotherTypeIsNotTakenOver)
                              "</mime-info>\n";
     const QString otherPath = data.Path() + "/mime/packages/x-other-editor.xml";
     WriteFile(otherPath, other);
+    ASSERT_TRUE(TypeDatabaseShows(".zavaveRudizProject", "application/x-other-editor"));
     DialogRecorder recorder;
     EXPECT_TRUE(registerFileType(identifier, "Beschreibung", ".zavaveRudizProject", 1));
 

@@ -36,12 +36,19 @@ public:
 class Dispatcher : public ::testing::Test
 {
 protected:
+    // Each run starts from no progress, as the window resets it before a run
+    // (the engine's progress only grows until it is reset).
     void SetUp() override
     {
+        MP_UI_ResetProgress();
         ProgressSetDisplayEnabled(true);
         ProgressSetCurrent(&recorder);
     }
-    void TearDown() override { ProgressSetCurrent(nullptr); }
+    void TearDown() override
+    {
+        ProgressSetCurrent(nullptr);
+        MP_UI_ResetProgress();
+    }
 
     int run(const char* name, const uint16_t* src, uint16_t* dst, int step = 7, float offset = 0.2f,
             float scale = 0.5f)

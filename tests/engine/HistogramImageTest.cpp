@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -147,19 +152,30 @@ TEST_F(HistogramImage, CurvesAndAreasFollowTheCounts)
 
 TEST_F(HistogramImage, MissingWorkMemoryReturnsMinusOneAfterTheGrid)
 {
-    const int W = 1 << 20, H = 5;
-    const Image img = patternRGB48(8, 8);
-    Display out(size_t(W) * H, 9);
-    int r = 0;
-    {
-        AddressSpaceLimit limit(3u << 20);
-        if (!limit.active())
-            GTEST_SKIP() << AddressSpaceLimit::skipReason();
-        r = MP_DrawHistogram(img.data(), out.data(), W, 8, 8, W, H, true, true, true, true, false, 1);
-    }
-    EXPECT_EQ(r, MP_OUTOFMEMORY);
-    EXPECT_EQ(out[size_t(H - 1) * W], kHistGrid);
-    EXPECT_EQ(out[size_t(1) * W + 1], kHistBackground);
+    if (!AddressSpaceLimit(size_t(1) << 40).active())
+        GTEST_SKIP() << AddressSpaceLimit::skipReason();
+    // In a fresh process of its own: free heap that earlier tests of the same
+    // process leave behind would hold the work memory without new address
+    // space, and the drawing would then smooth a million bins for minutes.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto withoutMemory = [] {
+        alarm(60);
+        const int W = 1 << 20, H = 5;
+        const Image img = patternRGB48(8, 8);
+        Display out(size_t(W) * H, 9);
+        int r = 0;
+        {
+            AddressSpaceLimit limit(3u << 20);
+            r = MP_DrawHistogram(img.data(), out.data(), W, 8, 8, W, H, true, true, true, true, false, 1);
+        }
+        std::fprintf(stderr, "result %d, grid %s, background %s\n", r,
+                     out[size_t(H - 1) * W] == kHistGrid ? "drawn" : "missing",
+                     out[size_t(1) * W + 1] == kHistBackground ? "drawn" : "missing");
+        std::exit(0);
+    };
+    EXPECT_EXIT(withoutMemory(), ::testing::ExitedWithCode(0), "result -1, grid drawn, background drawn");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(HistogramImage, LineSetsAtMostHeightPixelsInsideTheImage)

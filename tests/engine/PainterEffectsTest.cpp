@@ -1,6 +1,7 @@
 // The selective painter's effect entry and its fifteen paint effects, against
 // the plain scalar reference, on the real engine with its band runner.
 #include "AddressSpaceLimit.h"
+#include "FreeHeapTaken.h"
 #include "PainterSceneFixture.h"
 
 #include "engine/core/MP_State.h"
@@ -490,6 +491,7 @@ TEST_F(PainterEffects, AFailedBlurSkipsItsEffect)
         c.setEffect(MP_SP_CONTRAST, c.makeMask(65535), 1.0f);
         contrastOnly = c.reference();
     }
+    const FreeHeapTaken taken;
     AddressSpaceLimit limit(1u << 20);
     if (!limit.active())
         GTEST_SKIP() << AddressSpaceLimit::skipReason();

@@ -1,6 +1,7 @@
 // The selective painter's composite and texture layers, against the plain
 // scalar reference, on the real engine with its band runner and texture slots.
 #include "AddressSpaceLimit.h"
+#include "FreeHeapTaken.h"
 #include "PainterSceneFixture.h"
 #include "TextureSlotFixture.h"
 
@@ -473,6 +474,7 @@ TEST_F(PainterLayers, AFailedReliefBlurSkipsTheTextureLayers)
     ASSERT_EQ(MP_UI_CalcSPEffects(&s.job, 9), MP_SUCCESS); // working buffers in place
     MP_FreeBlurTemporary();
     const auto contrastOnly = s.referenceLayers(1);
+    const FreeHeapTaken taken;
     AddressSpaceLimit limit(1u << 20);
     if (!limit.active())
         GTEST_SKIP() << AddressSpaceLimit::skipReason();

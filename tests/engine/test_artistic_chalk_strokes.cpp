@@ -9,6 +9,7 @@
 #include "KernelRunCheck.h"
 #include "KernelRunKit.h"
 #include "PixelTestFixture.h"
+#include "StarvedRun.h"
 #include "TextureSlotFixture.h"
 
 #include "engine/core/MP_Buffers.h"
@@ -161,14 +162,15 @@ TEST_F(ArtStrokes, ChalkFailuresLeaveTheTargetUntouched)
     ASSERT_EQ(MP_CalcKernelByName("MP_calcPixelChalkPaint", 4, 4, small.data(), small.data(), 6, 6, &b.record(), -1,
                                   0.0f, 1.0f),
               0);
-    int r = 0;
-    {
-        AddressSpaceLimit limit(size_t(W) * H * 17);
-        if (!limit.active())
-            GTEST_SKIP() << AddressSpaceLimit::skipReason();
-        r = MP_CalcKernelByName("MP_calcPixelChalkPaint", W, H, big.data(), bigOut.data(), 6, 6, &b.record(), -1,
-                                0.0f, 1.0f);
-    }
+    bool limited = false;
+    const int r = runStarved(
+        size_t(W) * H * 17, &limited, [&] { std::fill(bigOut.begin(), bigOut.end(), uint16_t(4321)); },
+        [&] {
+            return MP_CalcKernelByName("MP_calcPixelChalkPaint", W, H, big.data(), bigOut.data(), 6, 6, &b.record(),
+                                       -1, 0.0f, 1.0f);
+        });
+    if (!limited)
+        GTEST_SKIP() << AddressSpaceLimit::skipReason();
     EXPECT_EQ(r, MP_OUTOFMEMORY);
     EXPECT_TRUE(std::all_of(bigOut.begin(), bigOut.end(), [](uint16_t v) { return v == 4321; }));
 }

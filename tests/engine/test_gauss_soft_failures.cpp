@@ -3,6 +3,7 @@
 // destination as it was; the soft kernels still report their full step.
 #include "engine/core/MP_Buffers.h"
 #include "AddressSpaceLimit.h"
+#include "FreeHeapTaken.h"
 #include "BlurTestSupport.h"
 
 #include "engine/kernels/colour/MP_ColourKernels.h"
@@ -25,6 +26,7 @@ int runWithoutMemory(const Driver& driver, const Image16& src, Image16& dst, boo
         std::fill(dst.begin(), dst.end(), uint16_t(7));
         MP_FreeScratchBuffer();
         malloc_trim(0);
+        const FreeHeapTaken taken;
         AddressSpaceLimit limit(headroom);
         *limited = limit.active();
         if (!*limited)
