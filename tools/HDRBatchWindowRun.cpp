@@ -233,6 +233,9 @@ void HDRBatchWindow::batchProcessFinished()
     m_sScannedSourcePath.clear();
     clearSeries();
     m_bStartPending = false;
+    // A resort copies or deletes files: it is never left chosen for the next run.
+    m_pResortCheckBox->setChecked(false);
+    updateOptionVisibility();
     m_pStartButton->setText(tr("Starten"));
     m_pStartButton->setEnabled(true);
     m_pStatusLabel->setText(outcome);
