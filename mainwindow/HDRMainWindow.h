@@ -226,12 +226,15 @@ public:
     // from the cut pixels. The
     // options are taken from the options window (GUI thread); a worker passes
     // a record taken before it started. True when the file was written; a
-    // failed write leaves a previous file of that name as it was.
-    bool writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
-                        const float* preparedImage, int width, int height, const SCropData* crop);
+    // failed write leaves a previous file of that name as it was. A
+    // metadataSource (the master exposure's file) gives the result its EXIF,
+    // IPTC and XMP where the format holds them.
     bool writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
                         const float* preparedImage, int width, int height, const SCropData* crop,
-                        const SImageFileOptions& options);
+                        const QString& metadataSource = QString());
+    bool writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
+                        const float* preparedImage, int width, int height, const SCropData* crop,
+                        const SImageFileOptions& options, const QString& metadataSource = QString());
     // Writes a float RGB bitmap the caller built (and keeps) to ".hdr",
     // ".exr", ".tif32" (always LZW) or ".pfm".
     bool writeHdrImageFile(const QString& path, int width, int height, FIBITMAP* bitmap);

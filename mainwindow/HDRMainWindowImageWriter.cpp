@@ -8,6 +8,7 @@
 #include "HDRMainWindow.h"
 #include "ResultImageFill.h"
 #include "ResultCropSubtitle.h"
+#include "ResultMetadata.h"
 
 #include "app/HDROptionsWindow.h"
 #include "model/exposure/ImageFiles.h"
@@ -236,15 +237,16 @@ SImageFileOptions SImageFileOptions::FromOptionsWindow()
 }
 
 bool HDRMainWindow::writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
-                                   const float* preparedImage, int width, int height, const SCropData* crop)
+                                   const float* preparedImage, int width, int height, const SCropData* crop,
+                                   const QString& metadataSource)
 {
     return writeImageFile(path, pixels, quality, fromSeries, preparedImage, width, height, crop,
-                          SImageFileOptions::FromOptionsWindow());
+                          SImageFileOptions::FromOptionsWindow(), metadataSource);
 }
 
 bool HDRMainWindow::writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
                                    const float* preparedImage, int width, int height, const SCropData* crop,
-                                   const SImageFileOptions& options)
+                                   const SImageFileOptions& options, const QString& metadataSource)
 {
     MP_ClearBuffer();
     const SWriterEntry* entry = WriterEntryFor(path);
@@ -306,6 +308,7 @@ bool HDRMainWindow::writeImageFile(const QString& path, const uint16_t* pixels, 
                 FreeImage_Unload(thumbnail);
             }
         }
+        CopySourceMetadata(bitmap, entry->format, metadataSource);
         written = SaveBitmapAtomically(entry->format, bitmap, SavedPathFor(path, *entry),
                                        FlagsFor(*entry, options, quality));
     }

@@ -9,6 +9,8 @@
 #include "app/HDRLastSettings.h"
 #include "app/HDROptionsWindow.h"
 #include "app/HDRStatistic.h"
+#include "model/exposure/CExposure.h"
+#include "model/series/CExposureSeries.h"
 #include "model/postprocessing/CPostProcessing.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "toolkit/CProgramState.h"
@@ -158,7 +160,10 @@ bool HDRMainWindow::saveResultImage(const QString& FilePath, bool bSendTo)
         ProgressRegisterStep(kResultSaveStep, 0);
         ProgressMessage(kResultSaveStep, tr("Speichern wird vorbereitet."), 0);
         ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
-        written = writeImageFile(path, source, 100, seriesWork, nullptr, width, height, nullptr);
+        // The result carries the camera data of the photo it was made from.
+        const CExposure* master = m_pExposureSeries ? m_pExposureSeries->m_pMaster : nullptr;
+        written = writeImageFile(path, source, 100, seriesWork, nullptr, width, height, nullptr,
+                                 master ? master->GetFilePath() : QString());
     }
     if (written) {
         if (m_pHDRStatistic)

@@ -152,6 +152,7 @@ bool HDRBatchExposureWidget::addExposure(CExposure* exposure)
     m_pExposureSeries->AppendExposure(exposure);
     if (m_pExposureSeries->m_vExposures.size() == before)
         return false;
+    collectFiles();
     refreshThumbnails(false);
     return true;
 }
@@ -167,6 +168,7 @@ CExposure* HDRBatchExposureWidget::takeExposure(HDRExposureLabel* label, bool de
         return nullptr;
     CExposure* exposure = m_pExposureSeries->m_vExposures[size_t(index)];
     m_pExposureSeries->RemoveExposure(exposure, deleteIt, true);
+    collectFiles();
     refreshThumbnails(false);
     if (imageCount() > 0)
         updateTitle();

@@ -59,7 +59,8 @@ public:
     // The thumbnail (among those showing images) or the preview that is `object`.
     HDRExposureLabel* findLabel(QObject* object) const;
     float matchScore(CExposure* exposure) const;
-    void collectFiles();
+    // The paths of the series' images in series order, kept with every image
+    // that joins or leaves it, so the run and "open as project" always have them.
     VecSExp files() const { return m_vFiles; }
     void releaseSeries();
     // Runs the window's chosen post-processing preset on the series' result;
@@ -97,6 +98,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The one place that fills the file list, from the series' images.
+    void collectFiles();
     // Copies the HDR method dock's kernel and parameters into the series.
     void takeHDRSettings();
     void showHDRResult();

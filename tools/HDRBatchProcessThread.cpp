@@ -52,6 +52,15 @@ QString HDRBatchProcessThread::freeOutputName(const QString& folder, const QStri
     return name;
 }
 
+QString HDRBatchProcessThread::outcomeLine(const SBatchRunOutcome& outcome)
+{
+    if (outcome.failed == 0)
+        return tr("%n Belichtungsreihe(n) gespeichert.", nullptr, outcome.saved);
+    QStringList parts{tr("%1 von %2 Belichtungsreihen nicht gespeichert.").arg(outcome.failed).arg(outcome.active)};
+    parts << outcome.failures;
+    return parts.join(' ');
+}
+
 bool HDRBatchProcessThread::seriesChecked(int index)
 {
     bool checked = false;
@@ -99,21 +108,26 @@ bool HDRBatchProcessThread::processSeries(const SBatchRunSeries& series, const Q
     QString path;
     if (!m_Settings.fusion) {
         const uint16_t* pixels = work.createProcessedImage();
-        if (!pixels)
+        if (!pixels) {
+            m_Outcome.failures << (work.failure().isEmpty() ? title : work.failure());
             return false;
+        }
         const QString name = freeOutputName(m_Settings.targetFolder, title, m_Settings.extension);
         path = m_Settings.targetFolder + "/" + name;
         ProgressMessage(kBatchRunStep, tr("Speichere") + " " + name, 0);
         written = writer && writer->writeImageFile(path, pixels, 100, false, nullptr, work.width(), work.height(),
-                                                   nullptr, m_Settings.fileOptions);
+                                                   nullptr, m_Settings.fileOptions, work.masterPath());
     } else {
         path = m_Settings.targetFolder + "/" + title + m_Settings.extension;
         HDRBatchSeriesRun::EFusion outcome = HDRBatchSeriesRun::EFusion::Failed;
         FIBITMAP* bitmap = work.createFusionImage(&outcome);
-        if (outcome == HDRBatchSeriesRun::EFusion::NotLoaded)
+        if (outcome == HDRBatchSeriesRun::EFusion::NotLoaded) {
+            m_Outcome.failures << work.failure();
             return false;
+        }
         if (outcome == HDRBatchSeriesRun::EFusion::NoMemory) {
             ProgressMessage(kBatchRunStep, tr("Zu wenig Arbeitsspeicher"), 2);
+            m_Outcome.failures << title + ": " + tr("Zu wenig Arbeitsspeicher");
             return false;
         }
         if (bitmap) {
@@ -123,11 +137,12 @@ bool HDRBatchProcessThread::processSeries(const SBatchRunSeries& series, const Q
         }
     }
     // The writer reports on its own step, which the run's lock hides.
-    if (!written)
-        ProgressMessage(kBatchRunStep,
-                        QCoreApplication::translate("HDRMainWindow", "Dateifehler:") + " " + path + " " +
-                            QCoreApplication::translate("HDRMainWindow", "konnte nicht erstellt werden"),
-                        2);
+    if (!written) {
+        const QString line = QCoreApplication::translate("HDRMainWindow", "Dateifehler:") + " " + path + " " +
+                             QCoreApplication::translate("HDRMainWindow", "konnte nicht erstellt werden");
+        ProgressMessage(kBatchRunStep, line, 2);
+        m_Outcome.failures << line;
+    }
     return written;
 }
 

@@ -52,6 +52,7 @@ struct SBatchRunOutcome
     int done = 0;
     int saved = 0;
     int failed = 0;
+    QStringList failures; // one line per series not saved: what failed, by name
 };
 
 // The progress step of the batch run.
@@ -73,6 +74,9 @@ public:
     // title + extension, or the first "title_N" + extension (N from 0) that
     // no file in the folder has.
     static QString freeOutputName(const QString& folder, const QString& title, const QString& extension);
+    // What a run did, for the window's status line: the series saved, or
+    // those not saved followed by what failed for each.
+    static QString outcomeLine(const SBatchRunOutcome& outcome);
 
 signals:
     void removeBatchExposure(quint32 exp);

@@ -24,7 +24,9 @@ struct SBatchFileList
 // nothing.
 SBatchFileList listBatchSourceFiles(const QString& folder, bool withSubfolders);
 
-enum class EBatchSkipReason { Unreadable, TooSmall, TooDark, TooBright };
+// SeriesFull: the image picked a series that holds three images already, the
+// most a series takes (the fixed groups of four to nine images).
+enum class EBatchSkipReason { Unreadable, TooSmall, TooDark, TooBright, SeriesFull };
 
 // An image of the folder that no series holds, and why; the window lists these
 // so a user learns which photos a batch will not process.

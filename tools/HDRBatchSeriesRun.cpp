@@ -33,6 +33,15 @@ HDRBatchSeriesRun::~HDRBatchSeriesRun()
 int HDRBatchSeriesRun::width() const { return m_pSeries ? m_pSeries->m_iWidth : 0; }
 int HDRBatchSeriesRun::height() const { return m_pSeries ? m_pSeries->m_iHeight : 0; }
 
+QString HDRBatchSeriesRun::masterPath() const
+{
+    if (!m_pSeries)
+        return QString();
+    if (m_pSeries->m_pMaster)
+        return m_pSeries->m_pMaster->GetFilePath();
+    return m_pSeries->m_vExposures.empty() ? QString() : m_pSeries->m_vExposures.front()->GetFilePath();
+}
+
 bool HDRBatchSeriesRun::loadSeries()
 {
     // The series works at full size.
@@ -49,10 +58,14 @@ bool HDRBatchSeriesRun::loadSeries()
     m_pSeries->LoadImageFiles(files);
     if (!m_pSeries->m_vExposures.empty() && m_pSeries->m_pImage)
         return true;
+    // The series by its title and its files, so a user knows which photos to look at.
     QStringList names;
     for (const SExp& entry : m_vFiles)
         names << QFileInfo(entry.sPath).fileName();
-    ProgressMessage(kBatchRunStep, tr("Belichtungsreihe konnte nicht geladen werden.") + ": " + names.join(", "), 2);
+    m_sFailure = tr("Belichtungsreihe konnte nicht geladen werden.") + ": " + m_sTitle;
+    if (!names.isEmpty())
+        m_sFailure += " (" + names.join(", ") + ")";
+    ProgressMessage(kBatchRunStep, m_sFailure, 2);
     return false;
 }
 

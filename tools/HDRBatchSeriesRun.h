@@ -26,6 +26,10 @@ public:
 
     int width() const;
     int height() const;
+    // The file of the series' master exposure, whose metadata the result takes.
+    QString masterPath() const;
+    // Why the series did not load: its title and its files; empty while it did.
+    const QString& failure() const { return m_sFailure; }
 
 private:
     // Loads, prepares and computes the series; false (error posted) when it holds no image.
@@ -34,6 +38,7 @@ private:
     const SBatchRunSettings& m_Settings;
     QString m_sTitle;
     VecSExp m_vFiles;
+    QString m_sFailure;
     CExposureSeries* m_pSeries = nullptr;
     // The model's preview switch as it was before the series loaded.
     bool m_bModelPreviewBefore = false;

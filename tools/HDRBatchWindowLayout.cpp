@@ -272,7 +272,7 @@ void HDRBatchWindow::buildProcessingGroup(QVBoxLayout* mainLayout)
     ppRow->setAlignment(Qt::AlignLeft);
     row->addLayout(ppRow);
     m_pPPPresetLabel = new QLabel(tr("PP Voreinstellung ZAVAVERudiz:"), this);
-    m_pPPPresetLabel->setFixedWidth(55);
+    m_pPPPresetLabel->setMinimumWidth(55);
     m_pPPPresetLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ppRow->addWidget(m_pPPPresetLabel);
     m_pPPPresetCombo = BatchCombo(this, 195, tr("Batch PostProcessing Preset"));

@@ -267,9 +267,11 @@ void HDRBatchWindow::groupLoadedImage(const QString& path, FIBITMAP* bitmap, con
         addSeriesWidget(image);
         return;
     }
-    // A series holds at most three images; a further one is discarded.
-    if (!target->addExposure(image))
+    // A series holds at most three images; a further one is left out and listed.
+    if (!target->addExposure(image)) {
         delete image;
+        skip(EBatchSkipReason::SeriesFull);
+    }
 }
 
 void HDRBatchWindow::finishLoading()

@@ -19,9 +19,17 @@
 
 QString HDRBatchWindow::withSkippedNote(const QString& status) const
 {
-    if (m_vSkippedFiles.isEmpty())
-        return status;
-    return status + " " + tr("(%n Datei(en) übersprungen)", nullptr, int(m_vSkippedFiles.size()));
+    // Images a full series could not take are counted apart, with their reason.
+    int full = 0;
+    for (const SBatchSkippedFile& skipped : m_vSkippedFiles)
+        full += skipped.reason == EBatchSkipReason::SeriesFull ? 1 : 0;
+    const int others = int(m_vSkippedFiles.size()) - full;
+    QString note = status;
+    if (others > 0)
+        note += " " + tr("(%n Datei(en) übersprungen)", nullptr, others);
+    if (full > 0)
+        note += " " + tr("(%n Bild(er) übersprungen: eine Belichtungsreihe fasst höchstens drei Bilder)", nullptr, full);
+    return note;
 }
 
 void HDRBatchWindow::startPreviews(int a, int b, bool recalcHDR)

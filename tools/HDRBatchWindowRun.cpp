@@ -53,9 +53,16 @@ void HDRBatchWindow::startClicked()
     if (batchRunning())
         return;
     if (visibleRunSeriesCount() == 0) {
-        // Choosing a folder starts its scan; the run follows when its previews are done.
-        selectSource();
-        if (m_sScannedSourcePath.isEmpty())
+        // The folder of the last run is scanned again; without one, choosing a
+        // folder starts its scan. The run follows when its previews are done.
+        const QString source = m_pSourcePathEdit->text();
+        if (!source.isEmpty() && !QDir::isRelativePath(source) && QFileInfo(source).isDir()) {
+            m_sScannedSourcePath = source;
+            rescanSourceFolder();
+        } else {
+            selectSource();
+        }
+        if (m_sScannedSourcePath.isEmpty() || (!m_bLoading && visibleRunSeriesCount() == 0))
             return;
     }
     if (!batchTargetFolderValid(m_pTargetPathEdit->text())) {
@@ -167,6 +174,7 @@ void HDRBatchWindow::reportSkippedFiles()
         case EBatchSkipReason::TooSmall: reason = tr("Bild ist zu klein"); break;
         case EBatchSkipReason::TooDark: reason = tr("Bild ist zu dunkel"); break;
         case EBatchSkipReason::TooBright: reason = tr("Bild ist zu hell"); break;
+        case EBatchSkipReason::SeriesFull: reason = tr("Belichtungsreihe fasst höchstens drei Bilder"); break;
         }
         ProgressMessage(kBatchRunStep, reason + ": " + skipped.path, 1);
     }
@@ -207,6 +215,7 @@ void HDRBatchWindow::progressCancelRequested()
 
 void HDRBatchWindow::batchProcessFinished()
 {
+    const QString outcome = m_pProcessThread ? HDRBatchProcessThread::outcomeLine(m_pProcessThread->outcome()) : QString();
     delete m_pProgressThread;
     m_pProgressThread = nullptr;
     if (m_pProcessThread) {
@@ -217,8 +226,19 @@ void HDRBatchWindow::batchProcessFinished()
     CProgramState::Instance()->m_bPreviewMode = true;
     setRunControlsEnabled(true);
     m_vRunSeries.clear();
-    m_vSkippedFiles.clear();
-    defaultClicked();
+    // The list goes; the folders, the format and the presets stay for the
+    // next run, which a click on "Starten" begins with a fresh scan.
+    stopLoading();
+    stopPreviews();
+    m_sScannedSourcePath.clear();
+    clearSeries();
+    m_bStartPending = false;
+    // A resort copies or deletes files: it is never left chosen for the next run.
+    m_pResortCheckBox->setChecked(false);
+    updateOptionVisibility();
+    m_pStartButton->setText(tr("Starten"));
+    m_pStartButton->setEnabled(true);
+    m_pStatusLabel->setText(outcome);
     if (m_bCloseAfterRun) {
         m_bCloseAfterRun = false;
         close();

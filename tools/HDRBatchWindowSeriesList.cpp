@@ -240,9 +240,7 @@ void HDRBatchWindow::contextCreateNewSeries(HDRExposureLabel* label)
 void HDRBatchWindow::contextMenuOpenSeriesAsProject()
 {
     auto* widget = qobject_cast<HDRBatchExposureWidget*>(sender());
-    if (seriesIndexOf(widget) >= 0) {
-        widget->collectFiles();
+    if (seriesIndexOf(widget) >= 0)
         m_vSeriesToOpen = widget->files();
-    }
     QTimer::singleShot(5, this, &QWidget::close);
 }

@@ -3521,6 +3521,13 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
             <numerusform>%n Dateien übersprungen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n Belichtungsreihe(n) gespeichert.</source>
+        <translation>
+            <numerusform>%n Belichtungsreihe gespeichert.</numerusform>
+            <numerusform>%n Belichtungsreihen gespeichert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -3878,6 +3885,17 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     <message>
         <source>Wird abgebrochen</source>
         <translation>Wird abgebrochen</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n Bild(er) übersprungen: eine Belichtungsreihe fasst höchstens drei Bilder)</source>
+        <translation>
+            <numerusform>(%n Bild übersprungen: eine Belichtungsreihe fasst höchstens drei Bilder)</numerusform>
+            <numerusform>(%n Bilder übersprungen: eine Belichtungsreihe fasst höchstens drei Bilder)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe fasst höchstens drei Bilder</source>
+        <translation>Belichtungsreihe fasst höchstens drei Bilder</translation>
     </message>
 </context>
 <context>

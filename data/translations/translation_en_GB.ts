@@ -3521,6 +3521,13 @@ No edge matching: the image is used as it is.</translation>
             <numerusform>%n files skipped</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n Belichtungsreihe(n) gespeichert.</source>
+        <translation>
+            <numerusform>%n exposure series saved.</numerusform>
+            <numerusform>%n exposure series saved.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -3878,6 +3885,17 @@ No edge matching: the image is used as it is.</translation>
     <message>
         <source>Wird abgebrochen</source>
         <translation>Stopping</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n Bild(er) übersprungen: eine Belichtungsreihe fasst höchstens drei Bilder)</source>
+        <translation>
+            <numerusform>(%n image skipped: an exposure series holds at most three images)</numerusform>
+            <numerusform>(%n images skipped: an exposure series holds at most three images)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe fasst höchstens drei Bilder</source>
+        <translation>Exposure series holds at most three images</translation>
     </message>
 </context>
 <context>

@@ -261,7 +261,7 @@ TEST_F(BatchRun, FailuresAreReportedByNameAndTheRunGoesOn)
     ASSERT_TRUE(StartAndWait());
     EXPECT_TRUE(QFile::exists(m_target + "/Kept.png"));
     EXPECT_FALSE(QFile::exists(m_target + "/Gone.png"));
-    EXPECT_EQ(TypeOf(progress, "Belichtungsreihe konnte nicht geladen werden.: gone.jpg"), 2);
+    EXPECT_EQ(TypeOf(progress, "Belichtungsreihe konnte nicht geladen werden.: Gone (gone.jpg)"), 2);
     EXPECT_EQ(TypeOf(progress, "Datei ist kein Bild: " + m_work + "/broken.jpg"), 1);
     EXPECT_EQ(TypeOf(progress, "Bild ist zu klein: " + m_work + "/tiny.jpg"), 1);
     EXPECT_EQ(TypeOf(progress, "1 von 2 Belichtungsreihen nicht gespeichert."), 2);
