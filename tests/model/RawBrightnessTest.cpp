@@ -31,9 +31,11 @@ struct LumStats
 {
     float mean = 0.0f;
     float p99 = 0.0f;
+    float deviation = 0.0f;
 };
 
-// Mean and 99th percentile of the luminance with the engine's weights.
+// Mean, 99th percentile and standard deviation of the luminance with the
+// engine's weights.
 LumStats lumStats(const uint16_t* pixels, int w, int h)
 {
     float r = 0.0f, g = 0.0f, b = 0.0f;
@@ -45,9 +47,13 @@ LumStats lumStats(const uint16_t* pixels, int w, int h)
         l[i] = (r * p[0] + g * p[1] + b * p[2]) / 65535.0f;
         sum += l[i];
     }
+    const double mean = sum / double(l.size());
+    double squares = 0.0;
+    for (const float v : l)
+        squares += (double(v) - mean) * (double(v) - mean);
     const size_t k = size_t(0.99 * double(l.size() - 1));
     std::nth_element(l.begin(), l.begin() + ptrdiff_t(k), l.end());
-    return {float(sum / double(l.size())), l[k]};
+    return {float(mean), l[k], float(std::sqrt(squares / double(l.size())))};
 }
 
 // The embedded preview through FreeImage's own preview load, its 8-bit sRGB
@@ -140,8 +146,11 @@ TEST_F(RawBrightness, ARealRawOpensAsBrightAsItsPreviewWithItsHighlights)
         ASSERT_TRUE(open(e, raw.path, true, &log));
         const LumStats preview = previewStats(raw.path);
         const LumStats ours = lumStats(e.m_pImage, e.m_iWidth, e.m_iHeight);
-        std::printf("%s (%s): preview mean %.4f p99 %.4f, ours mean %.4f p99 %.4f\n", raw.path, raw.maker,
-                    double(preview.mean), double(preview.p99), double(ours.mean), double(ours.p99));
+        // The chain has no tone curve at load: the contrast stays below the
+        // camera's, which is why the deviation is reported and not required.
+        std::printf("%s (%s): preview mean %.4f p99 %.4f sd %.4f, ours mean %.4f p99 %.4f sd %.4f\n", raw.path,
+                    raw.maker, double(preview.mean), double(preview.p99), double(preview.deviation), double(ours.mean),
+                    double(ours.p99), double(ours.deviation));
         EXPECT_NEAR(ours.mean, preview.mean, 0.05f * preview.mean);
         EXPECT_GE(ours.p99, 0.8f * preview.p99);
 
