@@ -126,6 +126,9 @@ protected:
     // Sets the field that a tag of this key picks; returns the text its
     // table row shows.
     QString pickExifValue(const QString& key, const QString& value);
+    // Brings the full image's mean luminance to `target` (white stretch, then
+    // the searched re-exposure); sets m_fAvgLuminance, returns the value used.
+    float matchRawPreview(float target, float loadedLuminance);
 
     SExposureOptions m_Options;
 };

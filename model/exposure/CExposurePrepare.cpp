@@ -4,6 +4,8 @@
 #include "model/series/CExposureSeries.h"
 #include "model/series/CImageLoader.h"
 #include "ExposureKernelRunner.h"
+#include "RawExposureMatch.h"
+#include "engine/core/MP_Buffers.h"
 #include "FiBitmapToRGB48.h"
 #include "engine/pixels/MP_FreeImageBuffers.h"
 #include "engine/pixels/MP_Resample.h"
@@ -202,15 +204,49 @@ void CExposure::ReExposeToRawPreview(float rawPreviewLuminance)
     if (m_Options.bRAWjpgprvlum && rawPreviewLuminance >= 0.0f && m_pImage) {
         m_fExposureValue = 0.5f;
         const float l = MP_GetAverageLuminanceFull(float(m_iWidth), float(m_iHeight), m_pImage);
-        const float d = rawPreviewLuminance - l;
-        const float v = MP_clampf(0.5f + 0.5f * MP_signf(d) * std::pow(std::fabs(d), 0.175f), 0.01f, 1.0f);
-        ReExpose(v);
+        const float v = matchRawPreview(rawPreviewLuminance, l);
         std::printf("RAWlum (%f): %f -> %f (%f)\r\n", double(rawPreviewLuminance), double(l),
                     double(m_fAvgLuminance), double(v));
         m_fExposureValue = 0.5f;
     }
     MP_UI_SetVerbose(verbose);
     MP_UI_SetCalcForceMode(forced);
+}
+
+float CExposure::matchRawPreview(float target, float loadedLuminance)
+{
+    // The search runs on a copy at preview size; without memory for it the
+    // first estimate is all there is.
+    const int w = m_iPreviewWidth > 0 && m_iPreviewHeight > 0 ? m_iPreviewWidth : m_iWidth;
+    const int h = m_iPreviewWidth > 0 && m_iPreviewHeight > 0 ? m_iPreviewHeight : m_iHeight;
+    size_t bytes = 0;
+    std::unique_ptr<uint16_t, decltype(&std::free)> small(nullptr, &std::free);
+    if (MP_SafeBufferSize(uint64_t(w), uint64_t(h), 6, &bytes))
+        small.reset(static_cast<uint16_t*>(std::malloc(bytes)));
+    float value = RawMatchFirstEstimate(target, loadedLuminance);
+    if (small) {
+        MP_MT_CropAndScaleRGB48(float(w), float(h), float(w), float(m_iWidth), float(m_iHeight), 0.0f, 0.0f,
+                                float(m_iWidth), float(m_iHeight), m_pImage, small.get());
+        // The linear decode maps the sensor's saturation to full scale, so a
+        // scene that did not reach it keeps its brightest tones far below
+        // white, where no re-exposure value lifts them to the preview's.
+        // The camera's own rendering puts them near white: so does this.
+        const float white = RawWhiteLevel(small.get(), w, h);
+        if (white > 0.0f && white * 1.02f < 1.0f) {
+            const float level = std::max(white, 1.0f / kRawMatchMaxStretch);
+            StretchToWhiteLevel(m_pImage, m_iWidth, m_iHeight, level);
+            StretchToWhiteLevel(small.get(), w, h, level);
+        }
+        const float first =
+            RawMatchFirstEstimate(target, MP_MT_GetAverageLuminance(float(w), float(h), small.get()));
+        value = RefineRawExposure(small.get(), w, h, target, first).value;
+    }
+    auto params = newParams();
+    params->p[0][0] = 0.5f;
+    params->p[1][0] = value;
+    RunExposureKernel("MP_calcPixelReExposePicture", m_iWidth, m_iHeight, m_pImage, m_pImage, params.get());
+    m_fAvgLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pImage);
+    return value;
 }
 
 bool CExposure::ReExposeFrom(CExposure* source, float value)

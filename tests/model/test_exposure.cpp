@@ -239,7 +239,13 @@ TEST_F(ExposureTest, ReExposeToRawPreviewRestoresTheEngineSwitches)
     ::testing::internal::CaptureStdout();
     e.ReExposeToRawPreview(0.9f);
     const std::string log = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(names(), (std::vector<std::string>{"MP_calcPixelReExposePicture", "MP_calcPixelReExposePicture"}));
+    // The search at preview size, then one run over the full image.
+    ASSERT_GE(kernelCalls.size(), 2u);
+    EXPECT_LE(kernelCalls.size(), 9u);
+    for (const std::string& name : names())
+        EXPECT_EQ(name, "MP_calcPixelReExposePicture");
+    EXPECT_EQ(kernelCalls.back().width, e.m_iWidth);
+    EXPECT_EQ(kernelCalls.front().width, e.m_iPreviewWidth);
     EXPECT_NE(log.find("RAWlum (0.900000)"), std::string::npos);
     EXPECT_FLOAT_EQ(e.m_fExposureValue, 0.5f);
     EXPECT_EQ(MP_UI_GetVerbose(), 1);
