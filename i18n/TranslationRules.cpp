@@ -22,9 +22,19 @@ const char* const kWordKeys[] = {
     "HDRBatchWindow Infotext lumvexvideo",
     "HDRBatchWindowBrowser Infotext lumvexvideo",
     "RadarWindow Button",
+    "Batch HDR Preset",
+    "Batch PostProcessing Preset",
+    "Batch Belichtungsreihenbereich",
+    "PP Voreinstellung ZAVAVERudiz:",
 };
-const char* const kWordKeyPrefixes[] = {"Blendmode ", "ProgressBar ", "Kantenngleich ", "combinedRAWSelectiveStencil ",
-                                        "UW "};
+const char* const kWordKeyPrefixes[] = {"Blendmode ",
+                                        "ProgressBar ",
+                                        "Kantenngleich ",
+                                        "combinedRAWSelectiveStencil ",
+                                        "UW ",
+                                        "Button ",
+                                        "Batchbutton ",
+                                        "Checkbox "};
 
 QStringList Placeholders(const QString& text)
 {

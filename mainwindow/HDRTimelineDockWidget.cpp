@@ -21,15 +21,20 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLocale>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -118,17 +123,50 @@ HDRTimelineDockWidget::HDRTimelineDockWidget(QWidget* parent, const QString& tit
     m_bLoadingUndo = false;
 }
 
-QString HDRTimelineDockWidget::shortTitle(const QString& title)
+QString HDRTimelineDockWidget::shortTitle(const QString& title, const QFontMetrics& metrics)
 {
-    return title.size() > 25 ? title.left(22) + "..." : title;
+    // An entry is as wide as its picture and its buttons, and at least as
+    // wide as the widest time stamp a point gets ("Wed Sep 30 2026 -
+    // 23:58:58"); a wider title (a note) is cut to that width and ends in "...".
+    int day = 0, month = 0;
+    for (int i = 1; i <= 12; ++i) {
+        if (i <= 7)
+            day = std::max(day, metrics.horizontalAdvance(QLocale::c().dayName(i, QLocale::ShortFormat)));
+        month = std::max(month, metrics.horizontalAdvance(QLocale::c().monthName(i, QLocale::ShortFormat)));
+    }
+    const int stamp = day + month + metrics.horizontalAdvance(QStringLiteral("  30 2026 - 23:58:58"));
+    const int width = std::max(kTimelineThumbWidth + (TimelineOnLargestScreen() ? 32 : 26), stamp);
+    if (metrics.horizontalAdvance(title) <= width)
+        return title;
+    QString cut = title;
+    while (!cut.isEmpty() && metrics.horizontalAdvance(cut + "...") > width)
+        cut.chop(1);
+    return cut + "...";
+}
+
+void HDRTimelineDockWidget::setEntryTitle(QGroupBox* box, const QString& title)
+{
+    // The font of the title as the style sheet makes it.
+    box->ensurePolished();
+    box->setTitle(shortTitle(title, box->fontMetrics()));
+    // The entry is narrower than a long title: the whole text is its tip.
+    box->setToolTip(title);
+    // The frame is at least as wide as the title it draws.
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.textAlignment = Qt::Alignment(box->alignment());
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    box->setMinimumWidth(label.right() + 1 + label.left());
 }
 
 void HDRTimelineDockWidget::addEntry(const std::uint16_t* thumbnail, int index, const QString& title,
                                      bool updateTitleToo)
 {
-    auto* box = new QGroupBox(shortTitle(title), this);
-    // The entry is narrower than a long title: the whole text is its tip.
-    box->setToolTip(title);
+    auto* box = new QGroupBox(this);
+    setEntryTitle(box, title);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(1, TimelineOnLargestScreen() ? 11 : 6, 1, 1);
     m_pEntryLayout->addWidget(box);
@@ -422,8 +460,7 @@ void HDRTimelineDockWidget::noteButtonClicked()
         return;
     const QString text = dialog.textValue();
     QSettings(TimelineFolder(k) + "/datetime.ini", QSettings::IniFormat).setValue("datetime", text);
-    m_vecGroupBoxes[k]->setTitle(shortTitle(text));
-    m_vecGroupBoxes[k]->setToolTip(text);
+    setEntryTitle(m_vecGroupBoxes[k], text);
     m_vecTitles[k] = text;
     updateToolTips();
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class HDRExposureLabel;
+class QFontMetrics;
 class QGroupBox;
 class QHBoxLayout;
 class QPushButton;
@@ -84,8 +85,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The entry title as its frame shows it: at most 25 characters.
-    static QString shortTitle(const QString& title);
+    // The entry title as its frame shows it: whole where it fits the entry,
+    // else cut to the entry's width.
+    static QString shortTitle(const QString& title, const QFontMetrics& metrics);
+    static void setEntryTitle(QGroupBox* box, const QString& title);
     void removeEntryWidgets(int index);
     // Loads point index after storing the work when more than threshold
     // change marks were made since the last point.

@@ -5,6 +5,7 @@
 
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_ColorFields.h"
+#include "toolkit/GUI_TextFit.h"
 #include "toolkit/GUI_ButtonStyles.h"
 
 #include <QCheckBox>
@@ -82,6 +83,8 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : HDRInfoDialog(pare
     connect(m_pDiscardButton, &QPushButton::clicked, this, &HDRStyleSelectWindow::discardClicked);
     buttons->addWidget(m_pDiscardButton);
     content->addLayout(buttons);
+    // Fixed sizes were chosen for other fonts: a text that needs more widens its widget.
+    GUI::LetTextsFit(this);
 }
 
 void HDRStyleSelectWindow::setColorAndBorder(int color, bool border)

@@ -1,6 +1,7 @@
 #include "CProgramState.h"
 
 #include "Helper_UserFolder.h"
+#include "ProgramTranslators.h"
 
 #include "engine/core/MP_State.h"
 
@@ -96,6 +97,7 @@ void CProgramState::selectLanguage()
     }
     std::cout << "Selected Locale: " << candidate.toLatin1().constData() << std::endl;
     storeLocale(candidate);
+    LoadQtBaseTranslation(candidate);
 }
 
 bool CProgramState::hasTranslation(const QString& locale) const

@@ -3,6 +3,7 @@
 #include "GUI_AppLinks.h"
 #include "GUI_SharedObjects.h"
 #include "GUI_StyleTheme.h"
+#include "GUI_TimeSource.h"
 #include "engine/core/MP_State.h"
 
 #include <QCloseEvent>
@@ -163,7 +164,8 @@ HDRProgressWindow::HDRProgressWindow() : QWidget(nullptr)
     };
     makeRow(tr("Time elapsed: "), m_pElapsedTitle, m_pElapsedLabel);
     makeRow(tr("Estimated time left: "), m_pRemainingTitle, m_pRemainingLabel);
-    m_dStartTime = MP_GetTimeStamp();
+    m_dStartTime = GUI::NowMs();
+    m_Estimate = CProgressEstimate(m_dStartTime);
 
     auto* barRow = new QHBoxLayout();
     barRow->setContentsMargins(0, 0, 0, 0);
@@ -256,8 +258,10 @@ void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress)
     if (!sMessage.strText.isEmpty())
         appendLogLine(sMessage.strText, sMessage.iType);
     m_fOverall = fOverallProgress;
-    if (fOverallProgress > 0.0f)
+    if (fOverallProgress > 0.0f) {
         m_pProgressBar->setValue(int(fOverallProgress * 100.0f));
+        m_Estimate.Report(GUI::NowMs(), fOverallProgress);
+    }
     if (static_cast<unsigned>(sMessage.iType) > m_uHighestType)
         m_uHighestType = static_cast<unsigned>(sMessage.iType);
 }
@@ -267,16 +271,15 @@ void HDRProgressWindow::updateWindowTitle(QString WindowTitle)
     setWindowTitle(m_strBaseTitle + " " + WindowTitle);
 }
 
-bool HDRProgressWindow::TimeTexts(float overall, float elapsedMs, QString* elapsed, QString* remaining)
+bool HDRProgressWindow::TimeTexts(float overall, float elapsedMs, std::optional<double> remainingMs,
+                                  QString* elapsed, QString* remaining)
 {
-    const float p = overall * 100.0f;
-    if (p <= 0.0f)
+    if (overall <= 0.0f)
         return false;
-    const float left = (1.0f - p / 100.0f) / (p / 100.0f) * elapsedMs;
     const SDuration e = split(elapsedMs);
-    const SDuration r = split(left);
+    const SDuration r = split(float(remainingMs.value_or(0.0)));
     *elapsed = compose(e, e.days > 0 || r.days > 0, e.hours > 0 || r.hours > 0 || r.days > 0);
-    if (p < 0.01f)
+    if (!remainingMs)
         *remaining = tr("wird ermittelt") + "...";
     else
         *remaining = compose(r, r.days > 0, r.hours > 0 || r.days > 0);
@@ -286,13 +289,19 @@ bool HDRProgressWindow::TimeTexts(float overall, float elapsedMs, QString* elaps
 QString HDRProgressWindow::elapsedText() const { return m_pElapsedLabel->text(); }
 QString HDRProgressWindow::remainingText() const { return m_pRemainingLabel->text(); }
 
-void HDRProgressWindow::paintEvent(QPaintEvent* event)
+void HDRProgressWindow::updateTimeTexts()
 {
+    const double now = GUI::NowMs();
     QString elapsed, remaining;
-    if (TimeTexts(m_fOverall, float(MP_GetElapsedMs(m_dStartTime)), &elapsed, &remaining)) {
+    if (TimeTexts(m_fOverall, float(now - m_dStartTime), m_Estimate.RemainingMs(now), &elapsed, &remaining)) {
         m_pElapsedLabel->setText(elapsed);
         m_pRemainingLabel->setText(remaining);
     }
+}
+
+void HDRProgressWindow::paintEvent(QPaintEvent* event)
+{
+    updateTimeTexts();
     QWidget::paintEvent(event);
 }
 

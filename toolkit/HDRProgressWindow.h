@@ -3,6 +3,7 @@
 // remaining time, a coloured message log that opens on errors or on request,
 // and one of wait icon, continue button or stop button.
 #include "HDRProgress.h"
+#include "ProgressEstimate.h"
 
 #include <QWidget>
 
@@ -37,8 +38,10 @@ public:
     QString remainingText() const;
 
     // The elapsed and remaining texts for an overall fraction (0..1) after
-    // elapsedMs; false (texts untouched) while nothing is done yet.
-    static bool TimeTexts(float overall, float elapsedMs, QString* elapsed, QString* remaining);
+    // elapsedMs with the estimated time left, if there is one yet; false
+    // (texts untouched) while nothing is done yet.
+    static bool TimeTexts(float overall, float elapsedMs, std::optional<double> remainingMs, QString* elapsed,
+                          QString* remaining);
 
 public slots:
     void receiveMessage(SMessage sMessage, f32 fOverallProgress);
@@ -52,6 +55,7 @@ protected:
 
 private:
     void appendLogLine(const QString& text, int type);
+    void updateTimeTexts();
     void openLog();
 
     QTextEdit* m_pLog = nullptr;
@@ -61,6 +65,7 @@ private:
     QLabel* m_pRemainingTitle = nullptr;
     QLabel* m_pRemainingLabel = nullptr;
     double m_dStartTime = 0.0;
+    CProgressEstimate m_Estimate{0.0};
     QLabel* m_pWaitLabel = nullptr;
     QPushButton* m_pContinueButton = nullptr;
     QPushButton* m_pStopButton = nullptr;

@@ -7,6 +7,7 @@
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_LineEdit.h"
+#include "toolkit/GUI_TextFit.h"
 #include "views/HDROperatorDockWidget.h"
 
 #include "engine/core/MP_State.h"
@@ -161,6 +162,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
     g_pBatchZoomSource = nullptr;
 
     createInfoPanel();
+    GUI::LetTextsFit(this);
 }
 
 QVBoxLayout* HDRBatchWindow::addFolderGroup(QGroupBox* group, QHBoxLayout* topRow, const QString& label,

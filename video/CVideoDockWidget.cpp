@@ -2,6 +2,7 @@
 
 #include "CTimelineLabel.h"
 #include "CWidgetLock.h"
+#include "VideoSettingsWrapRow.h"
 #include "engine/core/MP_State.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "toolkit/GUI_ComboBox.h"
@@ -20,6 +21,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iostream>
 
 using VideoDockRules::EPositionMove;
@@ -168,30 +170,42 @@ QHBoxLayout* CVideoDockWidget::CreateSettingsRow()
     m_pExpandTimelineButton = CreateToolButton("VideoExpandTimeline",
         QT_TRANSLATE_NOOP("CVideoDockWidget", "tooltip Expand Timeline"), false);
 
+    // The play buttons, the source's facts and the toggles, then the output
+    // settings: side by side on a wide screen, the settings below the rest
+    // on a narrow one.
+    auto* wrap = new CVideoSettingsWrapRow(this);
+    QHBoxLayout* first = wrap->firstGroup();
+    first->addWidget(m_pSrcPlayButton);
+    first->addWidget(m_pDstPlayButton);
+    AddVideoDockSpacer(first, QSizePolicy::MinimumExpanding);
+    first->addWidget(m_pResolutionLabel);
+    AddVideoDockSpacer(first, QSizePolicy::Fixed);
+    first->addWidget(m_pLengthLabel);
+    AddVideoDockSpacer(first, QSizePolicy::Fixed);
+    first->addWidget(m_pCopyAudioButton);
+    first->addWidget(m_pCopyMetadataButton);
+    AddVideoDockSpacer(first, QSizePolicy::Fixed);
+    first->addWidget(m_pFlipXButton);
+    first->addWidget(m_pFlipYButton);
+    QHBoxLayout* second = wrap->secondGroup();
+    AddVideoDockSpacer(second, QSizePolicy::Fixed);
+    second->addWidget(new QLabel(tr("Codec:"), this));
+    second->addWidget(m_pCodecComboBox);
+    AddVideoDockSpacer(second, QSizePolicy::Fixed);
+    second->addWidget(new QLabel(tr("Video Quality:"), this));
+    second->addWidget(m_pQualityComboBox);
+    AddVideoDockSpacer(second, QSizePolicy::Fixed);
+    second->addWidget(new QLabel(tr("Video Artefact:"), this));
+    second->addWidget(m_pArtefactComboBox);
+    AddVideoDockSpacer(second, QSizePolicy::MinimumExpanding);
+    second->addWidget(m_pExpandTimelineButton);
     QHBoxLayout* row = NewVideoDockRow();
-    row->addWidget(m_pSrcPlayButton);
-    row->addWidget(m_pDstPlayButton);
-    AddVideoDockSpacer(row, QSizePolicy::MinimumExpanding);
-    row->addWidget(m_pResolutionLabel);
-    AddVideoDockSpacer(row, QSizePolicy::Fixed);
-    row->addWidget(m_pLengthLabel);
-    AddVideoDockSpacer(row, QSizePolicy::Fixed);
-    row->addWidget(m_pCopyAudioButton);
-    row->addWidget(m_pCopyMetadataButton);
-    AddVideoDockSpacer(row, QSizePolicy::Fixed);
-    row->addWidget(m_pFlipXButton);
-    row->addWidget(m_pFlipYButton);
-    AddVideoDockSpacer(row, QSizePolicy::Fixed);
-    row->addWidget(new QLabel(tr("Codec:"), this));
-    row->addWidget(m_pCodecComboBox);
-    AddVideoDockSpacer(row, QSizePolicy::Fixed);
-    row->addWidget(new QLabel(tr("Video Quality:"), this));
-    row->addWidget(m_pQualityComboBox);
-    AddVideoDockSpacer(row, QSizePolicy::Fixed);
-    row->addWidget(new QLabel(tr("Video Artefact:"), this));
-    row->addWidget(m_pArtefactComboBox);
-    AddVideoDockSpacer(row, QSizePolicy::MinimumExpanding);
-    row->addWidget(m_pExpandTimelineButton);
+    row->addWidget(wrap);
+    // A floating dock does not follow its contents' height by itself.
+    connect(wrap, &CVideoSettingsWrapRow::arranged, this, [this] {
+        if (isVisible())
+            setMinimumHeight(sizeHint().height());
+    }, Qt::QueuedConnection);
 
     connect(m_pSrcPlayButton, &QPushButton::pressed, this, &CVideoDockWidget::OnSrcPlay);
     connect(m_pDstPlayButton, &QPushButton::pressed, this, &CVideoDockWidget::OnDstPlay);
@@ -534,7 +548,9 @@ void CVideoDockWidget::showEvent(QShowEvent* event)
     std::cout << "CVideoDockWidget::showEvent()" << std::endl;
     const QSize hint = sizeHint();
     if (hint.width() >= 0 && hint.height() >= 0) {
-        setMinimumSize(hint);
+        // At least as high as the hint; as narrow as the wrapped settings row,
+        // so a narrow window wraps the row instead of being pushed wider.
+        setMinimumSize(std::min(hint.width(), minimumSizeHint().width()), hint.height());
         std::cout << "CVideoDockWidget::showEvent() -> SizeHint -> w: " << hint.width() << " - h: " << hint.height()
                   << std::endl;
     }

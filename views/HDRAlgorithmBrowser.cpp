@@ -6,6 +6,7 @@
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_Conversions.h"
+#include "toolkit/GUI_TextFit.h"
 #include "toolkit/GUI_Cursors.h"
 #include "toolkit/GUI_Screen.h"
 #include "toolkit/GUI_TimeSource.h"
@@ -120,6 +121,8 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : HDRInfoDialog(parent
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRAlgorithmBrowser::exitClicked);
     column->addLayout(row);
     m_pCompressButton->setEnabled(false);
+    // Fixed sizes were chosen for other fonts: a text that needs more widens its widget.
+    GUI::LetTextsFit(this);
 }
 
 void HDRAlgorithmBrowser::setVariant(const uint8_t* image, int index, int width, int height)

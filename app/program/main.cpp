@@ -3,6 +3,7 @@
 // start-up, event loop and release.
 #include "toolkit/CGlobalState.h"
 #include "toolkit/CProgramState.h"
+#include "toolkit/ProgramTranslators.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "app/HDRApplication.h"
 #include "mainwindow/HDRMainWindow.h"
@@ -106,7 +107,7 @@ int main(int argc, char** argv)
         GUI::OpenUrl(QUrl(page));
 
     CProgramState::Instance()->selectLanguage();
-    QCoreApplication::installTranslator(&CProgramState::Instance()->m_translator);
+    InstallProgramTranslators();
     std::cout << std::endl;
 
     QSplashScreen splash(QPixmap("images/zavaverudizstartup.png"));

@@ -3661,7 +3661,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation>Checkbox rekursiv</translation>
+        <translation>Auch die Unterverzeichnisse des Quellordners durchsuchen</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
@@ -3729,15 +3729,15 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation>Batch HDR Preset</translation>
+        <translation>Die HDR-Voreinstellung, mit der jede Reihe verschmolzen wird</translation>
     </message>
     <message>
         <source>PP Voreinstellung ZAVAVERudiz:</source>
-        <translation>PP Voreinstellung ZAVAVERudiz:</translation>
+        <translation>PP-Voreinstellung:</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation>Batch PostProcessing Preset</translation>
+        <translation>Die Nachbearbeitungs-Voreinstellung, mit der jedes Ergebnis bearbeitet wird</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
@@ -3757,11 +3757,11 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation>Batch Belichtungsreihenbereich</translation>
+        <translation>Die im Quellordner gefundenen Belichtungsreihen</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
-        <translation>Button alle Reihen aktivieren</translation>
+        <translation>Alle Reihen aktivieren</translation>
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
@@ -3769,7 +3769,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
-        <translation>Button alle Reihen deaktivieren</translation>
+        <translation>Alle Reihen deaktivieren</translation>
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
@@ -3777,7 +3777,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation>Button 1-Bild Reihen entfernen</translation>
+        <translation>1-Bild-Reihen entfernen</translation>
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
@@ -3801,7 +3801,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation>Batchbutton Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Browser beenden</source>

@@ -1,18 +1,15 @@
-// Every text of the landed windows shows whole, in German and in English, at
-// the default font on a 1920 x 1080 screen: each visible label, button, check
-// box, radio button, group title and spin box is at least as wide as its text
-// needs. The windows are built after the language was chosen as start-up
-// chooses it (language.ini in the per-user folder), since they translate
-// their texts when they are built.
+// Every text of the main window's docks, the options dialog, the shortcut,
+// statistic and welcome windows, the message boxes and the progress window
+// shows whole, in German and in English, on a full HD and a laptop screen.
+#include "TextFitCheck.h"
+
 #include "app/HDROptionsWindow.h"
 #include "app/HDRShortcutWindow.h"
 #include "app/HDRStatisticWindow.h"
 #include "app/HDRWelcomeWindow.h"
-#include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/HDRTimelineDockWidget.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetsDockWidget.h"
-#include "toolkit/CProgramState.h"
 #include "toolkit/HDRMessageBox.h"
 #include "toolkit/HDRProgressWindow.h"
 #include "views/HDRExifDockwidget.h"
@@ -21,195 +18,19 @@
 #include "views/HDRInfoDockWidget.h"
 #include "views/HDROperatorDockWidget.h"
 
-#include "tests/common/CoutCapture.h"
-#include "tests/common/EngineScreen.h"
-#include "tests/common/QtTestApp.h"
-#include "tests/common/TempHome.h"
-
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QDir>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QSettings>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionGroupBox>
 #include <QTabWidget>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#ifndef ZR_APP_FOLDER
-#error "ZR_APP_FOLDER names the application folder of the build"
-#endif
 
 namespace {
-struct SOffender
+using TextFitCheck::Show;
+class TextFit : public TextFitFixture
 {
-    QString window;
-    QString object;
-    QString text;
-    int width = 0;
-    int needed = 0;
-};
-
-QString Describe(const QWidget* widget)
-{
-    QString name = widget->objectName();
-    for (const QObject* up = widget->parent(); name.isEmpty() && up; up = up->parent())
-        if (!up->objectName().isEmpty())
-            name = "child of " + up->objectName();
-    return QString::fromLatin1(widget->metaObject()->className()) + " " + (name.isEmpty() ? "(unnamed)" : name);
-}
-
-// The width the widget needs to show its text whole, or -1 when it shows no
-// text of its own that could be cut (empty, wrapped, or a picture).
-int NeededWidth(QWidget* widget, QString* text)
-{
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull() ||
-            Qt::mightBeRichText(label->text()))
-            return -1;
-        *text = label->text();
-        return label->sizeHint().width();
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        if (button->text().isEmpty())
-            return -1;
-        *text = button->text();
-        if (qobject_cast<QPushButton*>(button)) {
-            // The text with the style's margins, padding and border: the
-            // button's size hint without the least width the plain style
-            // gives every text button (a "..." button does not need it).
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.icon = button->icon();
-            option.iconSize = button->iconSize();
-            QSize content(button->fontMetrics().horizontalAdvance(button->text()), button->fontMetrics().height());
-            if (!button->icon().isNull())
-                content.rwidth() += button->iconSize().width() + 4;
-            return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, content, button).width();
-        }
-        return button->sizeHint().width();
-    }
-    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-        if (group->title().isEmpty())
-            return -1;
-        *text = group->title();
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.lineWidth = 1;
-        option.midLineWidth = 0;
-        option.textAlignment = Qt::Alignment(group->alignment());
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        if (group->isCheckable())
-            option.subControls |= QStyle::SC_GroupBoxCheckBox;
-        const QRect title =
-            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-        return title.right() + 1 + title.left();
-    }
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
-        *text = spin->text();
-        return spin->sizeHint().width();
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        if (combo->currentText().isEmpty())
-            return -1;
-        // The shown entry must fit; the list that opens shows the others.
-        *text = combo->currentText();
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.editable = combo->isEditable();
-        option.frame = combo->hasFrame();
-        option.currentText = combo->currentText();
-        option.subControls = QStyle::SC_All;
-        const QSize content(combo->fontMetrics().horizontalAdvance(combo->currentText()), combo->fontMetrics().height());
-        return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, combo).width();
-    }
-    return -1;
-}
-
-// The offenders among the visible widgets of a shown window.
-std::vector<SOffender> Offenders(const QString& windowName, QWidget* window)
-{
-    std::vector<SOffender> found;
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    for (QWidget* widget : widgets) {
-        if (!widget->isVisible() || widget->window() != window->window())
-            continue;
-        QString text;
-        const int needed = NeededWidth(widget, &text);
-        if (needed > widget->width())
-            found.push_back({windowName, Describe(widget), text, widget->width(), needed});
-    }
-    return found;
-}
-
-void Show(QWidget* window)
-{
-    window->show();
-    (void)QTest::qWaitForWindowExposed(window);
-    QCoreApplication::processEvents();
-}
-
-class TextFit : public ::testing::TestWithParam<const char*>
-{
-protected:
-    void SetUp() override
-    {
-        EnsureQtApp();
-        m_savedCwd = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(ZR_APP_FOLDER));
-        ASSERT_TRUE(m_home.MakeUserFolder());
-        QSettings(m_home.UserFolder() + "language.ini", QSettings::IniFormat).setValue("locale", GetParam());
-        CoutCapture quiet;
-        CProgramState::Instance()->selectLanguage();
-        QCoreApplication::installTranslator(&CProgramState::Instance()->m_translator);
-        m_window = std::make_unique<HDRMainWindow>(0, QString(), "Linux Test");
-    }
-    void TearDown() override
-    {
-        {
-            CoutCapture quiet;
-            m_window.reset();
-        }
-        QCoreApplication::removeTranslator(&CProgramState::Instance()->m_translator);
-        CProgramState::Release();
-        QDir::setCurrent(m_savedCwd);
-    }
-    void Check(const QString& windowName, QWidget* window)
-    {
-        for (const SOffender& o : Offenders(windowName, window))
-            m_offenders.push_back(o);
-    }
-    void Report()
-    {
-        std::string report;
-        for (const SOffender& o : m_offenders)
-            report += (o.window + " / " + o.object + " [" + GetParam() + "] \"" + o.text + "\": " +
-                       QString::number(o.width) + " px wide, needs " + QString::number(o.needed) + "\n")
-                          .toStdString();
-        EXPECT_TRUE(m_offenders.empty()) << report;
-    }
-
-    TempHome m_home;
-    EngineScreen m_screen{1920};
-    QString m_savedCwd;
-    std::unique_ptr<HDRMainWindow> m_window;
-    std::vector<SOffender> m_offenders;
 };
 } // namespace
 
 TEST_P(TextFit, TheOptionsDialogShowsEveryTextWholeOnEveryPage)
 {
+    if (!Start())
+        return;
     HDROptionsWindow* options = m_window->m_pOptionsWindow;
     ASSERT_NE(options, nullptr);
     Show(options);
@@ -224,6 +45,8 @@ TEST_P(TextFit, TheOptionsDialogShowsEveryTextWholeOnEveryPage)
 
 TEST_P(TextFit, TheDocksShowEveryTextWhole)
 {
+    if (!Start())
+        return;
     Show(m_window.get());
     m_window->m_pInfoDockWidgetStart->hide();
     const struct
@@ -252,6 +75,8 @@ TEST_P(TextFit, TheDocksShowEveryTextWhole)
 
 TEST_P(TextFit, TheShortcutWindowMessageBoxesAndProgressWindowShowEveryTextWhole)
 {
+    if (!Start())
+        return;
     ASSERT_NE(m_window->m_pShortcutWindow, nullptr);
     Show(m_window->m_pShortcutWindow);
     Check("shortcut window", m_window->m_pShortcutWindow);
@@ -279,6 +104,8 @@ TEST_P(TextFit, TheShortcutWindowMessageBoxesAndProgressWindowShowEveryTextWhole
 
 TEST_P(TextFit, TheStatisticAndWelcomeWindowsShowEveryTextWhole)
 {
+    if (!Start())
+        return;
     ASSERT_NE(m_window->m_pStatisticWindow, nullptr);
     Show(m_window->m_pStatisticWindow);
     Check("statistic window", m_window->m_pStatisticWindow);
@@ -297,5 +124,4 @@ TEST_P(TextFit, TheStatisticAndWelcomeWindowsShowEveryTextWhole)
     Report();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::Values("de_DE", "en_GB"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, TextFit, ::testing::ValuesIn(TextFitCases()), TextFitCaseName);

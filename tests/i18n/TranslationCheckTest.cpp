@@ -168,6 +168,10 @@ TEST(TranslationRules, SourcesWhoseGermanEntryNeedsWords)
         {"SearchTag leer", true},
         {"Blendmode Normal", true},
         {"[Menu]loadImageAct", true},
+        {"Button alle Reihen aktivieren", true},
+        {"Batchbutton Beenden", true},
+        {"Checkbox rekursiv", true},
+        {"Batch HDR Preset", true},
         // German words, or only a placeholder holds the underscore.
         {"Startseite CODE_HOMEPAGEURL", false},
         {"ToolTips Aktivieren", false},

@@ -127,9 +127,9 @@ SWalk Walk(const char* locale)
     texts += ShownTexts(&progress);
     QString elapsed;
     QString remaining;
-    HDRProgressWindow::TimeTexts(0.5f, 90000000.0f, &elapsed, &remaining);
+    HDRProgressWindow::TimeTexts(0.5f, 90000000.0f, 90000000.0, &elapsed, &remaining);
     texts += elapsed.split(' ') + remaining.split(' ');
-    HDRProgressWindow::TimeTexts(0.001f, 1000.0f, &elapsed, &remaining);
+    HDRProgressWindow::TimeTexts(0.001f, 1000.0f, std::nullopt, &elapsed, &remaining);
     texts += remaining;
     progress.close();
 

@@ -281,7 +281,7 @@ TEST_F(UndoPointsTest, ASixthPointOverTheMaximumOfFiveIsCleanedUpAfterTheQuestio
     EXPECT_EQ(m_window->m_iUndoLevel, 4);
 }
 
-TEST_F(UndoPointsTest, TheDockTitleCountsAndTheEntryTitlesAreCut)
+TEST_F(UndoPointsTest, TheDockTitleCountsAndOnlyTitlesWiderThanTheEntryAreCut)
 {
     LoadShownImage();
     Store(1);
@@ -292,19 +292,26 @@ TEST_F(UndoPointsTest, TheDockTitleCountsAndTheEntryTitlesAreCut)
 
     Dock()->clear();
     EXPECT_EQ(Dock()->windowTitle(), "Timeline Window");
-    const QString long26 = "abcdefghijklmnopqrstuvwxyz";
-    const QString long25 = long26.left(25);
-    Dock()->addEntry(nullptr, 0, long26, true);
-    Dock()->addEntry(nullptr, 1, long25, true);
+    // A time stamp shows whole; a note wider than the entry is cut to its
+    // width and ends in "...".
+    const QString stamp = "Wed Dec 30 2026 - 23:58:58";
+    const QString note = "Himmel etwas heller, Vordergrund mit mehr Kontrast und Farbe";
+    Dock()->addEntry(nullptr, 0, note, true);
+    Dock()->addEntry(nullptr, 1, stamp, true);
     Dock()->updateToolTips();
-    EXPECT_EQ(Dock()->entryBox(0)->title(), long26.left(22) + "...");
-    EXPECT_EQ(Dock()->entryBox(1)->title(), long25);
+    const QString cut = Dock()->entryBox(0)->title();
+    EXPECT_TRUE(cut.endsWith("...")) << cut.toStdString();
+    EXPECT_TRUE(note.startsWith(cut.chopped(3))) << cut.toStdString();
+    EXPECT_GT(cut.size(), 10);
+    EXPECT_LT(Dock()->entryBox(0)->fontMetrics().horizontalAdvance(cut),
+              Dock()->entryBox(0)->fontMetrics().horizontalAdvance(note) / 2);
+    EXPECT_EQ(Dock()->entryBox(1)->title(), stamp);
     // A cut title shows whole as the entry's tip.
-    EXPECT_EQ(Dock()->entryBox(0)->toolTip(), long26);
-    EXPECT_EQ(Dock()->entryBox(1)->toolTip(), long25);
-    EXPECT_EQ(Dock()->entryToolTip(0), "<H3>" + long26 + "<br/></H3><img src = '" + Folder(0) + "/undo.png'>");
+    EXPECT_EQ(Dock()->entryBox(0)->toolTip(), note);
+    EXPECT_EQ(Dock()->entryBox(1)->toolTip(), stamp);
+    EXPECT_EQ(Dock()->entryToolTip(0), "<H3>" + note + "<br/></H3><img src = '" + Folder(0) + "/undo.png'>");
     // Without "undo.png" the tool tip names "undo.jpg".
-    EXPECT_EQ(Dock()->entryToolTip(1), "<H3>" + long25 + "<br/></H3><img src = '" + Folder(1) + "/undo.png'>");
+    EXPECT_EQ(Dock()->entryToolTip(1), "<H3>" + stamp + "<br/></H3><img src = '" + Folder(1) + "/undo.png'>");
     QFile::remove(Folder(1) + "/undo.png");
     Dock()->updateToolTips();
     EXPECT_TRUE(Dock()->entryToolTip(1).endsWith(Folder(1) + "/undo.jpg'>"));

@@ -8,18 +8,23 @@
 #include "tests/common/ProgressRecorder.h"
 #include "tests/common/QtPrinters.h"
 #include "tests/common/QtTestApp.h"
+#include "tests/common/SteppingClock.h"
 
 #include "engine/core/MP_State.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QTest>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
+#include <optional>
 #include <cmath>
 #include <limits>
 
@@ -335,23 +340,79 @@ TEST_F(Progress, TimeTexts)
     const struct
     {
         float overall, elapsedMs;
+        std::optional<double> remainingMs;
         const char *elapsed, *remaining;
     } cases[] = {
-        {0.5f, 65000.0f, "1 Minute 5 Sekunden", "1 Minute 5 Sekunden"},
-        {0.004f, 30100.0f, "0 Stunden 0 Minuten 30 Sekunden", "2 Stunden 4 Minuten 54 Sekunden"},
-        {0.0000005f, 3000.0f, "0 Tage 0 Stunden 0 Minuten 3 Sekunden", "wird ermittelt..."},
-        {0.8f, 3605000.0f, "1 Stunde 0 Minuten 5 Sekunden", "15 Minuten 1 Sekunde"},
-        {0.25f, 2000.0f, "0 Minuten 2 Sekunden", "0 Minuten 6 Sekunden"},
+        {0.5f, 65000.0f, 65000.0, "1 Minute 5 Sekunden", "1 Minute 5 Sekunden"},
+        // Remaining hours show an hours part in the elapsed text too.
+        {0.2f, 30100.0f, 7494900.0, "0 Stunden 0 Minuten 30 Sekunden", "2 Stunden 4 Minuten 54 Sekunden"},
+        {0.3f, 3000.0f, 90000000.0, "0 Tage 0 Stunden 0 Minuten 3 Sekunden", "1 Tag 1 Stunde 0 Minuten 0 Sekunden"},
+        {0.0000005f, 3000.0f, std::nullopt, "0 Minuten 3 Sekunden", "wird ermittelt..."},
+        {0.8f, 3605000.0f, 901250.0, "1 Stunde 0 Minuten 5 Sekunden", "15 Minuten 1 Sekunde"},
+        {0.25f, 2000.0f, 6000.0, "0 Minuten 2 Sekunden", "0 Minuten 6 Sekunden"},
     };
     for (const auto& c : cases) {
         QString elapsed, remaining;
-        ASSERT_TRUE(HDRProgressWindow::TimeTexts(c.overall, c.elapsedMs, &elapsed, &remaining));
+        ASSERT_TRUE(HDRProgressWindow::TimeTexts(c.overall, c.elapsedMs, c.remainingMs, &elapsed, &remaining));
         EXPECT_EQ(elapsed, c.elapsed) << c.overall;
         EXPECT_EQ(remaining, c.remaining) << c.overall;
     }
     QString elapsed = "keep", remaining = "keep";
-    EXPECT_FALSE(HDRProgressWindow::TimeTexts(0.0f, 1000.0f, &elapsed, &remaining));
+    EXPECT_FALSE(HDRProgressWindow::TimeTexts(0.0f, 1000.0f, 5000.0, &elapsed, &remaining));
     EXPECT_EQ(elapsed, "keep");
+}
+
+namespace {
+// The seconds of a remaining-time text ("1 Minute 5 Sekunden"), -1 for none.
+double RemainingSeconds(const QString& text)
+{
+    static const QRegularExpression pattern("^(\\d+) Minuten? (\\d+) Sekunden?$");
+    const QRegularExpressionMatch match = pattern.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() * 60.0 + match.captured(2).toInt() : -1.0;
+}
+} // namespace
+
+// A simulated 20 s job on a stepping clock, reported as the window receives
+// it: the remaining time stays open until 10 % and 2 s are done, and the
+// first estimate lies within half of the truth either way.
+TEST_F(Progress, TheFirstRemainingTimeIsCloseToTheTruth)
+{
+    const struct
+    {
+        const char* name;
+        std::function<double(double)> fraction; // of the seconds since the start
+    } jobs[] = {
+        // A save: three slow seconds of opening for 4 %, then a steady pace.
+        {"slow start", [](double t) { return t < 3.0 ? 0.04 * t / 3.0 : 0.04 + 0.96 * (t - 3.0) / 17.0; }},
+        // A fast start: 15 % in the first second, then a steady pace.
+        {"fast start", [](double t) { return t < 1.0 ? 0.15 * t : 0.15 + 0.85 * (t - 1.0) / 19.0; }},
+        {"steady", [](double t) { return t / 20.0; }},
+    };
+    for (const auto& job : jobs) {
+        SCOPED_TRACE(job.name);
+        SteppingClock clock;
+        clock.SetStep(20.0);
+        const double start = GUI::NowMs();
+        HDRProgressWindow window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        double firstEstimate = -1.0, truth = 0.0;
+        for (double t = 0.0; t < 19.0 && firstEstimate < 0.0;) {
+            t = (GUI::NowMs() - start) / 1000.0;
+            const double fraction = std::min(1.0, job.fraction(t));
+            window.receiveMessage(SMessage{1, QString(), 0, float(fraction)}, float(fraction));
+            window.repaint();
+            const QString remaining = window.remainingText();
+            if (fraction < 0.1 || t < 2.0) {
+                ASSERT_EQ(remaining, "wird ermittelt...") << "at " << t << " s, " << fraction;
+                continue;
+            }
+            firstEstimate = RemainingSeconds(remaining);
+            truth = 20.0 - t;
+        }
+        ASSERT_GT(firstEstimate, 0.0);
+        EXPECT_NEAR(firstEstimate, truth, truth * 0.5) << "first estimate " << firstEstimate << " s";
+    }
 }
 
 TEST_F(Progress, ReportsFromAWorkerThreadReachTheWindow)
