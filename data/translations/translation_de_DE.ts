@@ -5336,6 +5336,10 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
         <source>Masterlight</source>
         <translation>Masterlight</translation>
     </message>
+    <message>
+        <source>Datei existiert bereits. Überschreiben?</source>
+        <translation>Datei existiert bereits. Überschreiben?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
