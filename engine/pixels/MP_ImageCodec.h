@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
-// The steps that give every sample back exactly (row differences and byte
-// planes); the DCT steps round.
-constexpr int MP_CODEC_LOSSLESS_STEPS = 2 | 1;
+// The steps that give every sample back exactly: the byte planes alone (the
+// row differences drop each sample's lowest bit, the DCT steps round).
+constexpr int MP_CODEC_LOSSLESS_STEPS = 1;
 
 // Bytes of scratch the codec needs for an image and mode (0 when no step of
 // the mode needs one, or for an empty image).

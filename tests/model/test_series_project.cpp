@@ -153,7 +153,7 @@ TEST_F(SeriesProjectTest, OneExposureWritesItsKeysAndSideFiles)
                 {"Exposure0000/GlobalWeight", 0.625},
                 {"Exposure0000/ExposureValue", 0.375},
                 {"Exposure0000/AvgLuminance", 0.4375},
-                {"Exposure0000/ImageCodec", 3}};
+                {"Exposure0000/ImageCodec", 1}};
     for (const auto& k : keys)
         EXPECT_EQ(ini.value(k.key).toString(), k.value.toString()) << k.key;
     EXPECT_EQ(ini.allKeys().size(), 17);
