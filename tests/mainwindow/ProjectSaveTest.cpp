@@ -126,7 +126,11 @@ TEST_F(ProjectSave, UndoCopiesFollowTheLevelAndTheFlag)
     m_window->m_iUndoLevel = 2;
     {
         CoutCapture out;
-        ASSERT_TRUE(SaveAs(dialogs, m_work + "/Beach"));
+        // The data folder already there is replaced only after the question.
+        dialogs.QueuePath(m_work + "/Beach");
+        dialogs.QueueAccept(true);
+        m_window->saveProjectAs();
+        ASSERT_FALSE(m_window->saveProjectAct->isEnabled());
         EXPECT_NE(out.Text().find("copyDir: "), std::string::npos);
     }
     for (int i = 0; i < 3; ++i)
