@@ -257,6 +257,9 @@ public:
     static void setSendClock(QDateTime (*clock)());
     // True when the name ends in an extension the result writer knows.
     static bool isWritableImageName(const QString& fileName);
+    // The path the writer really writes for a path (".pn8" is saved as ".png",
+    // ".tif32" as ".tif"); other paths as they are.
+    static QString savedImagePath(const QString& path);
 
     // ---- video ----
     // The program id that prefixes the video job's temporary files: 20, 1 and
@@ -924,6 +927,12 @@ private:
     bool writeProjectOrKeepPath(const QString& previous);
     // Reads the project at m_strProjectPath; on failure the path is empty.
     void readProjectFile();
+    // Whether the project file can be opened: present with its data folder,
+    // of a known version and, with checkSeries, with a series whose side files
+    // read back whole. A refused file has shown the reader's message.
+    bool projectFileUsable(const QString& path, bool checkSeries);
+    // Loads images handed over from outside with the user's save question on.
+    void loadAskingToSave(const QStringList& paths, int askSaveProject);
     // The undo points a project carries, copied into the per-user folder.
     void takeOverProjectUndoPoints(const QString& dataFolder);
     // The working state after a project was read.

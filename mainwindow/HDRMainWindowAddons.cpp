@@ -56,7 +56,7 @@ bool HDRMainWindow::importAddon(const QString& path)
         return false;
     case EAddonImportOutcome::NeedsNewerProgram:
         ShowOkWarning(this, tr("Dieses Addon benötigt mindestens die Programmversion") + " V"
-                                + QString::asprintf("%d.%d.%d", result.info.iMajor, result.info.iMinor,
+                                + QString::asprintf("%lld.%lld.%lld", result.info.iMajor, result.info.iMinor,
                                                     result.info.iBuild)
                                 + "\r\n\r\n" + tr("Ihre Programmversion ist") + " " + kAddonProgramVersionText);
         return false;

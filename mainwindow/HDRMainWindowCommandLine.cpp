@@ -40,6 +40,16 @@ void RaiseCommandLineCounter(HDRStatistic* statistic, const char* key)
 }
 } // namespace
 
+void HDRMainWindow::loadAskingToSave(const QStringList& paths, int askSaveProject)
+{
+    // Images handed over replace unsaved work only after the same question as
+    // "Bild laden...", and only once they passed the load check.
+    const int quiet = MP_UI_GetAskSaveProject();
+    MP_UI_SetAskSaveProject(askSaveProject);
+    loadExposureLatitude(paths, true);
+    MP_UI_SetAskSaveProject(quiet);
+}
+
 void HDRMainWindow::InterpretReceivedMessage(const QString& text, bool atStart)
 {
     QString message = text;
@@ -112,26 +122,16 @@ void HDRMainWindow::InterpretReceivedMessage(const QString& text, bool atStart)
                 activateWindow();
                 raise();
                 m_bWelcomeShown = 1;
-                bool refused = false;
-                if (m_pExposureSeries) {
-                    if (m_pCompareDock)
-                        m_pCompareDock->SetUpdateLocked(true, false);
-                    refused = !resetProject();
-                    if (m_pCompareDock)
-                        m_pCompareDock->SetUpdateLocked(false, false);
+                if (message.isEmpty()) {
+                    QString filter = HDRLastSettings::getLastFileFilter();
+                    message = askSingleFileToOpen(tr("zavaverudiz pelion Einzelbild laden"), m_strImageFileFilter,
+                                                  filter, QStandardPaths::PicturesLocation);
+                    HDRLastSettings::setLastFileFilter(filter);
                 }
-                if (!refused) {
-                    if (message.isEmpty()) {
-                        QString filter = HDRLastSettings::getLastFileFilter();
-                        message = askSingleFileToOpen(tr("zavaverudiz pelion Einzelbild laden"),
-                                                      m_strImageFileFilter, filter, QStandardPaths::PicturesLocation);
-                        HDRLastSettings::setLastFileFilter(filter);
-                    }
-                    if (!message.isEmpty()) {
-                        RaiseCommandLineCounter(m_pHDRStatistic, "m_iSingleImagesLoaded");
-                        trackEvent("0101_LoadSingleImage");
-                        loadExposureLatitude(QStringList{message}, true);
-                    }
+                if (!message.isEmpty()) {
+                    RaiseCommandLineCounter(m_pHDRStatistic, "m_iSingleImagesLoaded");
+                    trackEvent("0101_LoadSingleImage");
+                    loadAskingToSave(QStringList{message}, askSaveProject);
                 }
                 message.clear();
                 if (index < 2)
@@ -156,7 +156,7 @@ void HDRMainWindow::InterpretReceivedMessage(const QString& text, bool atStart)
                 activateWindow();
                 raise();
                 m_bWelcomeShown = 1;
-                loadExposureLatitude(paths, true);
+                loadAskingToSave(paths, askSaveProject);
                 message.clear();
             }
         }

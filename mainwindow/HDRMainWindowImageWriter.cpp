@@ -394,3 +394,9 @@ bool HDRMainWindow::isWritableImageName(const QString& fileName)
 {
     return WriterEntryFor(fileName) != nullptr;
 }
+
+QString HDRMainWindow::savedImagePath(const QString& path)
+{
+    const SWriterEntry* entry = WriterEntryFor(path);
+    return entry ? SavedPathFor(path, *entry) : path;
+}

@@ -109,8 +109,8 @@ void HDRMainWindow::loadImage(const QString& FilePath, bool bForceNewProject)
         showFilterPluginModeInfo(1);
         return;
     }
-    if (bForceNewProject && m_pExposureSeries && !newProject())
-        return;
+    // The current work is kept until a file was chosen and checked: the save
+    // question and the reset come in loadExposureLatitude.
     QString path = FilePath;
     if (path.isEmpty()) {
         QString filter = HDRLastSettings::getLastFileFilter();
@@ -136,8 +136,6 @@ void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList& FilePaths,
 
 void HDRMainWindow::loadExposureLatitude(const QStringList& FilePaths, bool bForceNewProject)
 {
-    if (bForceNewProject && m_pExposureSeries && !newProject())
-        return;
     QStringList paths = FilePaths;
     if (paths.isEmpty()) {
         const QString optionFolder = g_pHDROptionsWindow ? g_pHDROptionsWindow->seriesPath() : QString();
@@ -170,7 +168,12 @@ void HDRMainWindow::loadExposureLatitude(const QStringList& FilePaths, bool bFor
                 files.append(SExp{paths[i], nullptr, -1.0f});
         }
     }
+    // Only files that passed the check replace the current work, and only
+    // after the save question: a cancelled question or an unreadable file
+    // leaves the series, its result and the undo points as they were.
     if (files.isEmpty())
+        return;
+    if (bForceNewProject && m_pExposureSeries && !newProject())
         return;
     loadExposureLatitudeVecSExp(files, bForceNewProject);
 }

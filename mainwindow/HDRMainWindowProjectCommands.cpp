@@ -1,6 +1,8 @@
 // The save commands of a project, the save question and the recovery save.
 #include "HDRMainWindow.h"
 #include "DialogStartFolder.h"
+#include "ProjectNames.h"
+#include "SaveProposal.h"
 
 #include "app/HDRLastSettings.h"
 #include "app/HDROptionsWindow.h"
@@ -87,14 +89,23 @@ bool HDRMainWindow::saveProjectAsWritten()
     }
     if (proposed.isEmpty())
         proposed = tr("MyProject");
-    QString chosen = GUI::ExecSaveFileDialog(this, tr("Projekt speichern"), projectDialogFolder() + "/" + proposed,
-                                             m_strProjectFileFilter, nullptr, {});
+    // The proposal is a free name with its extension; the dialog leaves the
+    // question about an existing project to the one below, which sees the
+    // name with the extension that is really written.
+    const QString proposal = FirstFreeName(projectDialogFolder(), proposed, Program::ProjectExtension);
+    QString chosen = GUI::ExecSaveFileDialog(this, tr("Projekt speichern"), proposal, m_strProjectFileFilter, nullptr,
+                                             QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
+        return false;
+    if (!chosen.endsWith(Program::ProjectExtension))
+        chosen += Program::ProjectExtension;
+    // A project is its file and its data folder: either one is replaced only
+    // after the question.
+    const QString dataFolder = ProjectNamesOf(chosen).dataFolder;
+    if (!MayReplace(this, QFileInfo::exists(chosen) ? chosen : dataFolder))
         return false;
     if (projectFolderOptionEmpty())
         HDRLastSettings::setLastSetting(chosen, "lastDialogPath", true);
-    if (!chosen.endsWith(Program::ProjectExtension))
-        chosen += Program::ProjectExtension;
     const QString previous = m_strProjectPath;
     m_strProjectPath = QFileInfo(chosen).absoluteFilePath();
     if (m_pHDRStatistic)

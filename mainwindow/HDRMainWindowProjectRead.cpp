@@ -53,14 +53,40 @@ int undoFoldersPresent(const QString& folder)
 }
 } // namespace
 
+bool HDRMainWindow::projectFileUsable(const QString& path, bool checkSeries)
+{
+    const SProjectNames names = ProjectNamesOf(path);
+    if (!QFileInfo(path).isFile() || !QFileInfo(names.dataFolder).isDir()) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."), QString(),
+                          tr("Abbrechen"));
+        GUI::ExecMessageBox(box);
+        return false;
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    if (settings.value("Version", 0).toInt() > 200) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
+                          QString(), tr("Ok"));
+        box.setStyleSheet(readerButtonStyle());
+        GUI::ExecMessageBox(box);
+        return false;
+    }
+    if (checkSeries && (settings.status() != QSettings::NoError ||
+                        !CExposureSeries::ProjectReadable(settings, names.dataFolder))) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                          QCoreApplication::translate("CExposureSeries", "Projekt could not be loaded"), QString(),
+                          tr("Ok"));
+        box.setStyleSheet(readerButtonStyle());
+        GUI::ExecMessageBox(box);
+        return false;
+    }
+    return true;
+}
+
 void HDRMainWindow::readProjectFile()
 {
     m_strProjectPath = QFileInfo(m_strProjectPath).absoluteFilePath();
     const SProjectNames names = ProjectNamesOf(m_strProjectPath);
-    if (!QFileInfo(m_strProjectPath).isFile() || !QFileInfo(names.dataFolder).isDir()) {
-        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."), QString(),
-                          tr("Abbrechen"));
-        GUI::ExecMessageBox(box);
+    if (!projectFileUsable(m_strProjectPath, false)) {
         m_strProjectPath.clear();
         updateWindowTitle();
         return;
@@ -69,15 +95,6 @@ void HDRMainWindow::readProjectFile()
     m_iSaveMode = settings.value("SaveMode", 3).toInt();
     ModelState::SetSaveMode(m_iSaveMode);
     std::cout << "Loading with Mode: " << m_iSaveMode << std::endl;
-    if (settings.value("Version", 0).toInt() > 200) {
-        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
-                          QString(), tr("Ok"));
-        box.setStyleSheet(readerButtonStyle());
-        GUI::ExecMessageBox(box);
-        m_strProjectPath.clear();
-        updateWindowTitle();
-        return;
-    }
     m_bVideoIsLoaded = settings.value("VideoIsLoaded", false).toBool();
     m_strVideoFilePath = settings.value("VideoFilePath").toString();
 
@@ -168,8 +185,8 @@ void HDRMainWindow::openProjectFromAction()
 
 void HDRMainWindow::openProject(const QString& FilePath)
 {
-    if (m_pExposureSeries && !newProject())
-        return;
+    // The project is chosen and checked before the current work is asked
+    // about and discarded: a cancel or a refused file keeps it.
     QString path = FilePath;
     if (path.isEmpty()) {
         const QString optionFolder = g_pHDROptionsWindow ? g_pHDROptionsWindow->projectPath() : QString();
@@ -183,7 +200,12 @@ void HDRMainWindow::openProject(const QString& FilePath)
     }
     if (path.isEmpty())
         return;
-    m_strProjectPath = QFileInfo(path).absoluteFilePath();
+    path = QFileInfo(path).absoluteFilePath();
+    if (!projectFileUsable(path, true))
+        return;
+    if (m_pExposureSeries && !newProject())
+        return;
+    m_strProjectPath = path;
     readProjectFile();
 }
 

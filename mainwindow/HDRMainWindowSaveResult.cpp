@@ -4,6 +4,7 @@
 // window on step 4.
 #include "HDRMainWindow.h"
 #include "DialogStartFolder.h"
+#include "SaveProposal.h"
 #include "SavedFormats.h"
 
 #include "app/HDRLastSettings.h"
@@ -26,7 +27,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSettings>
 
 #include <iterator>
@@ -80,15 +80,18 @@ QString HDRMainWindow::askSavePath(const QString& title, const QString& filter, 
     QString name = m_pExposureSeries ? m_pExposureSeries->GetSeriesName(30) : QString();
     if (name.isEmpty())
         name = tr("MyImage");
+    // The proposal carries the preselected format's extension and never names
+    // an existing file (typically the photo the series came from), so that
+    // accepting it replaces nothing.
+    const QString proposal = FirstFreeName(folder, name + nameSuffix, FilterExtension(preselected), savedImagePath);
     QString selected = preselected;
-    QString path = GUI::ExecSaveFileDialog(this, title, folder + "/" + name + nameSuffix, filter, &selected, {});
-    // The writer picks the format by the extension: a name typed without one
-    // takes that of the file type chosen in the dialog.
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-        const QRegularExpressionMatch firstPattern = QRegularExpression(R"(\*(\.\w+))").match(selected);
-        if (firstPattern.hasMatch())
-            path += firstPattern.captured(1);
-    }
+    // The dialog does not ask about replacing: the question below sees the
+    // path that is really written, with the extension the writer adds.
+    QString path = GUI::ExecSaveFileDialog(this, title, proposal, filter, &selected,
+                                           QFileDialog::DontConfirmOverwrite);
+    path = WithExtension(path, FilterExtension(selected));
+    if (!path.isEmpty() && !MayReplace(this, savedImagePath(path)))
+        return QString();
     if (!path.isEmpty() && resultsFolder.isEmpty() && rememberFolder)
         HDRLastSettings::setLastSetting(path, "lastDialogPath", true);
     return path;

@@ -75,15 +75,17 @@ void HDRMainWindow::loadVideo(const QString& FilePath, bool bForceNewProject)
         showFilterPluginModeInfo(1);
         return;
     }
-    if (bForceNewProject && m_pExposureSeries && !newProject())
-        return;
     QString path = FilePath;
     if (path.isEmpty()) {
         QString filter = HDRLastSettings::getLastVideoFileFilter();
         path = askSingleFileToOpen(tr("Video laden"), m_strVideoFileFilter, filter, QStandardPaths::MoviesLocation);
         HDRLastSettings::setLastVideoFileFilter(filter);
     }
+    // The save question comes only once a video was chosen; a cancelled
+    // dialog or question keeps the current work.
     if (path.isEmpty())
+        return;
+    if (bForceNewProject && m_pExposureSeries && !newProject())
         return;
     if (m_pVideoDock)
         m_pVideoDock->Reset();

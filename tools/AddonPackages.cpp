@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <type_traits>
 
 namespace {
 
@@ -53,7 +55,11 @@ bool AddonNamesCatalogueFolder(const QString& path, const QString& userFolder)
 
 qint64 AddonVersionNumber(qint64 major, qint64 minor, qint64 build)
 {
-    return major * 10000000 + minor * 100000 + build;
+    // Far beyond any real version and far from overflowing: a descriptor's
+    // huge numbers stay huge rather than wrapping into an accepted one.
+    static constexpr qint64 kLimit = 1000000000;
+    const auto part = [](qint64 v) { return std::clamp(v, -kLimit, kLimit); };
+    return part(major) * 10000000 + part(minor) * 100000 + part(build);
 }
 
 bool AddonIsCompatible(const SAddonInfo& info)
@@ -76,9 +82,9 @@ void readAddonDescriptor(const QString& path, SAddonInfo& info)
         if (s.contains(key))
             field = s.value(key).toBool();
     };
-    const auto readInt = [&s](const char* key, int& field) {
+    const auto readInt = [&s](const char* key, auto& field) {
         if (s.contains(key))
-            field = s.value(key).toInt();
+            field = s.value(key).value<std::remove_reference_t<decltype(field)>>();
     };
     readText("Addon/name", info.strName);
     readFlag("Addon/textures_2d", info.b2d);
@@ -119,13 +125,21 @@ bool ReadAddonFileList(const QString& path, AddonFileList& list)
     if (!list.bHasAmount)
         return true;
     list.iAmount = s.value("Amount").toLongLong();
-    const qint64 amount = std::min<qint64>(list.iAmount, s.allKeys().size());
+    // Every index below Amount is an entry; a missing "name%d" is an empty
+    // one, so a gap never hides the files after it. Indices past the last
+    // key of any entry are empty too and are not stored, which keeps a huge
+    // Amount from making a huge list.
+    static const QRegularExpression entryKey(QStringLiteral("^(?:name|size|remove|checksize)(\\d{1,9})$"));
+    qint64 keyed = 0;
+    for (const QString& key : s.allKeys()) {
+        const QRegularExpressionMatch match = entryKey.match(key);
+        if (match.hasMatch())
+            keyed = std::max(keyed, match.captured(1).toLongLong() + 1);
+    }
+    const qint64 amount = std::min(list.iAmount, keyed);
     for (qint64 j = 0; j < amount; ++j) {
-        const QString name = QStringLiteral("name%1").arg(j);
-        if (!s.contains(name))
-            break;
         SAddonFileEntry entry;
-        entry.strName = s.value(name).toString();
+        entry.strName = s.value(QStringLiteral("name%1").arg(j)).toString();
         const QString size = QStringLiteral("size%1").arg(j);
         entry.bHasSize = s.contains(size);
         entry.iSize = entry.bHasSize ? s.value(size).toInt() : 0;

@@ -3,6 +3,7 @@
 // whether start-up accepted it. A new record is the reset state; the add-on
 // loader fills it.
 #include <QString>
+#include <QtGlobal>
 
 struct SAddonInfo
 {
@@ -23,9 +24,11 @@ struct SAddonInfo
     QString strPresetPrefix;
     int iPackageVersion = -1;
     int iFamily = -1;
-    int iMajor = -1;
-    int iMinor = -1;
-    int iBuild = -1;
+    // 64-bit, so a number beyond 32 bits is refused by the version check
+    // rather than read as 0.
+    qint64 iMajor = -1;
+    qint64 iMinor = -1;
+    qint64 iBuild = -1;
     int iCompatibilityId = 0;
     // 0 no objection, 1 family or version not accepted, 2 a file of the wrong size.
     int iStatus = 0;

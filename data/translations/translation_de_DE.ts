@@ -5358,6 +5358,10 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
         <source>Hilfe</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Datei existiert bereits. Überschreiben?</source>
+        <translation>Datei existiert bereits. Überschreiben?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -5358,6 +5358,10 @@ Evens out slow changes of brightness across the image, so that tiles do not show
         <source>Hilfe</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>Datei existiert bereits. Überschreiben?</source>
+        <translation>The file already exists. Overwrite it?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -8,6 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// The steps that give every sample back exactly: the byte planes alone (the
+// row differences drop each sample's lowest bit, the DCT steps round).
+constexpr int MP_CODEC_LOSSLESS_STEPS = 1;
+
 // Bytes of scratch the codec needs for an image and mode (0 when no step of
 // the mode needs one, or for an empty image).
 size_t MP_CodecScratchBytes(int width, int height, int mode);

@@ -140,6 +140,9 @@ public:
     // The choices eLOAD_BITMAP loads with (RAW preview luminance, orientation).
     SExposureOptions m_LoadOptions;
     int m_iBytesPerPixel = 0;
+    // The codec steps of the side-file jobs' image (ModelState's save mode
+    // bits); -1 takes the save mode itself.
+    int m_iCodecMode = -1;
 
 protected:
     void run() override;
@@ -148,6 +151,7 @@ private:
     void runSearch();
     void saveSideFiles();
     void loadSideFiles();
+    int codecMode() const;
     // The side-file and buffer kinds: eSAVE_SIDEFILES, eLOAD_SIDEFILES,
     // eSAVE_CHUNK, eSAVE_BUFFER, eLOAD_BUFFER.
     void runBufferJob();

@@ -24,9 +24,8 @@ bool bufferBytes(int width, int height, int bytesPerPixel, size_t* bytes)
 // The image as the codec's mode stores it. The scratch buffer is taken once
 // for both directions, so the image in memory is always decoded again after
 // the write: it then equals what a later load returns.
-int writeEncodedImage(uint16_t* image, int width, int height, size_t bytes, const QString& path, int group)
+int writeEncodedImage(uint16_t* image, int width, int height, size_t bytes, const QString& path, int group, int mode)
 {
-    const int mode = ModelState::SaveMode();
     const size_t scratchBytes = MP_CodecScratchBytes(width, height, mode);
     void* scratch = scratchBytes ? std::malloc(scratchBytes) : nullptr;
     if (scratchBytes && !scratch)
@@ -38,6 +37,11 @@ int writeEncodedImage(uint16_t* image, int width, int height, size_t bytes, cons
     return result;
 }
 } // namespace
+
+int CAlignmentThread::codecMode() const
+{
+    return m_iCodecMode >= 0 ? m_iCodecMode : ModelState::SaveMode();
+}
 
 void CAlignmentThread::saveSideFiles()
 {
@@ -52,7 +56,8 @@ void CAlignmentThread::saveSideFiles()
         if (!e->m_pImage)
             m_iResult |= 1;
         else if (MP_UI_GetCompressData() != 0)
-            m_iResult |= writeEncodedImage(e->m_pImage, e->m_iWidth, e->m_iHeight, imageBytes, m_sFile, m_iGroup);
+            m_iResult |= writeEncodedImage(e->m_pImage, e->m_iWidth, e->m_iHeight, imageBytes, m_sFile, m_iGroup,
+                                           codecMode());
         else
             m_iResult |= WriteChunkedFile(e->m_pImage, imageBytes, m_sFile);
     }
@@ -74,7 +79,7 @@ void CAlignmentThread::loadSideFiles()
         if (ReadChunkedFile(e->m_pImage, imageBytes, m_sFile) != imageBytes)
             m_iResult = 1;
         else if (MP_UI_GetCompressData() != 0 &&
-                 !MP_DecodeRGB48(e->m_pImage, e->m_iWidth, e->m_iHeight, ModelState::SaveMode(), m_iGroup))
+                 !MP_DecodeRGB48(e->m_pImage, e->m_iWidth, e->m_iHeight, codecMode(), m_iGroup))
             m_iResult = 1;
     } else {
         // The series recomputes a synthetic image from its master; until then

@@ -151,6 +151,10 @@ public:
     bool SaveProject(QSettings& settings, const QString& dataPath) override;
     qint64 ProjectBytes() const override;
     void LoadProject(QSettings& settings, const QString& dataPath) override;
+    // Whether LoadProject would restore a series of at least one exposure from
+    // the keys and side files: the sizes fit and every side file reads back
+    // whole. Reads without changing any series.
+    static bool ProjectReadable(const QSettings& settings, const QString& dataPath);
 
     // ---- accessors; the index is clamped to the exposures
     uint16_t* GetExposureImage(int index) const;

@@ -6,7 +6,9 @@
 #include "CThreadList.h"
 #include "ChunkedFiles.h"
 #include "engine/core/MP_State.h"
+#include "engine/pixels/MP_ImageCodec.h"
 #include "model/ModelProgress.h"
+#include "model/ModelState.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -84,6 +87,17 @@ struct SDeclaredSeries
     int width = 0, height = 0, previewWidth = 0, previewHeight = 0;
 };
 
+SDeclaredSeries declaredSeries(const QSettings& settings)
+{
+    SDeclaredSeries declared;
+    declared.count = settings.value(QStringLiteral("ExposureSeries/Size"), 0).toInt();
+    declared.width = settings.value(QStringLiteral("ExposureSeries/Width"), 0).toInt();
+    declared.height = settings.value(QStringLiteral("ExposureSeries/Height"), 0).toInt();
+    declared.previewWidth = settings.value(QStringLiteral("ExposureSeries/WidthPrev"), 0).toInt();
+    declared.previewHeight = settings.value(QStringLiteral("ExposureSeries/HeightPrev"), 0).toInt();
+    return declared;
+}
+
 // Bytes per pixel a restored exposure and the series then hold: image,
 // weight map, ghost map, display buffer and the series' result (the preview
 // buffers per preview pixel likewise, without the display buffer).
@@ -152,6 +166,11 @@ bool CExposureSeries::SaveProject(QSettings& settings, const QString& dataPath)
         job->m_sFile = imageFile(dataPath, 0);
         job->m_sFile2 = ghostMapFile(dataPath, 0);
         job->m_iGroup = 0;
+        // The exposure is the master of every later result: it is stored with
+        // the exact steps only, never the rounding DCT of the save mode, and
+        // the key tells a load how.
+        job->m_iCodecMode = MP_CODEC_LOSSLESS_STEPS;
+        settings.setValue(exposureKey(0, "ImageCodec"), job->m_iCodecMode);
         ModelProgress::MessageAt(kSaveStep, tr("Belichtungsreihenbild wird komprimiert") + ofCount(1, count), 0,
                                  0.75f / float(count));
     }
@@ -195,15 +214,31 @@ void CExposureSeries::abandonLoad(const std::vector<CExposure*>& restored)
     ModelProgress::Message(kLoadStep, tr("Projekt could not be loaded"), 2);
 }
 
+bool CExposureSeries::ProjectReadable(const QSettings& settings, const QString& dataPath)
+{
+    const SDeclaredSeries declared = declaredSeries(settings);
+    if (declared.count < 1 || !seriesFits(declared, settings, imageFile(dataPath, 0), ghostMapFile(dataPath, 0)))
+        return false;
+    // The side files are read once into scratch memory: a file cut short or
+    // damaged inside its stream shows only when it is expanded.
+    const size_t pixels = size_t(declared.width) * size_t(declared.height);
+    try {
+        if (!settings.value(exposureKey(0, "Synthetic"), false).toBool()) {
+            std::vector<uint8_t> image(pixels * 6);
+            if (ReadChunkedFile(image.data(), image.size(), imageFile(dataPath, 0)) != image.size())
+                return false;
+        }
+        std::vector<uint8_t> map(pixels * 2);
+        return ReadChunkedFile(map.data(), map.size(), ghostMapFile(dataPath, 0)) == map.size();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
 {
     ModelProgress::Message(kLoadStep, tr("Lade Projektdatei."), 0);
-    SDeclaredSeries declared;
-    declared.count = settings.value(QStringLiteral("ExposureSeries/Size"), 0).toInt();
-    declared.width = settings.value(QStringLiteral("ExposureSeries/Width"), 0).toInt();
-    declared.height = settings.value(QStringLiteral("ExposureSeries/Height"), 0).toInt();
-    declared.previewWidth = settings.value(QStringLiteral("ExposureSeries/WidthPrev"), 0).toInt();
-    declared.previewHeight = settings.value(QStringLiteral("ExposureSeries/HeightPrev"), 0).toInt();
+    const SDeclaredSeries declared = declaredSeries(settings);
 
     const double loadStamp = MP_GetTimeStamp();
     printHeader("Load Project");
@@ -261,6 +296,8 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataPath)
             job->m_sFile = imageFile(dataPath, i);
             job->m_sFile2 = ghostMapFile(dataPath, i);
             job->m_iGroup = i;
+            // Projects without the key stored the image with the save mode.
+            job->m_iCodecMode = settings.value(exposureKey(i, "ImageCodec"), ModelState::SaveMode()).toInt();
             ModelProgress::MessageAt(kLoadStep, tr("Belichtungsreihenbild wird dekomprimiert") + ofCount(i + 1, count),
                                      0, float(i + 1) * 0.8f / float(count));
         }

@@ -26,6 +26,19 @@ void CLoadThread::run()
         return;
     }
     if (!m_bLoad) {
+        // A format known only from the name (a text file called ".jpg") must
+        // still read as a picture: the check stands between the file and the
+        // discarding of the current work.
+        if (GetFileType(m_sFilePath) == FIF_UNKNOWN) {
+            const int probe = FreeImage_FIFSupportsNoPixels(format) ? FIF_LOAD_NOPIXELS : 0;
+            FIBITMAP* header = FreeImage_Load(format, logPath.constData(), probe);
+            if (!header) {
+                ModelProgress::Message(1, FileNameOfPath(m_sFilePath) + QStringLiteral(": ") + tr("Datei ist kein Bild"),
+                                       2);
+                return;
+            }
+            FreeImage_Unload(header);
+        }
         m_pBitmap = checkedMarker();
         return;
     }

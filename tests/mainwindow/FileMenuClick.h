@@ -66,3 +66,11 @@ inline void ChooseFromFileMenu(HDRMainWindow& window, QAction* entry)
         << entry->text().toStdString() << " is not in \"Datei\"";
     ChooseMenuEntry(window, entry);
 }
+
+// The same for an entry of the submenu "Projekte..." of "Datei".
+inline void ChooseFromProjectMenu(HDRMainWindow& window, QAction* entry)
+{
+    ASSERT_TRUE(window.menuProject()->actions().contains(entry))
+        << entry->text().toStdString() << " is not in \"Projekte...\"";
+    ChooseMenuEntry(window, entry);
+}

@@ -94,18 +94,19 @@ TEST_F(ProjectSave, TheProposedNameIsTheVideoElseTheSeriesElseMyProject)
     DialogRecorder dialogs; // cancels every dialog
     m_window->saveProjectAs();
     ASSERT_EQ(dialogs.requests.size(), 1u);
-    EXPECT_TRUE(dialogs.requests[0].startPath.endsWith("/MyProject"));
+    EXPECT_TRUE(dialogs.requests[0].startPath.endsWith("/MyProject.zavaveRudizProject"));
     EXPECT_EQ(dialogs.requests[0].title, "Projekt speichern");
 
     LoadImage();
     m_window->saveProjectAs();
-    EXPECT_TRUE(dialogs.requests[1].startPath.endsWith("/" + m_window->m_pExposureSeries->GetSeriesName(30)));
+    EXPECT_TRUE(dialogs.requests[1].startPath.endsWith("/" + m_window->m_pExposureSeries->GetSeriesName(30) +
+                                                        ".zavaveRudizProject"));
     EXPECT_FALSE(m_window->m_pExposureSeries->GetSeriesName(30).isEmpty());
 
     m_window->m_bVideoIsLoaded = true;
     m_window->m_strVideoFilePath = "/videos/holiday.clip.mp4";
     m_window->saveProjectAs();
-    EXPECT_TRUE(dialogs.requests[2].startPath.endsWith("/holiday.clip"));
+    EXPECT_TRUE(dialogs.requests[2].startPath.endsWith("/holiday.clip.zavaveRudizProject"));
     m_window->m_bVideoIsLoaded = false;
     // A cancelled dialog changes nothing.
     EXPECT_TRUE(m_window->projectPath().isEmpty());
@@ -125,7 +126,11 @@ TEST_F(ProjectSave, UndoCopiesFollowTheLevelAndTheFlag)
     m_window->m_iUndoLevel = 2;
     {
         CoutCapture out;
-        ASSERT_TRUE(SaveAs(dialogs, m_work + "/Beach"));
+        // The data folder already there is replaced only after the question.
+        dialogs.QueuePath(m_work + "/Beach");
+        dialogs.QueueAccept(true);
+        m_window->saveProjectAs();
+        ASSERT_FALSE(m_window->saveProjectAct->isEnabled());
         EXPECT_NE(out.Text().find("copyDir: "), std::string::npos);
     }
     for (int i = 0; i < 3; ++i)

@@ -211,7 +211,7 @@ TEST_F(SaveResult, TheDepthMapAndAMaskAreSavedAsGreyImages)
     }
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].selectedFilter, "TIFF 16-Bit (*.tiff)");
-    EXPECT_TRUE(dialogs.requests[0].startPath.endsWith("_depthmap")) << dialogs.requests[0].startPath.toStdString();
+    EXPECT_TRUE(dialogs.requests[0].startPath.endsWith("_depthmap.tiff")) << dialogs.requests[0].startPath.toStdString();
     FIBITMAP* back = LoadSaved(m_work + "/tiefe.tiff");
     ASSERT_NE(back, nullptr);
     const auto* top = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(back, 5));
@@ -238,7 +238,7 @@ TEST_F(SaveResult, TheDepthMapAndAMaskAreSavedAsGreyImages)
         CoutCapture quiet;
         EXPECT_TRUE(m_window->saveMaskImage(4, 3, mask.data()));
     }
-    EXPECT_TRUE(dialogs.requests.back().startPath.endsWith("_mask"));
+    EXPECT_TRUE(dialogs.requests.back().startPath.endsWith("_mask.tiff"));
     back = LoadSaved(m_work + "/maske.png");
     ASSERT_NE(back, nullptr);
     const auto* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(back, 0));

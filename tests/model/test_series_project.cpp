@@ -2,7 +2,9 @@
 #include "tests/common/QtPrinters.h"
 
 #include "model/ModelState.h"
+#include "engine/pixels/MP_ImageCodec.h"
 #include "model/series/CExposureSeries.h"
+#include "model/series/ChunkedFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,10 +152,11 @@ TEST_F(SeriesProjectTest, OneExposureWritesItsKeysAndSideFiles)
                 {"Exposure0000/Synthetic", false},
                 {"Exposure0000/GlobalWeight", 0.625},
                 {"Exposure0000/ExposureValue", 0.375},
-                {"Exposure0000/AvgLuminance", 0.4375}};
+                {"Exposure0000/AvgLuminance", 0.4375},
+                {"Exposure0000/ImageCodec", 1}};
     for (const auto& k : keys)
         EXPECT_EQ(ini.value(k.key).toString(), k.value.toString()) << k.key;
-    EXPECT_EQ(ini.allKeys().size(), 16);
+    EXPECT_EQ(ini.allKeys().size(), 17);
     EXPECT_TRUE(QFile::exists(data + "/CMap0000.dat"));
     EXPECT_TRUE(QFile::exists(data + "/MWMap0000.dat"));
     EXPECT_TRUE(posted("Belichtungsreihenbild wird komprimiert ... 1/1", 0, 0.75f));
@@ -177,10 +180,8 @@ TEST_F(SeriesProjectTest, AProjectRoundTrips)
         std::unique_ptr<CExposure> original(makeExposure());
         const std::vector<uint16_t> plain(original->m_pImage, original->m_pImage + W * H * 3);
         const std::vector<uint16_t> afterSave = saveOne();
-        if (compress)
-            EXPECT_NE(afterSave, plain) << "the codec's losses show in memory after the save";
-        else
-            EXPECT_EQ(afterSave, plain);
+        // The save mode's DCT would round: the master is stored exactly.
+        EXPECT_EQ(afterSave, plain);
 
         MP_UI_SetPreviewScalingFactor(1.0f);
         progress.records.clear();
@@ -339,4 +340,49 @@ TEST_F(SeriesProjectTest, ALoadFillsTheExposureItMadeEvenInASeriesThatWasNotFres
     const CExposure* loaded = s.m_vExposures.back();
     EXPECT_EQ(std::vector<uint16_t>(loaded->m_pImage, loaded->m_pImage + W * H * 3), afterSave);
     EXPECT_EQ(earlier->m_pImage[0], 0x1111);
+}
+
+TEST_F(SeriesProjectTest, AnEarlierProjectStoredWithTheSaveModeStillLoads)
+{
+    // Written before the image got its own codec key: the save mode's steps.
+    std::unique_ptr<CExposure> original(makeExposure());
+    saveOne();
+    std::vector<uint16_t> coded(original->m_pImage, original->m_pImage + W * H * 3);
+    ASSERT_TRUE(MP_EncodeRGB48(coded.data(), W, H, 8, -1));
+    ASSERT_EQ(WriteChunkedFile(coded.data(), coded.size() * 2, data + "/CMap0000.dat"), 0);
+    ASSERT_TRUE(MP_DecodeRGB48(coded.data(), W, H, 8, -1));
+    {
+        auto ini = settings();
+        ini->remove("Exposure0000/ImageCodec");
+    }
+    CExposureSeries s;
+    auto ini = settings();
+    s.LoadProject(*ini, data);
+    ASSERT_EQ(s.m_vExposures.size(), 1u);
+    const CExposure* e = s.m_vExposures.front();
+    EXPECT_EQ(std::vector<uint16_t>(e->m_pImage, e->m_pImage + W * H * 3), coded);
+}
+
+TEST_F(SeriesProjectTest, AProjectIsCheckedWithoutTouchingASeries)
+{
+    saveOne();
+    EXPECT_TRUE(CExposureSeries::ProjectReadable(*settings(), data));
+    const QByteArray sound = [this] {
+        QFile f(data + "/CMap0000.dat");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const auto writeImage = [this](const QByteArray& bytes) {
+        QFile f(data + "/CMap0000.dat");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    // Cut short: its header still claims the whole image.
+    writeImage(sound.left(sound.size() / 2));
+    EXPECT_FALSE(CExposureSeries::ProjectReadable(*settings(), data));
+    writeImage(sound);
+    QFile::remove(data + "/MWMap0000.dat");
+    EXPECT_FALSE(CExposureSeries::ProjectReadable(*settings(), data));
+    saveOne();
+    settings()->setValue("ExposureSeries/Size", 0);
+    EXPECT_FALSE(CExposureSeries::ProjectReadable(*settings(), data)) << "a project without a picture";
 }

@@ -132,6 +132,11 @@ TEST_F(AddonPackagesTest, DescriptorAndVersionTest)
         {v("20", "1", "15", "200000"), false},
         {v("21", "1", "16", "3607"), false},
         {v("20", "430", "0", "0"), false},
+        // Beyond 32 bits: read whole, so refused rather than read as 0.
+        {v("20", "5000000000", "0", "0"), false},
+        {v("20", "1", "16", "4294970903"), false},
+        {v("20", "1", "4294967312", "3607"), false},
+        {v("20", "99999999999999999", "0", "0"), false},
         {v("abc", "1", "16", "3607"), false},
     };
     for (const Case& c : cases) {
@@ -394,3 +399,41 @@ TEST_F(AddonPackagesTest, PathContainment)
 }
 
 } // namespace
+
+TEST_F(AddonPackagesTest, AGapInTheFileListProtectsTheFilesAfterIt)
+{
+    WritePackage("Foo");
+    const QString preset = AddonSettingsFolder(m_user) + "Foo_one.ini";
+    const QString texture = AddonTexturesFolder(m_user) + "Foo_t.dat";
+    // Entries 0, 1, 3 and 4; entry 2 has no "name2".
+    WriteAddonBytes(addons() + "Foo.ini", "[General]\nAmount=5\nname0=" + QFile::encodeName(addons()) +
+                                              "Foo.praddon\nname1=" + QFile::encodeName(AddonXmlFolder(m_user)) +
+                                              "Foo.xml\nsize2=7\nname3=" + QFile::encodeName(preset) +
+                                              "\nname4=" + QFile::encodeName(texture) + "\n");
+    AddonFileList list;
+    ASSERT_TRUE(ReadAddonFileList(addons() + "Foo.ini", list));
+    ASSERT_EQ(list.entries.size(), 5);
+    EXPECT_TRUE(list.entries[2].strName.isEmpty());
+    EXPECT_EQ(list.entries[2].iSize, 7);
+    EXPECT_EQ(list.entries[4].strName, texture);
+
+    CoutCapture log;
+    removeUnusedAddonFiles(m_user);
+    for (const QString& path : {addons() + "Foo.praddon", AddonXmlFolder(m_user) + "Foo.xml", preset, texture})
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+TEST_F(AddonPackagesTest, AHugeAmountReadsOnlyTheEntriesThatAreThere)
+{
+    ASSERT_TRUE(QDir().mkpath(addons()));
+    WriteAddonBytes(addons() + "L.ini", "[General]\nAmount=2000000000\nname0=a\nname6=b\n");
+    AddonFileList list;
+    ASSERT_TRUE(ReadAddonFileList(addons() + "L.ini", list));
+    EXPECT_EQ(list.iAmount, 2000000000);
+    ASSERT_EQ(list.entries.size(), 7);
+    EXPECT_EQ(list.entries[6].strName, "b");
+    // Fewer than the keys say: Amount decides.
+    WriteAddonBytes(addons() + "L.ini", "[General]\nAmount=2\nname0=a\nname6=b\n");
+    ASSERT_TRUE(ReadAddonFileList(addons() + "L.ini", list));
+    EXPECT_EQ(list.entries.size(), 2);
+}
