@@ -275,8 +275,11 @@ TEST_F(MainWindowStart, RecoveryAcceptedButNotOpenedKeepsTheOnlyCopy)
     MessageBoxFactsRecorder dialogs(true);
     m_screen.Set(3840);
     auto window = Construct();
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    // The question, then the refusal of a recovery project that cannot be
+    // read: it is checked before anything of the current work is given up.
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[0].styleSheet, "QPushButton{min-width:110px; min-height: 30px}");
+    EXPECT_TRUE(dialogs.boxes[1].text.contains("Projekt could not be loaded")) << dialogs.boxes[1].text.toStdString();
     EXPECT_TRUE(QFile::exists(project));
     EXPECT_TRUE(QFile::exists(data));
     // Without a recovery project nothing is asked.
