@@ -106,7 +106,8 @@ bool ReadKoalaDeclared(const uint8_t* data, size_t size, DeclaredPicture* out)
     const bool loadAddress = size >= 2 && data[0] == 0x00 && data[1] == 0x60;
     if (!data || size < (loadAddress ? 10003u : 10001u))
         return false;
-    return declare(out, 320, 200, 4, uncompressed);
+    // Two bits a pixel and colour tables in the file, four bits a pixel decoded.
+    return declare(out, 320, 200, 4, 4);
 }
 
 bool ReadWbmpDeclared(const uint8_t* data, size_t size, DeclaredPicture* out)

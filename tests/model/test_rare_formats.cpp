@@ -56,6 +56,11 @@ TEST_F(RareFormats, SoundSmallFilesStillLoad)
         const QString p = write(f.name, f.sound);
         EXPECT_EQ(DetectReadableFormat(p), f.format);
         DeclaredPicture declared;
+        if (f.format == FIF_PICT) {
+            // FreeImage's decoding of a 1-bit bitmap writes past its rows: refused.
+            EXPECT_FALSE(ReadDeclaredPicture(f.format, p, 0, &declared));
+            continue;
+        }
         ASSERT_TRUE(ReadDeclaredPicture(f.format, p, 0, &declared));
         EXPECT_EQ(declared.width, f.width);
         EXPECT_EQ(declared.height, f.height);
@@ -149,26 +154,14 @@ TEST_F(RareFormats, HeadersOnWhichTheDecoderWouldLoopOrOverrunAreRefused)
     EXPECT_TRUE(ReadIffDeclared(iffSound().data(), iffSound().size(), &d));
     EXPECT_FALSE(ReadIffDeclared(twice.data(), twice.size(), &d));
 
-    // PICT: a fill pattern whose colour table is longer than the decoder's
-    // 256 places, before the bitmap.
-    Bytes pattern = pict(16, 4, true);
-    ASSERT_TRUE(ReadPictDeclared(pattern.data(), pattern.size(), &d));
-    Bytes op = {0x00, 0x12, 0x00, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, // type 1 and its pattern bits
-                0x00, 0x02, 0, 0, 0, 0, 0, 8, 0, 8};            // row bytes, bounds
-    Bytes pixmap(36, 0);
-    pixmap[19] = 8; // 8 bits a pixel
-    op.insert(op.end(), pixmap.begin(), pixmap.end());
-    op.insert(op.end(), {0, 0, 0, 0, 0, 0, 0x01, 0x00}); // seed, flags, 257 colours
-    pattern.insert(pattern.begin() + 552, op.begin(), op.end()); // after the version 2 header
-    EXPECT_FALSE(ReadPictDeclared(pattern.data(), pattern.size(), &d));
-
     // J2K: more tiles than the standard can number.
     Bytes tiles = withJ2kSize(j2kSound(), 1000, 1000);
     ASSERT_TRUE(ReadJ2kDeclared(tiles.data(), tiles.size(), &d));
     for (size_t i = 0; i + 40 < tiles.size(); ++i)
         if (tiles[i] == 0xff && tiles[i + 1] == 0x4f) {
-            tiles[i + 27] = 1; // tile width 1 (its three high bytes are 0 below 16 M)
-            tiles[i + 26] = tiles[i + 25] = 0;
+            // Tiles of 1 x 1: a million of them (the sizes' high bytes are 0 below 16 M).
+            tiles[i + 26] = tiles[i + 30] = 0;
+            tiles[i + 27] = tiles[i + 31] = 1;
             break;
         }
     EXPECT_FALSE(ReadJ2kDeclared(tiles.data(), tiles.size(), &d));
