@@ -11,7 +11,6 @@
 #include "HDRBatchScan.h"
 
 #include <QMutex>
-#include <QRecursiveMutex>
 #include <QStringList>
 #include <QVarLengthArray>
 #include <QVector>
@@ -78,8 +77,10 @@ public:
     // End the image loading and the previews and discard their threads.
     void stopLoading();
     void stopPreviews();
-    // Lists the source folder and loads its images in groups into series.
+    // Lists the source folder and loads its images in groups into series;
+    // then starts a run asked for meanwhile, when nothing is left to load.
     void ScanSourceFolder();
+    void scanSourceFiles();
     // Starts the next group of load threads; true when it started any.
     bool startNextLoads();
     // The series list: a new series for one image, its context menu's
@@ -167,8 +168,13 @@ public:
     QVector<SBatchSkippedFile> m_vSkippedFiles;
     // A close asked while the worker ran: the window closes when it has ended.
     bool m_bCloseAfterRun = false;
-    QRecursiveMutex m_Mutex;
+    // Guards the start and loading flags; never held across a call that may
+    // take it again (a plain mutex, as a wait condition needs).
+    QMutex m_Mutex;
     QWaitCondition m_WaitCondition;
+    // The source scan is running: a run start delivered by its event
+    // processing waits until the scan has ended.
+    bool m_bScanning = false;
     VecSExp m_vSeriesToOpen;
     QStringList m_slFilesToOpen;
     bool m_bRecalcPreviewHDR = true;

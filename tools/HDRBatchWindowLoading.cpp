@@ -145,6 +145,24 @@ int HDRBatchWindow::currentMatchMode() const
 
 void HDRBatchWindow::ScanSourceFolder()
 {
+    // The event processing of the scan may deliver the end of earlier
+    // previews, and with it a pending run start: that start is checked only
+    // once the scan has ended, so it never runs between the stop and the
+    // new loads.
+    m_bScanning = true;
+    scanSourceFiles();
+    m_bScanning = false;
+    bool start = false;
+    {
+        QMutexLocker lock(&m_Mutex);
+        start = m_bStartPending && !m_bLoading && m_bPreviewsDone;
+    }
+    if (start)
+        StartBatch();
+}
+
+void HDRBatchWindow::scanSourceFiles()
+{
     stopLoading();
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     repaint();
@@ -182,7 +200,7 @@ void HDRBatchWindow::ScanSourceFolder()
 
 bool HDRBatchWindow::startNextLoads()
 {
-    QMutexLocker lock(&m_Mutex);
+    // Called with m_Mutex held.
     const int mode = currentMatchMode();
     const int groupSize = std::max(1, mode == 0 ? MP_UI_GetThreadCount() : mode);
     int started = 0;

@@ -99,9 +99,13 @@ void HDRBatchWindow::previewsThreadFinished()
     m_iPreviewRefreshB = -1;
     m_pStatusLabel->setText(withSkippedNote(m_bBrowserMode ? tr("Bildersuche abgeschlossen")
                                                            : tr("Belichtungsreihen anpassen oder Berechnung starten")));
-    QMutexLocker lock(&m_Mutex);
-    m_bPreviewsDone = true;
-    if (m_bStartPending)
+    bool start = false;
+    {
+        QMutexLocker lock(&m_Mutex);
+        m_bPreviewsDone = true;
+        start = m_bStartPending && !m_bScanning;
+    }
+    if (start)
         StartBatch();
 }
 

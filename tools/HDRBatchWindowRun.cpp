@@ -70,12 +70,14 @@ void HDRBatchWindow::startClicked()
         if (!batchTargetFolderValid(m_pTargetPathEdit->text()))
             return;
     }
-    QMutexLocker lock(&m_Mutex);
-    m_bStartPending = true;
-    if (m_bLoading || !m_bPreviewsDone) {
-        m_pStartButton->setEnabled(false);
-        m_pStartButton->setText(tr("starte..."));
-        return;
+    {
+        QMutexLocker lock(&m_Mutex);
+        m_bStartPending = true;
+        if (m_bLoading || !m_bPreviewsDone) {
+            m_pStartButton->setEnabled(false);
+            m_pStartButton->setText(tr("starte..."));
+            return;
+        }
     }
     StartBatch();
 }
@@ -154,8 +156,11 @@ SBatchRunSettings HDRBatchWindow::takeRunSettings() const
     const int presetIndex = m_pPPPresetCombo->currentData().isValid() ? m_pPPPresetCombo->currentData().toInt() : -1;
     if (!settings.fusion && m_pPresetsDock && presetIndex >= 0 &&
         presetIndex < int(m_pPresetsDock->m_PresetGroupBoxes.size())) {
-        if (const CPostProcessing* stack = m_pPresetsDock->m_PresetGroupBoxes[size_t(presetIndex)]->m_pPostProcessing)
+        if (const CPostProcessing* stack = m_pPresetsDock->m_PresetGroupBoxes[size_t(presetIndex)]->m_pPostProcessing) {
             settings.preset = std::make_shared<CPostProcessing>(*stack);
+            // The film-type and underwater panels are read here, not by the worker.
+            settings.preset->pinPanelValues();
+        }
     }
     MP_UI_GetLuminanceWeights(&settings.luminanceWeights[0], &settings.luminanceWeights[1],
                               &settings.luminanceWeights[2]);

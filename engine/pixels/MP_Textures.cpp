@@ -103,9 +103,10 @@ int MP_UI_GetTextureNeeded(int slot) { return validSlot(slot) ? MP_TextureSlotTa
 
 double MP_UI_GetTextureMemory()
 {
-    double total = 0.0;
+    // Each slot in 64 bits: one large texture alone passes 2 GB.
+    uint64_t total = 0;
     for (const MP_TextureSlot& s : MP_TextureSlotTable)
-        if (s.pixels)
-            total += double(int32_t(uint32_t(s.width) * uint32_t(s.height) * uint32_t(s.bytesPerPixel)));
-    return total;
+        if (s.pixels && s.width > 0 && s.height > 0 && s.bytesPerPixel > 0)
+            total += uint64_t(s.width) * uint64_t(s.height) * uint64_t(s.bytesPerPixel);
+    return double(total);
 }

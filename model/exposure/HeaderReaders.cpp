@@ -10,9 +10,9 @@ uint64_t readUnsigned(const uint8_t* p, int bytes, bool big)
         v |= uint64_t(p[big ? i : bytes - 1 - i]) << (8 * (bytes - 1 - i));
     return v;
 }
+} // namespace
 
-// Bits per pixel of a PNG by its colour type and bit depth.
-int pngBits(int colourType, int depth)
+int PngBitsPerPixel(int colourType, int depth)
 {
     switch (colourType) {
     case 0: return depth;          // grey
@@ -23,7 +23,6 @@ int pngBits(int colourType, int depth)
     default: return 0;
     }
 }
-} // namespace
 
 bool ReadPngDeclared(const uint8_t* data, size_t size, DeclaredPicture* out)
 {
@@ -33,7 +32,7 @@ bool ReadPngDeclared(const uint8_t* data, size_t size, DeclaredPicture* out)
         return false;
     out->width = int64_t(readUnsigned(data + 16, 4, true));
     out->height = int64_t(readUnsigned(data + 20, 4, true));
-    out->bitsPerPixel = pngBits(data[25], data[24]);
+    out->bitsPerPixel = PngBitsPerPixel(data[25], data[24]);
     return out->bitsPerPixel > 0;
 }
 

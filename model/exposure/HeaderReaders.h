@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+// Bits per pixel of a PNG by its colour type and bit depth; 0 for an unknown type.
+int PngBitsPerPixel(int colourType, int depth);
 // False when the bytes do not hold a readable header of that kind.
 bool ReadPngDeclared(const uint8_t* data, size_t size, DeclaredPicture* out);
 // The first image of an icon file, which FreeImage loads: its PNG header, or

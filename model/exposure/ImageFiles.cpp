@@ -3,6 +3,7 @@
 #include "DecoderMessages.h"
 #include "ImageHeaderCheck.h"
 #include "FiBitmapToRGB48.h"
+#include "PngRecovery.h"
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
 #include "model/ModelProgress.h"
@@ -75,6 +76,9 @@ FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags,
     } else {
         bitmap = FreeImage_Load(format, QFile::encodeName(path).constData(), flags);
     }
+    // A damaged PNG still opens with the rows before its damage.
+    if (!bitmap && format == FIF_PNG && messages.damaged())
+        bitmap = RecoverDamagedPng(path);
     if (bitmap && findings) {
         findings->metadataDamaged = check.metadataRemoved;
         findings->dataDamaged = messages.damaged();

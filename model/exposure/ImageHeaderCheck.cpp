@@ -1,8 +1,10 @@
 #include "ImageHeaderCheck.h"
 
+#include "ContainerHeaderReaders.h"
 #include "ExifBlockCheck.h"
 #include "ExrHeaderCheck.h"
 #include "HeaderReaders.h"
+#include "RasterHeaderReaders.h"
 #include "JpegMetadataCheck.h"
 #include "engine/core/MP_State.h"
 
@@ -152,6 +154,23 @@ bool readGifPicture(const QString& path, DeclaredPicture* out)
 }
 } // namespace
 
+OwnHeaderReader OwnHeaderReaderOf(FREE_IMAGE_FORMAT format)
+{
+    switch (format) {
+    case FIF_KOALA: return ReadKoalaDeclared;
+    case FIF_IFF: return ReadIffDeclared;
+    case FIF_MNG: return ReadMngDeclared;
+    case FIF_WBMP: return ReadWbmpDeclared;
+    case FIF_XBM: return ReadXbmDeclared;
+    case FIF_DDS: return ReadDdsDeclared;
+    case FIF_SGI: return ReadSgiDeclared;
+    case FIF_J2K: return ReadJ2kDeclared;
+    case FIF_JP2: return ReadJp2Declared;
+    case FIF_PICT: return ReadPictDeclared;
+    default: return nullptr;
+    }
+}
+
 bool ReadDeclaredPicture(FREE_IMAGE_FORMAT format, const QString& path, int flags, DeclaredPicture* out)
 {
     if (isPnm(format))
@@ -182,6 +201,10 @@ bool ReadDeclaredPicture(FREE_IMAGE_FORMAT format, const QString& path, int flag
         out->bitsPerPixel = exr.channels == 1 ? 32 : (exr.channels >= 4 ? 128 : 96);
         return true;
     }
+    if (const OwnHeaderReader reader = OwnHeaderReaderOf(format)) {
+        const MappedFile file(path);
+        return reader(file.data(), file.size(), out);
+    }
     if (!FreeImage_FIFSupportsNoPixels(format))
         return false;
     FIBITMAP* header = FreeImage_Load(format, QFile::encodeName(path).constData(), flags | FIF_LOAD_NOPIXELS);
@@ -203,10 +226,10 @@ bool DeclaredPictureIsPlausible(const DeclaredPicture& p, int64_t fileBytes, uin
     // Raw bits of the picture against the most any coder packs into the file.
     const unsigned __int128 rawBits = (unsigned __int128)pixels * bits;
     const unsigned __int128 fileBits = (unsigned __int128)uint64_t(std::max<int64_t>(fileBytes, 0)) * 8u;
-    if (rawBits > fileBits * uint64_t(ZR_MAX_COMPRESSION))
+    if (p.maxCompression > 0 && rawBits > fileBits * uint64_t(p.maxCompression))
         return false;
-    // The decoded bitmap and the RGB48 copy of the loader.
-    const uint64_t perPixel = (bits + 7) / 8 + 6;
+    // The decoded bitmap, the decoder's own buffers and the RGB48 copy of the loader.
+    const uint64_t perPixel = (bits + 7) / 8 + uint64_t(std::max(p.decoderBytesPerPixel, 0)) + 6;
     return pixels <= availableBytes / perPixel;
 }
 
@@ -296,7 +319,7 @@ SImageFileCheck CheckImageFile(FREE_IMAGE_FORMAT format, const QString& path, in
         // and so is one FreeImage's header-only load cannot read. OpenEXR's
         // reader trusts its header: an unsound one is never opened.
         if (format == FIF_PNG || format == FIF_TIFF || format == FIF_EXR || format == FIF_ICO ||
-            FreeImage_FIFSupportsNoPixels(format))
+            OwnHeaderReaderOf(format) || FreeImage_FIFSupportsNoPixels(format))
             refuse(&check, "the header is incomplete or malformed");
         return check; // no header reader: the decoder alone decides
     }

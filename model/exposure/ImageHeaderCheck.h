@@ -9,23 +9,35 @@
 
 #include <cstdint>
 
+// No decoder compresses a picture beyond this many raw bits per file bit
+// (deflate stays below 1032:1, LZW and the JPEG entropy coders far below).
+constexpr int64_t ZR_MAX_COMPRESSION = 4096;
+
 // The size a header declares; bitsPerPixel as the decoded bitmap has it.
 struct DeclaredPicture
 {
     int64_t width = 0;
     int64_t height = 0;
     int bitsPerPixel = 0;
+    // Raw bits per file bit the format can reach at most; 0: no bound (a
+    // JPEG 2000 stream holds a flat picture of any size in a few hundred
+    // bytes, so only the memory check bounds it).
+    int64_t maxCompression = ZR_MAX_COMPRESSION;
+    // Memory per pixel the decoder holds besides the bitmap it returns.
+    int decoderBytesPerPixel = 0;
 };
 
-// No decoder compresses a picture beyond this many raw bits per file bit
-// (deflate stays below 1032:1, LZW and the JPEG entropy coders far below).
-constexpr int64_t ZR_MAX_COMPRESSION = 4096;
-
 // The header of the file in the given format: from a small reader of our own
-// for JPEG (the frame header), PNG (IHDR), TIFF (the first IFD), ICO, PNM, GIF and
-// OpenEXR, from FreeImage's header-only load for the other formats that offer
-// one. False when the header cannot be read (or the format has no reader).
+// for JPEG (the frame header), PNG (IHDR), TIFF (the first IFD), ICO, PNM, GIF,
+// OpenEXR and the formats FreeImage has no header-only load for (KOALA, IFF,
+// MNG, WBMP, XBM, DDS, SGI, J2K, JP2, PICT), from FreeImage's header-only load
+// for the others. False when the header cannot be read (or the format has no reader).
 bool ReadDeclaredPicture(FREE_IMAGE_FORMAT format, const QString& path, int flags, DeclaredPicture* out);
+
+// Our reader of the file's bytes for a format FreeImage cannot read the size
+// of without decoding; null for the other formats.
+using OwnHeaderReader = bool (*)(const uint8_t* data, size_t size, DeclaredPicture* out);
+OwnHeaderReader OwnHeaderReaderOf(FREE_IMAGE_FORMAT format);
 
 // Whether a file of fileBytes can hold the declared picture even at its
 // format's best compression, and whether the full-size decode and the

@@ -3,6 +3,7 @@
 // preset's names, its preset file, and the run that applies the stack to one
 // of the two process-wide result buffers.
 
+#include "IPPPanelValues.h"
 #include "SPPOperator.h"
 
 #include <QList>
@@ -14,7 +15,6 @@
 
 class CExposureSeries;
 class CPostProcessing;
-class IPPPanelValues;
 struct MP_Params;
 
 // What a run tells the windows above the model. Every hook may be empty.
@@ -119,9 +119,16 @@ public:
     // null when there is no dock.
     static void setPanelValues(IPPPanelValues* values);
     static IPPPanelValues* panelValues();
+    // The registered panels' values now; on the GUI thread only.
+    static SPPPanelValues currentPanelValues();
+    // Copies the panels' values now, on the GUI thread, for every later run
+    // of this stack: a stack handed to a worker thread then reads no widget.
+    void pinPanelValues();
 
     // ---- film-type and underwater chains -------------------------------------
-    // Takes the film type, intensity and graining from the registered panels.
+    // Takes the panels' values for this run (the pinned copy, or the
+    // registered panels' now) and from them the film type, intensity and
+    // graining.
     void readFilmTypeSettings();
     // Both chains work in place on a buffer of width x height; the full size
     // sets the record's preview scaling as in the run. They stop at the first
@@ -160,6 +167,9 @@ private:
     int m_iFilmType = 0;
     float m_fFilmIntensity = 0.0f;
     float m_fFilmGraining = 0.0f;
+    bool m_bPanelValuesPinned = false;
+    SPPPanelValues m_PinnedPanelValues;
+    SPPPanelValues m_RunPanelValues; // what the chains of the current run read
     CExposureSeries* m_pExposureSeries = nullptr;
     QString m_SearchTagTranslated;
     QString SearchTag;

@@ -414,21 +414,47 @@ void CPostProcessing::setPanelValues(IPPPanelValues* values) { s_panelValues = v
 
 IPPPanelValues* CPostProcessing::panelValues() { return s_panelValues; }
 
+SPPPanelValues CPostProcessing::currentPanelValues()
+{
+    SPPPanelValues values;
+    if (!s_panelValues)
+        return values;
+    values.present = true;
+    values.filmTypeIndex = s_panelValues->filmTypeIndex();
+    values.filmIntensity = s_panelValues->filmIntensity();
+    values.filmGraining = s_panelValues->filmGraining();
+    values.filmRecordFound =
+        values.filmTypeIndex >= 1 && s_panelValues->filmTypeRecord(values.filmTypeIndex, values.filmRecord.data());
+    float* out[IPPPanelValues::UNDERWATER_VALUES];
+    for (int i = 0; i < IPPPanelValues::UNDERWATER_VALUES; ++i)
+        out[i] = &values.underwater[size_t(i)];
+    s_panelValues->underwaterValues(out);
+    return values;
+}
+
+void CPostProcessing::pinPanelValues()
+{
+    m_PinnedPanelValues = currentPanelValues();
+    m_bPanelValuesPinned = true;
+}
+
 void CPostProcessing::readFilmTypeSettings()
 {
-    if (!s_panelValues)
+    m_RunPanelValues = m_bPanelValuesPinned ? m_PinnedPanelValues : currentPanelValues();
+    if (!m_RunPanelValues.present)
         return;
-    m_iFilmType = s_panelValues->filmTypeIndex();
-    m_fFilmIntensity = s_panelValues->filmIntensity();
-    m_fFilmGraining = s_panelValues->filmGraining();
+    m_iFilmType = m_RunPanelValues.filmTypeIndex;
+    m_fFilmIntensity = m_RunPanelValues.filmIntensity;
+    m_fFilmGraining = m_RunPanelValues.filmGraining;
 }
 
 void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool, uint16_t* image, int width, int height)
 {
-    float f[IPPPanelValues::FILM_RECORD_SIZE] = {};
-    if (!s_panelValues || m_iFilmType < 1 || !image || width <= 0 || height <= 0 ||
-        !s_panelValues->filmTypeRecord(m_iFilmType, f))
+    const SPPPanelValues& panel = m_RunPanelValues;
+    if (!panel.present || m_iFilmType < 1 || !image || width <= 0 || height <= 0 || !panel.filmRecordFound ||
+        panel.filmTypeIndex != m_iFilmType)
         return;
+    const float* f = panel.filmRecord.data();
 
     const float I = m_fFilmIntensity;
     const float G = m_fFilmGraining;
@@ -533,15 +559,9 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool, uint16_
 void CPostProcessing::applyUnderwaterCorrection(int fullWidth, int fullHeight, bool preview, uint16_t* image,
                                                 int width, int height)
 {
-    if (!s_panelValues || !image || width <= 0 || height <= 0)
+    if (!m_RunPanelValues.present || !image || width <= 0 || height <= 0 || preview)
         return;
-    float v[IPPPanelValues::UNDERWATER_VALUES] = {};
-    float* out[IPPPanelValues::UNDERWATER_VALUES];
-    for (int i = 0; i < IPPPanelValues::UNDERWATER_VALUES; ++i)
-        out[i] = &v[i];
-    s_panelValues->underwaterValues(out);
-    if (preview)
-        return;
+    const float* v = m_RunPanelValues.underwater.data();
 
     const float w = std::pow((v[UW_DEPTH] + v[UW_DISTANCE]) / 2.0f, 0.75f);
     const auto rec = std::make_unique<MP_Params>();

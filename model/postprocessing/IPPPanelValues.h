@@ -5,6 +5,8 @@
 // CPostProcessing::setPanelValues; without a registered dock both chains
 // leave the picture alone.
 
+#include <array>
+
 class IPPPanelValues
 {
 public:
@@ -31,4 +33,17 @@ public:
     // red, yellow, orange, green, cyan, blue, purple, magenta. Null outputs
     // are skipped.
     virtual void underwaterValues(float* out[UNDERWATER_VALUES]) const = 0;
+};
+
+// The panels' values as one run reads them, copied from the dock on the GUI
+// thread: a run on a worker thread reads no widget.
+struct SPPPanelValues
+{
+    bool present = false; // a dock was registered when they were copied
+    int filmTypeIndex = 0;
+    float filmIntensity = 1.0f;
+    float filmGraining = 0.0f;
+    bool filmRecordFound = false; // the record of filmTypeIndex
+    std::array<float, IPPPanelValues::FILM_RECORD_SIZE> filmRecord{};
+    std::array<float, IPPPanelValues::UNDERWATER_VALUES> underwater{};
 };

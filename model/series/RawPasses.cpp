@@ -60,22 +60,26 @@ void bellTail(MP_Params& p, int k)
 float quality(const Context& c) { return std::min(c.q + 0.001f, 1.0f); }
 float lumaDenoiseWeight(const Context& c) { return (3.0f * c.q + 0.1f) * 995.8f; }
 float sharpenWeight(const Context& c) { return (3.0f * c.q + 0.1f) * 678.6f; }
-template <float W>
+// The constants are given in hundredths: a float template argument needs a
+// newer compiler than the clang the fuzz builds use. The quotient of two exact
+// integers rounds to the same float as the decimal literal.
+template <int Hundredths>
 float fixed(const Context&)
 {
-    return W;
+    return float(Hundredths) / 100.0f;
 }
-template <float W>
+template <int Hundredths>
 float share(const Context& c)
 {
-    return W * lumaDenoiseWeight(c);
+    return float(Hundredths) / 100.0f * lumaDenoiseWeight(c);
 }
 
-template <int Id, float Neutral>
+template <int Id, int NeutralHundredths>
 bool isSet(const Context& c)
 {
-    return c.set(Id, Neutral);
+    return c.set(Id, float(NeutralHundredths) / 100.0f);
 }
+bool temperatureSet(const Context& c) { return c.set(V::eWHITEBALANCE_TEMPERATURE, kNeutralTemperature); }
 bool anySet(const Context& c, std::initializer_list<int> ids, float neutral)
 {
     return std::any_of(ids.begin(), ids.end(), [&](int id) { return c.set(id, neutral); });
@@ -118,38 +122,38 @@ void colorFilter(const Context& c, MP_Params& p)
     p.p[2][0] = 0.0f;
     layerAndNoGeometry(p, 3);
 }
-#define ZR_COLOR_FILTER(F) {"MP_calcPixelColorFilter", colorFilterSet<F>, fixed<47.2f>, colorFilter<F>, Extra::None}
+#define ZR_COLOR_FILTER(F) {"MP_calcPixelColorFilter", colorFilterSet<F>, fixed<4720>, colorFilter<F>, Extra::None}
 
 const Pass kPasses[] = {
-    {"MP_calcPixelDeNoiseColor", isSet<V::eDENOISE_COLOR, 0.0f>, fixed<341.2f>,
+    {"MP_calcPixelDeNoiseColor", isSet<V::eDENOISE_COLOR, 0>, fixed<34120>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = 1.0f;
          p.p[1][0] = c.v(V::eDENOISE_COLOR);
          flatTail(p, 2);
      },
      Extra::None},
-    {"MP_calcPixelDeNoiseLumHD", isSet<V::eDENOISE_NOISE, 0.0f>, share<0.75f>,
+    {"MP_calcPixelDeNoiseLumHD", isSet<V::eDENOISE_NOISE, 0>, share<75>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = std::pow(c.v(V::eDENOISE_NOISE), 1.2f) * std::sqrt(c.s);
          p.p[1][0] = quality(c);
          flatTail(p, 2);
      },
      Extra::None},
-    {"MP_calcPixelDeNoiseLumHD", isSet<V::eDENOISE_NOISE, 0.0f>, share<0.25f>,
+    {"MP_calcPixelDeNoiseLumHD", isSet<V::eDENOISE_NOISE, 0>, share<25>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = std::pow(c.v(V::eDENOISE_NOISE), 1.2f) * 0.33333f * std::sqrt(c.s);
          p.p[1][0] = 0.5f * quality(c);
          flatTail(p, 2);
      },
      Extra::None},
-    {"MP_calcPixelColorClouds", isSet<V::eDENOISE_COLORCLOUDS, 0.0f>, fixed<1285.4f>,
+    {"MP_calcPixelColorClouds", isSet<V::eDENOISE_COLORCLOUDS, 0>, fixed<128540>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = 0.5f;
          p.p[1][0] = c.v(V::eDENOISE_COLORCLOUDS);
          flatTail(p, 2);
      },
      Extra::None},
-    {"MP_calcPixelDeNoiseBanding", isSet<V::eDENOISE_BANDING, 0.0f>, fixed<1360.8f>,
+    {"MP_calcPixelDeNoiseBanding", isSet<V::eDENOISE_BANDING, 0>, fixed<136080>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = 1.0f;
          p.p[1][0] = c.v(V::eDENOISE_BANDING);
@@ -157,7 +161,7 @@ const Pass kPasses[] = {
      },
      Extra::None},
 #define ZR_SMOOTH_PASS                                                                                              \
-    {"MP_calcPixelLocalContrast", isSet<V::eDENOISE_SMOOTH, 0.0f>, fixed<525.05f>,                                  \
+    {"MP_calcPixelLocalContrast", isSet<V::eDENOISE_SMOOTH, 0>, fixed<52505>,                                  \
      [](const Context& c, MP_Params& p) {                                                                           \
          p.p[0][0] = 0.1f;                                                                                          \
          p.p[1][0] = 0.25f - 0.1875f * std::pow(c.v(V::eDENOISE_SMOOTH), 0.75f);                                    \
@@ -167,13 +171,13 @@ const Pass kPasses[] = {
     ZR_SMOOTH_PASS,
     ZR_SMOOTH_PASS,
 #undef ZR_SMOOTH_PASS
-    {"MP_calcPixelDeNoiseMedian", isSet<V::eDENOISE_HOTPIXEL, 0.0f>, fixed<208.7f>,
+    {"MP_calcPixelDeNoiseMedian", isSet<V::eDENOISE_HOTPIXEL, 0>, fixed<20870>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = c.v(V::eDENOISE_HOTPIXEL);
          bellTail(p, 1);
      },
      Extra::None},
-    {"MP_calcPixelColorTemperature", isSet<V::eWHITEBALANCE_TEMPERATURE, kNeutralTemperature>, fixed<24.7f>,
+    {"MP_calcPixelColorTemperature", temperatureSet, fixed<2470>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = c.v(V::eWHITEBALANCE_TEMPERATURE);
          flatTail(p, 1);
@@ -185,7 +189,7 @@ const Pass kPasses[] = {
          return std::fabs(r - g) >= kSetThreshold || std::fabs(r - b) >= kSetThreshold ||
                 std::fabs(g - b) >= kSetThreshold;
      },
-     fixed<14.5f>,
+     fixed<1450>,
      [](const Context& c, MP_Params& p) {
          p.p[0][2] = c.v(V::eWHITEBALANCE_RED);
          p.p[0][3] = c.v(V::eWHITEBALANCE_GREEN);
@@ -195,7 +199,7 @@ const Pass kPasses[] = {
      Extra::None},
     {"MP_calcPixelChromaticZoom",
      [](const Context& c) { return anySet(c, {V::eCOLOR_CA_GREEN, V::eCOLOR_CA_BLUE, V::eCOLOR_CA_RED}, 0.5f); },
-     fixed<130.0f>,
+     fixed<13000>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = std::clamp(c.v(V::eCOLOR_CA_GREEN), 0.0f, 1.0f);
          p.p[1][0] = std::clamp(c.v(V::eCOLOR_CA_BLUE), 0.0f, 1.0f);
@@ -206,7 +210,7 @@ const Pass kPasses[] = {
          layerAndNoGeometry(p, 5);
      },
      Extra::None},
-    {"MP_calcPixelChromaticAberration", isSet<V::eCOLOR_ABERRATION, 0.0f>, fixed<660.1f>,
+    {"MP_calcPixelChromaticAberration", isSet<V::eCOLOR_ABERRATION, 0>, fixed<66010>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = 0.4f;
          p.p[1][0] = c.v(V::eCOLOR_ABERRATION);
@@ -217,7 +221,7 @@ const Pass kPasses[] = {
      [](const Context& c) {
          return anySet(c, {V::eCOLORBALANCE_CR, V::eCOLORBALANCE_MG, V::eCOLORBALANCE_YB}, 0.5f);
      },
-     fixed<17.7f>,
+     fixed<1770>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = (c.v(V::eCOLORBALANCE_CR) - 0.5f) * 0.5f + 0.5f;
          p.p[1][0] = (c.v(V::eCOLORBALANCE_MG) - 0.5f) * 0.5f + 0.5f;
@@ -232,7 +236,7 @@ const Pass kPasses[] = {
                  return true;
          return false;
      },
-     fixed<138.6f>,
+     fixed<13860>,
      [](const Context& c, MP_Params& p) {
          for (int i = 0; i < 8; ++i)
              p.p[i][0] = c.v(V::eCOLORBALANCE_WHITE + i);
@@ -240,14 +244,14 @@ const Pass kPasses[] = {
      },
      Extra::None},
     {"MP_calcPixelExposureValue", [](const Context& c) { return anySet(c, {V::eEXPOSE_EV, V::eEXPOSE_EV_FINE}, 0.5f); },
-     fixed<131.2f>,
+     fixed<13120>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = c.v(V::eEXPOSE_EV);
          p.p[1][0] = c.v(V::eEXPOSE_EV_FINE);
          layerAndNoGeometry(p, 2);
      },
      Extra::None},
-    {"MP_calcPixelWeighedBW", isSet<V::eEXPOSE_BRILLIANCE, 0.0f>, fixed<16.8f>,
+    {"MP_calcPixelWeighedBW", isSet<V::eEXPOSE_BRILLIANCE, 0>, fixed<1680>,
      [](const Context& c, MP_Params& p) {
          const float a = MP_UI_GetAverageLuminance(float(c.width), float(c.height), c.image);
          p.p[0][0] = std::pow(a, 1.5f) * c.v(V::eEXPOSE_BRILLIANCE);
@@ -255,7 +259,7 @@ const Pass kPasses[] = {
      },
      Extra::Brilliance},
     {"MP_calcPixelBasicTools",
-     [](const Context& c) { return anySet(c, {V::eEXPOSE_GAMMA, V::eEXPOSE_CONTRAST}, 0.5f); }, fixed<72.9f>,
+     [](const Context& c) { return anySet(c, {V::eEXPOSE_GAMMA, V::eEXPOSE_CONTRAST}, 0.5f); }, fixed<7290>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = 0.5f;
          p.p[1][0] = c.v(V::eEXPOSE_CONTRAST);
@@ -263,7 +267,7 @@ const Pass kPasses[] = {
          flatTail(p, 3);
      },
      Extra::None},
-    {"MP_calcPixelDynamicLuminance", isSet<V::eEXPOSE_DYN_BRIGHTNESS, 0.5f>, fixed<110.5f>,
+    {"MP_calcPixelDynamicLuminance", isSet<V::eEXPOSE_DYN_BRIGHTNESS, 50>, fixed<11050>,
      [](const Context& c, MP_Params& p) {
          const float v = c.v(V::eEXPOSE_DYN_BRIGHTNESS);
          p.p[0][0] = v;
@@ -272,7 +276,7 @@ const Pass kPasses[] = {
      },
      Extra::None},
     {"MP_calcPixelLightShadow",
-     [](const Context& c) { return anySet(c, {V::eEXPOSE_SHADOWS, V::eEXPOSE_LIGHTS}, 0.5f); }, fixed<62.4f>,
+     [](const Context& c) { return anySet(c, {V::eEXPOSE_SHADOWS, V::eEXPOSE_LIGHTS}, 0.5f); }, fixed<6240>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = 1.0f;
          p.p[1][0] = 0.0f;
@@ -281,7 +285,7 @@ const Pass kPasses[] = {
          layerAndNoGeometry(p, 4);
      },
      Extra::None},
-    {"MP_calcPixelSoftContrast", isSet<V::eEXPOSE_SOFTCONTRAST, 0.5f>, fixed<47.1f>,
+    {"MP_calcPixelSoftContrast", isSet<V::eEXPOSE_SOFTCONTRAST, 50>, fixed<4710>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = 1.0f;
          p.p[1][0] = 1.0f - c.v(V::eEXPOSE_SOFTCONTRAST);
@@ -290,7 +294,7 @@ const Pass kPasses[] = {
      Extra::None},
     {"MP_calcPixelBalanceShadowLight",
      [](const Context& c) { return anySet(c, {V::eEXPOSE_BALANCE_SHADOWS, V::eEXPOSE_BALANCE_LIGHTS}, 0.0f); },
-     fixed<53.3f>,
+     fixed<5330>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = c.v(V::eEXPOSE_BALANCE_SHADOWS);
          p.p[1][0] = c.v(V::eEXPOSE_BALANCE_LIGHTS);
@@ -299,26 +303,26 @@ const Pass kPasses[] = {
      Extra::None},
     {"MP_calcPixelmanualbwpoint",
      [](const Context& c) { return c.set(V::eEXPOSE_BLACKPOINT, 0.0f) || c.set(V::eEXPOSE_WHITEPOINT, 1.0f); },
-     fixed<9.4f>,
+     fixed<940>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = c.v(V::eEXPOSE_BLACKPOINT);
          p.p[1][0] = c.v(V::eEXPOSE_WHITEPOINT);
          layerAndNoGeometry(p, 2);
      },
      Extra::None},
-    {"MP_calcPixelLocalContrast", isSet<V::eDETAIL_CLARITY, 0.25f>, fixed<845.1f>,
+    {"MP_calcPixelLocalContrast", isSet<V::eDETAIL_CLARITY, 25>, fixed<84510>,
      [](const Context& c, MP_Params& p) {
          localContrast(c, p, 1.0f, V::eDETAIL_CLARITY, V::eDETAIL_CLARITY_SHADOWS, V::eDETAIL_CLARITY_MIDTONES,
                        V::eDETAIL_CLARITY_LIGHTS);
      },
      Extra::PushLuminance},
-    {"MP_calcPixelLocalContrast", isSet<V::eDETAIL_MICRODETAIL, 0.25f>, fixed<496.2f>,
+    {"MP_calcPixelLocalContrast", isSet<V::eDETAIL_MICRODETAIL, 25>, fixed<49620>,
      [](const Context& c, MP_Params& p) {
          localContrast(c, p, 0.1f, V::eDETAIL_MICRODETAIL, V::eDETAIL_MICRODETAIL_SHADOWS,
                        V::eDETAIL_MICRODETAIL_MIDTONES, V::eDETAIL_MICRODETAIL_LIGHTS);
      },
      Extra::None},
-    {"MP_calcPixelSoftDetail", isSet<V::eDETAIL_SOFTDETAIL, 0.5f>, fixed<47.8f>,
+    {"MP_calcPixelSoftDetail", isSet<V::eDETAIL_SOFTDETAIL, 50>, fixed<4780>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = 0.4f;
          p.p[1][0] = c.v(V::eDETAIL_SOFTDETAIL);
@@ -333,13 +337,13 @@ const Pass kPasses[] = {
     ZR_COLOR_FILTER(5),
     ZR_COLOR_FILTER(6),
     ZR_COLOR_FILTER(7),
-    {"MP_calcPixelColorVibrance", isSet<V::eCOLOR_DYNAMIC, 0.5f>, fixed<65.8f>,
+    {"MP_calcPixelColorVibrance", isSet<V::eCOLOR_DYNAMIC, 50>, fixed<6580>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = c.v(V::eCOLOR_DYNAMIC);
          flatTail(p, 1);
      },
      Extra::None},
-    {"MP_calcPixelColorIntensity", isSet<V::eCOLOR_INTENSITY, 0.5f>, fixed<35.4f>,
+    {"MP_calcPixelColorIntensity", isSet<V::eCOLOR_INTENSITY, 50>, fixed<3540>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = c.v(V::eCOLOR_INTENSITY);
          flatTail(p, 1);
@@ -349,14 +353,14 @@ const Pass kPasses[] = {
      [](const Context& c) {
          return anySet(c, {V::eCOLOR_GAMMA_RED, V::eCOLOR_GAMMA_GREEN, V::eCOLOR_GAMMA_BLUE}, 0.0f);
      },
-     fixed<10.6f>,
+     fixed<1060>,
      [](const Context& c, MP_Params& p) {
          for (int i = 0; i < 3; ++i)
              p.p[i][0] = 0.25f * c.v(V::eCOLOR_GAMMA_RED + i) + 0.5f;
          layerAndNoGeometry(p, 3);
      },
      Extra::None},
-    {"MP_calcPixelHSL", isSet<V::eCOLOR_HUE, 0.5f>, fixed<39.4f>,
+    {"MP_calcPixelHSL", isSet<V::eCOLOR_HUE, 50>, fixed<3940>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = c.v(V::eCOLOR_HUE);
          p.p[1][0] = 0.5f;
@@ -371,7 +375,7 @@ const Pass kPasses[] = {
                  return true;
          return false;
      },
-     fixed<47.2f>,
+     fixed<4720>,
      [](const Context& c, MP_Params& p) {
          for (int i = 0; i < 8; ++i)
              p.p[i][0] = c.v(V::ePALETTE_RED + i);
@@ -379,14 +383,14 @@ const Pass kPasses[] = {
      },
      Extra::None},
     {"MP_calcPixelColorLightShadow",
-     [](const Context& c) { return anySet(c, {V::eCOLOR_SHADOWS, V::eCOLOR_LIGHTS}, 0.5f); }, fixed<32.8f>,
+     [](const Context& c) { return anySet(c, {V::eCOLOR_SHADOWS, V::eCOLOR_LIGHTS}, 0.5f); }, fixed<3280>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = c.v(V::eCOLOR_LIGHTS);
          p.p[1][0] = c.v(V::eCOLOR_SHADOWS);
          layerAndNoGeometry(p, 2);
      },
      Extra::None},
-    {"MP_calcPixelPastell", isSet<V::eCOLOR_PASTELL, 0.0f>, fixed<115.4f>,
+    {"MP_calcPixelPastell", isSet<V::eCOLOR_PASTELL, 0>, fixed<11540>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = c.v(V::eCOLOR_PASTELL);
          p.p[1][0] = 0.5f;
@@ -394,14 +398,14 @@ const Pass kPasses[] = {
          layerAndNoGeometry(p, 3);
      },
      Extra::None},
-    {"MP_calcPixelBleachBypass", isSet<V::eCOLOR_BLEACHBYPASS, 0.0f>, fixed<11.4f>,
+    {"MP_calcPixelBleachBypass", isSet<V::eCOLOR_BLEACHBYPASS, 0>, fixed<1140>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = 0.65f * c.v(V::eCOLOR_BLEACHBYPASS);
          p.p[1][0] = 0.9f * c.v(V::eCOLOR_BLEACHBYPASS);
          flatTail(p, 2);
      },
      Extra::None},
-    {"MP_calcPixelVignette", isSet<V::eDISTORTION_VIGNETTE, 0.5f>, fixed<68.4f>,
+    {"MP_calcPixelVignette", isSet<V::eDISTORTION_VIGNETTE, 50>, fixed<6840>,
      [](const Context& c, MP_Params& p) {
          const float d = 2.0f * (c.v(V::eDISTORTION_VIGNETTE) - 0.5f);
          const float sign = d < 0.0f ? -1.0f : (d > 0.0f ? 1.0f : 0.0f);
@@ -417,7 +421,7 @@ const Pass kPasses[] = {
      },
      Extra::None},
     {"MP_calcPixelRAWGeometry", [](const Context& c) { return CExposureSeries::HasRawGeometryCorrection(c.values); },
-     fixed<361.2f>,
+     fixed<36120>,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = c.v(V::eDISTORTION_LENS);
          p.p[1][0] = c.v(V::eDISTORTION_VERTICAL);
@@ -437,7 +441,7 @@ const Pass kPasses[] = {
          p.p[9][3] = 1.0f - c.v(V::eDISTORTION_STRETCHH);
      },
      Extra::None},
-    {"MP_calcPixelHDLumSharpen", isSet<V::eDENOISE_SHARPEN, 0.0f>, sharpenWeight,
+    {"MP_calcPixelHDLumSharpen", isSet<V::eDENOISE_SHARPEN, 0>, sharpenWeight,
      [](const Context& c, MP_Params& p) {
          p.p[0][0] = std::sqrt(c.s) * c.v(V::eDENOISE_SHARPEN);
          p.p[1][0] = quality(c);

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace DamagedImages {
@@ -188,11 +189,11 @@ inline Bytes savedBytes(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, int flags)
     return out;
 }
 
-// A w x h photo-like JPEG (noise over a gradient, so it does not compress away).
-inline Bytes jpegPhoto(int w, int h, int flags = JPEG_QUALITYGOOD)
+// A w x h photo-like picture (noise over a gradient, so it does not
+// compress away and a cut lies in its picture data) saved in the format.
+inline Bytes photoSaved(int w, int h, FREE_IMAGE_FORMAT format, int flags, uint32_t seed)
 {
     FIBITMAP* b = FreeImage_Allocate(w, h, 24);
-    uint32_t seed = 12345;
     for (int y = 0; y < h; ++y) {
         BYTE* line = FreeImage_GetScanLine(b, y);
         for (int x = 0; x < w * 3; ++x) {
@@ -200,10 +201,13 @@ inline Bytes jpegPhoto(int w, int h, int flags = JPEG_QUALITYGOOD)
             line[x] = uint8_t((x + y) / 3 + (seed >> 27));
         }
     }
-    Bytes out = savedBytes(b, FIF_JPEG, flags);
+    Bytes out = savedBytes(b, format, flags);
     FreeImage_Unload(b);
     return out;
 }
+
+inline Bytes jpegPhoto(int w, int h, int flags = JPEG_QUALITYGOOD) { return photoSaved(w, h, FIF_JPEG, flags, 12345); }
+inline Bytes pngPhoto(int w, int h) { return photoSaved(w, h, FIF_PNG, 0, 777); }
 
 // A small JPEG whose frame header declares width x height.
 inline Bytes jpegDeclaring(uint16_t width, uint16_t height, int flags = JPEG_QUALITYGOOD)
@@ -239,6 +243,20 @@ inline Bytes cut(Bytes b, size_t keep)
 {
     b.resize(std::min(b.size(), keep));
     return b;
+}
+
+// Pictures a decoder still returns although their data is cut or damaged,
+// named with their extension: each opens with the damage told.
+inline std::vector<std::pair<std::string, Bytes>> damagedButDecodable()
+{
+    const Bytes progressive = jpegPhoto(256, 192, JPEG_PROGRESSIVE | JPEG_QUALITYGOOD);
+    const Bytes png = pngPhoto(256, 192);
+    const Bytes baseline = jpegPhoto(256, 192);
+    return {{"cut-progressive.jpg", cut(progressive, progressive.size() * 6 / 10)},
+            {"cut.png", cut(png, png.size() * 6 / 10)},
+            {"cut-baseline.jpg", cut(baseline, baseline.size() * 6 / 10)},
+            // The one strip of 64 bytes named at offset 200, past the end.
+            {"strip-past-the-end.tif", tiffDeclaring(16, 4, 120)}};
 }
 
 // The table of damaged files: a name (with the extension the file would

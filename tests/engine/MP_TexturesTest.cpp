@@ -87,6 +87,17 @@ TEST_F(Textures, ClearKeepsBytesPerPixelAndValueAndASecondStartFreesTheSlots)
     EXPECT_EQ(MP_UI_GetTextureMemory(), 0.0);
 }
 
+TEST_F(Textures, MemoryOfLargeTexturesIsCountedBeyondTwoGigabytes)
+{
+    // The sizes are recorded as given; the block behind them is not read.
+    MP_UI_SetTexture(7, 20000, 20000, std::malloc(16), 6);   // 2.4 GB
+    MP_UI_SetTexture(8, 40000, 30000, std::malloc(16), 6);   // 7.2 GB: beyond 32 bits
+    EXPECT_EQ(MP_UI_GetTextureMemory(), 20000.0 * 20000 * 6 + 40000.0 * 30000 * 6);
+    MP_UI_FreeTexture(7);
+    MP_UI_FreeTexture(8);
+    EXPECT_EQ(MP_UI_GetTextureMemory(), 0.0);
+}
+
 TEST_F(Textures, FreeAllKeepsNeededFlags)
 {
     MP_UI_AllocTexture(0, 2, 2, 3, 5);

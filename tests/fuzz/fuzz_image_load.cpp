@@ -5,12 +5,14 @@
 #include "model/exposure/ImageFiles.h"
 #include "tests/common/DamagedImages.h"
 #include "tests/common/ExifFixtures.h"
+#include "tests/common/RareFormatImages.h"
 
 #include <QFile>
 
-void fuzzImageLoad(const uint8_t* data, size_t size)
+namespace {
+void loadAs(const QString& name, const uint8_t* data, size_t size)
 {
-    const QString path = QFile::decodeName(fuzzFolder()) + "/input";
+    const QString path = QFile::decodeName(fuzzFolder()) + "/" + name;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
@@ -18,6 +20,16 @@ void fuzzImageLoad(const uint8_t* data, size_t size)
     file.close();
     std::vector<uint16_t> buffer(32 * 24 * 3);
     LoadImageToRGB48(path, 32, 24, buffer.data(), false);
+}
+} // namespace
+
+void fuzzImageLoad(const uint8_t* data, size_t size)
+{
+    loadAs("input", data, size);
+    // WBMP has no signature: bytes of no known content are also loaded as a
+    // file named for it, as the loader finds its format by the name.
+    if (GetFileType(QFile::decodeName(fuzzFolder()) + "/input") == FIF_UNKNOWN)
+        loadAs("input.wbmp", data, size);
 }
 
 std::vector<FuzzBytes> imageLoadSeeds()
@@ -45,5 +57,8 @@ std::vector<FuzzBytes> imageLoadSeeds()
     for (FREE_IMAGE_FORMAT f : {FIF_HDR, FIF_PFM, FIF_EXR})
         seeds.push_back(savedBytes(hdr, f, 0));
     FreeImage_Unload(hdr);
+    // The formats only our own header readers size before the decoder runs.
+    for (const RareFormatImages::RareFormat& f : RareFormatImages::rareFormats())
+        seeds.push_back(f.sound);
     return seeds;
 }

@@ -11,6 +11,7 @@
 #include "tests/common/DamagedImages.h"
 #include "tests/common/DamagedProjects.h"
 #include "tests/common/ExifFixtures.h"
+#include "tests/common/RareFormatImages.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,8 @@ int writeReproducers(const char* regressions)
     for (const auto& [name, bytes] : damagedExifJpegs())
         ok = ok && writeFile(root + "/image_load/" + QString::fromStdString(name), bytes);
     ok = ok && writeFile(root + "/image_load/tiff-exif-count-overflowing-32-bits.tif", tiffWithExif(true));
+    for (const RareFormatImages::RareFormat& f : RareFormatImages::rareFormats())
+        ok = ok && writeFile(root + "/image_load/hostile-" + QString::fromStdString(f.name), f.hostile);
     ok = ok && writeFile(root + "/project/32767x16383-series.bin", pack(giantProject()));
     ok = ok && writeFile(root + "/project/gigabyte-chunk-claim.bin", pack(gigabyteClaimProject()));
     // The chunk target reads its expected size (minus one) from the first two bytes.

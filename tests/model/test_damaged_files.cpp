@@ -8,7 +8,7 @@
 #include "tests/common/ChildRun.h"
 #include "tests/common/DamagedImages.h"
 #include "tests/engine/AddressSpaceLimit.h"
-#include "ModelFixture.h"
+#include "DecoderLogFixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -42,30 +42,7 @@ ChildResult loadInChild(const QString& path)
     return ChildResult{r.finished, int(r.value), r.grownBytes, r.milliseconds};
 }
 
-std::vector<std::string> logged;
-void recordLog(int, const char* message) { logged.push_back(message); }
-
-class DamagedFiles : public ModelTest
-{
-protected:
-    void SetUp() override
-    {
-        ModelTest::SetUp();
-        logged.clear();
-        SetDecoderMessageLog(recordLog);
-    }
-    void TearDown() override
-    {
-        SetDecoderMessageLog(nullptr);
-        ModelTest::TearDown();
-    }
-    QString write(const std::string& name, const Bytes& bytes)
-    {
-        const QString p = path(QString::fromStdString(name));
-        EXPECT_TRUE(writeBytes(p, bytes));
-        return p;
-    }
-};
+using DamagedFiles = DecoderLogTest;
 } // namespace
 
 TEST_F(DamagedFiles, AreRefusedQuicklyAndWithLittleMemory)
@@ -105,7 +82,7 @@ TEST_F(DamagedFiles, TheSameBuildersMakeLoadableFilesWhenIntact)
         EXPECT_EQ(int(FreeImage_GetHeight(b)), f.height);
         FreeImage_Unload(b);
     }
-    EXPECT_TRUE(logged.empty()) << logged.front();
+    EXPECT_TRUE(decoderLog.empty()) << decoderLog.front();
 }
 
 TEST_F(DamagedFiles, ExrHeaderChecksTheAttributesTheReaderTrusts)
@@ -189,13 +166,13 @@ TEST_F(DamagedFiles, TiffLoadLogsAtMostOneLineOfWarnings)
     FIBITMAP* b = makeRGB16(64, 48, [](int x, int y, int k) { return uint16_t(x * 900 + y * 300 + k); });
     ASSERT_TRUE(saveBitmap(b, FIF_TIFF, path("photo.tif")));
     FreeImage_Unload(b);
-    logged.clear();
+    decoderLog.clear();
     ::testing::internal::CaptureStderr();
     FIBITMAP* loaded = LoadImageToFiBitmap(path("photo.tif"), nullptr);
     const std::string err = ::testing::internal::GetCapturedStderr();
     ASSERT_NE(loaded, nullptr);
     FreeImage_Unload(loaded);
-    EXPECT_LE(logged.size(), 1u);
+    EXPECT_LE(decoderLog.size(), 1u);
     EXPECT_EQ(err.find("unknown tag"), std::string::npos) << err;
 }
 

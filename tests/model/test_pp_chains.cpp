@@ -20,7 +20,9 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace pprecord;
@@ -102,7 +104,11 @@ UnderwaterValues neutralUnderwater()
 class TestPanel : public IPPPanelValues
 {
 public:
-    int filmTypeIndex() const override { return index; }
+    int filmTypeIndex() const override
+    {
+        readOn.insert(std::this_thread::get_id());
+        return index;
+    }
     float filmIntensity() const override { return intensity; }
     float filmGraining() const override { return graining; }
     bool filmTypeRecord(int i, float out[FILM_RECORD_SIZE]) const override
@@ -125,6 +131,8 @@ public:
     float graining = 0.0f;
     std::map<int, FilmRecord> table;
     UnderwaterValues underwater = neutralUnderwater();
+    // The threads the panel was read on (by its film-type combo).
+    mutable std::set<std::thread::id> readOn;
 };
 
 // The fractions of step 46 and whether the engine's mask buffers existed at
@@ -814,4 +822,38 @@ TEST_F(PPFilmChain, FilmTypeChangesAPhotoInAPreviewRun)
     }
     EXPECT_GT(changed, size_t(w) * size_t(h) / 2);
     EXPECT_LT(saturationOut, saturationIn) << "the film type takes colour out";
+}
+
+TEST_F(PPFilmChain, AStackRunOnAWorkerReadsThePanelsPinnedOnTheGuiThread)
+{
+    FilmRecord f = neutralFilm();
+    f[F_GRADATION] = 0.2f;
+    useFilm(f, 2);
+    panel.intensity = 0.4f;
+    panel.graining = 0.3f;
+    panel.underwater[U_NOISE] = 0.5f;
+    // The batch window copies the panels into the run's stack before its worker starts.
+    pp.pinPanelValues();
+    // The user moves on meanwhile: another film type, other sliders.
+    panel.index = 0;
+    panel.intensity = 0.9f;
+    panel.underwater[U_NOISE] = 0.0f;
+    panel.readOn.clear();
+    reset();
+    std::thread worker([&] { pp.Process(width, height, false); });
+    worker.join();
+    EXPECT_TRUE(panel.readOn.empty()) << "the worker read the panel";
+    EXPECT_EQ(pp.filmType(), 2);
+    EXPECT_FLOAT_EQ(pp.filmIntensity(), 0.4f);
+    EXPECT_FLOAT_EQ(pp.filmGraining(), 0.3f);
+    const std::vector<std::string> ran = kernels();
+    ASSERT_FALSE(ran.empty());
+    EXPECT_EQ(ran.front(), "MP_calcPixelGradationLagrange");
+    EXPECT_EQ(ran.back(), "MP_calcPixelDeNoiseLumHD") << "the pinned underwater noise";
+
+    // A stack that is not pinned reads the panels at each run, on the GUI thread.
+    CPostProcessing live;
+    live.Process(width, height, false);
+    EXPECT_EQ(panel.readOn, std::set<std::thread::id>{std::this_thread::get_id()});
+    EXPECT_EQ(live.filmType(), 0);
 }

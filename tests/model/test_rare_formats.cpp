@@ -1,0 +1,168 @@
+// The formats FreeImage cannot size without decoding (KOALA, IFF, MNG, WBMP,
+// XBM, DDS, SGI, J2K, JP2, PICT) are sized by our own readers before the
+// decoder runs: a tiny file declaring a giant picture is refused with little
+// memory, and a sound small file of each still loads.
+#include "model/exposure/ContainerHeaderReaders.h"
+#include "model/exposure/ImageFiles.h"
+#include "model/exposure/ImageHeaderCheck.h"
+#include "model/exposure/RasterHeaderReaders.h"
+#include "tests/common/ChildRun.h"
+#include "tests/common/RareFormatImages.h"
+#include "DecoderLogFixture.h"
+
+namespace {
+using namespace RareFormatImages;
+
+using RareFormats = DecoderLogTest;
+} // namespace
+
+TEST_F(RareFormats, HostileHeadersAreRefusedBeforeTheDecoderWithLittleMemory)
+{
+    for (const RareFormat& f : rareFormats()) {
+        SCOPED_TRACE(f.name + " (" + std::to_string(f.hostile.size()) + " bytes)");
+        ASSERT_LT(f.hostile.size(), 1024u);
+        const QString p = write("hostile-" + f.name, f.hostile);
+        EXPECT_EQ(DetectReadableFormat(p), f.format);
+        // The loader's own reader sees what the file declares.
+        DeclaredPicture declared;
+        if (f.hostileWidth > 0 && ReadDeclaredPicture(f.format, p, 0, &declared)) {
+            EXPECT_EQ(declared.width, f.hostileWidth);
+            EXPECT_EQ(declared.height, f.hostileHeight);
+        }
+        QString reason;
+        EXPECT_FALSE(DeclaredPictureFits(f.format, p, 0, &reason));
+        EXPECT_FALSE(reason.isEmpty());
+        // The load itself, in a child limited in time and address space: the
+        // peak memory is measured there by getrusage.
+        const ChildRun::Result r = ChildRun::run(
+            [&] {
+                std::vector<uint16_t> buffer(32 * 24 * 3);
+                return int64_t(LoadImageToRGB48(p, 32, 24, buffer.data(), false));
+            },
+            20000, uint64_t(2) << 30);
+        ASSERT_TRUE(r.finished) << "no answer within " << r.milliseconds << " ms: hung or killed";
+        EXPECT_EQ(r.value, ZR_LOAD_NOBITMAP);
+        EXPECT_LT(r.grownBytes, int64_t(64) << 20);
+        std::printf("%-16s refused in %lld ms, %lld kB more memory\n", f.name.c_str(), (long long)r.milliseconds,
+                    (long long)(r.grownBytes >> 10));
+    }
+}
+
+TEST_F(RareFormats, SoundSmallFilesStillLoad)
+{
+    for (const RareFormat& f : rareFormats()) {
+        SCOPED_TRACE(f.name);
+        ASSERT_FALSE(f.sound.empty()) << "the fixture was not written";
+        const QString p = write(f.name, f.sound);
+        EXPECT_EQ(DetectReadableFormat(p), f.format);
+        DeclaredPicture declared;
+        if (f.format == FIF_PICT) {
+            // FreeImage's decoding of a 1-bit bitmap writes past its rows: refused.
+            EXPECT_FALSE(ReadDeclaredPicture(f.format, p, 0, &declared));
+            continue;
+        }
+        ASSERT_TRUE(ReadDeclaredPicture(f.format, p, 0, &declared));
+        EXPECT_EQ(declared.width, f.width);
+        EXPECT_EQ(declared.height, f.height);
+        FIBITMAP* b = LoadImageToFiBitmap(p, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(int(FreeImage_GetWidth(b)), f.width);
+        EXPECT_EQ(int(FreeImage_GetHeight(b)), f.height);
+        FreeImage_Unload(b);
+        std::vector<uint16_t> buffer(size_t(f.width) * size_t(f.height) * 3);
+        EXPECT_EQ(LoadImageToRGB48(p, f.width, f.height, buffer.data(), false), ZR_LOAD_OK);
+    }
+    EXPECT_TRUE(decoderLog.empty()) << decoderLog.front();
+}
+
+TEST_F(RareFormats, EveryCutOfASoundFileIsRefusedOrLoadsWithoutAHang)
+{
+    // Each reader walks its header as the decoder would; a file cut anywhere
+    // must neither be read past its end nor send the decoder into a loop.
+    for (const RareFormat& f : rareFormats()) {
+        SCOPED_TRACE(f.name);
+        const size_t step = std::max<size_t>(1, f.sound.size() / 40);
+        const ChildRun::Result r = ChildRun::run(
+            [&] {
+                int loaded = 0;
+                for (size_t keep = 0; keep < f.sound.size(); keep += step) {
+                    const QString p = write("cut-" + f.name, DamagedImages::cut(f.sound, keep));
+                    std::vector<uint16_t> buffer(8 * 8 * 3);
+                    loaded += LoadImageToRGB48(p, 8, 8, buffer.data(), false) == ZR_LOAD_OK;
+                }
+                return int64_t(loaded);
+            },
+            60000, uint64_t(2) << 30);
+        EXPECT_TRUE(r.finished) << "a cut file hung the load";
+    }
+}
+
+TEST_F(RareFormats, RawRastersShorterThanDeclaredAreRefused)
+{
+    // Formats that store their pixels as they are cannot declare more than
+    // the file holds; a cut of one byte is enough.
+    struct Case
+    {
+        const char* name;
+        Bytes whole;
+        OwnHeaderReader reader;
+    };
+    const Case cases[] = {
+        {"wbmp", wbmpSound(), ReadWbmpDeclared},
+        {"dds", ddsSound(), ReadDdsDeclared},
+        {"sgi", sgiSound(), ReadSgiDeclared},
+        {"koala", koala(), ReadKoalaDeclared},
+        {"xbm", xbmSound(), ReadXbmDeclared},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeclaredPicture d;
+        EXPECT_TRUE(c.reader(c.whole.data(), c.whole.size(), &d));
+        // XBM ends in text after its last value; the last value itself is cut here.
+        const size_t keep = std::string(c.name) == "xbm" ? c.whole.size() - 6 : c.whole.size() - 1;
+        const Bytes shorter = DamagedImages::cut(c.whole, keep);
+        EXPECT_FALSE(c.reader(shorter.data(), shorter.size(), &d));
+    }
+}
+
+TEST_F(RareFormats, HeadersOnWhichTheDecoderWouldLoopOrOverrunAreRefused)
+{
+    DeclaredPicture d;
+    // WBMP: extension headers whose "more follows" bit never clears.
+    const Bytes endlessExtensions = {0x00, 0x80, 0x80, 0x80, 0x80};
+    EXPECT_FALSE(ReadWbmpDeclared(endlessExtensions.data(), endlessExtensions.size(), &d));
+
+    // PBM: runs that fill a row of 4 bytes, and a run of 8 into it.
+    Bytes pbm = iff(4, 1, 8, 0);
+    std::memcpy(pbm.data() + 8, "PBM ", 4);
+    pbm[30] = 1; // the BMHD's compression
+    const auto withBody = [](Bytes b, const Bytes& runs) {
+        b[b.size() - 1] = uint8_t(runs.size()); // the BODY's length, the file's last field
+        b.insert(b.end(), runs.begin(), runs.end());
+        return b;
+    };
+    const Bytes fits = withBody(pbm, {0xfd, 0x11});
+    EXPECT_TRUE(ReadIffDeclared(fits.data(), fits.size(), &d));
+    const Bytes past = withBody(pbm, {0xf9, 0x11});
+    EXPECT_FALSE(ReadIffDeclared(past.data(), past.size(), &d));
+
+    // IFF: a second BMHD would have the decoder allocate twice.
+    Bytes twice = iffSound();
+    const Bytes bmhd(twice.begin() + 12, twice.begin() + 40);
+    twice.insert(twice.begin() + 40, bmhd.begin(), bmhd.end());
+    twice[7] = uint8_t(twice[7] + bmhd.size());
+    EXPECT_TRUE(ReadIffDeclared(iffSound().data(), iffSound().size(), &d));
+    EXPECT_FALSE(ReadIffDeclared(twice.data(), twice.size(), &d));
+
+    // J2K: more tiles than the standard can number.
+    Bytes tiles = withJ2kSize(j2kSound(), 1000, 1000);
+    ASSERT_TRUE(ReadJ2kDeclared(tiles.data(), tiles.size(), &d));
+    for (size_t i = 0; i + 40 < tiles.size(); ++i)
+        if (tiles[i] == 0xff && tiles[i + 1] == 0x4f) {
+            // Tiles of 1 x 1: a million of them (the sizes' high bytes are 0 below 16 M).
+            tiles[i + 26] = tiles[i + 30] = 0;
+            tiles[i + 27] = tiles[i + 31] = 1;
+            break;
+        }
+    EXPECT_FALSE(ReadJ2kDeclared(tiles.data(), tiles.size(), &d));
+}
