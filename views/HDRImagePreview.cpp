@@ -386,9 +386,12 @@ void HDRImagePreview::saveViewState()
 
 void HDRImagePreview::restoreViewState()
 {
-    // A fitted picture stays fitted, to the window as it is now.
+    // A fitted picture stays fitted, at the zoom it had: the window is back
+    // at its size, and a layout still settling must not change the fit.
     if (m_bSavedFit) {
-        switchFitToScreenOn();
+        m_pZoomSlider->setValueFraction(m_fSavedZoom);
+        resizeLabel(true);
+        m_pFitButton->setChecked(true);
         return;
     }
     m_pZoomSlider->setValueFraction(m_fSavedZoom);

@@ -527,7 +527,8 @@ void MenuWalk::PlanEverything()
              })
              .Checking([this](const SOutcome&) {
                  for (const char* name : {"Hafen", "Markt"}) {
-                     const QStringList results = QDir(m_batchTarget).entryList({QString(name) + ".*"}, QDir::Files);
+                     // A series is named after its master with the source's suffix ("Hafen_jpg").
+                    const QStringList results = QDir(m_batchTarget).entryList({QString(name) + "*"}, QDir::Files);
                      EXPECT_EQ(results.size(), 1) << "the batch wrote no result of " << name;
                      for (const QString& result : results)
                          EXPECT_TRUE(IsReadableImage(m_batchTarget + "/" + result)) << result.toStdString();

@@ -16,6 +16,7 @@
 #include "tests/common/ModalRun.h"
 
 #include <QAction>
+#include <QTest>
 #include <QDialog>
 #include <QTimer>
 
@@ -207,6 +208,11 @@ TEST_F(SubWindowCommands, TheRawModuleStoresAnUndoPointFirstWhenAskedAndKeepsThe
     for (const bool autoUndo : {false, true}) {
         SCOPED_TRACE(autoUndo ? "automatic undo point" : "no undo point");
         W().m_pOptionsWindow->m_pAutoUndoRAWCheckBox->setChecked(autoUndo);
+        // A zoom of the user's own: the picture is no longer fitted (a fitted
+        // one stays fitted, to the window as it is then).
+        if (preview->fitButton()->isChecked())
+            QTest::mouseClick(preview->fitButton(), Qt::LeftButton);
+        ASSERT_FALSE(preview->fitButton()->isChecked());
         preview->zoomSlider()->setValueFraction(0.25f);
         const float zoom = preview->zoomSlider()->valueFraction();
         bool undoPointWhileOpen = false;

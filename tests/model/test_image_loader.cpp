@@ -62,7 +62,9 @@ TEST_F(ImageLoaderTest, CheckOnlyReturnsTheMarkerAndDecodesNothing)
     for (const char* name : {"good.png", "notes.txt", "fake.jpg"})
         loader.add(path(name), false);
     loader.run();
-    EXPECT_EQ(loader.m_vBitmaps, (QVector<FIBITMAP*>{CLoadThread::checkedMarker(), nullptr, CLoadThread::checkedMarker()}));
+    // A text named .jpg is read as far as its header too, so the check refuses
+    // it before any current work would be given up for it.
+    EXPECT_EQ(loader.m_vBitmaps, (QVector<FIBITMAP*>{CLoadThread::checkedMarker(), nullptr, nullptr}));
     EXPECT_TRUE(progress.texts(0).contains("Prüfe Datei: good.png"));
 }
 
