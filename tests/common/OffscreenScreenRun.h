@@ -6,6 +6,8 @@
 //
 //   if (!OnOffscreenScreen(1920, 1080))
 //       return; // this process checked the child, which ran the body
+#include "tests/common/SelfRunEnvironment.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -43,7 +45,7 @@ inline bool OnOffscreenScreen(int width, int height)
                    .toUtf8());
     file.close();
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = SelfRunEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
     environment.insert("ZR_TEST_OFFSCREEN_SIZE", wanted);
     QProcess child;

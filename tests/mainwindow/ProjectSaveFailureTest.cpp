@@ -10,6 +10,7 @@
 
 #include "tests/common/CoutCapture.h"
 #include "tests/common/ProgressRecorder.h"
+#include "tests/common/SelfRunEnvironment.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -277,7 +278,7 @@ TEST_F(ProjectSaveFailure, AFileSizeLimitStopsTheSideFilesAndKeepsTheFirstSave)
     const auto first = Snapshot(m_work);
 
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = SelfRunEnvironment();
     env.insert(kChildVariable, m_project);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     child.setProcessEnvironment(env);

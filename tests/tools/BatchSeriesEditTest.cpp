@@ -361,20 +361,23 @@ TEST_F(BatchSeriesEdit, StoppedPreviewsLeaveNoStaleCallToCompute)
     Scan(1);
     // Every preview again, stopped (as a run or a rescan stops them) right
     // after one preview, when the thread has queued the calls of the others.
-    B().startPreviews(-1, -1, true);
-    HDRBatchPreviewsThread* thread = B().m_pPreviewsThread;
-    ASSERT_NE(thread, nullptr);
+    // The first preview's step of the progress bar is the moment: connected
+    // before the thread starts, so no call it queues can pass unseen.
     std::unique_ptr<KernelRecorder> kernels;
     bool stopped = false;
-    QObject::connect(thread, &HDRBatchPreviewsThread::calculatePreview, &B(), [&](quint32) {
-        if (stopped)
-            return;
-        stopped = true;
-        QThread::msleep(50);
-        kernels = std::make_unique<KernelRecorder>();
-        B().stopPreviews();
-    });
+    const QMetaObject::Connection firstPreview =
+        QObject::connect(B().m_pProgressBar, &QProgressBar::valueChanged, &B(), [&](int) {
+            if (stopped || !B().m_pPreviewsThread)
+                return;
+            stopped = true;
+            QThread::msleep(50);
+            kernels = std::make_unique<KernelRecorder>();
+            B().stopPreviews();
+        });
+    B().startPreviews(-1, -1, true);
+    ASSERT_NE(B().m_pPreviewsThread, nullptr);
     ASSERT_TRUE(WaitFor([&] { return stopped; }));
+    QObject::disconnect(firstPreview);
     EXPECT_EQ(B().m_pPreviewsThread, nullptr);
     QTest::qWait(200);
     EXPECT_EQ(kernels->Names().size(), 0u);
