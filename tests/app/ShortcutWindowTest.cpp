@@ -79,7 +79,7 @@ const std::map<QString, QString> kGerman = {
     {"Program|VERSION_NAME_NEUTRAL ZAVAVERUDIZ", "ZavaveRudiz"},
 };
 
-QString WriteFile(const QTemporaryDir& dir, const char* text)
+QString WriteShortcutFile(const QTemporaryDir& dir, const char* text)
 {
     const QString path = dir.path() + "/shortcuts.ini";
     QFile file(path);
@@ -88,7 +88,7 @@ QString WriteFile(const QTemporaryDir& dir, const char* text)
     return path;
 }
 
-QByteArray ReadFile(const QString& path)
+QByteArray ReadBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -250,7 +250,7 @@ TEST_F(ShortcutWindow, PageListsWhatWasRecorded)
 {
     MapTranslator translator(kGerman);
     QTemporaryDir dir;
-    ShortcutRegistry registry(WriteFile(dir, "[Menu]\n"
+    ShortcutRegistry registry(WriteShortcutFile(dir, "[Menu]\n"
                                              "helpAct=F1\n"
                                              "newProjectAct=Ctrl+N\n"
                                              "saveProjectAct=Ctrl+S\n"
@@ -286,7 +286,7 @@ TEST_F(ShortcutWindow, CategoriesWithoutRecordsShowOnlyTheirTitles)
 {
     MapTranslator translator(kGerman);
     QTemporaryDir dir;
-    ShortcutRegistry registry(WriteFile(dir, "[Menu]\nsaveProjectAct=Ctrl+S\n"));
+    ShortcutRegistry registry(WriteShortcutFile(dir, "[Menu]\nsaveProjectAct=Ctrl+S\n"));
     HDRShortcutWindow window(nullptr);
     window.buildHtml(&registry);
     EXPECT_EQ(window.html(), Head() + CategoryTitle("Hauptmenü") + CategoryTitle("Vorschau") +
@@ -301,7 +301,7 @@ TEST_F(ShortcutWindow, CategoriesWithoutRecordsShowOnlyTheirTitles)
 TEST_F(ShortcutWindow, FormatShortcutAppendsOnlyRecordedCommands)
 {
     QTemporaryDir dir;
-    ShortcutRegistry registry(WriteFile(dir, "[CropWindow]\nmoveUp=Qt::Key_Up\n"));
+    ShortcutRegistry registry(WriteShortcutFile(dir, "[CropWindow]\nmoveUp=Qt::Key_Up\n"));
     registry.setGroup("CropWindow");
     registry.keySequence("moveUp", 2);
     HDRShortcutWindow window(nullptr);
@@ -318,10 +318,10 @@ TEST_F(ShortcutWindow, BrowserButtonWritesAndOpensThePage)
 {
     TempHome home;
     const QString path = WriteEarlierPage(home, "an earlier page");
-    ASSERT_EQ(ReadFile(path), "an earlier page");
+    ASSERT_EQ(ReadBytes(path), "an earlier page");
     MapTranslator translator(kGerman);
     QTemporaryDir dir;
-    ShortcutRegistry registry(WriteFile(dir, "[Other]\nzoomIn=Ctrl+PgUp\n"));
+    ShortcutRegistry registry(WriteShortcutFile(dir, "[Other]\nzoomIn=Ctrl+PgUp\n"));
     registry.setGroup("Other");
     registry.keySequence("zoomIn", 0);
     HDRShortcutWindow window(nullptr);
@@ -329,7 +329,7 @@ TEST_F(ShortcutWindow, BrowserButtonWritesAndOpensThePage)
 
     UrlRecorder opened;
     Button(window, "im Browser öffnen")->click();
-    const QByteArray written = ReadFile(path);
+    const QByteArray written = ReadBytes(path);
     EXPECT_TRUE(written.startsWith("<font face=Arial,Verdana>"));
     EXPECT_TRUE(written.endsWith("<br>\n"));
     EXPECT_FALSE(written.contains("earlier"));
@@ -342,16 +342,16 @@ TEST_F(ShortcutWindow, BrowserButtonWritesAndOpensThePage)
 
     Button(window, "im Browser öffnen")->click();
     EXPECT_EQ(opened.urls.size(), 2u);
-    EXPECT_TRUE(ReadFile(path).startsWith("<font face=Arial,Verdana>"));
+    EXPECT_TRUE(ReadBytes(path).startsWith("<font face=Arial,Verdana>"));
 }
 
 TEST_F(ShortcutWindow, FailedWriteKeepsTheEarlierPageAndOpensNothing)
 {
     TempHome home;
     const QString path = WriteEarlierPage(home, "earlier");
-    ASSERT_EQ(ReadFile(path), "earlier");
+    ASSERT_EQ(ReadBytes(path), "earlier");
     QTemporaryDir dir;
-    ShortcutRegistry registry(WriteFile(dir, "[Menu]\nsaveProjectAct=Ctrl+S\n"));
+    ShortcutRegistry registry(WriteShortcutFile(dir, "[Menu]\nsaveProjectAct=Ctrl+S\n"));
     HDRShortcutWindow window(nullptr);
     window.buildHtml(&registry);
 
@@ -360,7 +360,7 @@ TEST_F(ShortcutWindow, FailedWriteKeepsTheEarlierPageAndOpensNothing)
         UnwritableFolder readOnly(home.UserFolder());
         window.browserClicked();
     }
-    EXPECT_EQ(ReadFile(path), "earlier");
+    EXPECT_EQ(ReadBytes(path), "earlier");
     EXPECT_TRUE(opened.urls.empty());
     EXPECT_EQ(QDir(home.UserFolder()).entryList(QDir::Files), QStringList{"shortcuts.html"});
 }

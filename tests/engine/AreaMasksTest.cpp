@@ -2,6 +2,8 @@
 #include "PixelTestFixture.h"
 #include "engine/steps/MP_AreaMasks.h"
 
+namespace area_masks_test {
+
 namespace {
 constexpr int W = 200;
 constexpr int H = 100;
@@ -185,3 +187,5 @@ TEST_F(AreaMasks, WholeRowsMatchSinglePixels)
     }
     MP_UI_SetPanoramaMode(0);
 }
+
+} // namespace area_masks_test

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace blend_modes_test {
+
 namespace {
 struct Rgb
 {
@@ -177,3 +179,5 @@ TEST(BlendModes, NaNResultKeepsBase)
     const Rgb n = blend(base, {NAN, 0.2f, 0.2f}, 0);
     EXPECT_FLOAT_EQ(n.r, base.r);
 }
+
+} // namespace blend_modes_test

@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+namespace blend_pass_test {
+
 namespace {
 constexpr int W = 97;
 constexpr int H = 61;
@@ -167,3 +169,5 @@ TEST_F(BlendPass, FailedMaskTablesWriteNothing)
     EXPECT_EQ(MP_calcBlendPass(w, h, im, &p, blendSlot, geometrySlot), MP_SUCCESS);
     EXPECT_FALSE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; }));
 }
+
+} // namespace blend_pass_test

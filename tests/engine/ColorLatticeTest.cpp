@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+namespace color_lattice_test {
+
 namespace {
 constexpr int N = MP_LATTICE_SIZE;
 std::vector<float> identity(int n)
@@ -99,3 +101,5 @@ TEST_F(ColorLattice, BrightnessEnds)
     const float m = 0.75f * v;
     EXPECT_NEAR(dst[idx], 4.0f / 16.0f * (1 - m) + m, 1e-6f);
 }
+
+} // namespace color_lattice_test

@@ -18,6 +18,8 @@
 #include <limits>
 #include <vector>
 
+namespace color_module_engine_test {
+
 namespace {
 
 using Rgb = std::array<uint16_t, 3>;
@@ -594,3 +596,5 @@ TEST_F(ColorModuleEngine, VerboseLinesNameEveryLayer)
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_EQ(out.find(" Layer  1: "), std::string::npos);
 }
+
+} // namespace color_module_engine_test

@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace colour_tables16_test {
+
 namespace {
 
 ColourRecord withFlatMask(ColourRecord r, int slot, float level)
@@ -105,3 +107,5 @@ TEST_F(ColourTables16, SameBytesAsThePerPixelForms)
     }
     kit::restartEngine(8);
 }
+
+} // namespace colour_tables16_test

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace dispatcher_test {
+
 namespace {
 
 constexpr int W = 5;
@@ -155,3 +157,5 @@ TEST_F(Dispatcher, EveryTableNameReachesADriver)
 }
 
 } // namespace
+
+} // namespace dispatcher_test

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace float_image_test {
+
 namespace {
 struct BitmapDeleter
 {
@@ -200,3 +202,5 @@ TEST_F(FloatImage, MissingRowMemoryLeavesTheBitmapAsItWas)
     EXPECT_EQ(FloatAt(f.bitmap.get(), 1, 0, 0, 0), -7.0f);
     EXPECT_EQ(FloatAt(f.bitmap.get(), 1, w - 1, 0, 2), -7.0f);
 }
+
+} // namespace float_image_test

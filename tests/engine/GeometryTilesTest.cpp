@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+namespace geometry_tiles_test {
+
 namespace {
 using kit::Image;
 using Driver = int (*)(int, int, const uint16_t*, uint16_t*, int, int, const MP_Params*);
@@ -131,3 +133,5 @@ TEST_F(GeometryTiles, SameBytesAsThePerPixelWalkForEveryShapeAndThreadCount)
     }
     kit::restartEngine(threads());
 }
+
+} // namespace geometry_tiles_test

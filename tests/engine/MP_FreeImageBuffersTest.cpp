@@ -7,6 +7,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mp_free_image_buffers_test {
+
 namespace {
 struct BitmapDeleter
 {
@@ -199,3 +201,5 @@ TEST_F(FreeImageBuffers, AccumulatingAFrameTwiceDoublesIt)
         ASSERT_EQ(sum[i], 2 * int32_t(frame[i]));
 }
 } // namespace
+
+} // namespace mp_free_image_buffers_test

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace median_wide_rows_test {
+
 namespace {
 using kit::Image;
 using MedianWideRows = EngineTest;
@@ -49,3 +51,5 @@ TEST_F(MedianWideRows, InteriorChunksGiveTheNaiveMedian)
     MP_UI_SetPanoramaMode(0);
     kit::restartEngine(threads());
 }
+
+} // namespace median_wide_rows_test

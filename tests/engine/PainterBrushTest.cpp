@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace painter_brush_test {
+
 using namespace PainterKit;
 
 namespace {
@@ -348,3 +350,5 @@ TEST_F(PainterBrush, EveryRoutineIsTheSameForEveryThreadCount)
         })) << "type " << type;
 }
 } // namespace
+
+} // namespace painter_brush_test

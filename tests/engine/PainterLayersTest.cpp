@@ -16,6 +16,8 @@
 #include <cstring>
 #include <string>
 
+namespace painter_layers_test {
+
 namespace {
 using P = SSePa_MaskParam;
 
@@ -508,3 +510,5 @@ TEST_F(PainterLayers, TextureReliefIsTheSameByEveryRoute)
         EXPECT_EQ(std::vector<uint8_t>(relief, relief + want.relief.size()), want.relief) << c.tw << "x" << c.th;
     }
 }
+
+} // namespace painter_layers_test

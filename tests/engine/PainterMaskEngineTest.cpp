@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace painter_mask_engine_test {
+
 using namespace PainterKit;
 
 namespace {
@@ -562,3 +564,5 @@ TEST_F(PainterWorkingBuffer, AllocationFailureReturnsOutOfMemoryAndLeavesTheMask
     }
 }
 } // namespace
+
+} // namespace painter_mask_engine_test

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace panorama_render_test {
+
 namespace {
 
 using Display = std::vector<uint32_t>;
@@ -380,3 +382,5 @@ TEST_F(PanoramaRender, NoReadLeavesThePanoramaWhateverTheAnglesAndZoom)
         }
     }
 }
+
+} // namespace panorama_render_test

@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+namespace sampler_span_test {
+
 namespace {
 // The per-pixel rule the span follows: inside the image the clamped sample,
 // black elsewhere.
@@ -135,3 +137,5 @@ TEST(SamplerSpan, LanesGiveThePerPixelSampleAtTheEdgesAndWeightExtremes)
         }
     }
 }
+
+} // namespace sampler_span_test

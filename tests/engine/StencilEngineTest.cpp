@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace stencil_engine_test {
+
 namespace {
 
 class StencilEngine : public PixelEngineTest
@@ -374,3 +376,5 @@ TEST_F(StencilEngine, TheVariationViewShowsGradientsAndKeepsFlatImagesFlat)
 }
 
 } // namespace
+
+} // namespace stencil_engine_test

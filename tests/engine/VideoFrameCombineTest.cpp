@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace video_frame_combine_test {
+
 namespace {
 
 constexpr uint16_t kUntouched = 0x5a5a;
@@ -285,3 +287,5 @@ TEST_F(VideoFrameCombine, SplitViewOfOneColumnWritesInsideItsRows)
 }
 
 } // namespace
+
+} // namespace video_frame_combine_test

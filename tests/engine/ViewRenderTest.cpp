@@ -11,6 +11,8 @@
 #include <atomic>
 #include <vector>
 
+namespace view_render_test {
+
 namespace {
 
 using Display = std::vector<uint32_t>;
@@ -331,3 +333,5 @@ TEST(ViewRenderPlain, BrushWithoutMemoryKeepsNothing)
 }
 
 } // namespace
+
+} // namespace view_render_test

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <random>
 
+namespace align_bitmaps_test {
+
 namespace {
 
 std::vector<uint8_t> bitmapOf(const std::vector<uint16_t>& img, int w, int h, int group, float* t = nullptr)
@@ -208,3 +210,5 @@ TEST_F(AlignBitmaps, LuminanceIndexIsClampedForWeightsOutsideTheUsualRange)
     EXPECT_EQ(t[0], 0.0f);
     EXPECT_EQ(t[2], 1.0f);
 }
+
+} // namespace align_bitmaps_test

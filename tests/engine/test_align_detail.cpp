@@ -10,6 +10,8 @@
 #include <cmath>
 #include <thread>
 
+namespace align_detail_test {
+
 namespace {
 
 constexpr int W = 480, H = 320;
@@ -185,3 +187,5 @@ TEST_F(AlignDetail, MeshWarpKeepsEverySamplePositionInsideTheImage)
     MP_WarpMeshRGB48(3, 3, x, y, x, y, src.data(), dst.data(), w, h, 0);
     EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 1));
 }
+
+} // namespace align_detail_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+namespace align_rotate_zoom_test {
+
 namespace {
 
 constexpr int W = 480, H = 320;
@@ -465,3 +467,5 @@ TEST_F(AlignRotateZoom, WarpsLeavePixelsFromOutsideAsTheyWere)
         EXPECT_EQ(dst[(size_t(h / 2) * w + w / 2) * 3 + 1], src[(size_t(h / 2) * w + w / 2) * 3 + 1]);
     }
 }
+
+} // namespace align_rotate_zoom_test

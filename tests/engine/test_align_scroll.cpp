@@ -11,6 +11,8 @@
 
 #include <thread>
 
+namespace align_scroll_test {
+
 namespace {
 
 constexpr int W = 400, H = 300;
@@ -201,3 +203,5 @@ TEST_F(AlignScroll, CopyInGroupAndShiftRepeatEdges)
                 }
     }
 }
+
+} // namespace align_scroll_test

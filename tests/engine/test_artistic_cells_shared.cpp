@@ -16,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+namespace artistic_cells_shared_test {
+
 namespace {
 
 using ArtCellsShared = PixelEngineTest;
@@ -148,3 +150,5 @@ TEST_F(ArtCellsShared, AbortBeforeTheCallWritesNothing)
 }
 
 } // namespace
+
+} // namespace artistic_cells_shared_test

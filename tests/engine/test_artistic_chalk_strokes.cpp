@@ -24,6 +24,8 @@
 #include <set>
 #include <vector>
 
+namespace artistic_chalk_strokes_test {
+
 namespace {
 
 using art_cells::run;
@@ -373,3 +375,5 @@ TEST_F(ArtStrokes, AreaMaskOpacityZeroKeepsTheSourceAndAbortWritesNothing)
 }
 
 } // namespace
+
+} // namespace artistic_chalk_strokes_test

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace artistic_drawing_shared_test {
+
 namespace {
 
 using drawing::Image;
@@ -152,3 +154,5 @@ TEST_F(ArtDrawingShared, ProgressEndsAtTheEndOfTheSpan)
 }
 
 } // namespace
+
+} // namespace artistic_drawing_shared_test

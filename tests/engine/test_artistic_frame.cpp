@@ -20,6 +20,8 @@
 #include <cstring>
 #include <vector>
 
+namespace artistic_frame_test {
+
 using mp_artistic::Output;
 
 namespace {
@@ -494,3 +496,5 @@ TEST_F(ArtFrame, InverterIsIndependentOfThreadsAndBuffers)
                     EXPECT_NE(result, src);
             }
 }
+
+} // namespace artistic_frame_test

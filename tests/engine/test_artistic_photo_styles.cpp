@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+namespace artistic_photo_styles_test {
+
 namespace {
 
 using K = MP_StyleKernel;
@@ -649,3 +651,5 @@ TEST_F(PhotoStyles, SameBytesForEveryThreadCountAndInPlaceWithTheRealKernels)
 }
 
 } // namespace
+
+} // namespace artistic_photo_styles_test

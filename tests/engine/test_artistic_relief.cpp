@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+namespace artistic_relief_test {
+
 namespace {
 
 using art_cells::run;
@@ -239,3 +241,5 @@ TEST_F(ArtRelief, SoftReliefWithoutSmoothingFollowsTheRules)
 }
 
 } // namespace
+
+} // namespace artistic_relief_test

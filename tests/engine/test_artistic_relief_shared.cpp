@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+namespace artistic_relief_shared_test {
+
 namespace {
 
 using ArtReliefShared = art_cells::KernelTest;
@@ -159,3 +161,5 @@ TEST_F(ArtReliefShared, FailedBufferLeavesTheTargetUntouched)
 }
 
 } // namespace
+
+} // namespace artistic_relief_shared_test

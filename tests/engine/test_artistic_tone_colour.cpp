@@ -17,6 +17,8 @@
 #include <set>
 #include <vector>
 
+namespace artistic_tone_colour_test {
+
 namespace {
 
 using art_cells::run;
@@ -555,3 +557,5 @@ TEST_F(ArtTone, BorderAtFullWidth)
 }
 
 } // namespace
+
+} // namespace artistic_tone_colour_test

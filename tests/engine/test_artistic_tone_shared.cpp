@@ -18,6 +18,8 @@
 #include <functional>
 #include <vector>
 
+namespace artistic_tone_shared_test {
+
 namespace {
 
 using ArtToneShared = PixelEngineTest;
@@ -131,3 +133,5 @@ TEST_F(ArtToneShared, AbortBeforeTheCallWritesNothing)
 }
 
 } // namespace
+
+} // namespace artistic_tone_shared_test

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+namespace artistic_warp_test {
+
 namespace {
 
 using art_cells::run;
@@ -205,3 +207,5 @@ TEST_F(ArtWarp, ReportsAfterEveryOfEightTimesThePasses)
 }
 
 } // namespace
+
+} // namespace artistic_warp_test

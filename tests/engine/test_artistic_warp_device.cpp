@@ -9,6 +9,8 @@
 #include "engine/catalogue/MP_KernelRadii.h"
 #include "engine/opencl/MP_StripPlan.h"
 
+namespace artistic_warp_device_test {
+
 namespace {
 
 using ArtWarpDevice = DeviceTest;
@@ -73,3 +75,5 @@ TEST(ArtWarpCut, StreaksAlwaysGetTheWholeImage)
 }
 
 } // namespace
+
+} // namespace artistic_warp_device_test

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+namespace band_runner_test {
+
 namespace {
 struct Coverage
 {
@@ -199,3 +201,5 @@ TEST(BandRunner, SinglePassNumbersTheStartedBands)
         EXPECT_EQ(counts.hits[i].load(), i < 3 ? 1 : 0) << i;
     EXPECT_EQ(counts.badCount.load(), 0);
 }
+
+} // namespace band_runner_test

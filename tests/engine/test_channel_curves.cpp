@@ -10,6 +10,8 @@
 #include <cmath>
 #include <functional>
 
+namespace channel_curves_test {
+
 namespace {
 class ChannelCurves : public ColourKernelTest
 {
@@ -446,3 +448,5 @@ TEST_F(ChannelCurves, EveryDriverIndependentOfThreadsAndInPlaceAndHonoursAbort)
         expectAbortLeavesDestination(k.driver, blending, k.what);
     }
 }
+
+} // namespace channel_curves_test

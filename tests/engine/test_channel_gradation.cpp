@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace channel_gradation_test {
+
 namespace {
 class ChannelGradation : public ColourKernelTest
 {
@@ -129,3 +131,5 @@ TEST_F(ChannelGradation, ThreadCountInPlaceAndAbort)
     expectThreadAndInPlaceIndependent(MP_calcPixelAdjustLuminance, adjustBlending, src, w, h, "adjust blending");
     expectAbortLeavesDestination(MP_calcPixelAdjustLuminance, adjust, "adjust");
 }
+
+} // namespace channel_gradation_test

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <random>
 
+namespace colour_device_test {
+
 namespace {
 constexpr const char* conversion = "MP_calcPixelColorSpaceConversion";
 constexpr const char* aberration = "MP_calcPixelChromaticAberration";
@@ -166,3 +168,5 @@ TEST_F(ColourDevice, AberrationTwinAgreesWithTheCpuWithinOne)
     }
     MP_UI_SetPanoramaMode(0);
 }
+
+} // namespace colour_device_test

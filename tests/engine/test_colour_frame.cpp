@@ -10,6 +10,8 @@
 #include <atomic>
 #include <cmath>
 
+namespace colour_frame_test {
+
 using namespace mp_colour;
 
 namespace {
@@ -352,3 +354,5 @@ TEST_F(ColourFrame, ImagesWithoutPixelsReturnAtOnce)
             EXPECT_TRUE(log.fractions().empty());
         }
 }
+
+} // namespace colour_frame_test

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace colour_intensity_test {
+
 namespace {
 class ColourIntensity : public ColourKernelTest
 {
@@ -152,3 +154,5 @@ TEST_F(ColourIntensity, SmartVibranceSparesStrongColoursAboveHalfAndGreysBelow)
     EXPECT_GT(changeOf(onePixel(MP_calcPixelColorVibrance, weak, nearGrey[0], nearGrey[1], nearGrey[2]), nearGrey),
               intensityGrey * 0.5);
 }
+
+} // namespace colour_intensity_test

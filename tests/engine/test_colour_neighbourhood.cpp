@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace colour_neighbourhood_test {
+
 namespace {
 
 class ColourNeighbourhood : public ColourKernelTest
@@ -501,3 +503,5 @@ TEST(ColourNeighbourhoodCatalogue, NoLongerStandIns)
                              "MP_calcPixelColorSpaceConversion"})
         EXPECT_FALSE(MP_IsKernelStandIn(name)) << name;
 }
+
+} // namespace colour_neighbourhood_test

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace colour_relief_test {
+
 namespace {
 
 enum class Relief { Tuner, Reflector };
@@ -406,3 +408,5 @@ TEST(ColourReliefCatalogue, NoLongerStandIns)
 }
 
 } // namespace
+
+} // namespace colour_relief_test

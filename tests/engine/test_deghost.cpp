@@ -13,6 +13,8 @@
 #include <random>
 #include <thread>
 
+namespace deghost_test {
+
 namespace {
 
 using ScopedInt = AlignSetting<int>;
@@ -453,3 +455,5 @@ TEST_F(DeGhost, BlurBrush)
         EXPECT_EQ(wrapped[size_t(40) * w + 20], 0);
     }
 }
+
+} // namespace deghost_test

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 
+namespace denoise_compound_test {
+
 namespace {
 using kit::Image;
 
@@ -472,3 +474,5 @@ TEST_F(DenoiseCompound, AbortBeforeTheCallLeavesTheDestination)
         EXPECT_TRUE(compoundAll(dst, 7)) << name;
     }
 }
+
+} // namespace denoise_compound_test

@@ -7,6 +7,8 @@
 
 #include <mutex>
 
+namespace denoise_frame_test {
+
 namespace {
 
 struct BandLog
@@ -185,3 +187,5 @@ TEST_F(DenoiseFrame, EmptyImagesReturnAtOnce)
         EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; })) << name;
     }
 }
+
+} // namespace denoise_frame_test

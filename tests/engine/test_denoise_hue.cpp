@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 
+namespace denoise_hue_test {
+
 namespace {
 using kit::Image;
 
@@ -417,3 +419,5 @@ TEST_F(DenoiseHue, ProgressMissingMemoryAndAbort)
         EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; })) << name;
     }
 }
+
+} // namespace denoise_hue_test

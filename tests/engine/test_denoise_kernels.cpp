@@ -9,6 +9,8 @@
 
 #include <numeric>
 
+namespace denoise_kernels_test {
+
 namespace {
 using kit::Image;
 
@@ -428,3 +430,5 @@ TEST_F(DenoiseKernels, VectorAndScalarLanesGiveTheSameImage)
             }
     MP_UI_SetPanoramaMode(0);
 }
+
+} // namespace denoise_kernels_test

@@ -12,6 +12,8 @@
 #include <memory>
 #include <random>
 
+namespace denoise_mask_hd_test {
+
 namespace {
 
 constexpr const char* kMaskDenoise = "MP_calcPixelMaskDeNoiseLumHD";
@@ -329,3 +331,5 @@ TEST_F(MaskHD, AColourMapThatCannotBeHadLeavesThePlainPlane)
     EXPECT_EQ(r, MP_SUCCESS);
     EXPECT_EQ(limitedOut, plain);
 }
+
+} // namespace denoise_mask_hd_test

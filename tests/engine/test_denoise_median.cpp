@@ -11,6 +11,8 @@
 
 #include <numeric>
 
+namespace denoise_median_test {
+
 namespace {
 using kit::Image;
 
@@ -406,3 +408,5 @@ TEST_F(DenoiseMedian, MissingMemoryAndAbortLeaveTheDestination)
         EXPECT_TRUE(medAll(dst, 7)) << name;
     }
 }
+
+} // namespace denoise_median_test

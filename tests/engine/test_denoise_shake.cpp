@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 
+namespace denoise_shake_test {
+
 namespace {
 
 constexpr const char* kShake = "MP_calcPixelKernelSharpen";
@@ -468,3 +470,5 @@ TEST_F(Shake, AbortAndMissingMemoryLeaveTheDestination)
         EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint16_t v) { return v == 7; }));
     }
 }
+
+} // namespace denoise_shake_test

@@ -10,6 +10,8 @@
 
 #include "engine/steps/MP_AreaMasks.h"
 
+namespace depth_of_field_test {
+
 namespace {
 
 struct BlurCase
@@ -194,3 +196,5 @@ TEST_F(DepthOfField, BokehFailsCleanlyWhenTheShapeCannotBeTurned)
     EXPECT_EQ(r, MP_OUTOFMEMORY);
     EXPECT_EQ(out, Image16(src.size(), 7));
 }
+
+} // namespace depth_of_field_test

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace effect_blend_test {
+
 namespace {
 struct Name
 {
@@ -196,3 +198,5 @@ TEST_F(EffectBlend, NormalModeMixWithoutMasksFollowsTheBlendArithmetic)
         }
     }
 }
+
+} // namespace effect_blend_test

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace enhance_smooth_test {
+
 using namespace mp_blur;
 using enhance_reference::Kernel;
 
@@ -382,3 +384,5 @@ TEST_F(EnhanceSmooth, ImageSmoothHalvesNoiseAndKeepsAnEdge)
     };
     EXPECT_GE(height(out), 0.9 * height(src));
 }
+
+} // namespace enhance_smooth_test

@@ -8,6 +8,8 @@
 
 #include <malloc.h>
 
+namespace enhance_smooth_failures_test {
+
 namespace {
 constexpr int W = 4, H = 1000000; // every plane 8 MB, every image 24 MB
 } // namespace
@@ -53,3 +55,5 @@ TEST_F(EnhanceSmoothFailures, MissingBuffersWriteNothingAndFreeThePlane)
         EXPECT_EQ(mallinfo2().hblkhd, mapped) << c.what;
     }
 }
+
+} // namespace enhance_smooth_failures_test

@@ -7,6 +7,8 @@
 #include "engine/kernels/blur/MP_EnhancePixel.h"
 #include "engine/steps/MP_LUT.h"
 
+namespace focus_test {
+
 using namespace mp_blur;
 
 namespace {
@@ -147,3 +149,5 @@ TEST_F(Focus, VectorWalkGivesTheScalarBytes)
         EXPECT_EQ(runKernel(FOCUS, src, w, h, *p), scalar) << smoothing;
     }
 }
+
+} // namespace focus_test

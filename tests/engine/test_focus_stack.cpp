@@ -22,6 +22,8 @@
 #include <tuple>
 #include <vector>
 
+namespace focus_stack_test {
+
 namespace {
 
 using Map = std::vector<uint16_t>;
@@ -408,3 +410,5 @@ TEST_F(LinearPlaneBlur, PanoramaWrapsTheHorizontalWindow)
     EXPECT_EQ(plain[size_t(1) * w], 0);
     EXPECT_GT(wrapped[size_t(1) * w], 0) << "the last column reaches the first";
 }
+
+} // namespace focus_stack_test

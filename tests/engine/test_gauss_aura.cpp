@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace gauss_aura_test {
+
 namespace {
 Image16 engineBoxBlur(const Image16& src, int w, int h, int t, int passes)
 {
@@ -265,3 +267,5 @@ TEST_F(AutomaticBWPoint, OutsideTheAreaMasksPixelsKeepTheirValue)
     EXPECT_GT(outside, 0);
     EXPECT_NE(out, src);
 }
+
+} // namespace gauss_aura_test

@@ -11,6 +11,8 @@
 
 #include <malloc.h>
 
+namespace gauss_soft_failures_test {
+
 namespace {
 constexpr int FW = 4, FH = 1000000; // every plane 8 MB, every image 24 MB
 
@@ -99,3 +101,5 @@ TEST_F(GaussSoftFailures, BlackAndWhitePointWithoutItsTableWritesNothing)
     EXPECT_EQ(r, MP_OUTOFMEMORY);
     EXPECT_EQ(dst, Image16(src.size(), 7));
 }
+
+} // namespace gauss_soft_failures_test

@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+namespace geometry_kernels_test {
+
 namespace {
 using kit::Image;
 using Driver = int (*)(int, int, const uint16_t*, uint16_t*, int, int, const MP_Params*);
@@ -484,3 +486,5 @@ TEST_F(GeometryKernels, NoScratchBufferLeavesTheTarget)
         EXPECT_TRUE(std::all_of(target.begin(), target.end(), [](uint16_t v) { return v == 0x4321; })) << k.name;
     }
 }
+
+} // namespace geometry_kernels_test

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+namespace geometry_waves_test {
+
 namespace {
 using kit::Image;
 
@@ -500,3 +502,5 @@ TEST_F(GeometryWaves, MissingBuffersLeaveTheTarget)
         EXPECT_TRUE(std::all_of(target.begin(), target.end(), [](uint16_t v) { return v == 7; })) << headroom;
     }
 }
+
+} // namespace geometry_waves_test

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <memory>
 
+namespace glare_bloom_test {
+
 namespace {
 
 constexpr const char* kGlare = "MP_calcPixelVeilingGlare";
@@ -432,3 +434,5 @@ TEST_F(GlareBloom, AnEmptyFootprintKeepsTheSourcePixel)
         }
     }
 }
+
+} // namespace glare_bloom_test

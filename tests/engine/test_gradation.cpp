@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace gradation_test {
+
 namespace {
 using Points = std::initializer_list<std::pair<float, float>>;
 const Points diagonal = {{0, 0}, {0.2f, 0.2f}, {0.4f, 0.4f}, {0.6f, 0.6f}, {0.8f, 0.8f}, {1, 1}};
@@ -258,3 +260,5 @@ TEST_F(Gradation, VectorWalkGivesTheScalarWalksSamples)
         }
     }
 }
+
+} // namespace gradation_test

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace hdr_weight_maps_test {
+
 namespace {
 
 using Map = std::vector<uint16_t>;
@@ -629,3 +631,5 @@ TEST_F(HDRWeightMaps, NeighbourhoodKernelsWithoutTheirPlanesWriteNothing)
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; })) << k;
     }
 }
+
+} // namespace hdr_weight_maps_test

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace highlight_recovery_test {
+
 namespace {
 class HighlightRecovery : public ColourKernelTest
 {
@@ -289,3 +291,5 @@ TEST_F(HighlightRecovery, ProtectionDriverContract)
     expectDriverContract(MP_calcPixelHighlightProtect, r, 3, "HighlightProtect", 0, 12.0f, 60.0f);
     expectMaskedOutPixelsKeepTheSource(MP_calcPixelHighlightProtect, r, 3, "HighlightProtect");
 }
+
+} // namespace highlight_recovery_test

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace hue_kernels_test {
+
 using mp_colour::MP_HSVdeg;
 using mp_colour::MP_HSVdegtoRGB;
 using mp_colour::MP_RGBtoHSVdeg;
@@ -337,3 +339,5 @@ TEST_F(HueKernels, DriverContract)
         expectMaskedOutPixelsKeepTheSource(d.driver, r, d.layerSlot, d.name);
     }
 }
+
+} // namespace hue_kernels_test

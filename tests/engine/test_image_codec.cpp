@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+namespace image_codec_test {
+
 namespace {
 using Pixels = std::vector<uint16_t>;
 using ImageCodec = EngineTest;
@@ -256,3 +258,5 @@ TEST_F(ImageCodec, WithoutScratchTheImageStaysUntouched)
     EXPECT_EQ(MP_CodecScratchBytes(w, h, 2), 0u);
     EXPECT_EQ(MP_CodecScratchBytes(w, h, 8), size_t(w) * size_t(h) * 6);
 }
+
+} // namespace image_codec_test

@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+namespace light_daytime_test {
+
 namespace {
 
 constexpr int W = 64, H = 48;
@@ -201,3 +203,5 @@ TEST_F(LightDaytime, EveningDarkensAndDispatcherFindsTheDriver)
               MP_SUCCESS);
     EXPECT_LT(MP_GetAverageLuminanceFull(W, H, out.data()), MP_GetAverageLuminanceFull(W, H, src.data()));
 }
+
+} // namespace light_daytime_test

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace light_flame_test {
+
 namespace {
 
 using glowkit::completeRecord;
@@ -417,3 +419,5 @@ TEST_F(LightFlame, PrePassReportsFirstThenEveryStrokePass)
         EXPECT_EQ(MP_GetKernelProgressStep(), 7);
     }
 }
+
+} // namespace light_flame_test

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <vector>
 
+namespace light_flash_stars_test {
+
 namespace {
 
 using kit::Image;
@@ -339,3 +341,5 @@ TEST_F(LightFlashStars, FailuresLeaveTheDestination)
     glowkit::checkFailures(kFlash, src, w, h, flashRecord().record(), 2);
     glowkit::checkFailures(kStars, src, w, h, starsRecord(0.4f, 0.7f).record(), 2);
 }
+
+} // namespace light_flash_stars_test

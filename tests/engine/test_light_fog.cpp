@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+namespace light_fog_test {
+
 namespace {
 
 using kit::Image;
@@ -223,3 +225,5 @@ TEST_F(LightFog, ProgressAfterEveryEighthPassAndAbort)
     MP_UI_SetAbort(0);
     EXPECT_EQ(untouched, Image(src.size(), 0x1234));
 }
+
+} // namespace light_fog_test

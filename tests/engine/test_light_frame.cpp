@@ -18,6 +18,8 @@
 #include <mutex>
 #include <vector>
 
+namespace light_frame_test {
+
 namespace {
 
 // What the band workers of one run saw.
@@ -237,3 +239,5 @@ TEST_F(LightFrame, DistanceWeightTablesCoverOffsetsMinus500To500)
     EXPECT_EQ(MP_DistanceWeights[0], -500.0f);
     EXPECT_EQ(MP_DistanceWeightsAbs[1000], 500.0f);
 }
+
+} // namespace light_frame_test

@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+namespace light_glow_test {
+
 namespace {
 
 using glowkit::completeRecord;
@@ -489,3 +491,5 @@ TEST_F(LightGlow, SeparateSourceStaysAndFailuresLeaveTheDestination)
     glowkit::checkFailures(kSoft, src, w, h, smearRecord(false).record(), 2);
     glowkit::checkFailures(kFluid, src, w, h, smearRecord(true).record(), 4);
 }
+
+} // namespace light_glow_test

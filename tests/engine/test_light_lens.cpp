@@ -16,6 +16,8 @@
 #include <vector>
 #include <numbers>
 
+namespace light_lens_test {
+
 namespace {
 
 using kit::Image;
@@ -231,3 +233,5 @@ TEST_F(LightLens, FailuresLeaveTheDestination)
         EXPECT_EQ(out, Image(src.size(), 0x1234));
     }
 }
+
+} // namespace light_lens_test

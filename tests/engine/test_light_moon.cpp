@@ -15,6 +15,8 @@
 #include <cmath>
 #include <vector>
 
+namespace light_moon_test {
+
 namespace {
 
 using kit::Image;
@@ -176,3 +178,5 @@ TEST_F(LightMoon, ProgressAfterEveryEighthPassAndAbort)
     MP_UI_SetAbort(0);
     EXPECT_EQ(untouched, Image(src.size(), 0x1234));
 }
+
+} // namespace light_moon_test

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace light_overlays_test {
+
 namespace {
 
 using kit::Image;
@@ -718,3 +720,5 @@ TEST_F(LightOverlay, AbortAndFailedAllocationsLeaveTheDestination)
         }
     }
 }
+
+} // namespace light_overlays_test

@@ -15,6 +15,8 @@
 #include <set>
 #include <vector>
 
+namespace light_polar_test {
+
 namespace {
 
 using kit::Image;
@@ -156,3 +158,5 @@ TEST_F(LightPolar, NoProgressAndFailuresLeaveTheImage)
     MP_UI_SetAbort(0);
     EXPECT_EQ(untouched, Image(src.size(), 0x1234));
 }
+
+} // namespace light_polar_test

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <vector>
 
+namespace light_rain_test {
+
 namespace {
 
 using kit::Image;
@@ -190,3 +192,5 @@ TEST_F(LightRain, ProgressOnceAfterTheBlendAndFailures)
     MP_UI_SetAbort(0);
     EXPECT_EQ(out, Image(src.size(), 0x1234));
 }
+
+} // namespace light_rain_test

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace light_rainbow_test {
+
 namespace {
 
 using kit::Image;
@@ -171,3 +173,5 @@ TEST_F(LightRainbow, AbortBeforeTheCallLeavesTheTarget)
     MP_UI_SetAbort(0);
     EXPECT_EQ(out, Image(src.size(), 0x1234));
 }
+
+} // namespace light_rainbow_test

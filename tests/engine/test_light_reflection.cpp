@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace light_reflection_test {
+
 namespace {
 
 using kit::Image;
@@ -200,3 +202,5 @@ TEST_F(LightReflection, FailuresLeaveTheDestination)
     MP_UI_SetAbort(0);
     EXPECT_EQ(out, Image(src.size(), 0x1234));
 }
+
+} // namespace light_reflection_test

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace light_snow_test {
+
 namespace {
 
 using kit::Image;
@@ -148,3 +150,5 @@ TEST_F(LightSnow, FailuresLeaveTheImage)
     MP_UI_SetAbort(0);
     EXPECT_EQ(untouched, Image(src.size(), 0x1234));
 }
+
+} // namespace light_snow_test

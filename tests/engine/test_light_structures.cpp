@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace light_structures_test {
+
 namespace {
 
 using kit::Image;
@@ -866,3 +868,5 @@ TEST_F(LightStructureDevice, DeviceModeRunsTheCpuDriver)
         MP_UI_FreeTexture(k.slot);
     }
 }
+
+} // namespace light_structures_test

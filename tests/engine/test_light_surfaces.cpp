@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace light_surfaces_test {
+
 namespace {
 
 using kit::Image;
@@ -688,3 +690,5 @@ TEST_F(LightSurfaceDevice, DeviceModeRunsTheCpuDriver)
         freeKernelTexture(k);
     }
 }
+
+} // namespace light_surfaces_test

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace light_yeartime_test {
+
 namespace {
 
 constexpr int W = 48, H = 36;
@@ -257,3 +259,5 @@ TEST_F(LightYeartime, TemporaryImageThatCannotBeHadReturnsMinusOne)
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(std::count(out.begin(), out.end(), uint16_t(0x4321)), std::ptrdiff_t(out.size()));
 }
+
+} // namespace light_yeartime_test

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <set>
 
+namespace line_soft_blurs_test {
+
 using namespace mp_blur;
 
 namespace {
@@ -401,3 +403,5 @@ TEST_F(LineSoftBlurs, FailuresAndAbort)
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 7; })) << s.name;
     }
 }
+
+} // namespace line_soft_blurs_test

@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+namespace local_contrast_failures_test {
+
 namespace {
 constexpr int W = 4, H = 1000000; // every plane 8 MB, every image 24 MB
 
@@ -102,3 +104,5 @@ TEST_F(LocalContrastFailures, AbortBeforeTheCallLeavesTheDestination)
         EXPECT_TRUE(untouched(dst)) << name;
     }
 }
+
+} // namespace local_contrast_failures_test

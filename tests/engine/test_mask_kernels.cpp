@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 
+namespace mask_kernels_test {
+
 namespace {
 using kit::Image;
 using Plane = std::vector<uint16_t>;
@@ -457,3 +459,5 @@ TEST_F(MaskKernels, SameBytesForEveryThreadCount)
     }
     kit::restartEngine(8);
 }
+
+} // namespace mask_kernels_test

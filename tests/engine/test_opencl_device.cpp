@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace opencl_device_test {
+
 namespace {
 using Image = std::vector<uint16_t>;
 
@@ -341,3 +343,5 @@ TEST_F(OpenCLDevice, SkippedLastStepOfAChainStillBringsTheImageHome)
     EXPECT_LE(maxDifference(image, onCpu(synthetic, w, h, in, record(0.8f, 0.0f))), 1);
     EXPECT_NE(image, in);
 }
+
+} // namespace opencl_device_test

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace operator_catalogue_test {
+
 namespace {
 
 QDomDocument parse(const QByteArray& text)
@@ -421,3 +423,5 @@ TEST(HdrMethodCatalogue, MissingAttributeReadsEmpty)
     for (const char* a : {"style", "tooltip", "low", "high", "unit", "grating"})
         EXPECT_TRUE(p.attribute(a, "<none>") == "<none>") << a;
 }
+
+} // namespace operator_catalogue_test

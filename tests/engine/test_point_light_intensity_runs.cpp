@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace point_light_intensity_runs_test {
+
 namespace {
 class PointLightIntensityRuns : public ColourKernelTest
 {
@@ -124,3 +126,5 @@ TEST_F(PointLightIntensityRuns, AreaMaskTablesThatCannotBeHadWriteNothing)
         expectOutOfMemoryLeavesDestination(d.driver, blendingRecord(d), 65536, 20000, 2);
     }
 }
+
+} // namespace point_light_intensity_runs_test

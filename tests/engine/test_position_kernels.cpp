@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace position_kernels_test {
+
 namespace {
 class PositionKernels : public ColourKernelTest
 {
@@ -318,3 +320,5 @@ TEST_F(PositionKernels, DriverContract)
         expectMaskedOutPixelsKeepTheSource(k.driver, k.record, k.layerSlot, k.name);
     }
 }
+
+} // namespace position_kernels_test

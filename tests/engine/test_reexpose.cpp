@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+namespace reexpose_test {
+
 namespace {
 MP_Params record(float p00, float p10) { return exposureRecord(p00, p10); }
 
@@ -158,3 +160,5 @@ TEST_F(ReExpose, SyntheticExposureAtHalfKeepsTheImageUpToOneUnit)
     EXPECT_EQ(k.vex, 1.0f);
     EXPECT_EQ(k.vadd, 0.0f);
 }
+
+} // namespace reexpose_test

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace retinex_test {
+
 namespace {
 std::unique_ptr<MP_Params> retinexRecord(float quality = 0.5f, float intensity = 0.35f, float light = 0.5f,
                                          float mask = 1.0f)
@@ -157,3 +159,5 @@ TEST_F(Retinex, AreaMaskOpacityZeroKeepsTheExactSourcePixel)
         EXPECT_NE(out, src) << name;
     }
 }
+
+} // namespace retinex_test

@@ -8,6 +8,8 @@
 
 #include <map>
 
+namespace soft_contrast_test {
+
 namespace {
 constexpr const char* softContrast = "MP_calcPixelSoftContrast";
 constexpr const char* softDetail = "MP_calcPixelSoftDetail";
@@ -235,3 +237,5 @@ TEST_F(SoftKernels, VariantProgressCadence)
         EXPECT_FLOAT_EQ(progress.fractions[0], 1.0f);
     }
 }
+
+} // namespace soft_contrast_test

@@ -3,6 +3,8 @@
 #include "OpenCLDeviceFixture.h"
 #include "ToneMapTestSupport.h"
 
+namespace tonemap_device_test {
+
 namespace {
 constexpr const char* fattal = "MP_calcPixelTMfattal";
 
@@ -89,3 +91,5 @@ TEST_F(ToneMapDevice, OptionWordKeepsFattalOnTheCpu)
     MP_UI_SetOptionBits(0);
     EXPECT_NE(out, in);
 }
+
+} // namespace tonemap_device_test

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <functional>
 
+namespace tonemap_frame_test {
+
 namespace {
 
 using Driver = std::function<int(int, int, const uint16_t*, uint16_t*, int, int, const MP_Params*)>;
@@ -487,3 +489,5 @@ TEST_F(ToneMapFrame, TinyImagesRunEveryPassInPlaceAsSeparately)
             }
     MP_UI_SetPanoramaMode(0);
 }
+
+} // namespace tonemap_frame_test

@@ -20,6 +20,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace tonemap_iterative_test {
+
 namespace {
 
 const char* const kContrast = "MP_calcPixelTMitercontrast";
@@ -439,3 +441,5 @@ TEST_F(ToneMapIterative, BothVariantsRunRealKernelsAtTheirDefaults)
     EXPECT_EQ(contrast[0], 0);
     EXPECT_EQ(brilliance[0], 0);
 }
+
+} // namespace tonemap_iterative_test

@@ -6,6 +6,8 @@
 
 #include "engine/catalogue/MP_Dispatcher.h"
 
+namespace tonemap_memory_test {
+
 namespace {
 int runLimited(const char* name, const Image16& src, Image16& dst, int w, int h, const MP_Params& p, size_t headroom,
                bool* limited)
@@ -71,3 +73,5 @@ TEST_F(ToneMapMemory, RetinexCoreWithoutItsAccumulatorMixesNothing)
               MP_SUCCESS);
     EXPECT_FALSE(untouched(dst));
 }
+
+} // namespace tonemap_memory_test

@@ -5,6 +5,8 @@
 #include "engine/catalogue/MP_Dispatcher.h"
 #include "engine/core/MP_Progress.h"
 
+namespace tonemap_progress_test {
+
 namespace {
 struct Recorder : IProgressTarget
 {
@@ -56,3 +58,5 @@ TEST_F(ToneMapProgress, RetinexReportsEveryScaleAndTheSteps)
     ASSERT_EQ(l.size(), 3u + 4u);
     EXPECT_FLOAT_EQ(l.back(), 0.75f);
 }
+
+} // namespace tonemap_progress_test

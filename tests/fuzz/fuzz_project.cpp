@@ -13,7 +13,7 @@
 #include <QSettings>
 
 namespace {
-void writeFile(const QString& path, const QByteArray& bytes)
+void writeProjectFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -28,11 +28,11 @@ void fuzzProject(const uint8_t* data, size_t size)
     const QString dataFolder = folder + "/p.lumvexvideodata";
     QDir().mkpath(dataFolder);
     const ProjectFiles files = unpack(data, size);
-    writeFile(folder + "/p.lvp", files.ini);
+    writeProjectFile(folder + "/p.lvp", files.ini);
     for (size_t i = 0; i < sideFileNames().size(); ++i) {
         const QString path = dataFolder + "/" + sideFileNames()[i];
         if (i < files.sideFiles.size())
-            writeFile(path, files.sideFiles[i]);
+            writeProjectFile(path, files.sideFiles[i]);
         else
             QFile::remove(path);
     }

@@ -23,7 +23,7 @@
 #include <memory>
 
 namespace {
-QByteArray Bytes(const QString& path)
+QByteArray BytesOrMissing(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -91,8 +91,8 @@ TEST_F(ResetCommands, AnsweringNoLeavesEverythingAsItWas)
         CoutCapture quiet;
         m_window->m_pRawDevelopmentWindow->saveSettings("rawdev");
     }
-    const QByteArray style = Bytes(GUI::StyleSettingsPath());
-    const QByteArray raw = Bytes(File("rawdev.ini"));
+    const QByteArray style = BytesOrMissing(GUI::StyleSettingsPath());
+    const QByteArray raw = BytesOrMissing(File("rawdev.ini"));
     SetConfirmations(true);
     DialogRecorder dialogs; // answers every question with "Nein"
     UsageEventRecorder events;
@@ -101,8 +101,8 @@ TEST_F(ResetCommands, AnsweringNoLeavesEverythingAsItWas)
     ASSERT_EQ(dialogs.requests.size(), 2U);
     EXPECT_EQ(dialogs.requests[0].title, "Interface zurücksetzen");
     EXPECT_EQ(dialogs.requests[1].title, "Berechnungseinstellungen zurücksetzen");
-    EXPECT_EQ(Bytes(GUI::StyleSettingsPath()), style);
-    EXPECT_EQ(Bytes(File("rawdev.ini")), raw);
+    EXPECT_EQ(BytesOrMissing(GUI::StyleSettingsPath()), style);
+    EXPECT_EQ(BytesOrMissing(File("rawdev.ini")), raw);
     EXPECT_TRUE(events.events.isEmpty());
 }
 

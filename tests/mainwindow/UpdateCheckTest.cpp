@@ -59,7 +59,7 @@ QByteArray Version(int major, int minor, int build, const QString& address = "ht
         {{key + "_major", major}, {key + "_minor", minor}, {key + "_build", build}, {key + "_win_url", address}});
 }
 
-QByteArray ReadAll(const QString& path)
+QByteArray ReadOrMissing(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -134,7 +134,7 @@ TEST_F(UpdateCheck, TheVersionNumberDecidesWhetherTheMessageShows)
             ASSERT_EQ(dialogs.requests.size(), 1U);
             EXPECT_TRUE(dialogs.requests[0].text.contains("Sie benutze die aktuelle Version"));
         }
-        EXPECT_EQ(ReadAll(Stored()), Version(c.major, c.minor, c.build) + "\n");
+        EXPECT_EQ(ReadOrMissing(Stored()), Version(c.major, c.minor, c.build) + "\n");
     }
 }
 
@@ -242,7 +242,7 @@ TEST_F(UpdateCheck, AFailedRequestKeepsTheStoredDocumentWhichDecides)
         // The transfer timeout ends a request that gets no answer.
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_out.Text().find("dwn: ") != std::string::npos; }, 8000))
             << int(failure) << m_out.Text();
-        EXPECT_EQ(ReadAll(Stored()), earlier) << int(failure);
+        EXPECT_EQ(ReadOrMissing(Stored()), earlier) << int(failure);
         EXPECT_NE(m_out.Text().find("dwn: 101603700"), std::string::npos);
         EXPECT_FALSE(window->m_strUpdateMessage.isEmpty());
     }

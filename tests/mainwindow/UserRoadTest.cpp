@@ -20,7 +20,7 @@
 #include <cstring>
 
 namespace {
-int Counter(HDRMainWindow& window, const char* key)
+int StatisticCount(HDRMainWindow& window, const char* key)
 {
     return window.m_pHDRStatistic->Value(key);
 }
@@ -106,7 +106,7 @@ TEST_F(UserRoad, APhotoOpensFromTheFileMenuAndItsResultIsSavedFromIt)
     EXPECT_EQ(dialogs.requests[0].kind, GUI::EDialogKind::OpenFile);
     EXPECT_EQ(dialogs.requests[0].title, "zavaverudiz pelion Einzelbild laden");
     ExpectPhotoShown(photo);
-    EXPECT_EQ(Counter(*m_window, "m_iSingleImagesLoaded"), 1);
+    EXPECT_EQ(StatisticCount(*m_window, "m_iSingleImagesLoaded"), 1);
 
     const QString result = m_work + "/Urlaub_fertig.tiff";
     dialogs.answers.push_back(GUI::SDialogAnswer(true, result, kTiff16));
@@ -115,7 +115,7 @@ TEST_F(UserRoad, APhotoOpensFromTheFileMenuAndItsResultIsSavedFromIt)
     EXPECT_EQ(dialogs.requests[1].kind, GUI::EDialogKind::SaveFile);
     EXPECT_EQ(dialogs.requests[1].title, "Ergebnisbild speichern");
     ExpectSavedResult(result);
-    EXPECT_EQ(Counter(*m_window, "m_iImagesSaved"), 1);
+    EXPECT_EQ(StatisticCount(*m_window, "m_iImagesSaved"), 1);
 }
 
 TEST_F(UserRoad, ANameTypedWithoutExtensionTakesThatOfTheChosenFileType)
@@ -129,7 +129,7 @@ TEST_F(UserRoad, ANameTypedWithoutExtensionTakesThatOfTheChosenFileType)
     ChooseFromFileMenu(*m_window, m_window->saveResultImageAct);
     ExpectSavedResult(m_work + "/Urlaub_fertig.tiff");
     EXPECT_FALSE(QFile::exists(m_work + "/Urlaub_fertig"));
-    EXPECT_EQ(Counter(*m_window, "m_iImagesSaved"), 1);
+    EXPECT_EQ(StatisticCount(*m_window, "m_iImagesSaved"), 1);
 }
 
 TEST_F(UserRoad, TheKeysOfTheShortcutFileDoWhatTheEntriesDo)
@@ -157,7 +157,7 @@ TEST_F(UserRoad, ACancelledDialogLoadsOrWritesNothingAndCountsNothing)
     ChooseFromFileMenu(*m_window, m_window->loadImageAct);
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(m_window->m_pExposureSeries, nullptr);
-    EXPECT_EQ(Counter(*m_window, "m_iSingleImagesLoaded"), 0);
+    EXPECT_EQ(StatisticCount(*m_window, "m_iSingleImagesLoaded"), 0);
 
     Open({Photo("Bleibt.jpg", 640, 480)});
     CExposureSeries* series = m_window->m_pExposureSeries;
@@ -166,7 +166,7 @@ TEST_F(UserRoad, ACancelledDialogLoadsOrWritesNothingAndCountsNothing)
     ChooseFromFileMenu(*m_window, m_window->saveResultImageAct);
     ASSERT_EQ(dialogs.requests.size(), 2u);
     EXPECT_EQ(QDir(m_work).entryList(QDir::Files), before);
-    EXPECT_EQ(Counter(*m_window, "m_iImagesSaved"), 0);
+    EXPECT_EQ(StatisticCount(*m_window, "m_iImagesSaved"), 0);
     EXPECT_EQ(m_window->m_pExposureSeries, series);
 }
 

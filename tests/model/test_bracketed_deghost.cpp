@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+namespace bracketed_deghost_test {
+
 namespace {
 
 int16_t lowest(const int16_t* map, int width, int x0, int y0, int x1, int y1)
@@ -109,3 +111,5 @@ TEST_F(BracketedDeGhost, ASecondRunAddsUnlessTheMapsWereCleared)
     }
     EXPECT_LT(sumTwice, sumOnce) << "the second run adds its stamps";
 }
+
+} // namespace bracketed_deghost_test

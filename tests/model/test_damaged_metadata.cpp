@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace damaged_metadata_test {
+
 namespace {
 using namespace ExifFixtures;
 using Bytes = std::vector<uint8_t>;
@@ -342,3 +344,5 @@ TEST_F(DamagedMetadataTest, DamagedPictureDataOpensWithAWarningOnce)
     EXPECT_EQ(warnings(kDataWarning), 1);
     EXPECT_EQ(warnings(kMetadataWarning), 0);
 }
+
+} // namespace damaged_metadata_test

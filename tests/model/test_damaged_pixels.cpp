@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace damaged_pixels_test {
+
 namespace {
 using namespace DamagedImages;
 const QString kDataWarning = QStringLiteral("Bilddaten beschädigt");
@@ -93,3 +95,5 @@ TEST_F(DamagedPixels, ACutPngKeepsTheRowsBeforeTheCut)
     // A file cut inside its header has no rows to keep.
     EXPECT_EQ(RecoverDamagedPng(write("header.png", cut(whole, 40))), nullptr);
 }
+
+} // namespace damaged_pixels_test

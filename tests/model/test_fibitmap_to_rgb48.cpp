@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace fibitmap_to_rgb48_test {
+
 namespace {
 class FiBitmapToRGB48Test : public ModelTest
 {
@@ -249,3 +251,5 @@ TEST_P(FiBitmapThreadsTest, BandedEqualsSingleThreaded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, FiBitmapThreadsTest, ::testing::Values(1, 3, 8, 64));
+
+} // namespace fibitmap_to_rgb48_test

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+namespace gradation_end_to_end_test {
+
 namespace {
 // A landscape with a neutral grey card in its lower left: sky, hills with
 // texture, and the card at (20..79, 160..219).
@@ -75,3 +77,5 @@ TEST_F(ModelTest, APhotographThroughAGradationCurve)
             EXPECT_LT(o[0], in[0]) << x << ", " << y;
         }
 }
+
+} // namespace gradation_end_to_end_test

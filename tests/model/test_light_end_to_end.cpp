@@ -14,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+namespace light_end_to_end_test {
+
 namespace {
 // A landscape: a bright sky over a textured meadow with a darker tree line.
 uint32_t landscape(int x, int y)
@@ -420,3 +422,5 @@ TEST_F(LightRoad, ClothChangesThePhotographAtPreviewAndFullSize)
     ASSERT_EQ(preview.size(), untouched.size());
     EXPECT_NE(preview, untouched);
 }
+
+} // namespace light_end_to_end_test

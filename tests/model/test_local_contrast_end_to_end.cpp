@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+namespace local_contrast_end_to_end_test {
+
 namespace {
 // A landscape: sky gradient, textured ground, a house with edges and windows.
 uint32_t landscape(int x, int y)
@@ -104,3 +106,5 @@ TEST_F(ModelTest, APhotographThroughLocalContrast)
     EXPECT_GT(localVariance(out, w, h), 1.05 * localVariance(input.data(), w, h));
     CPostProcessing::freeResultBuffers();
 }
+
+} // namespace local_contrast_end_to_end_test

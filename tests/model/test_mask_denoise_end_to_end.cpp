@@ -13,6 +13,8 @@
 #include <random>
 #include <vector>
 
+namespace mask_denoise_end_to_end_test {
+
 namespace {
 constexpr int kW = 160, kH = 120;
 
@@ -94,3 +96,5 @@ TEST_F(MaskDenoiseEndToEnd, TheSkyLosesItsNoiseAndTheTextureStays)
     const double texture = deviation(photo, w, h / 2 + 8, h);
     EXPECT_NEAR(deviation(out, w, h / 2 + 8, h), texture, 0.2 * texture);
 }
+
+} // namespace mask_denoise_end_to_end_test

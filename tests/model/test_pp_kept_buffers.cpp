@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace pp_kept_buffers_test {
+
 namespace {
 constexpr int kW = 240, kH = 180;
 
@@ -163,3 +165,5 @@ TEST_F(KeptBuffers, ShortMemoryAndIdlenessGiveTheKeptBlocksBack)
     EXPECT_TRUE(MP_GiveBackKeptBlocksIdleFor(0.0));
     EXPECT_EQ(MP_KeptBytes(), size_t(0));
 }
+
+} // namespace pp_kept_buffers_test

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace raw_chain_test {
+
 namespace {
 using V = SRawModuleData;
 
@@ -460,3 +462,5 @@ TEST_F(RawSeriesUtilities, EveryPassOfTheChainIsAKernelOfTheEngine)
         EXPECT_NE(MP_FindKernelInfo(pass.kernel), nullptr) << pass.kernel;
 }
 } // namespace
+
+} // namespace raw_chain_test

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace series_align_scripted_test {
+
 namespace {
 
 constexpr int W = 2000, H = 1500;
@@ -556,3 +558,5 @@ TEST_F(RecordedAlign, ExtremeExposuresAreLiftedByTheSquareOfTheirDistanceFromWhi
         EXPECT_NE(log.find("Umbelichtung von "), std::string::npos) << log;
     }
 }
+
+} // namespace series_align_scripted_test

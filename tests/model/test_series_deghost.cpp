@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+namespace series_deghost_test {
+
 namespace {
 
 constexpr int W = 480, H = 320, Square = 40;
@@ -231,3 +233,5 @@ TEST_F(SeriesDeGhost, FailedAllocationsSkipTheWork)
     EXPECT_EQ(other->m_fGlobalWeight, 0.25f) << "no bitmap buffers, no weight";
     EXPECT_EQ(similarity, 0.0f);
 }
+
+} // namespace series_deghost_test

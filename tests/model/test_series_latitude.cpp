@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace series_latitude_test {
+
 namespace {
 
 constexpr int W = 160, H = 120;
@@ -129,3 +131,5 @@ TEST_F(SeriesLatitude, WithoutAScratchBufferNoExposureChanges)
     EXPECT_TRUE(progress.texts(0).contains("Belichtungsreihen Optimierung abgeschlossen"));
     EXPECT_EQ(MP_UI_GetVerbose(), 1);
 }
+
+} // namespace series_latitude_test

@@ -16,6 +16,8 @@
 #include <memory>
 #include <random>
 
+namespace series_project_test {
+
 namespace {
 constexpr int W = 40, H = 24, PW = 20, PH = 12;
 
@@ -386,3 +388,5 @@ TEST_F(SeriesProjectTest, AProjectIsCheckedWithoutTouchingASeries)
     settings()->setValue("ExposureSeries/Size", 0);
     EXPECT_FALSE(CExposureSeries::ProjectReadable(*settings(), data)) << "a project without a picture";
 }
+
+} // namespace series_project_test

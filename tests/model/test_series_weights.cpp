@@ -10,6 +10,8 @@
 #include <cstring>
 #include <functional>
 
+namespace series_weights_test {
+
 namespace {
 
 constexpr int PW = 120, PH = 90;
@@ -158,3 +160,5 @@ TEST_F(SeriesWeights, SimilarityOfACandidate)
     EXPECT_EQ(empty.Similarity(same.get()), 0.0f);
     MP_UI_SetAlignMTBSize(saved);
 }
+
+} // namespace series_weights_test

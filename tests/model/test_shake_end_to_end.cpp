@@ -13,6 +13,8 @@
 #include <random>
 #include <vector>
 
+namespace shake_end_to_end_test {
+
 namespace {
 constexpr int kW = 240, kH = 180;
 
@@ -105,3 +107,5 @@ TEST_F(ShakeEndToEnd, AShakenPhotographGainsHorizontalDetailAndKeepsItsBrightnes
     EXPECT_GT(horizontalEnergy(out, w, h), 1.05 * horizontalEnergy(photo, w, h));
     EXPECT_NEAR(meanLuminance(out), meanLuminance(photo), 0.02 * meanLuminance(photo));
 }
+
+} // namespace shake_end_to_end_test

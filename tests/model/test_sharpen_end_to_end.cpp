@@ -16,6 +16,8 @@
 #include <numeric>
 #include <vector>
 
+namespace sharpen_end_to_end_test {
+
 namespace {
 // Soft light, a textured field, a few hard edges: detail to sharpen.
 uint32_t landscape(int x, int y)
@@ -192,3 +194,5 @@ TEST_F(SharpenEndToEnd, DetailIterationsAfterToneMappingRunTheSubSteps)
     pass("MP_calcPixelSubSharpen", I);
     EXPECT_EQ(detailed, expected);
 }
+
+} // namespace sharpen_end_to_end_test

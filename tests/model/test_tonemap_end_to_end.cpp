@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+namespace tonemap_end_to_end_test {
+
 namespace {
 // A daylight scene: a sky gradient, a dark foreground, a bright sun disc and
 // fine texture, so tone mapping has highlights, shadows and detail to work on.
@@ -83,3 +85,5 @@ TEST_F(ToneMapIterativeEndToEnd, BothOperatorsChangeAPhotographDifferently)
     }
     EXPECT_NE(outputs[0], outputs[1]) << "the two variants differ";
 }
+
+} // namespace tonemap_end_to_end_test

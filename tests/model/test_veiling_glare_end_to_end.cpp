@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace veiling_glare_end_to_end_test {
+
 namespace {
 constexpr int kW = 200, kH = 150;
 
@@ -95,3 +97,5 @@ TEST_F(VeilingGlareEndToEnd, AVeiledPhotographGainsLocalContrast)
 
     EXPECT_GT(localDeviation(out, w, h), 1.05 * localDeviation(photo, w, h));
 }
+
+} // namespace veiling_glare_end_to_end_test

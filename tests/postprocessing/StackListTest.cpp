@@ -41,7 +41,7 @@ std::vector<PPMenuEntry> RightClickMenu(_QListWidget* list, QPoint pos, const QS
     return entries;
 }
 
-QPoint RowCentre(QListWidget* list, int row)
+QPoint StackRowCentre(QListWidget* list, int row)
 {
     return list->visualItemRect(list->item(row)).center();
 }
@@ -84,7 +84,7 @@ TEST_F(PPStackList, TheMenuOffersWhatTheClickedPlaceAllows)
     EXPECT_EQ(empty, (std::vector<PPMenuEntry>{{"m_pFilterAllActivateAct", "StacklistAllActive"},
                                                {"m_pFilterAllDeactivateAct", "StacklistAllInActive"},
                                                {"-", ""}}));
-    const std::vector<PPMenuEntry> checked = RightClickMenu(m_list, RowCentre(m_list, 1));
+    const std::vector<PPMenuEntry> checked = RightClickMenu(m_list, StackRowCentre(m_list, 1));
     EXPECT_EQ(checked, (std::vector<PPMenuEntry>{{"deaktivieren", "KontextMenuActive"},
                                                  {"-", ""},
                                                  {"m_pFilterAllActivateAct", "StacklistAllActive"},
@@ -94,7 +94,7 @@ TEST_F(PPStackList, TheMenuOffersWhatTheClickedPlaceAllows)
                                                  {"-", ""},
                                                  {"zurücksetzen", "KontextMenuToDefault"}}));
     m_list->item(1)->setCheckState(Qt::Unchecked);
-    const std::vector<PPMenuEntry> unchecked = RightClickMenu(m_list, RowCentre(m_list, 1));
+    const std::vector<PPMenuEntry> unchecked = RightClickMenu(m_list, StackRowCentre(m_list, 1));
     ASSERT_FALSE(unchecked.empty());
     EXPECT_EQ(unchecked[0], (PPMenuEntry{"aktivieren", "KontextMenuInactive"}));
 }
@@ -103,11 +103,11 @@ TEST_F(PPStackList, MenuCommandsSwitchTheRowOrReportToTheDock)
 {
     m_list->item(2)->setCheckState(Qt::Unchecked);
     QSignalSpy changed(m_list, &QListWidget::itemChanged);
-    RightClickMenu(m_list, RowCentre(m_list, 2), "aktivieren");
+    RightClickMenu(m_list, StackRowCentre(m_list, 2), "aktivieren");
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].value<QListWidgetItem*>(), m_list->item(2));
     EXPECT_EQ(m_list->item(2)->checkState(), Qt::Checked);
-    RightClickMenu(m_list, RowCentre(m_list, 0), "deaktivieren");
+    RightClickMenu(m_list, StackRowCentre(m_list, 0), "deaktivieren");
     EXPECT_EQ(m_list->item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(changed.count(), 2);
 
@@ -116,12 +116,12 @@ TEST_F(PPStackList, MenuCommandsSwitchTheRowOrReportToTheDock)
     QSignalSpy upTo(m_list, &_QListWidget::contextFilterAllToggle);
     QSignalSpy single(m_list, &_QListWidget::contextFilterAllSingle);
     QSignalSpy allOff(m_list, &_QListWidget::contextFilterAllDeactivate);
-    RightClickMenu(m_list, RowCentre(m_list, 1), "zurücksetzen");
+    RightClickMenu(m_list, StackRowCentre(m_list, 1), "zurücksetzen");
     ASSERT_EQ(reset.count(), 1);
     EXPECT_EQ(reset[0][0].value<QListWidgetItem*>(), m_list->item(1));
     RightClickMenu(m_list, Empty(), "m_pFilterAllActivateAct");
-    RightClickMenu(m_list, RowCentre(m_list, 1), "m_pFilterAllToggleAct");
-    RightClickMenu(m_list, RowCentre(m_list, 1), "m_pFilterAllSingleAct");
+    RightClickMenu(m_list, StackRowCentre(m_list, 1), "m_pFilterAllToggleAct");
+    RightClickMenu(m_list, StackRowCentre(m_list, 1), "m_pFilterAllSingleAct");
     RightClickMenu(m_list, Empty(), "m_pFilterAllDeactivateAct");
     EXPECT_EQ((std::vector<int>{int(allOn.count()), int(upTo.count()), int(single.count()), int(allOff.count())}),
               (std::vector<int>{1, 1, 1, 1}));
@@ -131,7 +131,7 @@ TEST_F(PPStackList, MenuCommandsSwitchTheRowOrReportToTheDock)
     QSignalSpy copied(m_list, &_QListWidget::itemContextCopyClicked);
     QSignalSpy removed(m_list, &_QListWidget::itemContextRemoveClicked);
     QSignalSpy removedAll(m_list, &_QListWidget::itemContextRemoveAllClicked);
-    RightClickMenu(m_list, RowCentre(m_list, 1));
+    RightClickMenu(m_list, StackRowCentre(m_list, 1));
     m_list->action(_QListWidget::eCopy)->trigger();
     m_list->action(_QListWidget::eRemove)->trigger();
     m_list->action(_QListWidget::eRemoveAll)->trigger();
@@ -145,7 +145,7 @@ TEST_F(PPStackList, MovingARowGivesTheOrderOfTheOldRows)
     g_vStackOrder.clear();
     QSignalSpy orderChanged(m_list, &_QListWidget::orderChanged);
     // R (the last row) to the top.
-    RightClickMenu(m_list, RowCentre(m_list, 2));
+    RightClickMenu(m_list, StackRowCentre(m_list, 2));
     QSignalSpy rowChanged(m_list, &QListWidget::currentRowChanged);
     m_list->action(_QListWidget::eTop)->trigger();
     EXPECT_EQ(StackOrder(), (std::vector<int>{2, 0, 1}));
@@ -155,14 +155,14 @@ TEST_F(PPStackList, MovingARowGivesTheOrderOfTheOldRows)
     EXPECT_EQ(m_list->currentRow(), 0);
 
     // The last row (Q) to the bottom: nothing moves.
-    RightClickMenu(m_list, RowCentre(m_list, 2));
+    RightClickMenu(m_list, StackRowCentre(m_list, 2));
     m_list->action(_QListWidget::eBottom)->trigger();
     EXPECT_EQ(StackOrder(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(orderChanged.count(), 1);
     EXPECT_EQ(m_list->currentRow(), 2);
 
     // P (now the middle row) to the bottom.
-    RightClickMenu(m_list, RowCentre(m_list, 1));
+    RightClickMenu(m_list, StackRowCentre(m_list, 1));
     m_list->action(_QListWidget::eBottom)->trigger();
     EXPECT_EQ(StackOrder(), (std::vector<int>{0, 2, 1}));
     EXPECT_EQ(orderChanged.count(), 2);

@@ -21,6 +21,8 @@
 
 #include <map>
 
+namespace underwater_files_test {
+
 namespace {
 const char* const kFilter = ".lvx (*.lvx)";
 
@@ -532,3 +534,5 @@ TEST_F(UnderwaterFiles, DamagedFilesAreRefusedOrReadAsFarAsTheyGo)
         }
     }
 }
+
+} // namespace underwater_files_test

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void Touch(const QString& path)
+void TouchFile(const QString& path)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -41,7 +41,7 @@ TEST(FileNames, NextFreeFileName)
     QTemporaryDir dir;
     const QString source = dir.path() + "/clip.mp4";
     EXPECT_EQ(Helper::NextFreeFileName(source, true), dir.path() + "/clip 2.mp4");
-    Touch(dir.path() + "/clip 2.mp4");
+    TouchFile(dir.path() + "/clip 2.mp4");
     EXPECT_EQ(Helper::NextFreeFileName(source, true), dir.path() + "/clip 3.mp4");
     // Without the search the second name comes back even though it exists.
     EXPECT_EQ(Helper::NextFreeFileName(source, false), dir.path() + "/clip 2.mp4");
@@ -52,8 +52,8 @@ TEST(FileNames, SaveDialogNeverHandsBackTheSource)
     EnsureQtApp();
     QTemporaryDir dir;
     const QString source = dir.path() + "/clip.mp4";
-    Touch(source);
-    Touch(dir.path() + "/clip 2.mp4");
+    TouchFile(source);
+    TouchFile(dir.path() + "/clip 2.mp4");
     DialogRecorder dialogs;
 
     // Proposal equal to the source: the dialog starts at the name numbered 2, existing or not.

@@ -38,7 +38,7 @@ struct Target : QWidget
     void keyPressEvent(QKeyEvent*) override { ++keys; }
 };
 
-void Click(QWidget* w)
+void PressLeftButton(QWidget* w)
 {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -65,7 +65,7 @@ TEST_F(GlobalState, ConsumedInputStaysWithTheCapture)
     Target target;
     CGlobalState::Install(&receiver);
     EXPECT_EQ(receiver.entered, 1);
-    Click(&target);
+    PressLeftButton(&target);
     Key(&target);
     EXPECT_EQ(target.presses, 0);
     EXPECT_EQ(target.keys, 0);
@@ -92,10 +92,10 @@ TEST_F(GlobalState, FinishingEndsTheCaptureAndDeliversTheEvent)
     receiver.finish = true;
     Target target;
     CGlobalState::Install(&receiver);
-    Click(&target);
+    PressLeftButton(&target);
     EXPECT_EQ(target.presses, 1);
     EXPECT_EQ(receiver.left, 1);
-    Click(&target); // no longer captured
+    PressLeftButton(&target); // no longer captured
     EXPECT_EQ(receiver.offered.size(), 1u);
     EXPECT_EQ(target.presses, 2);
 }
@@ -109,13 +109,13 @@ TEST_F(GlobalState, InstallTwiceLeavesOneFilter)
     CGlobalState::Install(&second);
     EXPECT_EQ(first.left, 0); // replaced without leaving
     EXPECT_EQ(second.entered, 1);
-    Click(&target);
+    PressLeftButton(&target);
     EXPECT_TRUE(first.offered.empty());
     EXPECT_EQ(second.offered.size(), 1u);
 
     CGlobalState::Remove();
     CGlobalState::Remove(); // nothing current: nothing happens
-    Click(&target);
+    PressLeftButton(&target);
     EXPECT_EQ(second.offered.size(), 1u);
     EXPECT_EQ(target.presses, 1);
     EXPECT_EQ(second.left, 0);

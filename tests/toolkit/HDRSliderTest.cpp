@@ -30,9 +30,9 @@ protected:
 };
 
 // A shown window with one parameter slider of the given range.
-struct Shown
+struct ShownHDRSlider
 {
-    Shown(int minimum = 0, int maximum = 100, int snap = 0, bool live = false)
+    ShownHDRSlider(int minimum = 0, int maximum = 100, int snap = 0, bool live = false)
     {
         slider = new HDRSlider(&window, "Stärke", "wenig", "viel", "%", minimum, maximum, 5, snap, live, " ", false, 1);
         auto* column = new QVBoxLayout(&window);
@@ -95,7 +95,7 @@ TEST_F(ParameterSlider, AutomaticStepFollowsTheRangeAndMovesTheBar)
                  {1, 500, 25},  {-100, 100, 10}, {0, 360, 25}, {0, 2000, 100}, {0, 150000, 8000}};
     for (const auto& c : cases)
     {
-        Shown shown(c.minimum, c.maximum);
+        ShownHDRSlider shown(c.minimum, c.maximum);
         EXPECT_EQ(shown.Bar()->singleStep(), c.step) << c.minimum << ".." << c.maximum;
         const int start = shown.slider->value();
         shown.Bar()->setFocus();
@@ -112,7 +112,7 @@ TEST_F(ParameterSlider, ValuesSnapToTheNearestMultipleHalvesUp)
         int value;
         int snapped;
     } cases[] = {{44, 0}, {45, 90}, {134, 90}, {135, 180}, {-45, 0}, {-46, -90}, {-135, -90}, {-136, -180}};
-    Shown shown(-300, 400, 90);
+    ShownHDRSlider shown(-300, 400, 90);
     for (const auto& c : cases)
     {
         shown.slider->applyValue(c.value);
@@ -144,7 +144,7 @@ TEST_F(ParameterSlider, DoublePressWithin200msResetsAndAnnouncesOnRelease)
     for (const auto& c : cases)
     {
         FakeClock clock;
-        Shown shown;
+        ShownHDRSlider shown;
         shown.slider->setDefaultValue(30);
         shown.slider->initValueFraction(float(c.start) / 101.0f + 0.001f);
         ASSERT_EQ(shown.slider->value(), c.start);
@@ -170,7 +170,7 @@ TEST_F(ParameterSlider, DoublePressWithin200msResetsAndAnnouncesOnRelease)
 TEST_F(ParameterSlider, FirstPressIsNeverADoublePress)
 {
     FakeClock clock(0.0);
-    Shown shown;
+    ShownHDRSlider shown;
     shown.slider->setDefaultValue(30);
     shown.slider->initValueFraction(0.7f);
     PressHandle(shown.Bar());
@@ -182,7 +182,7 @@ TEST_F(ParameterSlider, DragAnnouncesPerLiveUpdateFlag)
 {
     for (const bool live : {false, true})
     {
-        Shown shown(0, 100, 0, live);
+        ShownHDRSlider shown(0, 100, 0, live);
         shown.slider->initValueFraction(0.5f);
         Spies spies(shown.slider);
         DragHandle(shown.Bar(), 80, 4);
@@ -204,7 +204,7 @@ TEST_F(ParameterSlider, DragAnnouncesPerLiveUpdateFlag)
 
 TEST_F(ParameterSlider, InitialValueIsNoChange)
 {
-    Shown shown;
+    ShownHDRSlider shown;
     shown.slider->initValueFraction(0.3f);
     Spies spies(shown.slider);
     PressHandle(shown.Bar());
@@ -215,7 +215,7 @@ TEST_F(ParameterSlider, InitialValueIsNoChange)
 
 TEST_F(ParameterSlider, FractionsMapOntoTheRange)
 {
-    Shown shown;
+    ShownHDRSlider shown;
     const struct
     {
         float fraction;
@@ -252,7 +252,7 @@ TEST_F(ParameterSlider, ClickOnTheGrooveJumpsThere)
     } cases[] = {{false, 0}, {true, 100}};
     for (const auto& c : cases)
     {
-        Shown shown;
+        ShownHDRSlider shown;
         shown.slider->initValueFraction(0.5f);
         Spies spies(shown.slider);
         const int x = c.rightEnd ? shown.Bar()->width() - 1 : 0;
@@ -266,7 +266,7 @@ TEST_F(ParameterSlider, ClickOnTheGrooveJumpsThere)
 TEST_F(ParameterSlider, KeyAutoRepeatMovesAtMostEvery100ms)
 {
     FakeClock clock;
-    Shown shown;
+    ShownHDRSlider shown;
     shown.slider->initValueFraction(0.0f);
     shown.Bar()->setFocus();
     int moves = 0;
@@ -317,7 +317,7 @@ TEST_F(ParameterSlider, WheelScrollsThePanelUnlessTheBarHasFocus)
 
 TEST_F(ParameterSlider, SilentlyDisabledSliderHidesItsNumber)
 {
-    Shown shown;
+    ShownHDRSlider shown;
     Spies spies(shown.slider);
     QSpinBox* field = shown.slider->spinBox();
     const auto look = [&](int value) {
@@ -374,7 +374,7 @@ TEST_F(ParameterSlider, ShortFormIsAPercentSlider)
 
 TEST_F(ParameterSlider, RadiusRangeFollowsTheKernelMultiplier)
 {
-    Shown shown(1, 500);
+    ShownHDRSlider shown(1, 500);
     shown.slider->m_bIsRadius = true;
     shown.slider->initValueFraction(0.5f);
     const float before = shown.slider->valueFraction();

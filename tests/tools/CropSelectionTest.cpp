@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace crop_selection_test {
+
 namespace {
 using namespace CropGeometry;
 
@@ -227,3 +229,5 @@ TEST(CropSelection, MovesStopAtTheImageBorder)
     EXPECT_TRUE(Same(MoveBy(image, crop, QPoint(0, 0)), 500, 100, 590, 200));
     EXPECT_TRUE(Same(MoveBy(SBoundedRect(), crop, QPoint(10, 0)), 500, 100, 590, 200));
 }
+
+} // namespace crop_selection_test

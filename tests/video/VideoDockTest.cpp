@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace video_dock_test {
+
 using namespace VideoDockRules;
 using Dst = CMovieHandling::SDstDesc;
 
@@ -127,3 +129,5 @@ TEST(VideoDockRules, PositionButtonsOnATenSecondClip)
         EXPECT_EQ(PositionMoveEnabled(M::eCENTER, s.pos), s.centre) << s.pos;
     }
 }
+
+} // namespace video_dock_test
