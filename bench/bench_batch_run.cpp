@@ -99,7 +99,6 @@ void BM_BatchRun(benchmark::State& state)
 {
     const QStringList& photos = Photos();
     HDRMainWindow& window = Window();
-    QObject context;
     std::vector<std::unique_ptr<QGroupBox>> boxes;
     QVector<SBatchRunSeries> series;
     for (int i = 0; i < kPhotos; ++i) {
@@ -113,9 +112,8 @@ void BM_BatchRun(benchmark::State& state)
     for (auto _ : state) {
         QTemporaryDir target;
         HDRProgressThread progress(1, 0);
-        HDRBatchProcessThread worker(&context, series, Settings(target.path(), ".jpg", OneOperatorPreset()),
+        HDRBatchProcessThread worker(series, Settings(target.path(), ".jpg", OneOperatorPreset()),
                                      [&boxes](int i) { return boxes[size_t(i)]->isChecked(); }, &cancel);
-        // The event loop answers the worker's reads of the checked states.
         QEventLoop loop;
         QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
         worker.start();

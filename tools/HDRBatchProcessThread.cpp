@@ -11,15 +11,25 @@
 
 #include <QFile>
 
-HDRBatchProcessThread::HDRBatchProcessThread(QObject* guiContext, QVector<SBatchRunSeries> series,
-                                             SBatchRunSettings settings, std::function<bool(int)> checked,
-                                             const std::atomic<bool>* cancel)
-    : m_pGuiContext(guiContext), m_vSeries(std::move(series)), m_Settings(std::move(settings)),
-      m_Checked(std::move(checked)), m_pCancel(cancel)
+HDRBatchProcessThread::HDRBatchProcessThread(QVector<SBatchRunSeries> series, SBatchRunSettings settings,
+                                             std::function<bool(int)> checked, const std::atomic<bool>* cancel)
+    : m_vSeries(std::move(series)), m_Settings(std::move(settings)), m_Checked(std::move(checked)),
+      m_pCancel(cancel)
 {
-    // The titles are read here, on the GUI thread.
-    for (const SBatchRunSeries& entry : m_vSeries)
-        m_vTitles << (entry.box ? entry.box->title() : QString());
+    // The titles and checked states are read here, on the GUI thread.
+    m_vChecked.resize(m_vSeries.size());
+    for (int i = 0; i < m_vSeries.size(); ++i) {
+        QGroupBox* box = m_vSeries[i].box;
+        m_vTitles << (box ? box->title() : QString());
+        m_vChecked[i] = m_Checked && m_Checked(i);
+        if (!box)
+            continue;
+        connect(box, &QGroupBox::toggled, this, [this, i] { refreshChecked(i); });
+        connect(box, &QObject::destroyed, this, [this, i] {
+            const QMutexLocker lock(&m_CheckedMutex);
+            m_vChecked[i] = false;
+        });
+    }
 }
 
 QString HDRBatchProcessThread::doneLine(int done, int active, double spentMs)
@@ -61,13 +71,17 @@ QString HDRBatchProcessThread::outcomeLine(const SBatchRunOutcome& outcome)
     return parts.join(' ');
 }
 
-bool HDRBatchProcessThread::seriesChecked(int index)
+void HDRBatchProcessThread::refreshChecked(int index)
 {
-    bool checked = false;
-    QMetaObject::invokeMethod(
-        m_pGuiContext, [this, index, &checked] { checked = m_Checked && m_Checked(index); },
-        Qt::BlockingQueuedConnection);
-    return checked;
+    const bool checked = m_Checked && m_Checked(index);
+    const QMutexLocker lock(&m_CheckedMutex);
+    m_vChecked[index] = checked;
+}
+
+bool HDRBatchProcessThread::seriesChecked(int index) const
+{
+    const QMutexLocker lock(&m_CheckedMutex);
+    return m_vChecked.value(index);
 }
 
 void HDRBatchProcessThread::run()

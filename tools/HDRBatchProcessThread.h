@@ -10,6 +10,7 @@
 #include "model/series/CExposureSeries.h"
 
 #include <QGroupBox>
+#include <QMutex>
 #include <QPointer>
 #include <QThread>
 #include <QVector>
@@ -62,8 +63,12 @@ class HDRBatchProcessThread : public QThread
 {
     Q_OBJECT
 public:
-    // checked(index) runs on guiContext's thread; cancel is read between series.
-    HDRBatchProcessThread(QObject* guiContext, QVector<SBatchRunSeries> series, SBatchRunSettings settings,
+    // Built on the GUI thread. checked(index) is read there: now, and again
+    // whenever a series' box is toggled; the worker reads only that copy, so
+    // it never waits for the GUI thread (which may itself be waiting for the
+    // worker, as a window deleted during a run does). cancel is read between
+    // series.
+    HDRBatchProcessThread(QVector<SBatchRunSeries> series, SBatchRunSettings settings,
                           std::function<bool(int)> checked, const std::atomic<bool>* cancel);
 
     const SBatchRunOutcome& outcome() const { return m_Outcome; }
@@ -85,16 +90,18 @@ protected:
     void run() override;
 
 private:
-    bool seriesChecked(int index);
+    bool seriesChecked(int index) const;
+    void refreshChecked(int index);
     // One checked series; true when its file was written.
     bool processSeries(const SBatchRunSeries& series, const QString& title);
     void postSummary();
 
-    QObject* m_pGuiContext;
     QVector<SBatchRunSeries> m_vSeries;
     QStringList m_vTitles;
     SBatchRunSettings m_Settings;
     std::function<bool(int)> m_Checked;
+    mutable QMutex m_CheckedMutex;
+    QVector<bool> m_vChecked; // guarded by m_CheckedMutex
     const std::atomic<bool>* m_pCancel;
     SBatchRunOutcome m_Outcome;
 };

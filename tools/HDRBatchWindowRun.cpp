@@ -116,7 +116,7 @@ void HDRBatchWindow::StartBatch()
         return index >= 0 && index < m_vRunSeries.size() && m_vRunSeries[index].box &&
                m_vRunSeries[index].box->isChecked();
     };
-    m_pProcessThread = new HDRBatchProcessThread(this, m_vRunSeries, std::move(settings), checked, &m_bCancelRequested);
+    m_pProcessThread = new HDRBatchProcessThread(m_vRunSeries, std::move(settings), checked, &m_bCancelRequested);
     connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this,
             &HDRBatchWindow::disableBatchExposure);
     connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this, [this](quint32 index) {
@@ -267,7 +267,7 @@ void HDRBatchWindow::endBatchRunNow()
         return;
     m_bCancelRequested = true;
     disconnect(m_pProcessThread, nullptr, this, nullptr);
-    // Its reads of the checked states are answered while it is waited for.
+    // What it still reports (progress, messages) is delivered while it is waited for.
     while (!m_pProcessThread->wait(10))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     delete m_pProcessThread;
