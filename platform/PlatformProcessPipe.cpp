@@ -40,9 +40,11 @@ void ignoreBrokenPipes()
 }
 
 // Starts the program with its standard input and output as given and its
-// standard error on the null device; the child gets the default SIGPIPE
-// handling back, as a program started from a shell would have it.
-pid_t spawnChild(const QByteArray& program, const QList<QByteArray>& arguments, int childIn, int childOut)
+// standard error in the file named (on the null device when none is); the
+// child gets the default SIGPIPE handling back, as a program started from a
+// shell would have it.
+pid_t spawnChild(const QByteArray& program, const QList<QByteArray>& arguments, int childIn, int childOut,
+                 const QByteArray& errorFile)
 {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
@@ -67,7 +69,11 @@ pid_t spawnChild(const QByteArray& program, const QList<QByteArray>& arguments, 
         posix_spawn_file_actions_adddup2(&actions, childOut, STDOUT_FILENO);
     else
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (errorFile.isEmpty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.constData(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
     std::vector<char*> argv;
     argv.reserve(static_cast<size_t>(arguments.size()) + 2);
@@ -100,7 +106,8 @@ int waitForChild(pid_t child)
 }
 } // namespace
 
-FILE* OpenProcessPipe(const QByteArray& program, const QList<QByteArray>& arguments, EPipeMode mode)
+FILE* OpenProcessPipe(const QByteArray& program, const QList<QByteArray>& arguments, EPipeMode mode,
+                      const QByteArray& errorFile)
 {
     if (program.isEmpty())
         return nullptr;
@@ -118,8 +125,8 @@ FILE* OpenProcessPipe(const QByteArray& program, const QList<QByteArray>& argume
     // The spawn and the registration are one step, so that no other thread
     // sees a stream without its child.
     QMutexLocker lock(&pipeMutex());
-    const pid_t child = read ? spawnChild(program, arguments, -1, childEnd)
-                             : spawnChild(program, arguments, childEnd, -1);
+    const pid_t child = read ? spawnChild(program, arguments, -1, childEnd, errorFile)
+                             : spawnChild(program, arguments, childEnd, -1, errorFile);
     close(childEnd);
     if (child < 0) {
         close(ownEnd);

@@ -7,9 +7,11 @@
 #include "engine/core/MP_Types.h"
 #include "engine/pixels/MP_FloatImage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The fusion's own progress step, hidden by the run's registration lock.
@@ -56,6 +58,11 @@ bool HDRBatchSeriesRun::loadSeries()
     for (SExp& entry : files)
         entry.pBitmap = nullptr;
     m_pSeries->LoadImageFiles(files);
+    // A photo whose data the decoder found damaged is still processed, and
+    // named in the run's report beside the other findings.
+    const QString damagedData = QCoreApplication::translate("CLoadThread", "Bilddaten beschädigt");
+    for (const QString& damaged : std::as_const(m_pSeries->m_vDamagedFiles))
+        ProgressMessage(kBatchRunStep, damagedData + ": " + damaged, 1);
     if (!m_pSeries->m_vExposures.empty() && m_pSeries->m_pImage)
         return true;
     // The series by its title and its files, so a user knows which photos to look at.

@@ -174,8 +174,12 @@ public:
 
     // Frame pipes. The command line's first item is the program; every item
     // reaches it as one argument.
-    FILE* OpenPipe(const QStringList& commandLine, const QString& mode);
-    FILE* OpenReadPipe(const QString& srcPath, const QString& rate, bool useRate);
+    // With an error file, the program's standard error goes there.
+    FILE* OpenPipe(const QStringList& commandLine, const QString& mode, const QString& errorFile = QString());
+    // With an error file, the decoder reports there what it found damaged in
+    // the source; without one it runs quiet.
+    FILE* OpenReadPipe(const QString& srcPath, const QString& rate, bool useRate,
+                       const QString& errorFile = QString());
     FILE* OpenWritePipe(const SJob& job, const QString& rate);
     // Closes a pipe of OpenPipe and waits for its program; its exit code.
     static int ClosePipe(FILE* pipe);
@@ -209,6 +213,9 @@ public:
     // frame to the main window's frame hook and encodes the output frames
     // into the video-stream work file. eDONE when at least half the expected
     // frames (at least one) were written, else eFAILED (also after an abort).
+    // A source whose frames cannot all be decoded fails the pass with the
+    // frame named in the progress window; frames the decoder still returned
+    // from damaged data are told there as a warning.
     int ProcessVideo(const SJob& job);
     // Replaces the main window's frame hook for tests; an empty function
     // gives the hook back.
@@ -258,6 +265,9 @@ public:
                             bool accurateSeek, const QSize& size);
 
     bool m_bAbort = false;
+    // The last frame pass told its failure in the progress window itself, so
+    // the job adds no error box for it.
+    bool m_bPassFailureTold = false;
     bool m_bJobOpen = false;
     QString m_strWorkDir;
     QString m_strProgrammID;

@@ -148,6 +148,7 @@ int CMovieHandling::ProcessJob(const SJob& job)
         }
 
         m_bAbort = false;
+        m_bPassFailureTold = false;
         const bool conversion = job.m_SrcDesc.NeedsConversion();
         const bool audio = audioStreams > 0;
         JobProgress progress(*this, 2 + (conversion ? 1 : 0) + (audio ? 1 : 0));
@@ -185,7 +186,9 @@ int CMovieHandling::ProcessJob(const SJob& job)
         } else if (!passSucceeded(converted)) {
             ShowUnexpectedError("0030");
         } else if (!passSucceeded(video)) {
-            ShowUnexpectedError("0130");
+            // A frame the decoder could not read is named in the progress window.
+            if (!m_bPassFailureTold)
+                ShowUnexpectedError("0130");
         } else if (!passSucceeded(sound)) {
             ShowUnexpectedError("0230");
         } else if (!passSucceeded(metadata)) {

@@ -38,7 +38,7 @@ QString pipeHandleText(const FILE* pipe)
 }
 } // namespace
 
-FILE* CMovieHandling::OpenPipe(const QStringList& commandLine, const QString& mode)
+FILE* CMovieHandling::OpenPipe(const QStringList& commandLine, const QString& mode, const QString& errorFile)
 {
     std::cout << "CMovieHandling::OpenPipe() -> " << Helper::Quoted(displayLine(commandLine)).toStdString()
               << std::endl;
@@ -49,7 +49,8 @@ FILE* CMovieHandling::OpenPipe(const QStringList& commandLine, const QString& mo
         arguments << QFile::encodeName(commandLine[i]);
     const Platform::EPipeMode pipeMode = mode.startsWith(QLatin1Char('w')) ? Platform::EPipeMode::Write
                                                                             : Platform::EPipeMode::Read;
-    FILE* pipe = Platform::OpenProcessPipe(QFile::encodeName(commandLine.first()), arguments, pipeMode);
+    FILE* pipe = Platform::OpenProcessPipe(QFile::encodeName(commandLine.first()), arguments, pipeMode,
+                                           errorFile.isEmpty() ? QByteArray() : QFile::encodeName(errorFile));
     HideConsoleWindow();
     if (pipe) {
         std::cout << "CMovieHandling::OpenPipe() -> File position: " << static_cast<long long>(std::ftell(pipe))
@@ -58,7 +59,7 @@ FILE* CMovieHandling::OpenPipe(const QStringList& commandLine, const QString& mo
     return pipe;
 }
 
-FILE* CMovieHandling::OpenReadPipe(const QString& srcPath, const QString& rate, bool useRate)
+FILE* CMovieHandling::OpenReadPipe(const QString& srcPath, const QString& rate, bool useRate, const QString& errorFile)
 {
     if (rate.isEmpty() || !m_pFFmpeg->Exists())
         return nullptr;
@@ -66,11 +67,12 @@ FILE* CMovieHandling::OpenReadPipe(const QString& srcPath, const QString& rate, 
     if (source.isEmpty())
         return nullptr;
     QStringList commandLine = {m_pFFmpeg->GetExePath(), "-threads", NumberText(QThread::idealThreadCount()),
-                               "-v", "quiet", "-i", absolutePath(source), "-f", "image2pipe"};
+                               "-v", errorFile.isEmpty() ? "quiet" : "error", "-i", absolutePath(source),
+                               "-f", "image2pipe"};
     if (useRate)
         commandLine << "-r" << rate;
     commandLine << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
-    FILE* pipe = OpenPipe(commandLine, "rb");
+    FILE* pipe = OpenPipe(commandLine, "rb", errorFile);
     std::cout << "CMovieHandling::OpenReadPipe(): " << pipeHandleText(pipe).toStdString() << std::endl;
     return pipe;
 }

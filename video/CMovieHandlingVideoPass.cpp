@@ -10,7 +10,12 @@
 #include "toolkit/Helper_ImageBuffer.h"
 #include "toolkit/Helper_Numbers.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -40,11 +45,14 @@ public:
         Close();
         m_pPipe = pipe;
     }
-    void Close()
+    // The exit code of the pipe's program; -1 when no pipe was open.
+    int Close()
     {
+        int code = -1;
         if (m_pPipe)
-            CMovieHandling::ClosePipe(m_pPipe);
+            code = CMovieHandling::ClosePipe(m_pPipe);
         m_pPipe = nullptr;
+        return code;
     }
 
 private:
@@ -66,6 +74,41 @@ void logPassResult(int result)
 {
     std::cout << "CMovieHandling::ProcessVideo() -> Ret: " << result << std::endl;
 }
+
+// What the decoder reports about the source while it decodes: its standard
+// error, kept in a temporary file for the length of the pass.
+class DecoderReport
+{
+public:
+    explicit DecoderReport(const QString& folder)
+        : m_file((folder.isEmpty() ? QDir::tempPath() : folder) + "/decoder-XXXXXX.log")
+    {
+        m_bOpen = m_file.open();
+    }
+    QString Path() const { return m_bOpen ? m_file.fileName() : QString(); }
+    // Its lines, each logged; empty when the decoder found nothing wrong.
+    QStringList Lines() const
+    {
+        QStringList lines;
+        QFile file(Path());
+        if (Path().isEmpty() || !file.open(QIODevice::ReadOnly))
+            return lines;
+        // A source damaged throughout repeats its complaints: the first ones tell enough.
+        const QByteArray text = file.read(64 * 1024);
+        for (const QByteArray& line : text.split('\n')) {
+            const QString trimmed = QString::fromUtf8(line).trimmed();
+            if (trimmed.isEmpty())
+                continue;
+            lines << trimmed;
+            std::cout << "CMovieHandling::ProcessVideo() -> Decoder: " << trimmed.toStdString() << std::endl;
+        }
+        return lines;
+    }
+
+private:
+    QTemporaryFile m_file;
+    bool m_bOpen = false;
+};
 } // namespace
 
 void CMovieHandling::SetFrameHandlerForTests(FrameHandler handler)
@@ -76,6 +119,7 @@ void CMovieHandling::SetFrameHandlerForTests(FrameHandler handler)
 int CMovieHandling::ProcessVideo(const SJob& job)
 {
     std::cout << "CMovieHandling::ProcessVideo()" << std::endl;
+    m_bPassFailureTold = false;
     if (!job.m_SrcDesc.IsValid() || !job.m_DstDesc.IsValid()) {
         logPassResult(eFAILED);
         return eFAILED;
@@ -119,13 +163,17 @@ int CMovieHandling::ProcessVideo(const SJob& job)
     // Declared so that an early exit closes the read pipe first: its ffmpeg
     // ends by the broken pipe and never holds up the encoder's end.
     PassFramePipe writePipe(nullptr);
-    PassFramePipe readPipe(OpenReadPipe(job.m_SrcDesc.m_strPath, rate, rate != rawRate));
+    const DecoderReport decoderReport(TempPath());
+    PassFramePipe readPipe(OpenReadPipe(job.m_SrcDesc.m_strPath, rate, rate != rawRate, decoderReport.Path()));
     writePipe.Reset(OpenWritePipe(job, rate));
     const bool pipesOpen = readPipe.Get() && writePipe.Get();
     const size_t sourceBytes = size_t(sourceSize.width()) * size_t(sourceSize.height()) * 3;
     const size_t outputBytes = size_t(outputSize.width()) * size_t(outputSize.height()) * 3;
     const FrameHandler& handler = passTestFrameHandler();
     int written = 0;
+    int processed = 0;
+    bool sourceEnded = false; // the loop ended because no further frame came
+    bool writeFailed = false;
     if (pipesOpen && !m_bAbort) {
         // Declared after the pipes: its threads end before the pipes close.
         std::unique_ptr<CFramePassPipeline> stages;
@@ -135,7 +183,6 @@ int CMovieHandling::ProcessVideo(const SJob& job)
             logPassResult(eFAILED);
             return eFAILED;
         }
-        int processed = 0;
         for (;;) {
             Helper::CRGB24Buffer* frame = stages->NextSource();
             bool goOn = true;
@@ -145,6 +192,7 @@ int CMovieHandling::ProcessVideo(const SJob& job)
                           << sourceBytes << " bytes)" << std::endl;
                 std::cout << "CMovieHandling::ProcessVideo() -> errno: " << read.error << std::endl;
                 goOn = false;
+                sourceEnded = true;
             } else {
                 if (handler)
                     handler(*frame, outputFrame);
@@ -164,6 +212,7 @@ int CMovieHandling::ProcessVideo(const SJob& job)
         }
         written = stages->Finish();
         const CFramePassPipeline::SShortTransfer write = stages->ShortWrite();
+        writeFailed = write.happened || stages->WriteFailed();
         if (write.happened) {
             std::cout << "CMovieHandling::ProcessVideo() -> write aborted -> (" << write.bytes << " bytes of "
                       << outputBytes << " bytes)" << std::endl;
@@ -172,18 +221,34 @@ int CMovieHandling::ProcessVideo(const SJob& job)
     }
     if (pipesOpen)
         std::cout << "CMovieHandling::ProcessVideo() -> Frames processed: " << written << std::endl;
-    readPipe.Close();
+    const int decoderExit = readPipe.Close();
     writePipe.Close();
     outputFrame.Destroy();
     sourceFrame.Destroy();
 
+    // The decoder either gave up on a frame (it ends with an error) or
+    // delivered too few of the frames counted: the pass ends at the first
+    // frame that did not come, and says so where the user watches the pass.
+    const QStringList decoderLines = decoderReport.Lines();
+    const int needed = std::max(1, Helper::Round(float(expected) * 0.5f));
+    const bool sourceFailed = sourceEnded && !m_bAbort && !writeFailed
+                              && (decoderExit != 0 || processed < needed);
+    const QString sourceName = QFileInfo(job.m_SrcDesc.m_strPath).fileName();
     int result = eFAILED;
     if (m_bAbort) {
         std::cout << "CMovieHandling::ProcessVideo() -> Aborted." << std::endl;
-    } else if (written >= std::max(1, Helper::Round(float(expected) * 0.5f))
-               && QFileInfo::exists(VideoStreamPath(job))) {
+    } else if (sourceFailed) {
+        std::cout << "CMovieHandling::ProcessVideo() -> Decoder exit: " << decoderExit << std::endl;
+        ProgressMessage(CMovieHandling::eSTEP_VIDEOPROCESS,
+                        sourceName + ": " + tr("Videobild %1 kann nicht gelesen werden").arg(processed + 1), 2);
+        m_bPassFailureTold = true;
+    } else if (written >= needed && QFileInfo::exists(VideoStreamPath(job))) {
         result = eDONE;
     }
+    // Frames decoded from damaged data pass on as the decoder made them.
+    if (!m_bPassFailureTold && !decoderLines.isEmpty())
+        ProgressMessage(CMovieHandling::eSTEP_VIDEOPROCESS,
+                        sourceName + ": " + QCoreApplication::translate("CLoadThread", "Bilddaten beschädigt"), 1);
     reportPassStep(*this, CMovieHandling::eSTEP_VIDEOPROCESS, 1.0f);
     logPassResult(result);
     return result;

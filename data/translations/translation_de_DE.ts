@@ -760,6 +760,10 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
         <source>MovieHandling Processing Video File (Converting)</source>
         <translation>MovieHandling Processing Video File (Converting)</translation>
     </message>
+    <message>
+        <source>Videobild %1 kann nicht gelesen werden</source>
+        <translation>Videobild %1 kann nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

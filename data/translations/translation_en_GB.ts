@@ -760,6 +760,10 @@ No edge matching: the image is used as it is.</translation>
         <source>MovieHandling Processing Video File (Converting)</source>
         <translation>MovieHandling Processing Video File (Converting)</translation>
     </message>
+    <message>
+        <source>Videobild %1 kann nicht gelesen werden</source>
+        <translation>Video frame %1 cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

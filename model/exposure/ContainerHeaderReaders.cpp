@@ -317,17 +317,6 @@ bool ReadPictDeclared(const uint8_t* data, size_t size, DeclaredPicture* out)
     // corrupted heap with a sound file): such pictures are refused.
     if (found == PictPicture::bitmap)
         return false;
-    if (found == PictPicture::bitmap) {
-        bounds.width &= 0xffff; // kept in 16 bits
-        bounds.height &= 0xffff;
-        // The source and destination rectangles and the mode, then a row of
-        // its bytes each (unpacked below 8 bytes) or at least a length byte
-        // each: a file cut in its rows is refused.
-        const uint64_t rowBytes16 = rowBytes & 0x7fff;
-        if (!c.skip(18) || !c.has(uint64_t(bounds.height) * (rowBytes16 < 8 ? rowBytes16 : 1)))
-            return false;
-        return declare(out, bounds.width, bounds.height, 8);
-    }
     if (!c.has(pictPixmapBytes))
         return false;
     HeaderCursor pixmap(c.here(), pictPixmapBytes, pictPixelSizeAt);

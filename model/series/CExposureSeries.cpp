@@ -137,6 +137,8 @@ void CExposureSeries::LoadImageFiles(VecSExp& files)
         ModelProgress::MessageAt(2, FileNameOfPath(entry.sPath) + QStringLiteral(": ") + tr("Bild wird vorbereitet"), 0,
                                  float(k) / float(n));
         FIBITMAP* bitmap = used < loader.m_vBitmaps.size() ? loader.m_vBitmaps[used] : nullptr;
+        if (bitmap && used < loader.m_vFindings.size() && loader.m_vFindings[used].dataDamaged)
+            m_vDamagedFiles << entry.sPath;
         const float rawLuminance = used < loader.m_vRAWPrvLum.size() ? loader.m_vRAWPrvLum[used] : -1.0f;
         if (used < loader.m_vBitmaps.size())
             loader.m_vBitmaps[used] = nullptr;

@@ -14,6 +14,7 @@
 #include <FreeImage.h>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <cstdint>
@@ -165,6 +166,9 @@ public:
 
     std::vector<CExposure*> m_vExposures;
     CExposure* m_pMaster = nullptr;
+    // The files of LoadImageFiles whose picture data the decoder reported
+    // damaged, though they loaded.
+    QStringList m_vDamagedFiles;
     QString m_sHDRKernel;
     float m_fHDRParams[11][256] = {};
     uint8_t* m_pLoadReserve = nullptr;

@@ -56,6 +56,7 @@ void CImageLoader::run()
     for (const CLoadThread* t : m_vThreads) {
         m_vBitmaps.append(t ? t->m_pBitmap : nullptr);
         m_vRAWPrvLum.append(t ? t->m_fRAWPrvLum : -1.0f);
+        m_vFindings.append(t ? t->m_Findings : SLoadFindings());
     }
     qDeleteAll(m_vThreads);
     m_vThreads.clear();

@@ -29,6 +29,8 @@ public:
     QVector<CLoadThread*> m_vThreads;
     QVector<FIBITMAP*> m_vBitmaps;
     QVector<float> m_vRAWPrvLum;
+    // After `run`: what each load found damaged, same order.
+    QVector<SLoadFindings> m_vFindings;
 
 private:
     SExposureOptions m_options;

@@ -56,10 +56,9 @@ void CLoadThread::run()
         }
     }
     const double start = MP_GetTimeStamp();
-    SLoadFindings findings;
-    FIBITMAP* bitmap = LoadFIBitmap(format, m_sFilePath, flags, &findings);
+    FIBITMAP* bitmap = LoadFIBitmap(format, m_sFilePath, flags, &m_Findings);
     if (MP_UI_GetVerbose())
         std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(start), logPath.constData());
-    PostLoadFindings(m_sFilePath, findings);
+    PostLoadFindings(m_sFilePath, m_Findings);
     m_pBitmap = applyExifOrientation(bitmap, m_options.bOrientation);
 }

@@ -3,6 +3,7 @@
 // format's flags, the RAW preview brightness and the EXIF orientation.
 
 #include "model/SExposureOptions.h"
+#include "model/exposure/ImageFiles.h"
 
 #include <FreeImage.h>
 #include <QThread>
@@ -23,6 +24,8 @@ public:
     FIBITMAP* m_pBitmap = nullptr;
     // Mean luminance 0..1 of a RAW file's embedded preview, -1 when none.
     float m_fRAWPrvLum = -1.0f;
+    // What the load found damaged in a file it still loaded.
+    SLoadFindings m_Findings;
 
 protected:
     void run() override;

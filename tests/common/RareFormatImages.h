@@ -273,14 +273,16 @@ inline Bytes withJ2kSize(Bytes b, uint32_t w, uint32_t h)
     return b;
 }
 
-// ---- PICT: version 2, one 1-bit bitmap ------------------------------------------
+// ---- PICT: version 2 ---------------------------------------------------------------
 
-inline Bytes pict(uint16_t w, uint16_t h, bool withRows)
+// The file header, the picture's size and frame, the version and the
+// version 2 header, up to the first opcode of the picture.
+inline Bytes pictStart(uint16_t w, uint16_t h)
 {
     Bytes b(512, 0);
-    put16be(b, 0); // the size of a version 1 picture
+    put16be(b, 0);
     for (uint16_t v : {uint16_t(0), uint16_t(0), h, w})
-        put16be(b, v); // the frame
+        put16be(b, v);
     b.insert(b.end(), {0x00, 0x11, 0x02, 0xff, 0x0c, 0x00});
     put16be(b, 0xfffe);
     put16be(b, 0);
@@ -289,6 +291,13 @@ inline Bytes pict(uint16_t w, uint16_t h, bool withRows)
     for (uint16_t v : {uint16_t(0), uint16_t(0), h, w})
         put16be(b, v);
     put32be(b, 0);
+    return b;
+}
+
+// One 1-bit bitmap, which FreeImage cannot decode soundly.
+inline Bytes pict(uint16_t w, uint16_t h, bool withRows)
+{
+    Bytes b = pictStart(w, h);
     put16be(b, 0x0090); // BitsRect
     const uint16_t rowBytes = uint16_t((w + 7) / 8);
     put16be(b, rowBytes);
@@ -300,6 +309,115 @@ inline Bytes pict(uint16_t w, uint16_t h, bool withRows)
         for (int i = 0; i < rowBytes * h; ++i)
             b.push_back(uint8_t(i & 1 ? 0x0f : 0xf0));
     put16be(b, 0x00ff); // the end of the picture
+    return b;
+}
+
+// A pixel map record after its row bytes and bounds.
+inline void pictPixmap(Bytes& b, uint16_t packType, uint16_t pixelType, uint16_t pixelSize, uint16_t components)
+{
+    put16be(b, 0); // version
+    put16be(b, packType);
+    put32be(b, 0); // packed size
+    put32be(b, 0x00480000);
+    put32be(b, 0x00480000);
+    put16be(b, pixelType);
+    put16be(b, pixelSize);
+    put16be(b, components);
+    put16be(b, 8); // bits per component
+    put32be(b, 0); // plane bytes
+    put32be(b, 0); // colour table handle
+    put32be(b, 0);
+}
+
+// One row packed as literal runs of at most 128 bytes, after its length.
+inline void pictPackedRow(Bytes& b, const Bytes& row)
+{
+    Bytes packed;
+    for (size_t at = 0; at < row.size(); at += 128) {
+        const size_t n = std::min<size_t>(128, row.size() - at);
+        packed.push_back(uint8_t(n - 1));
+        packed.insert(packed.end(), row.begin() + std::ptrdiff_t(at), row.begin() + std::ptrdiff_t(at + n));
+    }
+    b.push_back(uint8_t(packed.size()));
+    b.insert(b.end(), packed.begin(), packed.end());
+}
+
+inline void pictEnd(Bytes& b)
+{
+    if (b.size() % 2 != 0)
+        b.push_back(0);
+    put16be(b, 0x00ff);
+}
+
+// The colour of pixel (x, y) in the PICT fixtures: four colours in stripes.
+struct PictColour
+{
+    uint8_t r, g, b;
+};
+inline PictColour pictColour(int x, int y)
+{
+    static constexpr PictColour colours[4] = {{200, 30, 30}, {30, 200, 30}, {30, 30, 200}, {240, 240, 240}};
+    return colours[(x / 4 + y) % 4];
+}
+
+// An 8-bit picture with a colour table of four entries, rows packed
+// (PackBitsRect). The width must be at least 8 so that the rows are packed.
+inline Bytes pictIndexed(uint16_t w, uint16_t h)
+{
+    Bytes b = pictStart(w, h);
+    put16be(b, 0x0098);
+    put16be(b, uint16_t(0x8000 | w)); // row bytes, with the pixel map flag
+    for (uint16_t v : {uint16_t(0), uint16_t(0), h, w})
+        put16be(b, v);
+    pictPixmap(b, 0, 0, 8, 1);
+    put32be(b, 0); // colour table seed
+    put16be(b, 0); // flags
+    put16be(b, 3); // entries - 1
+    for (int i = 0; i < 4; ++i) {
+        const PictColour c = pictColour(4 * i, 0);
+        put16be(b, uint16_t(i));
+        for (uint8_t v : {c.r, c.g, c.b})
+            put16be(b, uint16_t(v * 257));
+    }
+    for (int rect = 0; rect < 2; ++rect) // source, destination
+        for (uint16_t v : {uint16_t(0), uint16_t(0), h, w})
+            put16be(b, v);
+    put16be(b, 0); // transfer mode: copy
+    for (int y = 0; y < h; ++y) {
+        Bytes row;
+        for (int x = 0; x < w; ++x)
+            row.push_back(uint8_t((x / 4 + y) % 4));
+        pictPackedRow(b, row);
+    }
+    pictEnd(b);
+    return b;
+}
+
+// A 32-bit direct colour picture (DirectBitsRect), each row packed per
+// component: the red, green and blue bytes of the row one after the other.
+inline Bytes pictDirect(uint16_t w, uint16_t h)
+{
+    Bytes b = pictStart(w, h);
+    put16be(b, 0x009a);
+    put32be(b, 0x000000ff); // base address
+    put16be(b, uint16_t(0x8000 | (4 * w)));
+    for (uint16_t v : {uint16_t(0), uint16_t(0), h, w})
+        put16be(b, v);
+    pictPixmap(b, 4, 16, 32, 3);
+    for (int rect = 0; rect < 2; ++rect)
+        for (uint16_t v : {uint16_t(0), uint16_t(0), h, w})
+            put16be(b, v);
+    put16be(b, 0);
+    for (int y = 0; y < h; ++y) {
+        Bytes row;
+        for (int component = 0; component < 3; ++component)
+            for (int x = 0; x < w; ++x) {
+                const PictColour c = pictColour(x, y);
+                row.push_back(component == 0 ? c.r : component == 1 ? c.g : c.b);
+            }
+        pictPackedRow(b, row);
+    }
+    pictEnd(b);
     return b;
 }
 
@@ -330,7 +448,7 @@ inline std::vector<RareFormat> rareFormats()
     const Bytes j2k = j2kSound(), jp2 = jp2Sound();
     out.push_back({"picture.j2k", FIF_J2K, j2k, 16, 12, withJ2kSize(j2k, 200000, 200000), 200000, 200000});
     out.push_back({"picture.jp2", FIF_JP2, jp2, 16, 12, withJ2kSize(jp2, 200000, 200000), 200000, 200000});
-    out.push_back({"picture.pct", FIF_PICT, pict(16, 4, true), 16, 4, pict(65535, 65535, false), 65535, 65535});
+    out.push_back({"picture.pct", FIF_PICT, pictIndexed(16, 8), 16, 8, pict(65535, 65535, false), 65535, 65535});
     return out;
 }
 } // namespace RareFormatImages

@@ -3,6 +3,7 @@
 #include "engine/core/MP_State.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -45,7 +46,12 @@ void fuzzInit()
 {
     if (folder)
         return;
-    folder = new QTemporaryDir(QDir::tempPath() + "/zr-fuzz-XXXXXX");
+    // The targets write every input to a file, and QSettings syncs what it
+    // saves to the disk: in a folder in memory, where the system offers one,
+    // no input waits for a disk.
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    const QString base = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+    folder = new QTemporaryDir(base + "/zr-fuzz-XXXXXX");
     // No target may touch the real per-user folder.
     setenv("HOME", QFile::encodeName(folder->path() + "/home").constData(), 1);
     QDir().mkpath(folder->path() + "/home");

@@ -10,6 +10,8 @@
 #include "tests/common/RareFormatImages.h"
 #include "DecoderLogFixture.h"
 
+#include <array>
+
 namespace {
 using namespace RareFormatImages;
 
@@ -56,11 +58,6 @@ TEST_F(RareFormats, SoundSmallFilesStillLoad)
         const QString p = write(f.name, f.sound);
         EXPECT_EQ(DetectReadableFormat(p), f.format);
         DeclaredPicture declared;
-        if (f.format == FIF_PICT) {
-            // FreeImage's decoding of a 1-bit bitmap writes past its rows: refused.
-            EXPECT_FALSE(ReadDeclaredPicture(f.format, p, 0, &declared));
-            continue;
-        }
         ASSERT_TRUE(ReadDeclaredPicture(f.format, p, 0, &declared));
         EXPECT_EQ(declared.width, f.width);
         EXPECT_EQ(declared.height, f.height);
@@ -73,6 +70,48 @@ TEST_F(RareFormats, SoundSmallFilesStillLoad)
         EXPECT_EQ(LoadImageToRGB48(p, f.width, f.height, buffer.data(), false), ZR_LOAD_OK);
     }
     EXPECT_TRUE(decoderLog.empty()) << decoderLog.front();
+}
+
+TEST_F(RareFormats, SoundPictPixelMapsLoadWithTheirColoursAndOneBitBitmapsAreRefused)
+{
+    const struct
+    {
+        const char* name;
+        Bytes bytes;
+        bool loads;
+    } cases[] = {
+        {"indexed.pct", pictIndexed(16, 8), true},
+        {"direct.pct", pictDirect(16, 8), true},
+        // FreeImage's decoding of a 1-bit bitmap writes past its rows.
+        {"bitmap.pct", pict(16, 8, true), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString p = write(c.name, c.bytes);
+        EXPECT_EQ(DetectReadableFormat(p), FIF_PICT);
+        FIBITMAP* b = LoadImageToFiBitmap(p, nullptr);
+        if (!c.loads) {
+            EXPECT_EQ(b, nullptr);
+            continue;
+        }
+        ASSERT_NE(b, nullptr);
+        FIBITMAP* rgb = FreeImage_ConvertTo24Bits(b);
+        FreeImage_Unload(b);
+        ASSERT_NE(rgb, nullptr);
+        ASSERT_EQ(FreeImage_GetWidth(rgb), 16u);
+        ASSERT_EQ(FreeImage_GetHeight(rgb), 8u);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x) {
+                RGBQUAD seen{};
+                // FreeImage's rows run from the bottom up.
+                ASSERT_TRUE(FreeImage_GetPixelColor(rgb, unsigned(x), unsigned(7 - y), &seen));
+                const PictColour want = pictColour(x, y);
+                EXPECT_EQ((std::array<int, 3>{seen.rgbRed, seen.rgbGreen, seen.rgbBlue}),
+                          (std::array<int, 3>{want.r, want.g, want.b}))
+                    << "at " << x << ", " << y;
+            }
+        FreeImage_Unload(rgb);
+    }
 }
 
 TEST_F(RareFormats, EveryCutOfASoundFileIsRefusedOrLoadsWithoutAHang)

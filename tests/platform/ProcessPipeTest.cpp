@@ -70,6 +70,32 @@ TEST(ProcessPipe, ChildReadsTheNullDeviceAndItsErrorsGoNowhere)
     EXPECT_EQ(CloseProcessPipe(pipe), 0);
 }
 
+TEST(ProcessPipe, ErrorsGoToTheNamedFileMadeAnewForEitherDirection)
+{
+    QTemporaryDir dir;
+    const QString errors = dir.path() + "/errors.log";
+    QFile old(errors);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("from an earlier run, longer than what follows\n");
+    old.close();
+    FILE* reader = OpenProcessPipe("/bin/sh", {"-c", "echo out; echo damaged >&2"}, EPipeMode::Read,
+                                   QFile::encodeName(errors));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(ReadAll(reader), "out\n");
+    EXPECT_EQ(CloseProcessPipe(reader), 0);
+    QFile read(errors);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), "damaged\n");
+    read.close();
+
+    FILE* writer = OpenProcessPipe("/bin/sh", {"-c", "cat >&2; exit 4"}, EPipeMode::Write, QFile::encodeName(errors));
+    ASSERT_NE(writer, nullptr);
+    EXPECT_EQ(std::fwrite("written\n", 1, 8, writer), 8u);
+    EXPECT_EQ(CloseProcessPipe(writer), 4);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), "written\n");
+}
+
 TEST(ProcessPipe, MissingProgramOrUnknownStreamFails)
 {
     EXPECT_EQ(OpenProcessPipe("/nonexistent/program", {}, EPipeMode::Read), nullptr);

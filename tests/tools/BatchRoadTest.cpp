@@ -5,6 +5,7 @@
 // included), what the progress window reports and what the status line says.
 #include "BatchRunFixture.h"
 
+#include "tests/common/DamagedImages.h"
 #include "tests/common/DialogRecorder.h"
 #include "tests/common/ExifFixtures.h"
 #include "tests/common/ModalRun.h"
@@ -16,9 +17,12 @@
 #include "toolkit/GUI_LineEdit.h"
 #include "views/HDROperatorDockWidget.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QThread>
 #include <QPushButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -445,5 +449,125 @@ TEST_F(BatchRoad, ThePostProcessingPresetLabelShowsWholeInBothLanguages)
             QCoreApplication::removeTranslator(&translator);
         EXPECT_EQ(text, english ? "PP preset:" : "PP Voreinstellung ZAVAVERudiz:");
         EXPECT_GE(width, needed);
+    }
+}
+
+TEST_F(BatchRoad, ACutPhotoIsNamedWithItsDamageInTheReportAndStillWritten)
+{
+    // A photo cut at 60 %: the decoder returns it with its lower part filled.
+    const DamagedImages::Bytes whole = DamagedImages::jpegPhoto(256, 192);
+    const DamagedImages::Bytes cut = DamagedImages::cut(whole, whole.size() * 6 / 10);
+    ASSERT_TRUE(WriteFileBytes(m_source + "/Angeschnitten.jpg",
+                               QByteArray(reinterpret_cast<const char*>(cut.data()), qsizetype(cut.size()))));
+    Photos(1);
+    ProgressRecorder progress;
+    Use(m_window->batchProcessingAct, [&] {
+        Pick(B().m_pMatchModeCombo, "Einzelbilder");
+        ChooseSource();
+        ChooseTarget();
+        Pick(B().m_pFormatCombo, "Jpeg 8-Bit (*.jpg)");
+        Start();
+    });
+    const QStringList report = Report(progress);
+    EXPECT_EQ(report.filter("beschädigt"), QStringList{"Bilddaten beschädigt: " + m_source + "/Angeschnitten.jpg"})
+        << report.join("\n").toStdString();
+    EXPECT_EQ(Results(), (QStringList{"Angeschnitten.jpg", "Foto_01.jpg"}));
+    const LoadedBitmap result(m_target + "/Angeschnitten.jpg");
+    ASSERT_TRUE(result.get());
+    EXPECT_EQ(result.Width(), 256);
+    EXPECT_EQ(result.Height(), 192);
+}
+
+TEST_F(BatchRoad, AScanStoppedMidwayStartsAfreshAndAStartPressedMeanwhileRunsOnTheNewScan)
+{
+    // Photos large enough that reading the folder one at a time takes a while.
+    QStringList expected;
+    for (int i = 1; i <= 12; ++i) {
+        const QString name = QString("Foto_%1.jpg").arg(i, 2, 10, QChar('0'));
+        ASSERT_TRUE(WritePhotoLikeImage(m_source + "/" + name, 640 + 8 * i, 480));
+        expected << name;
+    }
+    // Events one batch at a time, so the scan is caught while it reads.
+    const auto waitStepwise = [](const std::function<bool()>& done) {
+        QDeadlineTimer deadline(120000);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QThread::msleep(1);
+        }
+        return true;
+    };
+    ProgressRecorder progress;
+    int loadedAtTheStop = -1;
+    bool runningBeforeTheNewScan = true;
+    Use(m_window->batchProcessingAct, [&] {
+        Pick(B().m_pMatchModeCombo, "Einzelbilder");
+        ChooseTarget();
+        Pick(B().m_pFormatCombo, "Jpeg 8-Bit (*.jpg)");
+        DialogRecorder dialogs;
+        dialogs.QueuePath(m_source);
+        {
+            CoutCapture quiet;
+            QTest::mouseClick(B().m_pSourceButton, Qt::LeftButton);
+        }
+        ASSERT_TRUE(waitStepwise([this] { return B().m_bLoading && B().m_iLoadsDone >= 2; }));
+        // "Starten" while the folder is read: the run waits for the scan.
+        {
+            CoutCapture quiet;
+            QTest::mouseClick(B().m_pStartButton, Qt::LeftButton);
+        }
+        runningBeforeTheNewScan = B().batchRunning();
+        EXPECT_EQ(B().m_pStartButton->text(), "starte...");
+        // The scan stopped midway by a change of its options, and made anew.
+        loadedAtTheStop = B().m_iLoadsDone;
+        {
+            CoutCapture quiet;
+            QTest::mouseClick(B().m_pRecursiveCheckBox, Qt::LeftButton);
+        }
+        runningBeforeTheNewScan = runningBeforeTheNewScan || B().batchRunning();
+        ASSERT_TRUE(WaitFor([this] {
+            return !B().batchRunning() && !B().m_pProgressThread && B().m_pStartButton->isEnabled() &&
+                   !B().m_bStartPending;
+        }));
+    });
+    EXPECT_FALSE(runningBeforeTheNewScan);
+    EXPECT_GE(loadedAtTheStop, 2);
+    EXPECT_LT(loadedAtTheStop, 12) << "the scan had ended before the stop";
+    EXPECT_EQ(Results(), expected) << Report(progress).join("\n").toStdString();
+}
+
+TEST_F(BatchRoad, TheFilmTypeChosenInTheDockReachesTheResultsOfTheRun)
+{
+    Photos(1);
+    GUI::CComboBox* films = m_window->m_pPostProcessingDockWidget->m_pFilmTypComboBox;
+    ASSERT_NE(films, nullptr);
+    // One run without a film type, one with the film type the user picked;
+    // the worker reads what the dock held when "Starten" was pressed.
+    std::vector<std::unique_ptr<LoadedBitmap>> results;
+    for (const char* film : {"Kein Filmtyp", "Hafenblau"}) {
+        SCOPED_TRACE(film);
+        QDir(m_target).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(m_target));
+        {
+            CoutCapture quiet;
+            Pick(films, film);
+        }
+        Use(m_window->batchProcessingAct, [&] {
+            Pick(B().m_pMatchModeCombo, "Einzelbilder");
+            ChooseSource();
+            ChooseTarget();
+            Pick(B().m_pFormatCombo, "PNG 16-Bit (*.png)");
+            B().m_pPPPresetCombo->setCurrentIndex(0);
+            Start();
+        });
+        ASSERT_EQ(Results(), QStringList{"Foto_01.png"});
+        results.push_back(std::make_unique<LoadedBitmap>(m_target + "/Foto_01.png"));
+        ASSERT_TRUE(results.back()->get());
+    }
+    EXPECT_GT(MeanDifference(*results[0], *results[1]), 0.01) << "the film type did not reach the run";
+    {
+        CoutCapture quiet;
+        films->setCurrentIndex(0);
     }
 }

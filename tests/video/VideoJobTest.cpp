@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -317,11 +319,19 @@ TEST_F(VideoJob, TruncatedSourceEndsWithAResultAndNoWorkFile)
     const QString truncated = MakeTruncatedClip(Clip(), m_env.Work());
     ASSERT_FALSE(truncated.isEmpty());
     std::string log;
+    // A source that stops early is told in the progress window, which waits
+    // for "continue" as after any error.
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<HDRProgressWindow*>(w); p && p->inErrorWait())
+                p->continueButton()->click();
+    });
+    clicker.start(20);
     const int result = RunJob(movie, truncated, DstDesc(), &log);
     EXPECT_TRUE(result == 0 || result == 2) << result;
     if (result == 2) {
-        ASSERT_EQ(dialogs.requests.size(), 1u);
-        EXPECT_TRUE(dialogs.requests[0].text.endsWith("0130")) << dialogs.requests[0].text.toStdString();
+        EXPECT_TRUE(dialogs.requests.empty()) << "no error box after the told failure";
         EXPECT_EQ(ReadBytes(Destination()), "earlier movie");
     } else {
         EXPECT_GT(ProbeFacts(Destination()).frames, 0);
