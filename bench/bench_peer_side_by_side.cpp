@@ -11,7 +11,8 @@
 // beside the bare kernel call and beside the peer. The result buffer is
 // refilled from the source before each stack run, outside the timed part.
 //
-// Arguments: [rounds] (default 7) [part of a pair's name: only those pairs].
+// Arguments: [rounds] (default 7) [part of a pair's name: only those pairs]
+// [threads of both sides] (default 8; e.g. 3 when the run is pinned to 3 CPUs).
 
 // glib's headers use Qt's "signals" as a member name: they come first.
 #ifdef ZR_BENCH_VIPS
@@ -25,6 +26,7 @@
 #include "model/postprocessing/CPostProcessing.h"
 
 #include "engine/catalogue/MP_Dispatcher.h"
+#include "engine/catalogue/MP_KernelCatalog.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_State.h"
 #include "engine/kernels/artistic/MP_ArtFrame.h"
@@ -58,7 +60,8 @@
 #include <vector>
 
 namespace {
-constexpr int W = 6000, H = 4000, THREADS = 8;
+constexpr int W = 6000, H = 4000;
+int THREADS = 8; // both sides; the third argument may set it
 
 std::vector<uint16_t>& destination()
 {
@@ -159,6 +162,23 @@ cv::Mat& peerOut()
     static cv::Mat m;
     return m;
 }
+// A full-size image of its own for the framed resize (kept between calls).
+cv::Mat& framedOut()
+{
+    static cv::Mat m(H, W, CV_16UC3);
+    return m;
+}
+// The source at half size into the middle of `out`, the frame around it black.
+void framedHalf(const cv::Mat& source, cv::Mat& out)
+{
+    const cv::Rect inner(W / 4, H / 4, W / 2, H / 2);
+    out(cv::Rect(0, 0, W, inner.y)).setTo(cv::Scalar::all(0));
+    out(cv::Rect(0, inner.br().y, W, H - inner.br().y)).setTo(cv::Scalar::all(0));
+    out(cv::Rect(0, inner.y, inner.x, inner.height)).setTo(cv::Scalar::all(0));
+    out(cv::Rect(inner.br().x, inner.y, W - inner.br().x, inner.height)).setTo(cv::Scalar::all(0));
+    cv::Mat middle = out(inner);
+    cv::resize(source, middle, inner.size(), 0, 0, cv::INTER_AREA);
+}
 // Where Rotate's turn and 0.9995 zoom about the centre send an output pixel.
 cv::Mat rotation(double degrees)
 {
@@ -171,6 +191,8 @@ int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const std::string only = argc > 2 ? argv[2] : "";
+    if (argc > 3)
+        THREADS = std::clamp(std::atoi(argv[3]), 1, 64);
     benchStartEngine(THREADS);
     MP_UI_SetVerbose(0);
     benchEdgeImage(W, H);
@@ -243,10 +265,19 @@ int main(int argc, char** argv)
             cv::warpPerspective(sourceMat(), peerOut(), m, cv::Size(W, H), cv::INTER_LINEAR, cv::BORDER_CONSTANT);
 #endif
         }));
-    add("AddFrame 50 %", "cv::resize INTER_AREA 1/2", "<= 3",
+    // AddFrame 50 % gives a full-size image: the picture at half size in the
+    // middle, black around it. The peer makes the same image: the resize into
+    // the middle of a full-size image and its black frame.
+    add("AddFrame 50 %", "cv::resize INTER_AREA 1/2, half size only", "-",
         kernel(MP_calcPixelAddFrame, geometryRecord({0.0f}, 1, 2)), cvCall([] {
 #ifdef ZR_BENCH_OPENCV
             cv::resize(sourceMat(), peerOut(), cv::Size(W / 2, H / 2), 0, 0, cv::INTER_AREA);
+#endif
+        }));
+    add("AddFrame 50 %", "cv::resize INTER_AREA 1/2 + black frame", "<= 3",
+        kernel(MP_calcPixelAddFrame, geometryRecord({0.0f}, 1, 2)), cvCall([] {
+#ifdef ZR_BENCH_OPENCV
+            framedHalf(sourceMat(), framedOut());
 #endif
         }));
 
@@ -423,6 +454,15 @@ int main(int argc, char** argv)
             const std::string stack = o.name + " stack run";
             std::function<void()> call = kernelByName(o.kernel, o.record);
             add(stack, "its kernel call", "<= 1.3", stackRun(o.kernel, o.record), call, refillResult);
+            if (MP_writesTargetApart(o.kernel)) {
+                std::function<void()> inPlace = [run = stackRun(o.kernel, o.record)] {
+                    CPostProcessing::spareTargetsEnabled = false;
+                    run();
+                    CPostProcessing::spareTargetsEnabled = true;
+                };
+                add(stack, "the stack run in place (earlier)", "-", stackRun(o.kernel, o.record), inPlace,
+                    refillResult);
+            }
             if (std::string(o.kernel) == "MP_calcPixelDeNoiseLumHD") {
                 // A full run denoises twice: the second pass at a third of the strength.
                 auto second = std::make_shared<MP_Params>(*o.record);
@@ -435,7 +475,7 @@ int main(int argc, char** argv)
                 add(stack, "its two kernel passes", "<= 1.3", stackRun(o.kernel, o.record), two, refillResult);
             }
             for (size_t i = 0; i < peerPairs; ++i)
-                if (pairs[i].what == o.peerRow && peerCalls[i])
+                if (pairs[i].what == o.peerRow && peerCalls[i] && pairs[i].target != "-")
                     add(stack, pairs[i].peer, "<= 1.5", stackRun(o.kernel, o.record), peerCalls[i], refillResult);
         }
     }

@@ -3,8 +3,11 @@
 #include "MP_KernelTable.h"
 #include "engine/core/MP_State.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 namespace {
 std::atomic<int> forceCPU[MP_KERNEL_SPEEDFLAGS];
@@ -103,6 +106,20 @@ int MP_isGeometryKernel(const char* name) { return hasBit(name, K_G); }
 int MP_isMaskKernel(const char* name) { return hasBit(name, K_M); }
 int MP_isToneMappingKernel(const char* name) { return hasBit(name, K_T); }
 int MP_needsOriginalImage(const char* name) { return hasBit(name, K_O); }
+
+bool MP_writesTargetApart(const char* name)
+{
+    // The geometry kernels of the closed-formula, radial and wave families and
+    // the 3 x 3 median: their workers read nothing but the source.
+    static constexpr std::string_view kernels[] = {
+        "MP_calcPixelOffset",       "MP_calcPixelTrapez",        "MP_calcPixelHorMirror",
+        "MP_calcPixelVerMirror",    "MP_calcPixelHorizon",       "MP_calcPixelRotate",
+        "MP_calcPixelAddFrame",     "MP_calcPixelPerspective",   "MP_calcPixelScissor",
+        "MP_calcPixelStretch",      "MP_calcPixelMagnet",        "MP_calcPixelLensCorrection",
+        "MP_calcPixelChromaticMove", "MP_calcPixelAirbag",       "MP_calcPixelTwirl",
+        "MP_calcPixelWaveDistort",  "MP_calcPixelDeNoiseMedian"};
+    return name && std::find(std::begin(kernels), std::end(kernels), std::string_view(name)) != std::end(kernels);
+}
 
 unsigned int MP_isCPUOnlyKernel(const char* name)
 {

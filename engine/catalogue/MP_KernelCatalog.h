@@ -17,6 +17,11 @@ unsigned int MP_isCPUOnlyKernel(const char* name);
 int MP_isMaskKernel(const char* name);
 int MP_isToneMappingKernel(const char* name);
 int MP_needsOriginalImage(const char* name);
+// True for the kernels that write a target apart from their source directly
+// (every pixel), while a call in place makes them work in the scratch buffer
+// and copy it out afterwards: a caller that can take the result in another
+// buffer saves that copy.
+bool MP_writesTargetApart(const char* name);
 
 // The force-CPU flags of the speed measurement, by full kernel name. All are 0
 // until start-up sets them. The setter returns false for a name without a flag.

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -113,6 +114,11 @@ public:
     bool previousStageOnCpu(int index) const;
     bool nextStageOnCpu(int index) const;
 
+    // A kernel that writes a target apart from its source directly gets a
+    // spare block as its target, which then becomes the full result buffer.
+    // Off only in benchmarks that compare with the passes in place.
+    static inline bool spareTargetsEnabled = true;
+
     static void setRunHooks(const SPPRunHooks& hooks);
     static void setDepthMapProvider(PPDepthMapProvider provider);
     // The dock's panel values that the film-type and underwater chains read;
@@ -144,6 +150,10 @@ private:
     // step, luminance weights and kernel exponent and the scaling between the
     // full size and the buffer's.
     static void initRunRecord(MP_Params* record, int fullWidth, int fullHeight, int width, int height);
+    // Puts a malloc'ed block of `capacity` bytes that holds the run's current
+    // picture in place of the full result buffer; returns the former block
+    // and its capacity.
+    static uint16_t* exchangeResultBuffer(uint16_t* pixels, size_t capacity, size_t* formerCapacity);
 
     bool readPresetFile(const QString& path);
     bool writePresetFile(const QString& path, bool asUser) const;

@@ -17,6 +17,7 @@ namespace {
 struct ResultBuffer
 {
     uint16_t* pixels = nullptr;
+    size_t capacity = 0; // bytes of the block, at least width x height x 6
     int width = 0;
     int height = 0;
 };
@@ -44,9 +45,12 @@ void CPostProcessing::prepareResultBuffer(const uint16_t* source, int sourceWidt
     {
         std::free(b.pixels);
         b.pixels = nullptr;
+        b.capacity = 0;
         size_t bytes = 0;
         if (MP_SafeBufferSize(width, height, 6, &bytes))
             b.pixels = static_cast<uint16_t*>(std::malloc(bytes));
+        if (b.pixels)
+            b.capacity = bytes;
         if (!b.pixels)
         {
             // Without a result buffer nothing the user sees could go on.
@@ -70,8 +74,19 @@ void CPostProcessing::freeResultBuffers()
 {
     std::free(s_full.pixels);
     s_full.pixels = nullptr;
+    s_full.capacity = 0;
     std::free(s_preview.pixels);
     s_preview.pixels = nullptr;
+    s_preview.capacity = 0;
+}
+
+uint16_t* CPostProcessing::exchangeResultBuffer(uint16_t* pixels, size_t capacity, size_t* formerCapacity)
+{
+    uint16_t* former = s_full.pixels;
+    *formerCapacity = s_full.capacity;
+    s_full.pixels = pixels;
+    s_full.capacity = capacity;
+    return former;
 }
 
 uint16_t* CPostProcessing::resultBuffer() { return s_full.pixels; }

@@ -10,6 +10,7 @@
 #include "engine/catalogue/MP_KernelCatalog.h"
 #include "engine/catalogue/MP_KernelRadii.h"
 #include "engine/core/MP_Maths.h"
+#include "engine/core/MP_Types.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/pixels/MP_Resample.h"
 #include "engine/core/MP_State.h"
@@ -72,11 +73,57 @@ struct EntryRun
 
     int run(const char* kernel, const uint16_t* source, float offset, float scale, bool upload, bool download) const
     {
-        return RunModelKernel(kernel, width, height, const_cast<uint16_t*>(source), image, rec,
+        return runInto(kernel, source, image, offset, scale, upload, download);
+    }
+    int runInto(const char* kernel, const uint16_t* source, uint16_t* destination, float offset, float scale,
+                bool upload, bool download) const
+    {
+        return RunModelKernel(kernel, width, height, const_cast<uint16_t*>(source), destination, rec,
                               preview ? -1 : PP_STEP, preview ? 0.0f : offset, preview ? 0.0f : scale, upload,
                               download);
     }
 };
+
+// The block that a pass writes when its kernel writes a target apart from its
+// source directly; afterwards the block becomes the full result buffer and
+// the former result buffer the spare. This saves the copy such a kernel makes
+// of its scratch buffer when it works in place. Kept for the next run.
+struct SpareImage
+{
+    uint16_t* pixels = nullptr;
+    size_t capacity = 0;
+
+    SpareImage() = default;
+    SpareImage(const SpareImage&) = delete;
+    SpareImage& operator=(const SpareImage&) = delete;
+    ~SpareImage() { MP_KeepBlock(pixels, capacity); }
+
+    // A spare of width x height RGB48 pixels; false when there is no memory for it.
+    bool take(int width, int height)
+    {
+        size_t bytes = 0;
+        if (!MP_SafeBufferSize(width, height, 6, &bytes) || bytes == 0)
+            return false;
+        if (pixels && capacity >= bytes)
+            return true;
+        MP_KeepBlock(pixels, capacity);
+        pixels = static_cast<uint16_t*>(MP_TakeBlock(bytes, &capacity));
+        return pixels != nullptr;
+    }
+};
+
+// Whether the pass of `kernel` runs on the CPU path (where writing apart
+// saves the copy-out); false whenever an OpenCL device might take it.
+bool passOnHost(const char* kernel)
+{
+    if (cpuOnly(kernel))
+        return true;
+    const int forced = MP_UI_GetCalcForceMode();
+    if (forced != 0)
+        return forced == MP_CALCMODE_CPU;
+    return !(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0) &&
+           !(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > 0.0);
+}
 
 void setRow(MP_Params* rec, int row, const std::vector<SPPParameter>& stored, int slot)
 {
@@ -330,6 +377,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     const int savedForceMode = MP_UI_GetCalcForceMode();
     const SPPDepthMap depth = s_depthMap(m_pExposureSeries);
     const auto rec = std::make_unique<MP_Params>();
+    SpareImage spare;
     int c = 0;
 
     for (int i = 0; i < m_Operators.size(); ++i)
@@ -393,7 +441,25 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
 
         r.L = preview ? 0.0f : (1.0f - B) / n;
         r.K = preview ? 0.0f : (float(c) + B) / n;
-        runKernelPasses(r, kernel, stored, inputCopy, U, D);
+        const bool writeApart = !preview && spareTargetsEnabled && MP_writesTargetApart(kernel) &&
+                                passOnHost(kernel) && MP_isKernelEffective(kernel, rec.get());
+        if (writeApart && spare.take(width, height))
+        {
+            // Written into the spare, which then holds the picture; a failed or
+            // stopped pass leaves the picture as it was.
+            if (r.runInto(kernel, image, spare.pixels, r.K, r.L, U, D) == MP_SUCCESS)
+            {
+                size_t formerCapacity = 0;
+                uint16_t* former = exchangeResultBuffer(spare.pixels, spare.capacity, &formerCapacity);
+                image = spare.pixels;
+                spare.pixels = former;
+                spare.capacity = formerCapacity;
+            }
+        }
+        else
+        {
+            runKernelPasses(r, kernel, stored, inputCopy, U, D);
+        }
 
         if (entry.bCalcBW)
         {

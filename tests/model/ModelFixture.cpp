@@ -1,5 +1,7 @@
 #include "ModelFixture.h"
 
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Types.h"
 #include "model/exposure/ExposureKernelRunner.h"
 #include "model/postprocessing/CPostProcessing.h"
 #include "model/series/CExposureSeries.h"
@@ -68,6 +70,22 @@ void KernelRecordingTest::TearDown()
     SetExposureKernelRunner(nullptr);
     kernelEffect = nullptr;
     ModelState::SetPreviewMode(false);
+    ModelTest::TearDown();
+}
+
+void StackRunTest::SetUp()
+{
+    ModelTest::SetUp();
+    SetExposureKernelRunner(nullptr);
+    MP_UI_SetVerbose(0);
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    MP_FreeScratchBuffer();
+}
+
+void StackRunTest::TearDown()
+{
+    CPostProcessing::freeResultBuffers();
+    MP_FreeScratchBuffer();
     ModelTest::TearDown();
 }
 

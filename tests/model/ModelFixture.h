@@ -110,6 +110,16 @@ protected:
     void TearDown() override;
 };
 
+// A model test whose post-processing runs call the real kernels on the CPU,
+// quietly, starting without a scratch block or kept blocks; the result
+// buffers and every kept block are released afterwards.
+class StackRunTest : public ModelTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 // A 24-bit bitmap filled by f(x, y) -> 0xRRGGBB, with y = 0 the top row.
 FIBITMAP* makeRGB8(int w, int h, const std::function<uint32_t(int, int)>& f);
 // An RGB16 bitmap filled by f(x, y, channel), y = 0 the top row.

@@ -50,24 +50,14 @@ std::vector<uint16_t> texturedImage(int w, int h)
     return image;
 }
 
-class KeptBuffers : public ModelTest
+class KeptBuffers : public StackRunTest
 {
 protected:
     void SetUp() override
     {
-        ModelTest::SetUp();
-        SetExposureKernelRunner(nullptr);
-        MP_UI_SetVerbose(0);
-        MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-        MP_FreeScratchBuffer();
+        StackRunTest::SetUp();
         const std::vector<SPPOperator> stack = stackWithEveryWorkBlock();
         pp.operators() = QList<SPPOperator>(stack.begin(), stack.end());
-    }
-    void TearDown() override
-    {
-        CPostProcessing::freeResultBuffers();
-        MP_FreeScratchBuffer();
-        ModelTest::TearDown();
     }
     // One full run over the image from its start; the result.
     std::vector<uint16_t> run(const std::vector<uint16_t>& source, int w, int h)

@@ -16,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace mp_geometry {
 
@@ -140,18 +141,53 @@ struct SeparableRun
     bool inside;
 };
 
+// The row buffers of a band of a separable map, kept by each worker thread
+// between bands and calls: freeing them after every band made the allocator
+// hand their pages back to the system and fault them in again, and each such
+// hand-back stalls every thread of the program for a moment.
+struct SeparableBuffers
+{
+    std::vector<MP_ColumnPair> cols;
+    // One int beyond the last pixel for the across step's four-sample reads.
+    std::vector<int32_t> blended;
+    // At most one run per column.
+    std::vector<SeparableRun> runs;
+
+    // False when they cannot grow to `width` pixels.
+    bool fit(int width)
+    {
+        const size_t n = size_t(width);
+        try {
+            if (cols.size() < n)
+                cols.resize(n);
+            if (blended.size() < n * 3 + 1)
+                blended.resize(n * 3 + 1);
+            if (runs.size() < n)
+                runs.resize(n);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    }
+};
+
+inline SeparableBuffers& separableBuffers()
+{
+    static thread_local SeparableBuffers buffers;
+    return buffers;
+}
+
 // Returns false when its buffers cannot be had (the caller walks the tiles).
 template <class Map>
 bool mappedSeparable(const KernelJobContext& c, int ystart, int yend)
 {
     const int width = c.width, height = c.height;
-    std::unique_ptr<MP_ColumnPair[]> cols(new (std::nothrow) MP_ColumnPair[size_t(width)]);
-    // One int beyond the last pixel for the across step's four-sample reads.
-    std::unique_ptr<int32_t[]> blended(new (std::nothrow) int32_t[size_t(width) * 3 + 1]);
-    // At most one run per column.
-    std::unique_ptr<SeparableRun[]> runs(new (std::nothrow) SeparableRun[size_t(width)]);
-    if (!cols || !blended || !runs)
+    SeparableBuffers& buffers = separableBuffers();
+    if (!buffers.fit(width))
         return false;
+    MP_ColumnPair* cols = buffers.cols.data();
+    int32_t* blended = buffers.blended.data();
+    SeparableRun* runs = buffers.runs.data();
     int runCount = 0;
     const float w = float(width), h = float(height);
     {
@@ -182,12 +218,12 @@ bool mappedSeparable(const KernelJobContext& c, int ystart, int yend)
         const mp_sampler::Axis ay = mp_sampler::clampAxis(sy, height);
         MP_blendSourceRows(c.source + size_t(ay.i0) * size_t(width) * 3,
                            c.source + size_t(ay.i1) * size_t(width) * 3, width * 3,
-                           mp_sampler::fractionWeight(ay.frac), blended.get());
+                           mp_sampler::fractionWeight(ay.frac), blended);
         for (int r = 0; r < runCount; ++r) {
             const SeparableRun& run = runs[r];
             uint16_t* out = dst + size_t(run.start) * 3;
             if (run.inside)
-                MP_blendAcrossRGB16(blended.get(), cols.get() + run.start, run.end - run.start, out);
+                MP_blendAcrossRGB16(blended, cols + run.start, run.end - run.start, out);
             else
                 std::memset(out, 0, size_t(run.end - run.start) * 6);
         }
