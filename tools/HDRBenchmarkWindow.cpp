@@ -281,7 +281,9 @@ void HDRBenchmarkWindow::calcView()
         stats.frames = float(double(stats.frames) + 1.0);
         stats.milliseconds = float(double(stats.milliseconds) + e);
     }
-    if (t < 25250.0)
+    // A frame slower than the quarter second after the run would otherwise
+    // skip the result: the report is rebuilt until it has shown it once.
+    if (t < 25250.0 || !m_bFinished)
         updateReport();
     m_pGauge->m_fFrameTimeMs = float(e);
     saved.Restore();

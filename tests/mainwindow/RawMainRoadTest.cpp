@@ -3,6 +3,7 @@
 // The window is driven from inside its modal run with real mouse input;
 // questions go through the dialog seam.
 #include "MainRoadFixture.h"
+#include "RawWindowInput.h"
 
 #include "model/series/CExposureSeries.h"
 #include "raw/CRawModule.h"
@@ -52,48 +53,11 @@ protected:
         m_log = out.Text();
         return opened;
     }
-    static void WaitForCalculation()
-    {
-        for (int i = 0; i < 4000 && g_pRawModuleCalcThread; ++i)
-            QTest::qWait(5);
-        ASSERT_EQ(g_pRawModuleCalcThread, nullptr);
-        QApplication::processEvents();
-    }
-    CRawModuleSlider* Slider(int item)
-    {
-        for (CRawModuleSlider* slider : Raw().m_pControls->m_Sliders)
-            if (slider->m_Desc.iItem == item)
-                return slider;
-        return nullptr;
-    }
+    static void WaitForCalculation() { WaitForTheRawCalculation(); }
+    CRawModuleSlider* Slider(int item) { return RawSliderOf(Raw(), item); }
     // Drags the EV slider's handle by `steps` of its scale and releases it.
-    void DragExposure(int steps)
-    {
-        CRawModuleSlider* slider = Slider(24);
-        ASSERT_NE(slider, nullptr);
-        CRawModuleControls* panel = Raw().m_pControls;
-        panel->m_Groups[slider->m_iGroup]->setExpanded(true);
-        QApplication::processEvents();
-        panel->ensureWidgetVisible(slider);
-        QSlider* bar = slider->Bar();
-        const int handle = SliderPart(bar, QStyle::SC_SliderHandle).width();
-        const int span = bar->width() - handle;
-        const int from = QStyle::sliderPositionFromValue(bar->minimum(), bar->maximum(), bar->value(), span);
-        const int to = QStyle::sliderPositionFromValue(bar->minimum(), bar->maximum(), bar->value() + steps, span);
-        DragHandle(bar, to - from, 4);
-        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, HandleCentre(bar));
-    }
-    static double MeanBrightness(const QPixmap& pixmap)
-    {
-        const QImage image = PixmapImage(pixmap);
-        if (image.isNull())
-            return -1.0;
-        double sum = 0.0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                sum += qGray(image.pixel(x, y));
-        return sum / double(image.width() * image.height());
-    }
+    void DragExposure(int steps) { DragRawSlider(Raw(), kRawExposureSliderItem, steps); }
+    static double MeanBrightness(const QPixmap& pixmap) { return MeanGreyOfPicture(pixmap); }
     double ShownBrightness() { return MeanBrightness(W().m_pImagePreview->label()->pixmap()); }
     int DevelopmentRuns(ProgressRecorder& progress) { return int(progress.Titles().count("RAW-Entwicklung")); }
 

@@ -357,6 +357,26 @@ TEST_F(BenchmarkWindow, TheReportShowsSpeedsPointsAndStarsAndSendsItsEventsOnce)
     idle.close();
 }
 
+TEST_F(BenchmarkWindow, AFrameThatJumpsPastTheLastQuarterSecondStillShowsTheResult)
+{
+    UsageEventRecorder events;
+    HDRBenchmarkWindow window(nullptr);
+    Show(window);
+    // A slow machine: the last frame of the run ends before 25000 ms, the next after 25250 ms.
+    Frame(window, 24800.0, 300.0);
+    EXPECT_FALSE(window.m_sReport.contains("Ihr Ergebnis"));
+    Frame(window, 25400.0, 300.0);
+    EXPECT_TRUE(window.m_bFinished);
+    EXPECT_TRUE(window.m_sReport.contains("Ihr Ergebnis"));
+    EXPECT_TRUE(window.m_pReportBrowser->toPlainText().contains("Ihr Ergebnis"));
+    EXPECT_EQ(events.events.count("0581_BenchmarkFinished"), 1);
+    // Later frames leave the shown result as it is and send nothing more.
+    events.events.clear();
+    Frame(window, 26000.0, 300.0);
+    EXPECT_TRUE(events.events.isEmpty()) << events.events.join(",").toStdString();
+    window.close();
+}
+
 TEST_F(BenchmarkWindow, StarBandsIncludeTheirLowerBoundAndEventBandsTheirUpper)
 {
     struct SCase
