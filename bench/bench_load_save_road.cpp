@@ -26,6 +26,7 @@
 #include "model/exposure/CExposure.h"
 #include "model/exposure/ImageFiles.h"
 #include "model/postprocessing/CPostProcessing.h"
+#include "model/series/CImageLoader.h"
 #include "tools/HDRBatchSeriesRun.h"
 
 #include <FreeImage.h>
@@ -218,9 +219,14 @@ int main(int argc, char** argv)
     Window();
 
     std::vector<BenchPair> pairs;
+    // The series' road: the loader's thread, then the exposure's preparation.
     const BenchTimed loadTiff = BenchTime([&photos] {
         QuietStdout quiet;
-        FIBITMAP* bitmap = LoadImageToFiBitmap(photos.tiff, nullptr);
+        CImageLoader loader;
+        loader.m_bTiffPixelsLater = true;
+        loader.add(photos.tiff, true);
+        loader.run();
+        FIBITMAP* bitmap = loader.m_vBitmaps.value(0);
         CExposure exposure;
         exposure.LoadFile(photos.tiff, bitmap);
         exposure.Prepare(bitmap, -1.0f);

@@ -1,6 +1,7 @@
 #include "CExposure.h"
 
 #include "ExposureSizes.h"
+#include "ImageFiles.h"
 #include "engine/core/MP_Buffers.h"
 #include "engine/pixels/MP_Statistics.h"
 #include "engine/pixels/MP_ViewRender.h"
@@ -119,7 +120,7 @@ void CExposure::setSizes(int width, int height, float megapixel)
 
 bool CExposure::LoadFile(const QString& path, FIBITMAP* bitmap)
 {
-    if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) == 0 ||
+    if (!bitmap || (!FreeImage_HasPixels(bitmap) && !PixelsReadLater(bitmap)) || FreeImage_GetWidth(bitmap) == 0 ||
         FreeImage_GetHeight(bitmap) == 0) {
         ModelProgress::Message(1, FileNameOfPath(path) + QStringLiteral(": ") + IExposure::tr("Datei konnte nicht geladen werden."), 2);
         return false;
