@@ -25,6 +25,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "model/exposure/CExposure.h"
 #include "model/exposure/ImageFiles.h"
+#include "model/ReusedBuffers.h"
 #include "model/postprocessing/CPostProcessing.h"
 #include "model/series/CImageLoader.h"
 #include "tools/HDRBatchSeriesRun.h"
@@ -44,6 +45,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -267,9 +269,16 @@ int main(int argc, char** argv)
     std::printf("24 MP, %d threads, %d interleaved rounds; load average before: %s\n", QThread::idealThreadCount(),
                 rounds, BenchLoadAverage().c_str());
     BenchPrintPairHeader(40);
-    for (const BenchPair& p : pairs)
-        if (p.what.find(only) != std::string::npos)
-            BenchRunPair(p, rounds, 40);
+    for (const BenchPair& p : pairs) {
+        if (p.what.find(only) == std::string::npos)
+            continue;
+        // The batch's pairs run as a batch run does: one image's full-size
+        // buffers serve the next.
+        std::optional<ReusedBuffers::Run> batch;
+        if (p.what.find("JPEG") != std::string::npos)
+            batch.emplace();
+        BenchRunPair(p, rounds, 40);
+    }
     std::printf("load average after: %s\n", BenchLoadAverage().c_str());
     tifffile.reset();
     CPostProcessing::freeResultBuffers();

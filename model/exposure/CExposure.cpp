@@ -7,6 +7,7 @@
 #include "engine/pixels/MP_ViewRender.h"
 #include "engine/core/MP_Progress.h"
 #include "model/ModelProgress.h"
+#include "model/ReusedBuffers.h"
 #include "engine/core/MP_State.h"
 #include "model/ModelState.h"
 
@@ -18,9 +19,9 @@ CExposure::CExposure(const SExposureOptions& options) : m_Options(options) {}
 
 CExposure::~CExposure()
 {
-    std::free(m_pWeightMap);
+    ReusedBuffers::Give(m_pWeightMap);
     std::free(m_pGhostWeightMap);
-    std::free(m_pWeightMapPreview);
+    ReusedBuffers::Give(m_pWeightMapPreview);
     std::free(m_pGhostWeightMapPreview);
 }
 
@@ -33,7 +34,7 @@ T* allocMap(int w, int h)
     size_t bytes = 0;
     if (w <= 0 || h <= 0 || !MP_SafeBufferSize(uint64_t(w), uint64_t(h), 2, &bytes))
         return nullptr;
-    return static_cast<T*>(std::malloc(bytes));
+    return static_cast<T*>(ReusedBuffers::Take(bytes));
 }
 
 int16_t* zeroedMap(int w, int h)
@@ -53,8 +54,8 @@ void zeroMap(int16_t* map, int w, int h)
 
 bool CExposure::AllocateBuffers()
 {
-    std::free(m_pWeightMap);
-    std::free(m_pWeightMapPreview);
+    ReusedBuffers::Give(m_pWeightMap);
+    ReusedBuffers::Give(m_pWeightMapPreview);
     m_pWeightMap = allocMap(m_iWidth, m_iHeight);
     // New ghost-weight maps come zeroed from the system: a series that never
     // removes ghosts (one photo) then never touches their pages, and the
@@ -86,9 +87,9 @@ void CExposure::InitMaps()
 void CExposure::releaseForProcess()
 {
     releaseImages();
-    std::free(m_pWeightMap);
+    ReusedBuffers::Give(m_pWeightMap);
     m_pWeightMap = nullptr;
-    std::free(m_pWeightMapPreview);
+    ReusedBuffers::Give(m_pWeightMapPreview);
     m_pWeightMapPreview = nullptr;
 }
 
