@@ -25,7 +25,9 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "model/exposure/CExposure.h"
 #include "model/exposure/ImageFiles.h"
+#include "model/ReusedBuffers.h"
 #include "model/postprocessing/CPostProcessing.h"
+#include "model/series/CImageLoader.h"
 #include "tools/HDRBatchSeriesRun.h"
 
 #include <FreeImage.h>
@@ -43,6 +45,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -218,9 +221,14 @@ int main(int argc, char** argv)
     Window();
 
     std::vector<BenchPair> pairs;
+    // The series' road: the loader's thread, then the exposure's preparation.
     const BenchTimed loadTiff = BenchTime([&photos] {
         QuietStdout quiet;
-        FIBITMAP* bitmap = LoadImageToFiBitmap(photos.tiff, nullptr);
+        CImageLoader loader;
+        loader.m_bTiffPixelsLater = true;
+        loader.add(photos.tiff, true);
+        loader.run();
+        FIBITMAP* bitmap = loader.m_vBitmaps.value(0);
         CExposure exposure;
         exposure.LoadFile(photos.tiff, bitmap);
         exposure.Prepare(bitmap, -1.0f);
@@ -261,9 +269,16 @@ int main(int argc, char** argv)
     std::printf("24 MP, %d threads, %d interleaved rounds; load average before: %s\n", QThread::idealThreadCount(),
                 rounds, BenchLoadAverage().c_str());
     BenchPrintPairHeader(40);
-    for (const BenchPair& p : pairs)
-        if (p.what.find(only) != std::string::npos)
-            BenchRunPair(p, rounds, 40);
+    for (const BenchPair& p : pairs) {
+        if (p.what.find(only) == std::string::npos)
+            continue;
+        // The batch's pairs run as a batch run does: one image's full-size
+        // buffers serve the next.
+        std::optional<ReusedBuffers::Run> batch;
+        if (p.what.find("JPEG") != std::string::npos)
+            batch.emplace();
+        BenchRunPair(p, rounds, 40);
+    }
     std::printf("load average after: %s\n", BenchLoadAverage().c_str());
     tifffile.reset();
     CPostProcessing::freeResultBuffers();

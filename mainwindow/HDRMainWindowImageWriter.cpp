@@ -11,6 +11,7 @@
 #include "ResultMetadata.h"
 
 #include "app/HDROptionsWindow.h"
+#include "model/ReusedBuffers.h"
 #include "model/exposure/ImageFiles.h"
 #include "toolkit/CProgramState.h"
 #include "toolkit/HDRProgress.h"
@@ -18,6 +19,7 @@
 #include "toolkit/GUI_ComboBox.h"
 #include "views/HDROperatorDockWidget.h"
 
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_RowBands.h"
 #include "engine/core/MP_State.h"
@@ -31,6 +33,8 @@
 #include <QThread>
 
 #include <FreeImage.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -131,10 +135,13 @@ int FlagsFor(const SWriterEntry& entry, const SImageFileOptions& options, int qu
 }
 
 // 8 bits: blue, green, red high bytes; 16 bits: red, green, blue copied.
-// Scan line j takes source row height - 1 - j.
+// Scan line j takes source row height - 1 - j. The bytes that pad the line
+// to its pitch are zeroed: the bitmap's memory was not.
 void FillScanLine(FIBITMAP* bitmap, int depth, const uint16_t* row, int j, int width)
 {
     BYTE* line = FreeImage_GetScanLine(bitmap, j);
+    const size_t used = size_t(width) * (depth == 8 ? 3 : 6);
+    std::memset(line + used, 0, FreeImage_GetPitch(bitmap) - used);
     if (depth == 8) {
         for (int x = 0; x < width; ++x, row += 3, line += 3) {
             line[FI_RGBA_RED] = BYTE(row[0] >> 8);
@@ -142,7 +149,7 @@ void FillScanLine(FIBITMAP* bitmap, int depth, const uint16_t* row, int j, int w
             line[FI_RGBA_BLUE] = BYTE(row[2] >> 8);
         }
     } else {
-        std::memcpy(line, row, size_t(width) * 6);
+        std::memcpy(line, row, used);
     }
 }
 
@@ -190,6 +197,51 @@ void FillBitmapFromRGB48(FIBITMAP* bitmap, int depth, const uint16_t* pixels, in
 }
 
 namespace {
+// FreeImage's bitmap over memory of its caller (FreeImage 3.17 and later;
+// not every packaging declares it, so it is looked up).
+using AllocateForBits = FIBITMAP* (*)(BYTE*, unsigned, FREE_IMAGE_TYPE, int, int, unsigned, unsigned, unsigned,
+                                      unsigned);
+AllocateForBits allocateForBits()
+{
+    static const auto found = reinterpret_cast<AllocateForBits>(dlsym(RTLD_DEFAULT, "FreeImage_AllocateHeaderForBits"));
+    return found;
+}
+
+// The writer's bitmap. FreeImage zeroes every bitmap it allocates, which the
+// fill then overwrites whole; the 8- and 16-bit bitmaps therefore lie in
+// memory of our own (in a batch run the previous image's, already faulted in).
+class WriterBitmap
+{
+public:
+    WriterBitmap(FREE_IMAGE_TYPE type, int width, int height, int depth)
+    {
+        const unsigned bpp = depth == 8 ? 24 : depth == 16 ? 48 : 0;
+        const size_t pitch = (size_t(width) * bpp / 8 + 3) & ~size_t(3);
+        size_t bytes = 0;
+        if (bpp && allocateForBits() && MP_SafeBufferSize(pitch, uint64_t(height), 1, &bytes) &&
+            pitch <= 0xffffffffu)
+            m_bits = ReusedBuffers::Take(bytes);
+        if (m_bits)
+            m_bitmap =
+                allocateForBits()(static_cast<BYTE*>(m_bits), unsigned(pitch), type, width, height, bpp, 0, 0, 0);
+        else
+            m_bitmap = FreeImage_AllocateT(type, width, height, depth == 8 ? 24 : 0);
+    }
+    ~WriterBitmap()
+    {
+        if (m_bitmap)
+            FreeImage_Unload(m_bitmap);
+        ReusedBuffers::Give(m_bits);
+    }
+    WriterBitmap(const WriterBitmap&) = delete;
+    WriterBitmap& operator=(const WriterBitmap&) = delete;
+    FIBITMAP* get() const { return m_bitmap; }
+
+private:
+    void* m_bits = nullptr;
+    FIBITMAP* m_bitmap = nullptr;
+};
+
 // A sibling name in the target's folder that no other writer uses at once.
 QString TemporarySibling(const QString& savedPath)
 {
@@ -274,7 +326,8 @@ bool HDRMainWindow::writeImageFile(const QString& path, const uint16_t* pixels, 
         return false;
     }
     const FREE_IMAGE_TYPE type = entry->depth == 8 ? FIT_BITMAP : entry->depth == 16 ? FIT_RGB16 : FIT_RGBF;
-    FIBITMAP* bitmap = FreeImage_AllocateT(type, width, height, entry->depth == 8 ? 24 : 0);
+    const WriterBitmap owned(type, width, height, entry->depth);
+    FIBITMAP* bitmap = owned.get();
     if (!bitmap) {
         ProgressSendMessage(kWriterStep, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
         return false;
@@ -312,7 +365,6 @@ bool HDRMainWindow::writeImageFile(const QString& path, const uint16_t* pixels, 
         written = SaveBitmapAtomically(entry->format, bitmap, SavedPathFor(path, *entry),
                                        FlagsFor(*entry, options, quality));
     }
-    FreeImage_Unload(bitmap);
     reportWriteOutcome(path, written);
     return written;
 }

@@ -1,6 +1,7 @@
 #include "HDRBatchProcessThread.h"
 
 #include "HDRBatchSeriesRun.h"
+#include "model/ReusedBuffers.h"
 
 #include "mainwindow/HDRMainWindow.h"
 #include "toolkit/HDRProgress.h"
@@ -86,6 +87,8 @@ bool HDRBatchProcessThread::seriesChecked(int index) const
 
 void HDRBatchProcessThread::run()
 {
+    // The full-size buffers of one series serve the next of the same size.
+    const ReusedBuffers::Run keepBuffers;
     const int count = int(m_vSeries.size());
     for (int d = 0; d < count; ++d)
         m_Outcome.active += seriesChecked(d) ? 1 : 0;

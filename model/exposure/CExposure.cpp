@@ -1,11 +1,13 @@
 #include "CExposure.h"
 
 #include "ExposureSizes.h"
+#include "ImageFiles.h"
 #include "engine/core/MP_Buffers.h"
 #include "engine/pixels/MP_Statistics.h"
 #include "engine/pixels/MP_ViewRender.h"
 #include "engine/core/MP_Progress.h"
 #include "model/ModelProgress.h"
+#include "model/ReusedBuffers.h"
 #include "engine/core/MP_State.h"
 #include "model/ModelState.h"
 
@@ -17,9 +19,9 @@ CExposure::CExposure(const SExposureOptions& options) : m_Options(options) {}
 
 CExposure::~CExposure()
 {
-    std::free(m_pWeightMap);
+    ReusedBuffers::Give(m_pWeightMap);
     std::free(m_pGhostWeightMap);
-    std::free(m_pWeightMapPreview);
+    ReusedBuffers::Give(m_pWeightMapPreview);
     std::free(m_pGhostWeightMapPreview);
 }
 
@@ -32,7 +34,7 @@ T* allocMap(int w, int h)
     size_t bytes = 0;
     if (w <= 0 || h <= 0 || !MP_SafeBufferSize(uint64_t(w), uint64_t(h), 2, &bytes))
         return nullptr;
-    return static_cast<T*>(std::malloc(bytes));
+    return static_cast<T*>(ReusedBuffers::Take(bytes));
 }
 
 int16_t* zeroedMap(int w, int h)
@@ -52,8 +54,8 @@ void zeroMap(int16_t* map, int w, int h)
 
 bool CExposure::AllocateBuffers()
 {
-    std::free(m_pWeightMap);
-    std::free(m_pWeightMapPreview);
+    ReusedBuffers::Give(m_pWeightMap);
+    ReusedBuffers::Give(m_pWeightMapPreview);
     m_pWeightMap = allocMap(m_iWidth, m_iHeight);
     // New ghost-weight maps come zeroed from the system: a series that never
     // removes ghosts (one photo) then never touches their pages, and the
@@ -85,9 +87,9 @@ void CExposure::InitMaps()
 void CExposure::releaseForProcess()
 {
     releaseImages();
-    std::free(m_pWeightMap);
+    ReusedBuffers::Give(m_pWeightMap);
     m_pWeightMap = nullptr;
-    std::free(m_pWeightMapPreview);
+    ReusedBuffers::Give(m_pWeightMapPreview);
     m_pWeightMapPreview = nullptr;
 }
 
@@ -119,7 +121,7 @@ void CExposure::setSizes(int width, int height, float megapixel)
 
 bool CExposure::LoadFile(const QString& path, FIBITMAP* bitmap)
 {
-    if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) == 0 ||
+    if (!bitmap || (!FreeImage_HasPixels(bitmap) && !PixelsReadLater(bitmap)) || FreeImage_GetWidth(bitmap) == 0 ||
         FreeImage_GetHeight(bitmap) == 0) {
         ModelProgress::Message(1, FileNameOfPath(path) + QStringLiteral(": ") + IExposure::tr("Datei konnte nicht geladen werden."), 2);
         return false;

@@ -7,6 +7,7 @@
 #include "RawExposureMatch.h"
 #include "engine/core/MP_Buffers.h"
 #include "FiBitmapToRGB48.h"
+#include "ImageFiles.h"
 #include "engine/pixels/MP_FreeImageBuffers.h"
 #include "engine/pixels/MP_Resample.h"
 #include "engine/pixels/MP_Statistics.h"
@@ -81,7 +82,19 @@ bool CExposure::Process(FIBITMAP** bitmap, float rawPreviewLuminance)
         return false;
     }
     m_Options.applyLuminanceWeights();
-    const bool converted = FiBitmapToRGB48(bitmap ? *bitmap : nullptr, m_pImage, true);
+    // A TIFF header brings no pixels: they are read from its file straight
+    // into the image.
+    FIBITMAP* source = bitmap ? *bitmap : nullptr;
+    bool converted = false;
+    if (PixelsReadLater(source)) {
+        converted = ReadPixelsLater(source, m_pImage);
+        // As a load of the whole picture that failed says it.
+        if (!converted)
+            ModelProgress::Message(1, m_sFileName + QStringLiteral(": ") + IExposure::tr("Datei konnte nicht geladen werden."),
+                                   2);
+    } else {
+        converted = FiBitmapToRGB48(source, m_pImage, true);
+    }
     releaseBitmap(bitmap);
     // A bitmap of a type without conversion leaves no picture to prepare.
     if (!converted)
@@ -293,6 +306,7 @@ bool CExposure::Reload()
     float luminance = -1.0f;
     {
         CImageLoader loader(m_Options);
+        loader.m_bTiffPixelsLater = true;
         loader.add(m_sFilePath, true);
         loader.run();
         if (!loader.m_vBitmaps.isEmpty()) {

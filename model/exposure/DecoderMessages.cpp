@@ -109,9 +109,17 @@ DecoderMessageScope::DecoderMessageScope(const QString& path) : path_(path), out
     currentScope = this;
 }
 
+DecoderMessageScope::DecoderMessageScope(DecoderMessageScope& owner) : owner_(&owner), outer_(currentScope)
+{
+    InstallDecoderMessageHandler();
+    currentScope = this;
+}
+
 DecoderMessageScope::~DecoderMessageScope()
 {
     currentScope = outer_;
+    if (owner_)
+        return;
     const QString name = QFileInfo(path_).fileName();
     if (!damage_.isEmpty())
         writeLog(format_, QString("%1: %2").arg(name, damage_.first()));
@@ -122,14 +130,34 @@ DecoderMessageScope::~DecoderMessageScope()
                               .arg(warnings_.first()));
 }
 
+DecoderMessageScope* DecoderMessageScope::current() { return currentScope; }
+
+bool DecoderMessageScope::damaged() const
+{
+    if (owner_)
+        return owner_->damaged();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return !damage_.isEmpty();
+}
+
 void DecoderMessageScope::add(int format, const QString& message, bool warning)
 {
+    if (owner_) {
+        owner_->add(format, message, warning);
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(mutex_);
     format_ = format;
     (!warning && DecoderMessageIsDamage(message) ? damage_ : warnings_) << message;
 }
 
 void DecoderMessageScope::refuse(int format, const QString& reason)
 {
+    if (owner_) {
+        owner_->refuse(format, reason);
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(mutex_);
     format_ = format;
     damage_ << reason;
 }

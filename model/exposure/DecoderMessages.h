@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <mutex>
+
 // Where messages outside a load, and each load's summary line, are written.
 using DecoderLogFunc = void (*)(int format, const char* message);
 
@@ -28,6 +30,9 @@ class DecoderMessageScope
 {
 public:
     explicit DecoderMessageScope(const QString& path);
+    // A scope on a helper thread of `owner`'s load (a band of a banded
+    // decode): its messages join the owner's, and it writes no lines itself.
+    explicit DecoderMessageScope(DecoderMessageScope& owner);
     ~DecoderMessageScope();
     DecoderMessageScope(const DecoderMessageScope&) = delete;
     DecoderMessageScope& operator=(const DecoderMessageScope&) = delete;
@@ -36,9 +41,13 @@ public:
     // decoder itself), or a refusal of the loader's own checks.
     void add(int format, const QString& message, bool warning = false);
     void refuse(int format, const QString& reason);
-    bool damaged() const { return !damage_.isEmpty(); }
+    bool damaged() const;
+    // The scope of the load running on the calling thread, or null.
+    static DecoderMessageScope* current();
 
 private:
+    DecoderMessageScope* owner_ = nullptr;
+    mutable std::mutex mutex_; // helper threads add while the load runs
     QString path_;
     int format_ = -1;
     QStringList damage_;

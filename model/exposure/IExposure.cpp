@@ -3,6 +3,7 @@
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
 #include "model/ModelProgress.h"
+#include "model/ReusedBuffers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,9 +27,9 @@ IExposure::~IExposure()
 
 void IExposure::releaseImages()
 {
-    std::free(m_pImage);
+    ReusedBuffers::Give(m_pImage);
     m_pImage = nullptr;
-    std::free(m_pPreviewImage);
+    ReusedBuffers::Give(m_pPreviewImage);
     m_pPreviewImage = nullptr;
 }
 
@@ -64,8 +65,8 @@ bool IExposure::AllocateBuffers()
     if (ok) {
         // A buffer still held is replaced, not leaked.
         releaseImages();
-        m_pImage = static_cast<uint16_t*>(std::malloc(imageBytes));
-        m_pPreviewImage = static_cast<uint16_t*>(std::malloc(previewBytes));
+        m_pImage = static_cast<uint16_t*>(ReusedBuffers::Take(imageBytes));
+        m_pPreviewImage = static_cast<uint16_t*>(ReusedBuffers::Take(previewBytes));
         ok = m_pImage && m_pPreviewImage;
     }
     if (ok && !s_pDisplayBuffer)

@@ -7,6 +7,7 @@
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
 #include "model/ModelProgress.h"
+#include "TiffDirectRead.h"
 #include "TiffOrientation.h"
 #include "ExposureSizes.h"
 #include "engine/pixels/MP_Statistics.h"
@@ -20,6 +21,8 @@
 
 namespace {
 constexpr WORD orientationTagId = 0x0112;
+// The custom metadata key of a header whose pixels are read later: its file.
+constexpr const char* pixelsLaterKey = "ZavaveRudiz.PixelsLater";
 
 int orientationValue(FIBITMAP* bitmap)
 {
@@ -54,11 +57,33 @@ void setOrientationTag(FIBITMAP* bitmap, WORD orientation)
 }
 } // namespace
 
+namespace {
+// FreeImage's header-only load of a TIFF the direct read takes, marked with
+// its file; null when it needs turning upright (that road takes the whole
+// picture) or does not load.
+FIBITMAP* tiffHeader(const QString& path, int flags)
+{
+    FIBITMAP* header = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), flags | FIF_LOAD_NOPIXELS);
+    if (!header)
+        return nullptr;
+    if (!ExifOrientationAngle(header))
+        setOrientationTag(header, WORD(TiffFileOrientation(path)));
+    if (ExifOrientationAngle(header) != 0 ||
+        !FreeImage_SetMetadataKeyValue(FIMD_CUSTOM, header, pixelsLaterKey, path.toUtf8().constData())) {
+        FreeImage_Unload(header);
+        return nullptr;
+    }
+    return header;
+}
+} // namespace
+
 FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags, SLoadFindings* findings)
 {
     // Damaged and hostile files are refused before a decoder can hang on
     // them or allocate for a picture the file cannot hold. Damage a decoder
     // reports but survives leaves the picture loaded, and is told.
+    const bool later = (flags & ZR_LOAD_TIFF_PIXELS_LATER) != 0;
+    flags &= ~ZR_LOAD_TIFF_PIXELS_LATER;
     DecoderMessageScope messages(path);
     SImageFileCheck check = CheckImageFile(format, path, flags);
     if (check.refused) {
@@ -66,7 +91,11 @@ FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags,
         return nullptr;
     }
     FIBITMAP* bitmap = nullptr;
-    if (check.metadataRemoved) {
+    if (later && format == FIF_TIFF && TiffReadsDirectly(path))
+        bitmap = tiffHeader(path, flags);
+    if (bitmap) {
+        // The pixels are decoded later: damage in them is told then.
+    } else if (check.metadataRemoved) {
         QByteArray& bytes = check.withoutDamagedMetadata;
         FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(bytes.data()), DWORD(bytes.size()));
         if (memory) {
@@ -137,6 +166,55 @@ bool SaveFIBitmap(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& pat
     saved = saved && !state.failed && std::fflush(state.file) == 0 && !std::ferror(state.file);
     saved = std::fclose(state.file) == 0 && saved;
     return saved;
+}
+
+bool PixelsReadLater(FIBITMAP* bitmap, QString* path)
+{
+    FITAG* tag = nullptr;
+    if (!bitmap || FreeImage_HasPixels(bitmap) ||
+        !FreeImage_GetMetadata(FIMD_CUSTOM, bitmap, pixelsLaterKey, &tag) || !tag ||
+        FreeImage_GetTagType(tag) != FIDT_ASCII || !FreeImage_GetTagValue(tag))
+        return false;
+    if (path)
+        *path = QString::fromUtf8(static_cast<const char*>(FreeImage_GetTagValue(tag)));
+    return true;
+}
+
+bool ReadPixelsLater(FIBITMAP* bitmap, uint16_t* out)
+{
+    QString path;
+    if (!PixelsReadLater(bitmap, &path))
+        return false;
+    const int width = int(FreeImage_GetWidth(bitmap));
+    const int height = int(FreeImage_GetHeight(bitmap));
+    SLoadFindings findings;
+    bool read = false;
+    {
+        DecoderMessageScope messages(path);
+        read = ReadTiffIntoRGB48(path, width, height, out);
+    }
+    // Damaged pixels (or a file changed since its header was read): the
+    // picture as FreeImage's road makes it, with its warnings.
+    if (!read) {
+        FIBITMAP* whole = LoadFIBitmap(FIF_TIFF, path, 0, &findings);
+        read = whole && int(FreeImage_GetWidth(whole)) == width && int(FreeImage_GetHeight(whole)) == height &&
+               FiBitmapToRGB48(whole, out, true);
+        if (whole)
+            FreeImage_Unload(whole);
+    }
+    // A picture that did not load is told as such by the caller.
+    if (read)
+        PostLoadFindings(path, findings);
+    return read;
+}
+
+FIBITMAP* WithPixels(FIBITMAP* bitmap)
+{
+    QString path;
+    if (!PixelsReadLater(bitmap, &path))
+        return bitmap;
+    FreeImage_Unload(bitmap);
+    return LoadFIBitmap(FIF_TIFF, path, 0);
 }
 
 FREE_IMAGE_FORMAT GetFileType(const QString& path)

@@ -23,12 +23,29 @@ struct SLoadFindings
     bool dataDamaged = false;     // the decoder reported damaged picture data
 };
 
+// A flag of LoadFIBitmap, never passed on to FreeImage: a TIFF that the direct
+// read takes (TiffReadsDirectly) and that needs no turning comes back as its
+// header (size and metadata from FreeImage, no pixels), whose pixels the
+// exposure reads straight into its own buffer (ReadPixelsLater).
+constexpr int ZR_LOAD_TIFF_PIXELS_LATER = 0x40000000;
+
 // Loads through FreeImage after our own checks: a file whose header declares
 // more than it or the memory can hold is refused (null); damaged metadata
 // blocks of a JPEG are left out (the file then goes to FreeImage from memory).
 // `findings`, when given, receives what was damaged in a loaded file.
 FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags, SLoadFindings* findings = nullptr);
 bool SaveFIBitmap(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags);
+
+// Whether the bitmap is such a header; `path` receives its file.
+bool PixelsReadLater(FIBITMAP* bitmap, QString* path = nullptr);
+// Reads such a header's pixels into `out` (its width x height x 3 values, top
+// row first) as FiBitmapToRGB48 would convert FreeImage's bitmap of the file,
+// and posts the damage warning of PostLoadFindings when the decoder reported
+// damage. False for any other bitmap, or when the file no longer reads.
+bool ReadPixelsLater(FIBITMAP* bitmap, uint16_t* out);
+// The bitmap with its pixels: a header's file loaded whole through FreeImage
+// (the header is released; null when that load fails), any other as it is.
+FIBITMAP* WithPixels(FIBITMAP* bitmap);
 // Format from the file's signature.
 FREE_IMAGE_FORMAT GetFileType(const QString& path);
 // Format from the file name's extension.

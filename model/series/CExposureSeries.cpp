@@ -2,6 +2,7 @@
 
 #include "CExposureSeriesHost.h"
 #include "CImageLoader.h"
+#include "model/exposure/ImageFiles.h"
 #include "model/exposure/ExposureSizes.h"
 #include "engine/core/MP_State.h"
 #include "model/ModelProgress.h"
@@ -112,6 +113,7 @@ void CExposureSeries::LoadImageFiles(VecSExp& files)
         return;
 
     CImageLoader loader(m_Options.exposure);
+    loader.m_bTiffPixelsLater = true;
     int offered = 0;
     for (const SExp& entry : files)
         if (!entry.sPath.isEmpty()) {
@@ -246,8 +248,10 @@ bool CExposureSeries::AddExposure(SExp& entry)
     }
     FIBITMAP* bitmap = entry.pBitmap;
     entry.pBitmap = nullptr; // Prepare consumes it
+    // A header's pixels are read by Prepare, which tells itself why they failed.
+    const bool pixelsFromFile = PixelsReadLater(bitmap);
     if (!e->Prepare(bitmap, entry.fRawPreviewLuminance)) {
-        if (bitmap)
+        if (bitmap && !pixelsFromFile)
             ModelProgress::Message(2, memoryText(), 2);
         delete e;
         return isFull();

@@ -2,6 +2,7 @@
 #include "CExposureSeries.h"
 
 #include "engine/core/MP_State.h"
+#include "model/exposure/ImageFiles.h"
 
 #include <cmath>
 #include <cstdio>
@@ -55,6 +56,10 @@ FIBITMAP* CExposureSeries::RescaleImage(FIBITMAP* bitmap, const SSeriesOptions& 
         return bitmap;
     std::cout << "ReScaling Image: " << w << "," << h << " -> " << W << "," << H << std::endl;
     const double start = MP_GetTimeStamp();
+    // A TIFF header is scaled from the whole picture.
+    bitmap = WithPixels(bitmap);
+    if (!bitmap)
+        return nullptr;
     if (FIBITMAP* scaled = FreeImage_Rescale(bitmap, int(W), int(H), filter)) {
         std::cout << "Clone Metadata" << std::endl;
         FreeImage_CloneMetadata(scaled, bitmap);

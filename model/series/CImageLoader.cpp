@@ -13,7 +13,10 @@ CImageLoader::CImageLoader(const SExposureOptions& options)
 
 CImageLoader::~CImageLoader() { qDeleteAll(m_vThreads); }
 
-void CImageLoader::add(const QString& path, bool load) { m_vThreads.append(new CLoadThread(path, load, m_options)); }
+void CImageLoader::add(const QString& path, bool load)
+{
+    m_vThreads.append(new CLoadThread(path, load, m_options, m_bTiffPixelsLater));
+}
 
 bool CImageLoader::hasUnstartedThreads() const
 {

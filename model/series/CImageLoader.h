@@ -26,6 +26,9 @@ public:
     bool hasUnstartedThreads() const;
 
     int m_iMaxThreads;
+    // Set before add: TIFFs the direct read takes come back as headers whose
+    // pixels an exposure reads (ZR_LOAD_TIFF_PIXELS_LATER).
+    bool m_bTiffPixelsLater = false;
     QVector<CLoadThread*> m_vThreads;
     QVector<FIBITMAP*> m_vBitmaps;
     QVector<float> m_vRAWPrvLum;

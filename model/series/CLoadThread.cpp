@@ -10,8 +10,8 @@
 
 #include <cstdio>
 
-CLoadThread::CLoadThread(const QString& path, bool load, const SExposureOptions& options)
-    : m_sFilePath(path), m_bLoad(load), m_options(options)
+CLoadThread::CLoadThread(const QString& path, bool load, const SExposureOptions& options, bool tiffPixelsLater)
+    : m_sFilePath(path), m_bLoad(load), m_options(options), m_bTiffPixelsLater(tiffPixelsLater)
 {
 }
 
@@ -43,7 +43,9 @@ void CLoadThread::run()
         return;
     }
     int flags = 0;
-    if (format == FIF_JPEG) {
+    if (format == FIF_TIFF && m_bTiffPixelsLater) {
+        flags = ZR_LOAD_TIFF_PIXELS_LATER;
+    } else if (format == FIF_JPEG) {
         flags = ZR_JPEG_LOAD_FLAGS;
     } else if (format == FIF_RAW) {
         flags = RAW_DEFAULT;

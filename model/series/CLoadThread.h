@@ -15,7 +15,10 @@ public:
     // The result of a check-only load of a readable image: not a bitmap.
     static FIBITMAP* checkedMarker() { return reinterpret_cast<FIBITMAP*>(quintptr(1)); }
 
-    CLoadThread(const QString& path, bool load, const SExposureOptions& options = SExposureOptions());
+    // `tiffPixelsLater`: a TIFF the direct read takes comes back as a header
+    // (ZR_LOAD_TIFF_PIXELS_LATER).
+    CLoadThread(const QString& path, bool load, const SExposureOptions& options = SExposureOptions(),
+                bool tiffPixelsLater = false);
     ~CLoadThread() override;
 
     QString m_sFilePath;
@@ -32,4 +35,5 @@ protected:
 
 private:
     SExposureOptions m_options;
+    bool m_bTiffPixelsLater;
 };

@@ -9,6 +9,8 @@
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
 
+#include "model/ReusedBuffers.h"
+
 #include "toolkit/HDRProgressThread.h"
 #include "toolkit/HDRProgressWindow.h"
 
@@ -120,6 +122,60 @@ TEST_F(BatchRun, SixteenBitSourceComesBackPixelIdenticalWithoutPreset)
                 differing += a[x].red != b[x].red || a[x].green != b[x].green || a[x].blue != b[x].blue;
         }
         EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST_F(BatchRun, SeriesOfDifferentSizesInOneRunEachComeOutWhole)
+{
+    // One run hands its full-size buffers from one series to the next: a
+    // larger one serves the smaller series, the same size the third. Every
+    // result holds its own source's pixels in full, 16-bit exact and 8-bit
+    // as the high bytes.
+    struct Source
+    {
+        const char* title;
+        int width;
+        int height;
+    };
+    const Source sources[] = {{"Gross", 800, 600}, {"Kleiner", 720, 560}, {"Wieder", 800, 600}};
+    QStringList files;
+    for (const Source& s : sources) {
+        files << m_work + "/" + s.title + ".png";
+        ASSERT_TRUE(WriteSixteenBitPng(files.back(), s.width, s.height));
+    }
+    for (const char* extension : {".png", ".tif"}) {
+        SCOPED_TRACE(extension);
+        QDir(m_target).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(m_target));
+        // Listed oldest first: the run starts with the last one.
+        for (int i = 2; i >= 0; --i)
+            AddSeries(sources[i].title, {files[i]});
+        Choose(extension);
+        ASSERT_TRUE(StartAndWait());
+        EXPECT_EQ(ReusedBuffers::KeptCount(), 0u) << "the run's buffers outlive it";
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(sources[i].title);
+            const LoadedBitmap source(files[i]);
+            const LoadedBitmap out(m_target + "/" + sources[i].title + extension);
+            ASSERT_TRUE(out.get());
+            ASSERT_EQ(out.Width(), sources[i].width);
+            ASSERT_EQ(out.Height(), sources[i].height);
+            const bool sixteen = QString(extension) == ".png";
+            ASSERT_EQ(out.BitsPerChannel(), sixteen ? 16 : 8);
+            int differing = 0;
+            for (int y = 0; y < sources[i].height; ++y) {
+                const auto* a = reinterpret_cast<const WORD*>(FreeImage_GetScanLine(source.get(), y));
+                const BYTE* b = FreeImage_GetScanLine(out.get(), y);
+                for (int x = 0; x < sources[i].width; ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        const int expected = sixteen ? a[3 * x + c] : a[3 * x + c] >> 8;
+                        const int byte = c == 0 ? FI_RGBA_RED : c == 1 ? FI_RGBA_GREEN : FI_RGBA_BLUE;
+                        const int got = sixteen ? reinterpret_cast<const WORD*>(b)[3 * x + c] : b[3 * x + byte];
+                        differing += expected != got;
+                    }
+            }
+            EXPECT_EQ(differing, 0);
+        }
     }
 }
 
