@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 // glibc's own growth step of the heap, restored after the start-up.
 constexpr int kDefaultTopPad = 128 * 1024;
+bool g_tried = false;
 bool g_reserved = false;
 } // namespace
 
@@ -28,8 +29,9 @@ bool HugePagesOnRequestOnly(const std::string& thpEnabled)
 std::size_t BeginStartupHeapReserve(std::size_t reserve)
 {
 #ifdef ZR_HEAP_RESERVE
-    if (g_reserved)
+    if (g_tried)
         return 0;
+    g_tried = true;
     std::ifstream mode("/sys/kernel/mm/transparent_hugepage/enabled");
     const std::string thpEnabled((std::istreambuf_iterator<char>(mode)), std::istreambuf_iterator<char>());
     if (!HugePagesOnRequestOnly(thpEnabled))
@@ -37,12 +39,17 @@ std::size_t BeginStartupHeapReserve(std::size_t reserve)
     // The ceilings glibc's own thresholds climb to once large blocks were
     // freed (any setting here fixes them): blocks up to 32 MB come from the
     // heap and are reused, larger ones are mapped on their own.
+    g_reserved = true;
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     // The next growth of the heap takes the whole reserve at once and keeps it.
     mallopt(M_TOP_PAD, int(reserve));
+    // A block larger than the free room at the heap's end makes it grow.
+    const std::size_t room = mallinfo2().keepcost;
+    if (room > (std::size_t(16) << 20))
+        return 0;
     char* const before = static_cast<char*>(sbrk(0));
-    void* const grow = std::malloc(1 << 20);
+    void* const grow = std::malloc(room + (std::size_t(1) << 20));
     char* const after = static_cast<char*>(sbrk(0));
     std::size_t marked = 0;
     if (grow && after > before) {
@@ -53,7 +60,6 @@ std::size_t BeginStartupHeapReserve(std::size_t reserve)
             marked = end - first;
     }
     std::free(grow);
-    g_reserved = true;
     return marked;
 #else
     (void)reserve;

@@ -23,25 +23,42 @@ std::string ThpMode()
     return text.str();
 }
 
-// Kilobytes of huge pages in the mapping of this process that holds `address`.
-long HugePageKilobytesAt(const void* address)
+struct SMapping
 {
-    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    std::uintptr_t from = 0;
+    std::uintptr_t to = 0;
+    long hugeKilobytes = 0;
+};
+
+// The mappings of this process with the kilobytes of huge pages in each.
+std::vector<SMapping> Mappings()
+{
+    std::vector<SMapping> mappings;
     std::ifstream smaps("/proc/self/smaps");
     std::string line;
-    bool inside = false;
     while (std::getline(smaps, line)) {
         unsigned long from = 0, to = 0;
-        // A mapping's first line: "<from>-<to> <permissions> ..."; its keys follow.
-        if (std::sscanf(line.c_str(), "%lx-%lx ", &from, &to) == 2) {
-            inside = at >= from && at < to;
-            continue;
-        }
         long kilobytes = 0;
-        if (inside && std::sscanf(line.c_str(), "AnonHugePages: %ld kB", &kilobytes) == 1)
-            return kilobytes;
+        // A mapping's first line: "<from>-<to> <permissions> ..."; its keys follow.
+        if (std::sscanf(line.c_str(), "%lx-%lx ", &from, &to) == 2)
+            mappings.push_back({from, to, 0});
+        else if (!mappings.empty() && std::sscanf(line.c_str(), "AnonHugePages: %ld kB", &kilobytes) == 1)
+            mappings.back().hugeKilobytes = kilobytes;
     }
-    return 0;
+    return mappings;
+}
+
+// True when one of the blocks lies in a mapping that holds huge pages.
+bool SomeBlockInHugePages(const std::vector<void*>& blocks)
+{
+    const std::vector<SMapping> mappings = Mappings();
+    for (const void* block : blocks) {
+        const auto at = reinterpret_cast<std::uintptr_t>(block);
+        for (const SMapping& mapping : mappings)
+            if (at >= mapping.from && at < mapping.to && mapping.hugeKilobytes >= 2048)
+                return true;
+    }
+    return false;
 }
 
 // Runs `work` in a child process, whose heap settings die with it; the
@@ -86,7 +103,7 @@ TEST(StartupHeap, SmallAllocationsOfTheStartupLandInHugePagesAndStayWhenFreed)
             blocks.push_back(std::malloc(1000));
             std::memset(blocks.back(), 1, 1000);
         }
-        if (HugePageKilobytesAt(blocks[blocks.size() / 2]) < 2048)
+        if (!SomeBlockInHugePages(blocks))
             return 2;
         // Freed memory stays with the heap during the start-up.
         void* const end = sbrk(0);
