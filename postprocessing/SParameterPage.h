@@ -13,9 +13,11 @@ class CComboBox;
 class CDoubleSpinBox;
 } // namespace GUI
 
-// Room for this many widgets of a kind inside the record, so building a page
-// allocates nothing for its record.
-constexpr int PP_PAGE_INLINE_WIDGETS = 256;
+// Room for this many widgets of a kind inside the record: more than any page
+// of the catalogue has of one kind, so building a page allocates nothing for
+// its record, and small enough that the records of all pages stay small (a
+// page with more widgets of a kind keeps them on the heap).
+constexpr int PP_PAGE_INLINE_WIDGETS = 12;
 
 template <typename T>
 using PageWidgets = QVarLengthArray<T*, PP_PAGE_INLINE_WIDGETS>;

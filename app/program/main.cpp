@@ -17,6 +17,7 @@
 
 #include "engine/core/MP_State.h"
 #include "engine/opencl/OpenCLManager.h"
+#include "platform/PlatformHugePageHeap.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -73,6 +74,8 @@ void initialiseEngine()
 
 int main(int argc, char** argv)
 {
+    // Before the start-up allocates: its heap in huge pages where they are given on request.
+    Platform::BeginStartupHeapReserve(std::size_t(256) << 20);
     const double startStamp = MP_GetTimeStamp();
     const QString instanceKey = Program::InstanceKey();
     // The single-instance channel is keyed to the per-user folder.
@@ -169,6 +172,7 @@ int main(int argc, char** argv)
     printUnderscoreLine();
     std::cout << "Starting..." << std::endl;
     g_startupLog.End();
+    Platform::EndStartupHeapReserve();
     std::cout << "Startup-Time: " << int(MP_GetElapsedMs(startStamp)) << " ms" << std::endl;
 
     const int exitCode = QCoreApplication::exec();
