@@ -10,6 +10,8 @@
 #include "tests/common/RareFormatImages.h"
 #include "DecoderLogFixture.h"
 
+namespace rare_formats_test {
+
 namespace {
 using namespace RareFormatImages;
 
@@ -166,3 +168,5 @@ TEST_F(RareFormats, HeadersOnWhichTheDecoderWouldLoopOrOverrunAreRefused)
         }
     EXPECT_FALSE(ReadJ2kDeclared(tiles.data(), tiles.size(), &d));
 }
+
+} // namespace rare_formats_test
