@@ -21,14 +21,14 @@ constexpr uint16_t kUntouched = 0x5a5a;
 struct History
 {
     std::vector<Image> frames;
-    std::vector<const uint16_t*> slots;
+    std::vector<const uint16_t*> frameSlots;
 
-    explicit History(const std::vector<std::optional<int>>& values) : frames(values.size()), slots(values.size())
+    explicit History(const std::vector<std::optional<int>>& values) : frames(values.size()), frameSlots(values.size())
     {
         for (size_t i = 0; i < values.size(); ++i)
             if (values[i]) {
                 frames[i] = constantRGB48(1, 1, *values[i], *values[i], *values[i]);
-                slots[i] = frames[i].data();
+                frameSlots[i] = frames[i].data();
             }
     }
 };
@@ -37,7 +37,7 @@ Image combineOnePixel(const std::vector<std::optional<int>>& values, int newest,
 {
     History history(values);
     Image out(3, kUntouched);
-    MP_MT_CombineVideoFrames(history.slots.data(), out.data(), 1, 1, newest, int(values.size()), method);
+    MP_MT_CombineVideoFrames(history.frameSlots.data(), out.data(), 1, 1, newest, int(values.size()), method);
     return out;
 }
 
@@ -48,7 +48,7 @@ class VideoFrameCombine : public PixelEngineTest
 struct CombineCase
 {
     const char* what;
-    std::vector<std::optional<int>> slots;
+    std::vector<std::optional<int>> frameSlots;
     int newest;
     int method;
     int expected;
@@ -77,7 +77,7 @@ TEST_F(VideoFrameCombine, EveryMethodGivesItsValueOnOnePixel)
         {"the newest index wraps below slot 0 to the last slot", {1000, 4000, 2000}, 0, 10, 1200},
     };
     for (const CombineCase& c : cases) {
-        const Image out = combineOnePixel(c.slots, c.newest, c.method);
+        const Image out = combineOnePixel(c.frameSlots, c.newest, c.method);
         EXPECT_EQ(out, Image(3, uint16_t(c.expected))) << c.what << ": got " << out[0];
     }
 }
@@ -99,7 +99,7 @@ TEST_F(VideoFrameCombine, NothingIsWrittenForBadInputOrMethodsOutsideTheTable)
     History history({{100}, {200}});
     Image out(3, kUntouched);
     const Image before = out;
-    const uint16_t* const* slots = history.slots.data();
+    const uint16_t* const* frameSlots = history.frameSlots.data();
     struct Call
     {
         const char* what;
@@ -109,15 +109,15 @@ TEST_F(VideoFrameCombine, NothingIsWrittenForBadInputOrMethodsOutsideTheTable)
     };
     const Call calls[] = {
         {"null history", nullptr, out.data(), 1, 1, 1, 2, 1},
-        {"null destination", slots, nullptr, 1, 1, 1, 2, 1},
-        {"zero width", slots, out.data(), 0, 1, 1, 2, 1},
-        {"zero height", slots, out.data(), 1, 0, 1, 2, 1},
-        {"method 0", slots, out.data(), 1, 1, 1, 2, 0},
-        {"negative method", slots, out.data(), 1, 1, 1, 2, -3},
-        {"method 12 keeps the destination", slots, out.data(), 1, 1, 1, 2, 12},
-        {"no slots", slots, out.data(), 1, 1, 0, 0, 1},
-        {"newest index past the history", slots, out.data(), 1, 1, 2, 2, 1},
-        {"negative newest index", slots, out.data(), 1, 1, -1, 2, 1},
+        {"null destination", frameSlots, nullptr, 1, 1, 1, 2, 1},
+        {"zero width", frameSlots, out.data(), 0, 1, 1, 2, 1},
+        {"zero height", frameSlots, out.data(), 1, 0, 1, 2, 1},
+        {"method 0", frameSlots, out.data(), 1, 1, 1, 2, 0},
+        {"negative method", frameSlots, out.data(), 1, 1, 1, 2, -3},
+        {"method 12 keeps the destination", frameSlots, out.data(), 1, 1, 1, 2, 12},
+        {"no slots", frameSlots, out.data(), 1, 1, 0, 0, 1},
+        {"newest index past the history", frameSlots, out.data(), 1, 1, 2, 2, 1},
+        {"negative newest index", frameSlots, out.data(), 1, 1, -1, 2, 1},
     };
     for (const Call& c : calls) {
         MP_MT_CombineVideoFrames(c.history, c.destination, c.w, c.h, c.newest, c.frames, c.method);
@@ -141,9 +141,9 @@ TEST_F(VideoFrameCombine, ALongerHistoryIsReadOnlyOverItsLast1000Slots)
         values.push_back(k);
     History history(values);
     Image out(3, kUntouched);
-    MP_MT_CombineVideoFrames(history.slots.data(), out.data(), 1, 1, MP_VIDEO_HISTORY_MAX - 1, 5000, 1);
+    MP_MT_CombineVideoFrames(history.frameSlots.data(), out.data(), 1, 1, MP_VIDEO_HISTORY_MAX - 1, 5000, 1);
     EXPECT_EQ(out, Image(3, 499)); // (0 + ... + 999) / 1000
-    MP_MT_CombineVideoFrames(history.slots.data(), out.data(), 1, 1, MP_VIDEO_HISTORY_MAX - 1, 5000, 3);
+    MP_MT_CombineVideoFrames(history.frameSlots.data(), out.data(), 1, 1, MP_VIDEO_HISTORY_MAX - 1, 5000, 3);
     EXPECT_EQ(out, Image(3, 999));
 }
 
@@ -152,7 +152,7 @@ TEST_F(VideoFrameCombine, APendingAbortRunsNoBand)
     History history({{100}, {200}});
     Image out(3, kUntouched);
     MP_UI_SetAbort(1);
-    MP_MT_CombineVideoFrames(history.slots.data(), out.data(), 1, 1, 1, 2, 1);
+    MP_MT_CombineVideoFrames(history.frameSlots.data(), out.data(), 1, 1, 1, 2, 1);
     Image after = constantRGB48(4, 1, 9, 9, 9);
     const Image before = constantRGB48(4, 1, 1, 1, 1);
     MP_MT_VideoSplitView(before.data(), after.data(), 4, 1, 1);
@@ -179,9 +179,9 @@ TEST_F(VideoFrameCombine, ResultsAreTheSameForEveryThreadCount)
     std::vector<Image> frames;
     for (int k = 0; k < 7; ++k)
         frames.push_back(randomFrame(w, h, random));
-    std::vector<const uint16_t*> slots;
+    std::vector<const uint16_t*> frameSlots;
     for (size_t k = 0; k < frames.size(); ++k)
-        slots.push_back(k == 2 ? nullptr : frames[k].data());
+        frameSlots.push_back(k == 2 ? nullptr : frames[k].data());
     const Image start = randomFrame(w, h, random);
     const Image before = randomFrame(w, h, random);
 
@@ -189,7 +189,7 @@ TEST_F(VideoFrameCombine, ResultsAreTheSameForEveryThreadCount)
         std::vector<Image> results;
         for (int method = 1; method <= 11; ++method) {
             Image out = start;
-            MP_MT_CombineVideoFrames(slots.data(), out.data(), w, h, 4, int(slots.size()), method);
+            MP_MT_CombineVideoFrames(frameSlots.data(), out.data(), w, h, 4, int(frameSlots.size()), method);
             results.push_back(out);
         }
         for (int mode = 1; mode <= 2; ++mode) {

@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace damaged_files_test {
+
 namespace {
 using namespace DamagedImages;
 
@@ -186,3 +188,5 @@ TEST_F(DamagedFiles, APlausibleLargeFlatPictureStillLoads)
     EXPECT_EQ(LoadImageToRGB48(path("flat.png"), 400, 300, buffer.data(), false), ZR_LOAD_OK);
     EXPECT_EQ(buffer[0], 0x40 << 8);
 }
+
+} // namespace damaged_files_test

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <memory>
 
+namespace damaged_project_test {
+
 namespace {
 using namespace DamagedProjects;
 
@@ -184,3 +186,5 @@ TEST_F(DamagedProjectTest, ASound24MegapixelProjectStillLoads)
     EXPECT_EQ(series->m_iWidth, W);
     EXPECT_EQ(std::memcmp(series->m_vExposures.front()->m_pImage, image.constData(), size_t(image.size())), 0);
 }
+
+} // namespace damaged_project_test

@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+namespace pp_chains_test {
+
 using namespace pprecord;
 
 namespace {
@@ -857,3 +859,5 @@ TEST_F(PPFilmChain, AStackRunOnAWorkerReadsThePanelsPinnedOnTheGuiThread)
     EXPECT_EQ(panel.readOn, std::set<std::thread::id>{std::this_thread::get_id()});
     EXPECT_EQ(live.filmType(), 0);
 }
+
+} // namespace pp_chains_test

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <string>
 
+namespace pp_run_test {
+
 using namespace pprecord;
 
 namespace {
@@ -394,3 +396,5 @@ TEST_F(RunTest, NeighbouringStagesDecideTheDeviceFlags)
     pp.operators()[2].Kernel = QStringLiteral("MP_calcPixelDeNoiseColor");
     EXPECT_TRUE(pp.nextStageOnCpu(0)) << "the pre-smoothing is the first stage";
 }
+
+} // namespace pp_run_test

@@ -12,6 +12,8 @@
 
 #include <array>
 
+namespace rare_formats_test {
+
 namespace {
 using namespace RareFormatImages;
 
@@ -205,3 +207,5 @@ TEST_F(RareFormats, HeadersOnWhichTheDecoderWouldLoopOrOverrunAreRefused)
         }
     EXPECT_FALSE(ReadJ2kDeclared(tiles.data(), tiles.size(), &d));
 }
+
+} // namespace rare_formats_test

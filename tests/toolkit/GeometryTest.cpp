@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace geometry_test {
+
 using namespace Helper;
 
 TEST(Geometry, NormalizeAngle)
@@ -66,3 +68,5 @@ TEST(Geometry, ClampingAndSizes)
     ZeroPointF(p);
     EXPECT_EQ(p, QPointF(0, 0));
 }
+
+} // namespace geometry_test

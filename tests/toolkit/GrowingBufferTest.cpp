@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace growing_buffer_test {
+
 using namespace Helper;
 
 TEST(GrowingBuffer, GrowsOnlyWhenItMust)
@@ -83,3 +85,5 @@ TEST(GrowingBuffer, DestroyResetsThePolicyAndTheDestructorFrees)
     }
     EXPECT_EQ(out.Text(), "CGrowingBuffer::Destroy() -> Size: 20\n");
 }
+
+} // namespace growing_buffer_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace image_buffer_test {
+
 using namespace Helper;
 
 TEST(ImageBuffer, CreateForSizeLogsTheByteSize)
@@ -116,3 +118,5 @@ TEST(ImageBuffer, ImageViewValidity)
     view.Set(&v, QSize(1, 0));
     EXPECT_FALSE(view.IsValid());
 }
+
+} // namespace image_buffer_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace numbers_test {
+
 using namespace Helper;
 
 TEST(Numbers, RoundIsHalfAwayFromZero)
@@ -110,3 +112,5 @@ TEST(Numbers, DigitCountAndPhase)
     EXPECT_EQ(Phase(1.0f, 0.0f, 0.0f), 0.0f);
     EXPECT_FLOAT_EQ(Phase(1.0f, 4.0f, 0.0f), 0.25f);
 }
+
+} // namespace numbers_test

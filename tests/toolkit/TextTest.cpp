@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace text_test {
+
 using namespace Helper;
 
 TEST(Text, PathsSplitAtTheLastSeparators)
@@ -51,3 +53,5 @@ TEST(Text, TranslateNeedsContextAndKey)
     // Without a translator the key comes back.
     EXPECT_EQ(Translate("Program", "VERSION_NAME ZAVAVERUDIZ"), "VERSION_NAME ZAVAVERUDIZ");
 }
+
+} // namespace text_test

@@ -15,6 +15,8 @@
 
 #include <string>
 
+namespace frame_extraction_test {
+
 using namespace VideoFixtures;
 
 namespace {
@@ -195,3 +197,5 @@ TEST_F(FrameExtraction, JobsOpenAndCloseAroundSourceExtractions)
     EXPECT_NE(log.Text().find("CMovieHandling::CloseJob()\nCMovieHandling::OpenJob() -> Job already closed."),
               std::string::npos);
 }
+
+} // namespace frame_extraction_test

@@ -29,6 +29,8 @@
 #include <vector>
 #include <unistd.h>
 
+namespace frame_pass_test {
+
 using namespace VideoFixtures;
 using SDstDesc = CMovieHandling::SDstDesc;
 
@@ -495,3 +497,5 @@ TEST_F(FramePass, AFrameThatThrowsEndsBothPipesAndTheThreads)
     EXPECT_TRUE(ChildProcesses().isEmpty()) << ChildProcesses().join(' ').toStdString();
     movie.CloseJob(job);
 }
+
+} // namespace frame_pass_test

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <string>
 
+namespace stream_probe_test {
+
 using namespace VideoFixtures;
 
 namespace {
@@ -396,3 +398,5 @@ TEST_F(StreamProbe, AWaitEndsWithItsToolAndKeepsEventsFlowing)
     EXPECT_FALSE(movie.IsRunning());
     EXPECT_EQ(RecordedRuns(probe).size(), 1);
 }
+
+} // namespace stream_probe_test

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace tool_runner_test {
+
 using namespace VideoFixtures;
 using SDstDesc = CMovieHandling::SDstDesc;
 
@@ -370,3 +372,5 @@ TEST_F(ToolRunner, DeadEncoderGivesAShortWriteAndTheProgramLivesOn)
     EXPECT_EQ(CMovieHandling::WriteFrame(nullptr, frame.size(), out), 0u);
     EXPECT_EQ(CMovieHandling::ClosePipe(out), 1);
 }
+
+} // namespace tool_runner_test

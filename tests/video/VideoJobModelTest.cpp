@@ -29,6 +29,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace video_job_model_test {
+
 using namespace VideoFixtures;
 using SDstDesc = CMovieHandling::SDstDesc;
 
@@ -526,3 +528,5 @@ TEST_F(VideoJobModel, UnexpectedErrorBoxInEnglishAndGerman)
     EXPECT_EQ(german.text, "Ein unerwarteter Fehler ist aufgetreten. Code: 0130");
     EXPECT_EQ(german.buttons, QStringList({"Ok"}));
 }
+
+} // namespace video_job_model_test

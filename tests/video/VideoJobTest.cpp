@@ -29,6 +29,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace video_job_test {
+
 using namespace VideoFixtures;
 using SDstDesc = CMovieHandling::SDstDesc;
 
@@ -654,3 +656,5 @@ TEST_F(VideoJob, APassThatThrowsStillCleansUp)
     EXPECT_TRUE(ChildProcesses().isEmpty());
     EXPECT_TRUE(dialogs.requests.empty());
 }
+
+} // namespace video_job_test

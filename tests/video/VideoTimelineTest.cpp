@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace video_timeline_test {
+
 using namespace TimelineGeometry;
 
 namespace {
@@ -212,3 +214,5 @@ TEST_F(VideoTimelineLabel, WithoutAVideoTheStripStaysDirtyAndEmpty)
     EXPECT_FALSE(Strip()->UpdateImage(Clip(), QSize(320, 240), 0, false));
     EXPECT_FALSE(Strip()->UpdateImage(m_env.Work() + "/missing.mp4", QSize(320, 240), 2000, false));
 }
+
+} // namespace video_timeline_test
