@@ -15,7 +15,7 @@ namespace painter_brush_test {
 using namespace PainterKit;
 
 namespace {
-using PainterBrush = PainterKit::PainterEngineTest;
+using PainterBrush = PainterEngineTest;
 
 constexpr int S = MP_SPBRUSH_SIZE;
 constexpr int C = MP_SPBRUSH_CENTRE;

@@ -89,7 +89,7 @@ std::string quietCall(const SSePa_EffectJob& job, int groups, int* code)
 
 } // namespace
 
-using PainterEffects = PainterKit::PainterEngineTest;
+using PainterEffects = PainterEngineTest;
 
 TEST_F(PainterEffects, NullJobOrImageReturnsZeroPointerAndTouchesNothing)
 {

@@ -63,7 +63,7 @@ void addComposite(PainterScene& s, int n, const SSePa_MaskParam& p, float opacit
 }
 } // namespace
 
-using PainterLayers = PainterKit::PainterEngineTest;
+using PainterLayers = PainterEngineTest;
 
 // ---- composite layers -------------------------------------------------------
 

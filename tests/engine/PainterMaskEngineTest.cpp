@@ -19,8 +19,8 @@ namespace painter_mask_engine_test {
 using namespace PainterKit;
 
 namespace {
-using PainterPaste = PainterKit::PainterEngineTest;
-using PainterColorize = PainterKit::PainterEngineTest;
+using PainterPaste = PainterEngineTest;
+using PainterColorize = PainterEngineTest;
 
 TEST_F(PainterPaste, OperationsCopyMaximumMinimumDifferenceAndIgnoreOthers)
 {
@@ -164,7 +164,7 @@ TEST_F(PainterColorize, SameForEveryThreadCount)
 
 // ---- picks --------------------------------------------------------------------
 namespace {
-using PainterPick = PainterKit::PainterEngineTest;
+using PainterPick = PainterEngineTest;
 
 constexpr Rgb kRed{60000, 2000, 1500};
 constexpr Rgb kBlue{1000, 3000, 62000};
@@ -405,7 +405,7 @@ TEST_F(PainterPick, WindowMeanClampsItsCoordinatesAndDividesByTheWindow)
 
 // ---- the working buffer ----------------------------------------------------------
 namespace {
-using PainterWorkingBuffer = PainterKit::PainterEngineTest;
+using PainterWorkingBuffer = PainterEngineTest;
 
 std::string verbosePick(int kind, const Plane& image, int w, int h, Plane* mask)
 {
