@@ -315,6 +315,20 @@ protected:
         poll.start(20);
         choose();
         Settle();
+        // A folder the entry writes into may be written on a worker thread
+        // and land after the events have settled, on a busy machine late; the
+        // check below says what is missing when it never lands.
+        if (plan.expect.endsWith('/'))
+            (void)QTest::qWaitFor(
+                [&] {
+                    for (const auto& [file, print] : FilesBelow(m_home.Path())) {
+                        const auto before = filesBefore.find(file);
+                        if (file.contains(plan.expect) && (before == filesBefore.end() || before->second != print))
+                            return true;
+                    }
+                    return false;
+                },
+                10000);
         poll.stop();
 
         for (const QUrl& url : opened.urls)
