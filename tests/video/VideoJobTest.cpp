@@ -512,7 +512,8 @@ TEST_F(VideoJob, EarlierDestinationSurvivesEveryFailingStep)
         QString code; // empty: no error box
     } cases[] = {
         {"conversion", wmv, unstartable, {}, 2, "0030"},
-        {"frame pass", clip, QString(), [](int frame) { if (frame == 3) KillFrameDecoder(); }, 2, "0130"},
+        // Frames that stop coming are told in the progress window, not in a box.
+        {"frame pass", clip, QString(), [](int frame) { if (frame == 3) KillFrameDecoder(); }, 2, QString()},
         {"audio", clip, muxLosing, {}, 2, "0230"},
         {"metadata", clip, metadataLosing, {}, 2, "0330"},
         {"abort", clip, QString(),
@@ -522,6 +523,14 @@ TEST_F(VideoJob, EarlierDestinationSurvivesEveryFailingStep)
          },
          3, QString()},
     };
+    // A failure told in the progress window waits for "continue" as after any error.
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<HDRProgressWindow*>(w); p && p->inErrorWait())
+                p->continueButton()->click();
+    });
+    clicker.start(20);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         DialogRecorder dialogs;
