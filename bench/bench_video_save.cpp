@@ -54,19 +54,28 @@ std::unique_ptr<HDRMainWindow> WindowWithClip()
     return window;
 }
 
-void BM_VideoSaveEmptyStack(benchmark::State& state)
+// The main window with the clip loaded, or none with the state skipped.
+std::unique_ptr<HDRMainWindow> LoadedWindowOrSkip(benchmark::State& state)
 {
     if (SaveSourceClip().isEmpty()) {
         state.SkipWithError("no ffmpeg to make the clip");
-        return;
+        return nullptr;
     }
-    QuietStdout quiet;
-    QTemporaryDir out;
     std::unique_ptr<HDRMainWindow> window = WindowWithClip();
     if (!window->m_bVideoIsLoaded) {
         state.SkipWithError("the clip did not load");
-        return;
+        return nullptr;
     }
+    return window;
+}
+
+void BM_VideoSaveEmptyStack(benchmark::State& state)
+{
+    QuietStdout quiet;
+    QTemporaryDir out;
+    std::unique_ptr<HDRMainWindow> window = LoadedWindowOrSkip(state);
+    if (!window)
+        return;
     int64_t frames = 0;
     for (auto _ : state) {
         window->ProcessVideo(out.path() + "/saved.mp4");
@@ -97,17 +106,11 @@ BENCHMARK(BM_FFmpegRgb24PipeCeiling)->Unit(benchmark::kMillisecond)->Iterations(
 // (goal: at least 0.85), the median over the turns.
 void BM_VideoSaveInterleavedWithCeiling(benchmark::State& state)
 {
-    if (SaveSourceClip().isEmpty()) {
-        state.SkipWithError("no ffmpeg to make the clip");
-        return;
-    }
     QuietStdout quiet;
     QTemporaryDir out;
-    std::unique_ptr<HDRMainWindow> window = WindowWithClip();
-    if (!window->m_bVideoIsLoaded) {
-        state.SkipWithError("the clip did not load");
+    std::unique_ptr<HDRMainWindow> window = LoadedWindowOrSkip(state);
+    if (!window)
         return;
-    }
     const QString size = QString("%1x%2").arg(kWidth).arg(kHeight);
     const auto milliseconds = [](const std::function<void()>& run) {
         const auto t0 = std::chrono::steady_clock::now();
