@@ -15,7 +15,7 @@ namespace painter_brush_test {
 using namespace PainterKit;
 
 namespace {
-using PainterBrush = PainterEngineTest;
+using PainterBrush = PainterKit::PainterEngineTest;
 
 constexpr int S = MP_SPBRUSH_SIZE;
 constexpr int C = MP_SPBRUSH_CENTRE;

@@ -19,8 +19,8 @@ namespace painter_mask_engine_test {
 using namespace PainterKit;
 
 namespace {
-using PainterPaste = PainterEngineTest;
-using PainterColorize = PainterEngineTest;
+using PainterPaste = PainterKit::PainterEngineTest;
+using PainterColorize = PainterKit::PainterEngineTest;
 
 TEST_F(PainterPaste, OperationsCopyMaximumMinimumDifferenceAndIgnoreOthers)
 {
@@ -164,7 +164,7 @@ TEST_F(PainterColorize, SameForEveryThreadCount)
 
 // ---- picks --------------------------------------------------------------------
 namespace {
-using PainterPick = PainterEngineTest;
+using PainterPick = PainterKit::PainterEngineTest;
 
 constexpr Rgb kRed{60000, 2000, 1500};
 constexpr Rgb kBlue{1000, 3000, 62000};
@@ -405,7 +405,7 @@ TEST_F(PainterPick, WindowMeanClampsItsCoordinatesAndDividesByTheWindow)
 
 // ---- the working buffer ----------------------------------------------------------
 namespace {
-using PainterWorkingBuffer = PainterEngineTest;
+using PainterWorkingBuffer = PainterKit::PainterEngineTest;
 
 std::string verbosePick(int kind, const Plane& image, int w, int h, Plane* mask)
 {

@@ -8,6 +8,8 @@
 #include "engine/steps/MP_AreaMasks.h"
 #include "engine/steps/MP_LuminancePlanes.h"
 
+namespace blur_frame_test {
+
 using namespace mp_blur;
 
 namespace {
@@ -239,3 +241,5 @@ TEST_F(BlurFrame, DividedProgressScaleIsRestored)
     EXPECT_FLOAT_EQ(MP_GetKernelProgressOffset(), 0.5f);
     EXPECT_FLOAT_EQ(MP_GetKernelProgressScale(), 0.4f);
 }
+
+} // namespace blur_frame_test

@@ -13,6 +13,8 @@
 
 #include <set>
 
+namespace grain_test {
+
 using namespace mp_blur;
 
 namespace {
@@ -406,3 +408,5 @@ TEST_F(Grain, AbortBeforeTheCallLeavesTheDestination)
         EXPECT_EQ(dst, Image16(src.size(), 7)) << g.name;
     }
 }
+
+} // namespace grain_test

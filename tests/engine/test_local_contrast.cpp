@@ -9,6 +9,8 @@
 #include "engine/steps/MP_LUT.h"
 #include "engine/steps/MP_Spline.h"
 
+namespace local_contrast_test {
+
 using namespace mp_blur;
 
 namespace {
@@ -333,3 +335,5 @@ TEST_F(LocalContrast, VectorWalkEqualsTheScalarWalk)
             EXPECT_NE(scalar, src);
         }
 }
+
+} // namespace local_contrast_test
