@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+namespace main_window_drop_test {
+
 using namespace VideoFixtures;
 
 class MainWindowDrop : public MainRoadFixture
@@ -155,3 +157,5 @@ TEST_F(MainWindowDrop, InFilterModeEveryDropIsRefused)
     EXPECT_TRUE(m_window->isFilterPlugin());
     EXPECT_FALSE(m_window->m_bVideoIsLoaded);
 }
+
+} // namespace main_window_drop_test

@@ -33,6 +33,8 @@
 #include <functional>
 #include <map>
 
+namespace menu_walk_test {
+
 namespace {
 using namespace VideoFixtures;
 
@@ -650,3 +652,5 @@ TEST_F(MenuWalk, EveryEntryAndButtonDoesWhatItSays)
     Walk(m_exitPlace, m_window->exitAct, [this] { ChooseMenuEntry(*m_window, m_window->exitAct); });
     PrintTable();
 }
+
+} // namespace menu_walk_test

@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+namespace video_damaged_source_test {
+
 using namespace VideoFixtures;
 
 namespace {
@@ -150,3 +152,5 @@ TEST_F(VideoDamagedSource, AWholeSourceGivesNoMessage)
     ExpectNoMessageBox();
     EXPECT_EQ(ProbeFacts(m_out + "/Ganz.mp4").frames, 10);
 }
+
+} // namespace video_damaged_source_test

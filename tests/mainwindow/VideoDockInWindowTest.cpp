@@ -32,6 +32,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace video_dock_in_window_test {
+
 using namespace VideoFixtures;
 
 namespace {
@@ -473,3 +475,5 @@ TEST_F(VideoDockInWindow, AnUnreadableThumbnailGetsThePlaceholderAtTheNextResize
     }
     EXPECT_TRUE(strip->m_aImages[32].isNull());
 }
+
+} // namespace video_dock_in_window_test

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+namespace video_loading_test {
+
 using namespace VideoFixtures;
 
 class VideoLoading : public MainRoadFixture
@@ -174,3 +176,5 @@ TEST_F(VideoLoading, TheDialogStartsInTheSingleImageFolderThenTheLastThenMovies)
     EXPECT_TRUE(m_window->m_bVideoIsLoaded);
     EXPECT_EQ(HDRLastSettings::getLastSetting("lastDialogPath"), m_work);
 }
+
+} // namespace video_loading_test

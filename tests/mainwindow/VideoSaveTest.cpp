@@ -22,9 +22,11 @@
 #include <stdexcept>
 #include <vector>
 
-using namespace VideoFixtures;
-
 extern HDROptionsWindow* g_pHDROptionsWindow;
+
+namespace video_save_test {
+
+using namespace VideoFixtures;
 
 namespace {
 // What a save must give back.
@@ -296,3 +298,5 @@ TEST_F(VideoSave, TheDockReturnsToTheBottomAndHides)
     m_window->ShowVideoDock(false);
     EXPECT_FALSE(dock->isVisible());
 }
+
+} // namespace video_save_test

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace crop_guides_test {
+
 namespace {
 using namespace CropGuides;
 
@@ -270,3 +272,5 @@ TEST_F(CropGuidesOnTheView, TheRecordsGuidesAreDrawnOverTheCropOnly)
     EXPECT_GT(changedRows, (h - 2) / 2);
     EXPECT_EQ(orientation, w >= h ? eLANDSCAPE : ePORTRAIT);
 }
+
+} // namespace crop_guides_test
