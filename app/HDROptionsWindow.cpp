@@ -68,6 +68,10 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
 HDROptionsWindow::~HDROptionsWindow()
 {
     delete[] m_pLuminanceColorBuffer;
+    // The pages that are in no tab have no parent to take them along.
+    for (QWidget* page : {m_pProgramPage, m_pExternalPage, m_pCalcPage, m_pFileFormatPage, m_pAutomaticsPage})
+        if (page && !page->parent())
+            delete page;
     GUI::ClearToolkitOptions(this);
     // A pointer to a destroyed dialog would be read as a live one.
     if (g_pHDROptionsWindow == this)

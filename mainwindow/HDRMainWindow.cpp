@@ -11,6 +11,7 @@
 #include "mainwindow/HDRStartStatistics.h"
 #include "mainwindow/HDRTimelineDockWidget.h"
 #include "toolkit/CProgramState.h"
+#include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_ChildSignals.h"
 #include "model/CThreadSafePixmap.h"
 #include "model/series/CAlignmentThread.h"
@@ -379,6 +380,9 @@ HDRMainWindow::~HDRMainWindow()
     GUI::DisconnectChildSignals(this);
     if (qApp)
         QObject::disconnect(qApp, nullptr, this, nullptr);
+    // The sibling chooser is never shown and has no parent to take it along.
+    delete selectedPelionComboBox;
+    selectedPelionComboBox = nullptr;
     // The series first, while every dock and sub-window it may reach exists.
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;

@@ -3,6 +3,7 @@
 #include "AddressSpaceLimit.h"
 #include "FreeHeapTaken.h"
 #include "PainterSceneFixture.h"
+#include "tests/common/FreshProcessRun.h"
 
 #include "engine/core/MP_State.h"
 #include "engine/core/MP_Types.h"
@@ -476,6 +477,8 @@ TEST_F(PainterEffects, TimingLinesNameEveryStepWhileLogging)
 // instead of reading the scratch map's old contents.
 TEST_F(PainterEffects, AFailedBlurSkipsItsEffect)
 {
+    if (!InAFreshProcess())
+        return; // this process checked the child, which ran the body
     // Freed large blocks go back to the system, so the blur's next temporary
     // needs fresh address space.
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);

@@ -4,6 +4,7 @@
 #include "FreeHeapTaken.h"
 #include "PainterSceneFixture.h"
 #include "TextureSlotFixture.h"
+#include "tests/common/FreshProcessRun.h"
 
 #include "engine/core/MP_State.h"
 #include "engine/core/MP_Types.h"
@@ -467,6 +468,8 @@ TEST_F(PainterLayers, AFailedWrapTableLeavesTheTextureSlopesFlat)
 // of lighting them with the scratch map's old contents.
 TEST_F(PainterLayers, AFailedReliefBlurSkipsTheTextureLayers)
 {
+    if (!InAFreshProcess())
+        return; // this process checked the child, which ran the body
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     auto slot = makeTexture(kSlot, 3);
     const int W = 1024, H = 1024;

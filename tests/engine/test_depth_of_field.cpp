@@ -7,6 +7,7 @@
 #include "LimitedRun.h"
 #include "MaskedRunCheck.h"
 #include "TextureSlotFixture.h"
+#include "tests/common/FreshProcessRun.h"
 
 #include "engine/steps/MP_AreaMasks.h"
 
@@ -148,6 +149,8 @@ TEST_F(DepthOfField, OutsideTheAreaMasksTheSourceStays)
 
 TEST_F(DepthOfField, AbortAndMissingBuffersWriteNothing)
 {
+    if (!InAFreshProcess())
+        return; // this process checked the child, which ran the body
     const int w = 30, h = 20;
     const Image16 src = sceneImage(w, h);
     for (const BlurCase& c : cases()) {

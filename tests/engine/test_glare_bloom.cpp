@@ -3,6 +3,7 @@
 // footprint reference, run invariance, blending, panorama and failures.
 #include "BlurTestSupport.h"
 #include "KernelRunKit.h"
+#include "tests/common/FreshProcessRun.h"
 
 #include "engine/catalogue/MP_KernelCatalog.h"
 #include "engine/core/MP_Buffers.h"
@@ -366,6 +367,8 @@ TEST_F(GlareBloom, NeonGlowWrapsAroundInPanoramaMode)
 
 TEST_F(GlareBloom, AbortAndMissingMemoryLeaveTheDestination)
 {
+    if (!InAFreshProcess())
+        return; // this process checked the child, which ran the body
     const int w = 30, h = 20;
     const Image16 src = randomImage(w, h, 2, 1000, 64000);
     const std::pair<const char*, std::unique_ptr<MP_Params>> calls[] = {

@@ -1,6 +1,7 @@
 #include "AddressSpaceLimit.h"
 #include "EngineFixture.h"
 #include "WeightMapTestKit.h"
+#include "tests/common/FreshProcessRun.h"
 
 #include "engine/catalogue/MP_Dispatcher.h"
 #include "engine/catalogue/MP_KernelStandIns.h"
@@ -559,6 +560,8 @@ TEST_F(HDRWeightMaps, EveryRowIsWrittenInOneOrMorePassesForAnyThreadCount)
 
 TEST_F(HDRWeightMaps, AbortReturnsAbortedAndAWeightMapWithoutItsTableWritesNothing)
 {
+    if (!InAFreshProcess())
+        return; // this process checked the child, which ran the body
     const int w = 16, h = 16;
     const Image img = randomImage(w, h, 3);
     MP_UI_SetAbort(1);

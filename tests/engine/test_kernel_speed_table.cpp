@@ -18,11 +18,21 @@ protected:
         ASSERT_TRUE(home.isValid());
         oldHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
-        for (int i = 1; i < MP_KERNEL_INI_KEYS; ++i)
+        oldCounter = MP_KernelSpeedLoadCounter;
+        for (int i = 1; i < MP_KERNEL_INI_KEYS; ++i) {
+            oldFlags[i] = MP_GetKernelForceCPU(MP_KernelIniKey(i) + 9);
             MP_SetKernelForceCPU(MP_KernelIniKey(i) + 9, 0);
+        }
         MP_KernelSpeedLoadCounter = 0;
     }
-    void TearDown() override { qputenv("HOME", oldHome); }
+    // The flags a test loads would send later tests' kernels to the CPU.
+    void TearDown() override
+    {
+        for (int i = 1; i < MP_KERNEL_INI_KEYS; ++i)
+            MP_SetKernelForceCPU(MP_KernelIniKey(i) + 9, oldFlags[i]);
+        MP_KernelSpeedLoadCounter = oldCounter;
+        qputenv("HOME", oldHome);
+    }
 
     void writeIni(int counter, int flag)
     {
@@ -36,6 +46,8 @@ protected:
 
     QTemporaryDir home;
     QByteArray oldHome;
+    int oldFlags[MP_KERNEL_INI_KEYS] = {};
+    int oldCounter = 0;
 };
 } // namespace
 

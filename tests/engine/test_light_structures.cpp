@@ -10,6 +10,7 @@
 #include "OpenCLDeviceFixture.h"
 #include "StarvedRun.h"
 #include "TextureSlotFixture.h"
+#include "tests/common/FreshProcessRun.h"
 
 #include "engine/core/MP_State.h"
 #include "engine/kernels/light/MP_LightKernels.h"
@@ -755,6 +756,8 @@ TEST_F(LightStructure, EmptyForeignAbortAndFailedAllocationLeaveTheDestination)
 
 TEST_F(LightStructure, LightWithoutThePointTableFailsBeforeWriting)
 {
+    if (!InAFreshProcess())
+        return; // this process checked the child, which ran the body
     constexpr int w = 64, h = 48;
     const Kernel& k = kernel("MP_calcPixelStructureLight");
     putKernelTexture(k);
