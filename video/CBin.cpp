@@ -6,9 +6,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
+#include <cstdio>
 #include <iostream>
 
 namespace {
@@ -144,10 +145,21 @@ bool CBin::RunToFile(const QStringList& arguments, const QString& path, QByteArr
 
 bool CBin::WriteReport(const QByteArray& output, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(output) != output.size())
+    // Written beside its place and renamed into it, so that a reader sees
+    // the whole report or none. A report is a cache of the temporary folder,
+    // made anew when lost: it is not synced to the disk (QSaveFile would wait
+    // for that, several times per video save).
+    if (path.isEmpty())
         return false;
-    return file.commit();
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open() || file.write(output) != output.size() || !file.flush())
+        return false;
+    const QByteArray written = QFile::encodeName(file.fileName());
+    file.close();
+    if (std::rename(written.constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
 int CBin::ParseFrameNumber(const QString& text)

@@ -1,5 +1,6 @@
 #include "CMovieHandling.h"
 
+#include "AudioExtractionAhead.h"
 #include "CBin.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "toolkit/GUI_DialogSeam.h"
@@ -45,6 +46,7 @@ CMovieHandling::CMovieHandling(QObject* parent) : QObject(parent)
     registerMetaTypes();
     m_pFFprobe = new CFFprobeBin(this);
     m_pFFmpeg = new CFFmpegBin(this);
+    m_pAudioAhead = new CAudioExtractionAhead(this);
     if (dynamic_cast<HDRMainWindow*>(parent))
         m_strProgrammID = Helper::RemoveWhitespace(HDRMainWindow::GetProgrammID());
     std::cout << "CMovieHandling::CMovieHandling() -> ProgrammID: " << m_strProgrammID.toStdString() << std::endl;
@@ -55,6 +57,8 @@ CMovieHandling::~CMovieHandling()
 {
     killUntilEnded(m_pFFprobe);
     killUntilEnded(m_pFFmpeg);
+    killUntilEnded(m_pAudioAhead->Runner());
+    delete m_pAudioAhead;
     delete m_pFFmpeg;
     delete m_pFFprobe;
 }
@@ -62,7 +66,7 @@ CMovieHandling::~CMovieHandling()
 bool CMovieHandling::IsRunning() const
 {
     return m_pFFprobe->m_pProcess->state() != QProcess::NotRunning
-        || m_pFFmpeg->m_pProcess->state() != QProcess::NotRunning;
+        || m_pFFmpeg->m_pProcess->state() != QProcess::NotRunning || m_pAudioAhead->IsRunning();
 }
 
 bool CMovieHandling::HasQuality(const SJob& job)
@@ -105,6 +109,7 @@ void CMovieHandling::OnAbort()
     if (m_bAbort) {
         killUntilEnded(m_pFFprobe);
         killUntilEnded(m_pFFmpeg);
+        m_pAudioAhead->Kill();
     }
     if (m_pProgress)
         m_pProgress->setWindowHidden(false);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 
+class CAudioExtractionAhead;
 class CFFmpegBin;
 class CFFprobeBin;
 class HDRProgressThread;
@@ -112,7 +113,7 @@ public:
     explicit CMovieHandling(QObject* parent);
     ~CMovieHandling() override;
 
-    // Either runner's process is running.
+    // A process of a runner (or of the audio extraction started ahead) is running.
     bool IsRunning() const;
     static bool HasQuality(const SJob& job);
     // The error box of a failed job run; the code tells where it failed.
@@ -204,6 +205,9 @@ public:
     // into the raw movie, or the video stream alone as the raw movie.
     int ProcessAudio(const SJob& job);
     bool ExtractAudio(const SJob& job);
+    // Starts the extraction's runs while the frame pass runs, when the job
+    // run armed it; ExtractAudio then takes their results.
+    void StartAudioExtractionAhead(const SJob& job);
     bool CombineVideoAudio(const SJob& job);
     // The metadata pass: the raw movie with the source's metadata as the
     // finished movie, or the raw movie itself when that cannot be done.
@@ -273,6 +277,7 @@ public:
     QString m_strProgrammID;
     CFFprobeBin* m_pFFprobe = nullptr;
     CFFmpegBin* m_pFFmpeg = nullptr;
+    CAudioExtractionAhead* m_pAudioAhead = nullptr;
     HDRProgressThread* m_pProgress = nullptr;
 
 private slots:

@@ -4,6 +4,7 @@
 // rather than fail once the video stream exists.
 #include "CMovieHandling.h"
 
+#include "AudioExtractionAhead.h"
 #include "CBin.h"
 #include "toolkit/HDRProgress.h"
 #include "toolkit/Helper_Files.h"
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <vector>
 
 namespace {
 // The most audio streams a job carries over.
@@ -21,6 +23,33 @@ constexpr int kMaxAudioStreams = 8;
 QString idealThreads()
 {
     return QString::number(QThread::idealThreadCount());
+}
+
+// One stream's extraction run: the source codec c, the target codec t, the
+// work file and the arguments; c, t or the file empty when it is skipped.
+struct SAudioExtraction
+{
+    QString codec;
+    QString target;
+    QString output;
+    QStringList arguments;
+    bool copy = false;
+};
+
+SAudioExtraction audioExtraction(CMovieHandling& movie, const CMovieHandling::SJob& job, const QString& input,
+                                 int stream)
+{
+    SAudioExtraction run;
+    run.codec = movie.GetAudioCodec(input, stream);
+    run.target = movie.SrcAudioExtension(job.m_SrcDesc.m_strPath, stream);
+    if (run.codec.isEmpty() || run.target.isEmpty())
+        return run;
+    run.copy = run.codec == run.target;
+    run.output = movie.AudioStreamPath(job, stream);
+    if (!run.output.isEmpty())
+        run.arguments = {"-threads", idealThreads(), "-i", input, "-map", QString("0:a:%1").arg(stream),
+                         "-acodec", run.copy ? QStringLiteral("copy") : run.target, "-vn", "-y", run.output};
+    return run;
 }
 
 // Moves a work file into its next role; an existing target is replaced.
@@ -72,24 +101,23 @@ bool CMovieHandling::ExtractAudio(const SJob& job)
     const int streams = CountStreams(input, 2);
     int written = 0;
     for (int j = 0; j < streams && !m_bAbort; ++j) {
-        const QString codec = GetAudioCodec(input, j);
-        const QString target = SrcAudioExtension(job.m_SrcDesc.m_strPath, j);
-        if (codec.isEmpty() || target.isEmpty())
+        const SAudioExtraction run = audioExtraction(*this, job, input, j);
+        if (run.codec.isEmpty() || run.target.isEmpty())
             continue;
-        const bool copy = codec == target;
-        std::cout << "CMovieHandling::ExtractAudio() -> Stream" << j << " -> '." << codec.toStdString() << "' -> "
-                  << (copy ? std::string("Just copy audio stream.")
-                           : "Audio stream needs to be converted to -> '" + target.toStdString() + "'.")
+        std::cout << "CMovieHandling::ExtractAudio() -> Stream" << j << " -> '." << run.codec.toStdString() << "' -> "
+                  << (run.copy ? std::string("Just copy audio stream.")
+                               : "Audio stream needs to be converted to -> '" + run.target.toStdString() + "'.")
                   << std::endl;
-        const QString output = AudioStreamPath(job, j);
-        if (output.isEmpty())
+        if (run.output.isEmpty())
             continue;
-        const QStringList arguments = {"-threads", idealThreads(), "-i", input, "-map", QString("0:a:%1").arg(j),
-                                       "-acodec", copy ? QStringLiteral("copy") : target, "-vn", "-y", output};
-        if (m_pFFmpeg->Run(arguments, true, false) && m_pFFmpeg->m_bSuccess)
+        // A run started beside the frame pass is waited for, not repeated.
+        bool succeeded = false;
+        if (!m_pAudioAhead->Take(run.arguments, &succeeded))
+            succeeded = m_pFFmpeg->Run(run.arguments, true, false) && m_pFFmpeg->m_bSuccess;
+        if (succeeded)
             ++written;
         else
-            Helper::RemoveFileIfExists(output);
+            Helper::RemoveFileIfExists(run.output);
         if (m_pProgress)
             ProgressStepFraction(eSTEP_VIDEOAUDIO, float(written) / float(streams) * 0.5f);
     }
@@ -97,6 +125,26 @@ bool CMovieHandling::ExtractAudio(const SJob& job)
         ProgressStepFraction(eSTEP_VIDEOAUDIO, 0.5f);
     std::cout << "CMovieHandling::ExtractAudio() -> Found " << written << " Stream(s)." << std::endl;
     return written > 0;
+}
+
+void CMovieHandling::StartAudioExtractionAhead(const SJob& job)
+{
+    if (!m_pAudioAhead->IsArmed() || m_bAbort)
+        return;
+    const QString input = SourcePath(job.m_SrcDesc.m_strPath, true);
+    std::vector<QStringList> runs;
+    if (Helper::FileExists(input)) {
+        const int streams = CountStreams(input, 2);
+        for (int j = 0; j < streams; ++j) {
+            const SAudioExtraction run = audioExtraction(*this, job, input, j);
+            if (!run.arguments.isEmpty())
+                runs.push_back(run.arguments);
+        }
+    }
+    if (!runs.empty())
+        std::cout << "CMovieHandling::StartAudioExtractionAhead() -> " << runs.size() << " run(s) started."
+                  << std::endl;
+    m_pAudioAhead->Begin(runs);
 }
 
 bool CMovieHandling::CombineVideoAudio(const SJob& job)

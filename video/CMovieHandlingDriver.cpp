@@ -3,6 +3,7 @@
 // and replaces the destination only with a finished movie.
 #include "CMovieHandling.h"
 
+#include "AudioExtractionAhead.h"
 #include "CBin.h"
 #include "toolkit/GUI_Questions.h"
 #include "toolkit/HDRProgressThread.h"
@@ -87,6 +88,24 @@ private:
     QMetaObject::Connection m_connection;
 };
 
+// The audio extraction started ahead ends with the job's passes, also when
+// one of them throws, before the work files are cleaned up.
+class JobAudioAhead
+{
+public:
+    JobAudioAhead(CAudioExtractionAhead& ahead, bool armed) : m_ahead(ahead)
+    {
+        if (armed)
+            m_ahead.Arm();
+    }
+    ~JobAudioAhead() { m_ahead.Disarm(); }
+    JobAudioAhead(const JobAudioAhead&) = delete;
+    JobAudioAhead& operator=(const JobAudioAhead&) = delete;
+
+private:
+    CAudioExtractionAhead& m_ahead;
+};
+
 void registerJobStep(int step, const char* name)
 {
     ProgressRegisterStep(step, 0);
@@ -163,6 +182,9 @@ int CMovieHandling::ProcessJob(const SJob& job)
         if (HDRProgressWindow* window = progress.Get()->progressWindow())
             progress.ConnectStop(window->enableCancel(false), SLOT(OnAbort()));
 
+        // The frame pass starts the audio extraction beside it when the audio
+        // pass will extract.
+        JobAudioAhead audioAhead(*m_pAudioAhead, job.m_DstDesc.m_bCopyAudio && audio);
         int converted = ConvertVideo(job);
         if (converted == eDONE)
             RemoveIniFiles();
@@ -179,6 +201,7 @@ int CMovieHandling::ProcessJob(const SJob& job)
         progress.End();
         m_pFFprobe->Kill();
         m_pFFmpeg->Kill();
+        m_pAudioAhead->Disarm();
 
         if (m_bAbort) {
             std::cout << "CMovieHandling::ProcessJob() -> Aborted." << std::endl;

@@ -202,6 +202,10 @@ int CMovieHandling::ProcessVideo(const SJob& job)
                 if (stages->Send(outputFrame.HandleClearPolicy())) {
                     ++processed;
                     reportPassStep(*this, CMovieHandling::eSTEP_VIDEOPROCESS, float(processed) / float(expected));
+                    // Both ffmpeg are under way now: the audio extraction
+                    // (when the job armed it) need not wait for their end.
+                    if (processed == 1)
+                        StartAudioExtractionAhead(job);
                 } else {
                     goOn = false;
                 }

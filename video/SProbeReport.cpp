@@ -1,9 +1,16 @@
 #include "SProbeReport.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
+// Enough for the format, stream and audio reports of a job.
+constexpr qsizetype kParsedReportsKept = 32;
+
 // The escapes of an INI value: backslash sequences, and a quoted value whose
 // quotes are taken off.
 QString unescapeIniValue(const QString& raw)
@@ -49,7 +56,19 @@ SProbeReport SProbeReport::Read(const QString& path)
         return SProbeReport();
     // Reports are a few kilobytes; a larger file is not one of ours.
     const QByteArray text = file.read(4 * 1024 * 1024);
-    return Parse(text);
+    // A video job reads the same few reports many times over: a report
+    // whose text has not changed is not parsed again.
+    static QMutex mutex;
+    static QHash<QString, std::pair<QByteArray, SProbeReport>> parsed;
+    QMutexLocker lock(&mutex);
+    const auto known = parsed.constFind(path);
+    if (known != parsed.constEnd() && known->first == text)
+        return known->second;
+    SProbeReport report = Parse(text);
+    if (parsed.size() >= kParsedReportsKept)
+        parsed.clear();
+    parsed.insert(path, {text, report});
+    return report;
 }
 
 SProbeReport SProbeReport::Parse(const QByteArray& text)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -155,6 +156,22 @@ TEST(ProbeReport, ReadsFfprobesFormsAndSurvivesDamage)
         EXPECT_EQ(report.Value(c.section, c.key), QString::fromUtf8(c.value)) << c.name;
     }
     EXPECT_FALSE(SProbeReport::Read("/nonexistent/report.ini").m_bLoaded);
+}
+
+// A report read again after it changed gives the new values, even when the
+// new text has the same length and is written within the same instant.
+TEST(ProbeReport, ARewrittenReportIsReadAnew)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/report.ini";
+    const QByteArray texts[] = {"[STREAM]\nwidth=1920\n[/STREAM]\n", "[STREAM]\nwidth=1280\n[/STREAM]\n",
+                                "[STREAM]\nwidth=1920\n[/STREAM]\n"};
+    for (const QByteArray& text : texts) {
+        ASSERT_TRUE(VideoFixtures::WriteTextFile(path, text));
+        EXPECT_EQ(SProbeReport::Read(path).Value("STREAM", "width"), QString::fromLatin1(text.mid(15, 4)));
+    }
+    QFile::remove(path);
+    EXPECT_FALSE(SProbeReport::Read(path).m_bLoaded);
 }
 
 TEST(ProbeRate, ParseRateTable)

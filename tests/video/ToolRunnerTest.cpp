@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,21 @@ TEST_F(ToolRunner, ProbeReportIsWrittenOnlyForASuccessfulRun)
     EXPECT_NE(out.Text().find("CBin::OnFinshed() -> ExitCode: 1"), std::string::npos);
     EXPECT_FALSE(movie.m_pFFprobe->RunToFile({}, missing));
     EXPECT_FALSE(movie.m_pFFprobe->RunToFile({"-version"}, ""));
+}
+
+TEST_F(ToolRunner, AReportReplacesTheEarlierOneWholeAndLeavesNothingElse)
+{
+    QTemporaryDir folder;
+    const QString report = folder.path() + "/report.ini";
+    ASSERT_TRUE(CBin::WriteReport("first report\n", report));
+    ASSERT_TRUE(CBin::WriteReport("second\n", report));
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "second\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.ini"});
+    // A folder that does not exist takes no report and gets none.
+    EXPECT_FALSE(CBin::WriteReport("lost\n", folder.path() + "/none/report.ini"));
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + "/none"));
 }
 
 TEST_F(ToolRunner, HungProbeIsKilledAtTheLimit)

@@ -1,0 +1,229 @@
+#include "video/AudioExtractionAhead.h"
+#include "video/CBin.h"
+#include "video/CMovieHandling.h"
+
+#include "toolkit/Helper_ImageBuffer.h"
+
+#include "tests/common/DialogRecorder.h"
+#include "tests/common/FakeToolkitOptions.h"
+#include "tests/video/FramePassFixtures.h"
+#include "tests/video/VideoFixtures.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace audio_extraction_ahead_test {
+
+using namespace VideoFixtures;
+using SDstDesc = CMovieHandling::SDstDesc;
+
+namespace {
+// An ffmpeg that records its arguments and fails when one of them is
+// "fail", sleeps a minute when one is "slow", else succeeds.
+SRecordingTool ChoosyFFmpeg(const QString& folder)
+{
+    SRecordingTool tool{folder + "/ffmpeg", folder + "/ffmpeg.args"};
+    QDir().mkpath(folder);
+    const QByteArray args = QFile::encodeName(tool.argsFile);
+    const QByteArray script = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + args + "'; done\n"
+                              "printf '%s\\n' '" + kRunEnd.toLatin1() + "' >> '" + args + "'\n"
+                              "for a in \"$@\"; do\n"
+                              "  if [ \"$a\" = fail ]; then exit 1; fi\n"
+                              "  if [ \"$a\" = slow ]; then exec sleep 60; fi\n"
+                              "done\nexit 0\n";
+    if (!WriteTextFile(tool.path, script))
+        return {};
+    QFile::setPermissions(tool.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return tool;
+}
+
+class AudioExtractionAhead : public VideoTest
+{
+protected:
+    void SetUp() override
+    {
+        m_tool = ChoosyFFmpeg(m_env.Work() + "/bin");
+        ASSERT_FALSE(m_tool.path.isEmpty());
+        m_path = std::make_unique<ScopedEnv>("PATH", PathWithFirst(m_env.Work() + "/bin"));
+    }
+    void TearDown() override
+    {
+        m_path.reset();
+        CMovieHandling::SetFrameHandlerForTests({});
+        VideoTest::TearDown();
+    }
+
+    SRecordingTool m_tool;
+    std::unique_ptr<ScopedEnv> m_path;
+};
+
+struct STaken
+{
+    bool queued = false;
+    bool succeeded = false;
+};
+
+STaken Take(CAudioExtractionAhead& ahead, const QStringList& arguments)
+{
+    STaken taken;
+    taken.queued = ahead.Take(arguments, &taken.succeeded);
+    return taken;
+}
+} // namespace
+
+TEST_F(AudioExtractionAhead, RunsOneAfterAnotherAndEachTellsItsOwnResult)
+{
+    CAudioExtractionAhead ahead(nullptr);
+    ahead.Arm();
+    ahead.Begin({{"first"}, {"fail"}, {"third"}});
+    // The last is taken first: it waits for the two before it.
+    const STaken third = Take(ahead, {"third"});
+    EXPECT_TRUE(third.queued);
+    EXPECT_TRUE(third.succeeded);
+    const STaken failed = Take(ahead, {"fail"});
+    EXPECT_TRUE(failed.queued);
+    EXPECT_FALSE(failed.succeeded);
+    EXPECT_TRUE(Take(ahead, {"first"}).succeeded);
+    // A run that was never queued is the caller's to start.
+    EXPECT_FALSE(Take(ahead, {"other"}).queued);
+    EXPECT_EQ(RecordedRuns(m_tool), (QList<QStringList>{{"first"}, {"fail"}, {"third"}}));
+    EXPECT_FALSE(ahead.IsRunning());
+}
+
+TEST_F(AudioExtractionAhead, NothingStartsUnlessArmedAndOnlyOncePerArming)
+{
+    CAudioExtractionAhead ahead(nullptr);
+    ahead.Begin({{"early"}});
+    EXPECT_FALSE(Take(ahead, {"early"}).queued);
+    ahead.Arm();
+    ahead.Begin({{"first"}});
+    ahead.Begin({{"again"}});
+    EXPECT_TRUE(Take(ahead, {"first"}).succeeded);
+    EXPECT_FALSE(Take(ahead, {"again"}).queued);
+    ahead.Disarm();
+    EXPECT_FALSE(Take(ahead, {"first"}).queued);
+    EXPECT_EQ(RecordedRuns(m_tool), (QList<QStringList>{{"first"}}));
+}
+
+TEST_F(AudioExtractionAhead, AKillEndsTheRunAndFailsThoseNotEnded)
+{
+    CAudioExtractionAhead ahead(nullptr);
+    ahead.Arm();
+    ahead.Begin({{"done"}, {"slow"}, {"never"}});
+    EXPECT_TRUE(Take(ahead, {"done"}).succeeded);
+    QElapsedTimer waited;
+    waited.start();
+    while (RecordedRuns(m_tool).size() < 2 && waited.elapsed() < 10000)
+        QTest::qWait(20);
+    ASSERT_TRUE(ahead.IsRunning());
+    ahead.Kill();
+    EXPECT_FALSE(ahead.IsRunning());
+    const STaken slow = Take(ahead, {"slow"});
+    EXPECT_TRUE(slow.queued);
+    EXPECT_FALSE(slow.succeeded);
+    EXPECT_FALSE(Take(ahead, {"never"}).succeeded);
+    EXPECT_TRUE(Take(ahead, {"done"}).succeeded);
+    EXPECT_EQ(RecordedRuns(m_tool).size(), 2);
+}
+
+// The real ffmpeg again: the extraction of a job's audio stream is done
+// while the frames still pass, and the movie gets the stream as before.
+class AudioExtractionDuringTheFramePass : public VideoTest
+{
+protected:
+    void TearDown() override
+    {
+        CMovieHandling::SetFrameHandlerForTests({});
+        VideoTest::TearDown();
+    }
+    SDstDesc DstDesc()
+    {
+        SDstDesc dst;
+        dst.SetCodec(SDstDesc::eCODEC0);
+        dst.SetPath(m_env.Work() + "/out/result.mp4");
+        QDir().mkpath(m_env.Work() + "/out");
+        return dst;
+    }
+    QStringList AudioWorkFiles() const
+    {
+        return QDir(m_env.Work() + "/out").entryList({"*_Tmp_AudioStream*"}, QDir::Files);
+    }
+    // A whole job on the standard clip, every frame inverted and then handed
+    // to afterFrame with its number; no box may show.
+    void RunJob(CMovieHandling& movie, const SDstDesc& dst, const std::function<void(int frame)>& afterFrame)
+    {
+        const QString clip = Clip();
+        ASSERT_FALSE(clip.isEmpty());
+        FakeToolkitOptions options;
+        DialogRecorder dialogs;
+        int frames = 0;
+        CMovieHandling::SetFrameHandlerForTests([&](Helper::CRGB24Buffer& source, Helper::CRGB24Buffer& output) {
+            InvertFrame(source, output);
+            afterFrame(++frames);
+        });
+        CMovieHandling::SJob job = movie.OpenJob(clip, dst);
+        EXPECT_EQ(movie.ProcessJob(job), 0);
+        movie.CloseJob(job);
+        EXPECT_TRUE(dialogs.requests.empty());
+    }
+};
+
+TEST_F(AudioExtractionDuringTheFramePass, TheAudioWorkFileIsWrittenBeforeTheLastFrame)
+{
+    CMovieHandling movie(nullptr);
+    bool extractedDuringPass = false;
+    RunJob(movie, DstDesc(), [&](int frame) {
+        if (frame != 45)
+            return;
+        QElapsedTimer waited;
+        waited.start();
+        while (!movie.m_pAudioAhead->IsArmed() || movie.IsRunning() || AudioWorkFiles().isEmpty()) {
+            if (waited.elapsed() > 10000)
+                return;
+            QTest::qWait(20);
+        }
+        extractedDuringPass = QFileInfo(m_env.Work() + "/out/" + AudioWorkFiles().first()).size() > 0;
+    });
+    EXPECT_TRUE(extractedDuringPass);
+    const SStreamFacts facts = ProbeFacts(m_env.Work() + "/out/result.mp4");
+    EXPECT_EQ(facts.frames, 50);
+    EXPECT_EQ(facts.audioStreams, 1);
+    EXPECT_EQ(facts.audioCodec, "aac");
+    EXPECT_TRUE(AudioWorkFiles().isEmpty());
+    EXPECT_FALSE(movie.IsRunning());
+}
+
+TEST_F(AudioExtractionDuringTheFramePass, AFramePassOnItsOwnExtractsNothing)
+{
+    const QString clip = Clip();
+    ASSERT_FALSE(clip.isEmpty());
+    FakeToolkitOptions options;
+    CMovieHandling movie(nullptr);
+    CMovieHandling::SetFrameHandlerForTests(InvertFrame);
+    const CMovieHandling::SJob job = movie.OpenJob(clip, DstDesc());
+    EXPECT_EQ(movie.ProcessVideo(job), 0);
+    EXPECT_FALSE(movie.IsRunning());
+    EXPECT_TRUE(AudioWorkFiles().isEmpty());
+    movie.CloseJob(job);
+}
+
+TEST_F(AudioExtractionDuringTheFramePass, WithoutAudioWantedNoExtractionRuns)
+{
+    CMovieHandling movie(nullptr);
+    bool armed = false;
+    SDstDesc dst = DstDesc();
+    dst.m_bCopyAudio = false;
+    RunJob(movie, dst, [&](int) { armed = armed || movie.m_pAudioAhead->IsArmed(); });
+    EXPECT_FALSE(armed);
+    EXPECT_FALSE(ProbeFacts(m_env.Work() + "/out/result.mp4").audio);
+}
+
+} // namespace audio_extraction_ahead_test
