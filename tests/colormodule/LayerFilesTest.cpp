@@ -81,6 +81,8 @@ TEST_F(LayerFiles, VersionsCountsAndDamagedFiles)
         QByteArray text;
         int layers; // -1: the list is left as it was
     };
+    // Binary junk with a zero byte inside: its length is the array's, less the terminator.
+    static constexpr char junk[] = "\x01\xff[[[\n==\n\x00junk";
     const Case cases[] = {
         {"eight layers give six", "VersionMajor=1\nLayer=8\n", 6},
         {"major version 2", "VersionMajor=2\nLayer=2\n", -1},
@@ -89,7 +91,7 @@ TEST_F(LayerFiles, VersionsCountsAndDamagedFiles)
         {"junk count", "VersionMajor=1\nLayer=many\n", 0},
         {"values out of range",
          "VersionMajor=1\nLayer=1\n[Layer0]\nm_fSrcHueMin=7\nm_fDstSat=-2\nm_bActive=true\nm_fDstHue=zz\n", 1},
-        {"junk", QByteArray("\x01\xff[[[\n==\n\x00junk", 16), -1},
+        {"junk", QByteArray(junk, sizeof junk - 1), -1},
     };
     for (const Case& c : cases) {
         List()->Clear();
