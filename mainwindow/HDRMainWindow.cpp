@@ -1,5 +1,6 @@
 #include "HDRMainWindow.h"
 
+#include "engine/core/MP_HandOver.h"
 #include "tools/AddonPackages.h"
 
 #include "app/HDRAboutWindow.h"
@@ -450,7 +451,7 @@ void HDRMainWindow::CreatePixmapThreadSafe(CThreadSafePixmap* pRequest)
     m_bPixmapDone = false;
     emit CreatePixmapThreadSafeSignal();
     while (!m_bPixmapDone)
-        m_waitPixmap.wait(&m_mutexPixmap, 5);
+        MP_WaitOn(m_waitPixmap, m_mutexPixmap, 5);
     m_pPixmapRequest = nullptr;
 }
 

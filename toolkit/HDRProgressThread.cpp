@@ -3,6 +3,7 @@
 #include "GUI_StyleTheme.h"
 #include "HDRProgressCurrent.h"
 #include "HDRProgressWindow.h"
+#include "engine/core/MP_HandOver.h"
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_State.h"
 
@@ -147,7 +148,7 @@ void HDRProgressThread::finish()
 void HDRProgressThread::waitSlice(int ms)
 {
     QMutexLocker lock(&m_mutex);
-    m_waitCondition.wait(&m_mutex, ms);
+    MP_WaitOn(m_waitCondition, m_mutex, ms);
 }
 
 void HDRProgressThread::continueClicked()
@@ -179,7 +180,7 @@ void HDRProgressThread::run()
     {
         QMutexLocker lock(&m_mutex);
         if (!m_bDone)
-            m_waitCondition.wait(&m_mutex, m_iDelay);
+            MP_WaitOn(m_waitCondition, m_mutex, m_iDelay);
     }
     // An operation that ended within the delay never shows its window.
     if (m_bDone && !m_bWaitingForContinue)
@@ -189,11 +190,11 @@ void HDRProgressThread::run()
     while (!m_bDone) {
         QMutexLocker lock(&m_mutex);
         if (!m_bDone)
-            m_waitCondition.wait(&m_mutex, 250);
+            MP_WaitOn(m_waitCondition, m_mutex, 250);
     }
     while (m_bWaitingForContinue) {
         QMutexLocker lock(&m_mutex);
         if (m_bWaitingForContinue)
-            m_waitCondition.wait(&m_mutex, 250);
+            MP_WaitOn(m_waitCondition, m_mutex, 250);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "model/exposure/ImageFiles.h"
 #include "model/series/CExposureBatch.h"
+#include "engine/core/MP_HandOver.h"
 
 #include <QFile>
 
@@ -21,6 +22,7 @@ HDRBatchLoadThread::~HDRBatchLoadThread()
 
 FIBITMAP* HDRBatchLoadThread::takeBitmap()
 {
+    MP_HandOverTo(this);
     FIBITMAP* bitmap = m_Exp.pBitmap;
     m_Exp.pBitmap = nullptr;
     return bitmap;
@@ -28,6 +30,7 @@ FIBITMAP* HDRBatchLoadThread::takeBitmap()
 
 void HDRBatchLoadThread::releaseBitmap()
 {
+    MP_HandOverTo(this);
     if (m_Exp.pBitmap)
         FreeImage_Unload(m_Exp.pBitmap);
     m_Exp.pBitmap = nullptr;
@@ -35,6 +38,7 @@ void HDRBatchLoadThread::releaseBitmap()
 
 void HDRBatchLoadThread::run()
 {
+    const MP_HandOverAtEnd handOver(this);
     FREE_IMAGE_FORMAT format = GetFileType(m_Exp.sPath);
     if (format == FIF_UNKNOWN)
         format = GetFIFFromFilename(m_Exp.sPath);
@@ -57,6 +61,12 @@ void HDRBatchLoadThread::run()
         full.transpose();
     m_FullSize = full;
     m_Exp.pBitmap = bitmap;
+}
+
+QSize HDRBatchLoadThread::fullSize() const
+{
+    MP_HandOverTo(this);
+    return m_FullSize;
 }
 
 QSize HDRBatchLoadThread::JpegHeaderSize(const QString& path)

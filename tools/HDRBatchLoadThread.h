@@ -27,7 +27,7 @@ public:
 
     // The picture's own size, upright: larger than the bitmap's when a JPEG
     // was decoded at a reduced scale. Empty while nothing was decoded.
-    QSize fullSize() const { return m_FullSize; }
+    QSize fullSize() const;
 
 protected:
     void run() override;

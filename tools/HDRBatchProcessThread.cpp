@@ -6,6 +6,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "toolkit/HDRProgress.h"
 
+#include "engine/core/MP_HandOver.h"
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_RandomStep.h"
 #include "engine/core/MP_State.h"
@@ -31,6 +32,12 @@ HDRBatchProcessThread::HDRBatchProcessThread(QVector<SBatchRunSeries> series, SB
             m_vChecked[i] = false;
         });
     }
+}
+
+const SBatchRunOutcome& HDRBatchProcessThread::outcome() const
+{
+    MP_HandOverTo(this);
+    return m_Outcome;
 }
 
 QString HDRBatchProcessThread::doneLine(int done, int active, double spentMs)
@@ -87,6 +94,7 @@ bool HDRBatchProcessThread::seriesChecked(int index) const
 
 void HDRBatchProcessThread::run()
 {
+    const MP_HandOverAtEnd handOver(this);
     // The full-size buffers of one series serve the next of the same size.
     const ReusedBuffers::Run keepBuffers;
     const int count = int(m_vSeries.size());

@@ -71,7 +71,8 @@ public:
     HDRBatchProcessThread(QVector<SBatchRunSeries> series, SBatchRunSettings settings,
                           std::function<bool(int)> checked, const std::atomic<bool>* cancel);
 
-    const SBatchRunOutcome& outcome() const { return m_Outcome; }
+    // Read once the run has ended.
+    const SBatchRunOutcome& outcome() const;
 
     // "done/active abgeschlossen", followed by the estimated remaining time
     // when it is at least one second.

@@ -20,6 +20,7 @@
 #include "toolkit/HDRProgressWindow.h"
 #include "views/HDROperatorDockWidget.h"
 
+#include "engine/core/MP_HandOver.h"
 #include "engine/core/MP_Maths.h"
 
 #include <QCheckBox>
@@ -270,6 +271,7 @@ void HDRBatchWindow::endBatchRunNow()
     // What it still reports (progress, messages) is delivered while it is waited for.
     while (!m_pProcessThread->wait(10))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    MP_HandOverTo(m_pProcessThread);
     delete m_pProcessThread;
     m_pProcessThread = nullptr;
     delete m_pProgressThread;

@@ -1,15 +1,18 @@
 #include "MP_BandRunner.h"
 
+#include "MP_HandOver.h"
 #include "MP_Progress.h"
 #include "MP_State.h"
 
 #include <QFuture>
+#include <QFutureInterface>
 #include <QThreadPool>
 #include <QVarLengthArray>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -30,11 +33,36 @@ TaskGroup& taskGroup(int n)
     return (*groups)[size_t(n)];
 }
 
+// The hand-over tokens of the bands: one for every band's start (a band
+// reads nothing of its task before it has taken that one over), one per
+// group for its bands' end.
+[[maybe_unused]] const char bandStartToken = 0;
+const void* endToken(const TaskGroup& group) { return &group; }
+
 void startIn(TaskGroup& group, MP_TaskFunc worker, const TaskFuncParams* task)
 {
     if (MP_UI_GetAbort())
         return;
+#if defined(__SANITIZE_THREAD__)
+    // The pool's hand-over, made under Qt's own locks, is declared to the
+    // race checker: the band's buffers and parameters were written before the
+    // pool takes it, and what it wrote is read once its future has ended. The
+    // band's future is made here, so that no task object of Qt's is written
+    // on this thread and read on the pool's.
+    QFutureInterface<void> done;
+    done.reportStarted();
+    group.append(done.future());
+    std::function<void()> band = [worker, params = *task, done, &group]() mutable {
+        MP_HandOverTo(&bandStartToken);
+        worker(params);
+        MP_HandOverFrom(endToken(group));
+        done.reportFinished();
+    };
+    MP_HandOverFrom(&bandStartToken);
+    QThreadPool::globalInstance()->start(std::move(band));
+#else
     group.append(QtConcurrent::run(QThreadPool::globalInstance(), worker, *task));
+#endif
 }
 
 void waitFor(TaskGroup& group)
@@ -42,6 +70,7 @@ void waitFor(TaskGroup& group)
     for (QFuture<void>& f : group)
         f.waitForFinished();
     group.clear();
+    MP_HandOverTo(endToken(group));
 }
 } // namespace
 

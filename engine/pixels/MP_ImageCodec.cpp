@@ -3,6 +3,7 @@
 #include "engine/core/MP_BandRunner.h"
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_State.h"
+#include "engine/core/MP_TargetClones.h"
 
 #include <algorithm>
 #include <atomic>
@@ -28,11 +29,7 @@ constexpr float kHalfSqrt2 = 0.70710677f;
 // baseline, and the loader picks one per machine; the block routines are
 // inlined into them. Both give the same values (no reassociation, no
 // contraction).
-#if defined(__x86_64__) && defined(__GNUC__)
-#define MP_CODEC_WORKER __attribute__((target_clones("avx2", "default")))
-#else
-#define MP_CODEC_WORKER
-#endif
+#define MP_CODEC_WORKER MP_AVX2_CLONES
 #define MP_CODEC_INLINE __attribute__((always_inline)) inline
 
 // Row-major place (v * 8 + u) of the coefficient at each zigzag position.

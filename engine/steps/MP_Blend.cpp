@@ -4,6 +4,7 @@
 #include "engine/core/MP_BandRunner.h"
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_State.h"
+#include "engine/core/MP_TargetClones.h"
 
 #include <cmath>
 #include <cstring>
@@ -250,9 +251,7 @@ void blendRows(TaskFuncParams task)
 // fixed chunks through a local buffer so that the compiler vectorises it
 // also where the destination is the source or the effect; AVX2 where the
 // machine has it, with the same results (no contraction, no reassociation).
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+MP_AVX2_CLONES
 void mixRows(TaskFuncParams task)
 {
     const BlendJob& job = *static_cast<const BlendJob*>(task.context);

@@ -3,6 +3,7 @@
 #include "model/exposure/CExposure.h"
 #include "model/exposure/ImageFiles.h"
 #include "engine/kernels/align/MP_AlignServices.h"
+#include "engine/core/MP_HandOver.h"
 #include "engine/steps/MP_BoxBlur.h"
 #include "engine/kernels/exposure/MP_FocusStack.h"
 #include "engine/core/MP_State.h"
@@ -101,6 +102,7 @@ void CAlignmentThread::runSearch()
 
 void CAlignmentThread::run()
 {
+    const MP_HandOverAtEnd handOver(this);
     CExposure* e = m_pExposure;
     switch (m_eJob) {
     case eALIGN_SHIFT:

@@ -2,6 +2,7 @@
 
 #include "model/exposure/ExposureSizes.h"
 #include "engine/core/MP_Progress.h"
+#include "engine/core/MP_HandOver.h"
 #include "model/ModelProgress.h"
 
 #include <QThread>
@@ -57,6 +58,7 @@ void CImageLoader::run()
         }
     }
     for (const CLoadThread* t : m_vThreads) {
+        MP_HandOverTo(t);
         m_vBitmaps.append(t ? t->m_pBitmap : nullptr);
         m_vRAWPrvLum.append(t ? t->m_fRAWPrvLum : -1.0f);
         m_vFindings.append(t ? t->m_Findings : SLoadFindings());

@@ -2,6 +2,7 @@
 
 #include "model/exposure/ExposureSizes.h"
 #include "model/exposure/ImageFiles.h"
+#include "engine/core/MP_HandOver.h"
 #include "engine/core/MP_Progress.h"
 #include "model/ModelProgress.h"
 #include "engine/core/MP_State.h"
@@ -19,6 +20,7 @@ CLoadThread::~CLoadThread() { wait(); }
 
 void CLoadThread::run()
 {
+    const MP_HandOverAtEnd handOver(this);
     const QByteArray logPath = QFile::encodeName(m_sFilePath);
     const FREE_IMAGE_FORMAT format = DetectReadableFormat(m_sFilePath);
     if (format == FIF_UNKNOWN) {

@@ -1,6 +1,7 @@
 #include "CThreadList.h"
 
 #include "engine/core/MP_BandRunner.h"
+#include "engine/core/MP_HandOver.h"
 #include "engine/core/MP_State.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ CThreadList::~CThreadList()
     for (CAlignmentThread* job : m_vThreads) {
         if (job && job->isRunning())
             job->wait();
+        MP_HandOverTo(job);
         delete job;
     }
     m_vThreads.clear();
@@ -68,4 +70,6 @@ void CThreadList::StartAndWait()
             if (job->isRunning())
                 job->wait();
     }
+    for (const CAlignmentThread* job : m_vThreads)
+        MP_HandOverTo(job);
 }

@@ -65,6 +65,8 @@ TEST_F(ThreadListTest, SeventyJobsRunInBatchesOfSixtyFour)
     for (int i = 0; i < 70; ++i)
         watch.attach(list.AddJob(CAlignmentThread::eCONTEXT_NOP), i);
     list.StartAndWait();
+    // What the jobs noted is read under the lock they noted it with.
+    const QMutexLocker lock(&watch.mutex);
     ASSERT_EQ(watch.startOrder.size(), 70u);
     EXPECT_LE(watch.maxRunning, 64);
     EXPECT_GT(watch.maxRunning, 1);
@@ -89,6 +91,7 @@ TEST_F(ThreadListTest, WithoutMultithreadingJobsRunStrictlyInOrder)
     for (int i = 0; i < 5; ++i)
         watch.attach(list.AddJob(CAlignmentThread::eCONTEXT_NOP), i);
     list.StartAndWait();
+    const QMutexLocker lock(&watch.mutex);
     EXPECT_EQ(watch.startOrder, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(watch.finishedAtStart, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(watch.maxRunning, 1);

@@ -76,6 +76,7 @@ TEST(BatchLoadThread, ABitmapNobodyTookIsReleasedWithTheThread)
     auto thread = std::make_unique<HDRBatchLoadThread>(path, false);
     thread->start();
     ASSERT_TRUE(thread->wait(QDeadlineTimer(30000)));
+    ASSERT_FALSE(thread->fullSize().isEmpty()) << "the file was not decoded";
     ASSERT_NE(thread->m_Exp.pBitmap, nullptr);
     thread->releaseBitmap();
     EXPECT_EQ(thread->m_Exp.pBitmap, nullptr);
