@@ -11,6 +11,7 @@
 #include "PixelTestFixture.h"
 #include "StarvedRun.h"
 #include "TextureSlotFixture.h"
+#include "tests/common/FreshProcessRun.h"
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_State.h"
@@ -284,6 +285,8 @@ TEST_F(ArtStrokes, OrnamentIsSymmetricAndKeepsUncoveredPixels)
 
 TEST_F(ArtStrokes, OrnamentWithoutItsPlaneLeavesTheTargetUntouched)
 {
+    if (!InAFreshProcess())
+        return; // this process checked the child, which ran the body
     const int w = 3000, h = 2000;
     const Image src = art_cells::pictureLike(w, h);
     RecordBuilder b = art_strokes::ornamentRecord(0.01f);

@@ -4,6 +4,7 @@
 #include "ArtisticCellRecords.h"
 #include "DrawingKernelRecords.h"
 #include "ProgressRecorder.h"
+#include "tests/common/FreshProcessRun.h"
 
 #include "engine/kernels/artistic/MP_ArtisticKernels.h"
 #include "engine/kernels/artistic/MP_Polygonize.h"
@@ -221,6 +222,8 @@ TEST_F(ArtPolygonize, AStoppedReliefEndsTheCallWithItsCode)
 
 TEST_F(ArtPolygonize, EachBufferFailureReturnsMinusOne)
 {
+    if (!InAFreshProcess())
+        return; // this process checked the child, which ran the body
     // 3000 x 2000: the polygon image 36 MB, the plane and the labels 24 MB
     // each, the edges 12 MB.
     const int w = 3000, h = 2000;
