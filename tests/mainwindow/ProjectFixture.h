@@ -9,6 +9,7 @@
 #include "model/series/CExposureSeries.h"
 #include "toolkit/HDRProgressWindow.h"
 
+#include "tests/common/ContinueClicker.h"
 #include "tests/common/DialogRecorder.h"
 #include "tests/common/EngineScreen.h"
 #include "tests/common/QtTestApp.h"
@@ -33,22 +34,7 @@
 #include <memory>
 
 // Clicks continue on every progress window that waits after an error.
-class ProjectErrorClicker
-{
-public:
-    ProjectErrorClicker()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<HDRProgressWindow*>(w); p && p->inErrorWait())
-                    p->continueButton()->click();
-        });
-        m_timer.start(20);
-    }
-
-private:
-    QTimer m_timer;
-};
+using ProjectErrorClicker = ContinueClicker;
 
 class ProjectFixture : public ::testing::Test
 {
