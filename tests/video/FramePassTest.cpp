@@ -172,7 +172,7 @@ TEST_F(FramePass, AtLeastHalfTheCountedFramesMustBeWritten)
         int delivered;
         int counted;
         int result;
-    } cases[] = {{50, 100, 0}, {49, 100, 2}, {1, 1, 0}, {50, 99, 0}, {50, 101, 2}};
+    } cases[] = {{10, 20, 0}, {9, 20, 2}, {1, 1, 0}, {10, 19, 0}, {10, 21, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.delivered << " of " << c.counted);
         const QString clip = MakeFrames(QString("frames%1.mp4").arg(c.delivered), c.delivered);

@@ -12,6 +12,7 @@
 #include "tests/common/TempHome.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -55,18 +56,48 @@ inline int RunTool(const QString& name, const QStringList& arguments, QByteArray
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+// The system temporary folder as the program found it; each test later
+// points TMPDIR at a folder of its own that ends with it.
+inline const QString& OriginalTemp()
+{
+    static const QString path = QDir::tempPath();
+    return path;
+}
+inline const QString& kOriginalTempAtStart = OriginalTemp();
+
+// Makes folder/name with the real ffmpeg from the arguments that come before
+// the output file. ffmpeg runs once per program for the same arguments and
+// name; later calls get a copy of that first file, so every test still has
+// a file of its own to change. The file's path, or empty when ffmpeg failed.
+inline QString MakeWithFFmpeg(const QString& folder, const QString& name, const QStringList& arguments)
+{
+    static QTemporaryDir made(OriginalTemp() + "/zr-video-clips-XXXXXX");
+    const QString key = QString::fromLatin1(
+        QCryptographicHash::hash((arguments.join('\n') + '\n' + name).toUtf8(), QCryptographicHash::Sha1).toHex());
+    const QString original = made.path() + "/" + key + "/" + name;
+    if (!QFile::exists(original)) {
+        QDir().mkpath(made.path() + "/" + key);
+        if (RunTool("ffmpeg", QStringList(arguments) << original) != 0 || !QFile::exists(original)) {
+            QFile::remove(original);
+            return QString();
+        }
+    }
+    const QString path = folder + "/" + name;
+    QFile::remove(path);
+    return QFile::copy(original, path) ? path : QString();
+}
+
 // Makes folder/name with the real ffmpeg from a lavfi video source and, when
 // given, a lavfi audio source, encoded with the codec arguments. The clip's
 // path, or empty when ffmpeg failed.
 inline QString MakeClip(const QString& folder, const QString& name, const QString& lavfiVideo,
                         const QString& lavfiAudio, const QStringList& codecArguments)
 {
-    const QString path = folder + "/" + name;
     QStringList arguments = {"-v", "error", "-y", "-f", "lavfi", "-i", lavfiVideo};
     if (!lavfiAudio.isEmpty())
         arguments << "-f" << "lavfi" << "-i" << lavfiAudio;
-    arguments << codecArguments << path;
-    return RunTool("ffmpeg", arguments) == 0 && QFile::exists(path) ? path : QString();
+    arguments << codecArguments;
+    return MakeWithFFmpeg(folder, name, arguments);
 }
 
 // The 2 s clip of 50 frames at 320 x 240 with a sine as AAC.

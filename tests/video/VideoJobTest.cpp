@@ -5,6 +5,7 @@
 #include "toolkit/Helper_ImageBuffer.h"
 #include "toolkit/Helper_SleepControl.h"
 
+#include "tests/common/ContinueClicker.h"
 #include "tests/common/CoutCapture.h"
 #include "tests/common/DialogRecorder.h"
 #include "tests/common/FakeToolkitOptions.h"
@@ -18,8 +19,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <QApplication>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -35,6 +34,9 @@ using namespace VideoFixtures;
 using SDstDesc = CMovieHandling::SDstDesc;
 
 namespace {
+// The frames of the clips of other kinds than the standard clip.
+constexpr int kShortFrames = 25;
+
 QByteArray ReadBytes(const QString& path)
 {
     QFile file(path);
@@ -72,22 +74,32 @@ protected:
     {
         return QDir(m_env.Work() + "/out").entryList({"*_Tmp_*"}, QDir::Files);
     }
+    // A clip of kShortFrames frames at 320 x 240 with a sine, in the codecs
+    // of the arguments: the sources of other kinds need no longer one.
     QString MakeAudioClip(const QString& name, const QStringList& codecArguments)
     {
-        return MakeClip(m_env.Work(), name, "testsrc=duration=2:size=320x240:rate=25",
-                        "sine=frequency=440:duration=2", codecArguments);
+        return MakeClip(m_env.Work(), name, "testsrc=duration=1:size=320x240:rate=25",
+                        "sine=frequency=440:duration=1", codecArguments);
+    }
+    // The standard clip's codecs at the length of the other kinds, for the
+    // tests that run several whole jobs on it.
+    QString ShortClip() { return MakeAudioClip("short.mp4", {"-c:v", "libx264", "-c:a", "aac", "-shortest"}); }
+    // The same without audio, as H.264.
+    QString MakeSilentClip()
+    {
+        return MakeClip(m_env.Work(), "silent.mp4", "testsrc=duration=1:size=320x240:rate=25", QString(),
+                        {"-c:v", "libx264"});
     }
     // A clip with n sine audio streams.
     QString MakeManyAudio(const QString& name, int streams)
     {
-        QStringList arguments = {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=duration=2:size=320x240:rate=25"};
+        QStringList arguments = {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=duration=1:size=160x120:rate=10"};
         for (int i = 0; i < streams; ++i)
-            arguments << "-f" << "lavfi" << "-i" << QString("sine=frequency=%1:duration=2").arg(300 + 50 * i);
+            arguments << "-f" << "lavfi" << "-i" << QString("sine=frequency=%1:duration=1").arg(300 + 50 * i);
         for (int i = 0; i <= streams; ++i)
             arguments << "-map" << QString::number(i);
-        const QString path = m_env.Work() + "/" + name;
-        arguments << "-c:v" << "libx264" << "-c:a" << "libvorbis" << "-shortest" << path;
-        return RunTool("ffmpeg", arguments) == 0 ? path : QString();
+        arguments << "-c:v" << "libx264" << "-c:a" << "libvorbis" << "-shortest";
+        return MakeWithFFmpeg(m_env.Work(), name, arguments);
     }
     QString Destination() const { return m_env.Work() + "/out/result.mp4"; }
     void PlantDestination(const QString& path)
@@ -177,8 +189,7 @@ TEST_F(VideoJob, SourcesOfOtherKinds)
     DialogRecorder dialogs;
     const QString mkv = MakeAudioClip("clip.mkv", {"-c:v", "libx264", "-c:a", "libvorbis", "-shortest"});
     const QString wmv = MakeAudioClip("clip.WMV", {"-c:v", "wmv2", "-c:a", "wmav2", "-shortest"});
-    const QString silent = MakeClip(m_env.Work(), "silent.mp4", "testsrc=duration=2:size=320x240:rate=25", QString(),
-                                    {"-c:v", "libx264"});
+    const QString silent = MakeSilentClip();
     ASSERT_FALSE(mkv.isEmpty());
     ASSERT_FALSE(wmv.isEmpty());
     ASSERT_FALSE(silent.isEmpty());
@@ -201,8 +212,8 @@ TEST_F(VideoJob, SourcesOfOtherKinds)
         const SStreamFacts facts = ProbeFacts(Destination());
         EXPECT_EQ(QSize(facts.width, facts.height), QSize(320, 240));
         // The conversion may add a frame at the end.
-        EXPECT_GE(facts.frames, 50);
-        EXPECT_LE(facts.frames, 51);
+        EXPECT_GE(facts.frames, kShortFrames);
+        EXPECT_LE(facts.frames, kShortFrames + 1);
         EXPECT_EQ(facts.audioStreams, c.audioStreams);
         if (c.audioStreams > 0) {
             EXPECT_EQ(facts.audioCodec, "aac");
@@ -218,11 +229,12 @@ TEST_F(VideoJob, StreamLimitsRefuseTheJobAndKeepTheDestination)
     FakeToolkitOptions options;
     const QString nine = MakeManyAudio("nine.mkv", 9);
     const QString eight = MakeManyAudio("eight.mkv", 8);
-    const QString twin = m_env.Work() + "/twin.mp4";
-    ASSERT_EQ(RunTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=duration=2:size=320x240:rate=25",
-                                 "-f", "lavfi", "-i", "testsrc=duration=2:size=320x240:rate=25", "-map", "0", "-map",
-                                 "1", "-c:v", "libx264", twin}),
-              0);
+    const QString twin = MakeWithFFmpeg(m_env.Work(), "twin.mp4",
+                                        {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                         "testsrc=duration=1:size=160x120:rate=10", "-f", "lavfi", "-i",
+                                         "testsrc=duration=1:size=160x120:rate=10", "-map", "0", "-map", "1", "-c:v",
+                                         "libx264"});
+    ASSERT_FALSE(twin.isEmpty());
     ASSERT_FALSE(nine.isEmpty());
     ASSERT_FALSE(eight.isEmpty());
     const struct
@@ -253,7 +265,8 @@ TEST_F(VideoJob, SettingsForAudioMetadataAndRotation)
 {
     FakeToolkitOptions options;
     DialogRecorder dialogs;
-    const QString clip = Clip();
+    const QString clip = ShortClip();
+    ASSERT_FALSE(clip.isEmpty());
     {
         SDstDesc dst = DstDesc();
         dst.m_bCopyAudio = false;
@@ -270,7 +283,7 @@ TEST_F(VideoJob, SettingsForAudioMetadataAndRotation)
         std::string log;
         EXPECT_EQ(RunJob(movie, clip, dst, &log), 0);
         EXPECT_NE(log.find("CMovieHandling::ProcessMetadata() -> Metadata have been skipped."), std::string::npos);
-        EXPECT_EQ(ProbeFacts(Destination()).frames, 50);
+        EXPECT_EQ(ProbeFacts(Destination()).frames, kShortFrames);
     }
     {
         const QString rot =
@@ -321,15 +334,8 @@ TEST_F(VideoJob, TruncatedSourceEndsWithAResultAndNoWorkFile)
     const QString truncated = MakeTruncatedClip(Clip(), m_env.Work());
     ASSERT_FALSE(truncated.isEmpty());
     std::string log;
-    // A source that stops early is told in the progress window, which waits
-    // for "continue" as after any error.
-    QTimer clicker;
-    QObject::connect(&clicker, &QTimer::timeout, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<HDRProgressWindow*>(w); p && p->inErrorWait())
-                p->continueButton()->click();
-    });
-    clicker.start(20);
+    // A source that stops early is told in the progress window.
+    const ContinueClicker user;
     const int result = RunJob(movie, truncated, DstDesc(), &log);
     EXPECT_TRUE(result == 0 || result == 2) << result;
     if (result == 2) {
@@ -381,7 +387,8 @@ QString FailingFFmpeg(const QString& folder, const QString& marker)
 
 TEST_F(VideoJob, FailedAudioOrMetadataRunsFallBackWithoutTheirPartialFiles)
 {
-    const QString clip = Clip();
+    const QString clip = ShortClip();
+    ASSERT_FALSE(clip.isEmpty());
     FakeToolkitOptions options;
     DialogRecorder dialogs;
     const struct
@@ -403,7 +410,7 @@ TEST_F(VideoJob, FailedAudioOrMetadataRunsFallBackWithoutTheirPartialFiles)
         EXPECT_EQ(RunJob(movie, clip, DstDesc(), &log), 0);
         EXPECT_NE(log.find(c.logLine), std::string::npos);
         const SStreamFacts facts = ProbeFacts(Destination());
-        EXPECT_EQ(facts.frames, 50);
+        EXPECT_EQ(facts.frames, kShortFrames);
         EXPECT_EQ(facts.audio, c.audio);
         EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(' ').toStdString();
     }
@@ -414,8 +421,7 @@ TEST_F(VideoJob, MetadataRunOfASilentSourceMapsTheVideoOnly)
 {
     FakeToolkitOptions options;
     DialogRecorder dialogs;
-    const QString silent = MakeClip(m_env.Work(), "silent.mp4", "testsrc=duration=2:size=320x240:rate=25", QString(),
-                                    {"-c:v", "libx264"});
+    const QString silent = MakeSilentClip();
     ASSERT_FALSE(silent.isEmpty());
     // The real ffmpeg behind a script that records every run's arguments.
     const QString bin = m_env.Work() + "/bin";
@@ -440,7 +446,7 @@ TEST_F(VideoJob, MetadataRunOfASilentSourceMapsTheVideoOnly)
     EXPECT_EQ(metadataRun.at(metadataRun.indexOf("-map") + 1), "0:v");
     EXPECT_FALSE(metadataRun.contains("-c:a"));
     EXPECT_TRUE(metadataRun.contains("rotate=0"));
-    EXPECT_EQ(ProbeFacts(Destination()).frames, 50);
+    EXPECT_EQ(ProbeFacts(Destination()).frames, kShortFrames);
 }
 
 namespace {
@@ -523,14 +529,7 @@ TEST_F(VideoJob, EarlierDestinationSurvivesEveryFailingStep)
          },
          3, QString()},
     };
-    // A failure told in the progress window waits for "continue" as after any error.
-    QTimer clicker;
-    QObject::connect(&clicker, &QTimer::timeout, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<HDRProgressWindow*>(w); p && p->inErrorWait())
-                p->continueButton()->click();
-    });
-    clicker.start(20);
+    const ContinueClicker user;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         DialogRecorder dialogs;
@@ -577,8 +576,8 @@ TEST_F(VideoJob, FailedConversionRunReadsTheSourceDirectly)
     EXPECT_NE(log.find("CMovieHandling::ConvertVideo() -> Conversion failed -> The source is read directly."),
               std::string::npos);
     const SStreamFacts facts = ProbeFacts(Destination());
-    EXPECT_GE(facts.frames, 50);
-    EXPECT_LE(facts.frames, 51);
+    EXPECT_GE(facts.frames, kShortFrames);
+    EXPECT_LE(facts.frames, kShortFrames + 1);
     EXPECT_EQ(facts.audioCodec, "aac");
     EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(' ').toStdString();
     EXPECT_TRUE(dialogs.requests.empty());
