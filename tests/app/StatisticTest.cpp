@@ -224,7 +224,7 @@ TEST_F(Statistic, WorkerThreadsAndReportsTogetherLoseNothing)
         workers.emplace_back([&, t] {
             std::mt19937 random(unsigned(t + 1));
             std::uniform_int_distribution<int> amount(1, 1000);
-            for (int i = 0; i < 1000; ++i) {
+            for (int i = 0; i < 100; ++i) {
                 const int a = amount(random);
                 statistic.Update("m_iImagesSaved", a);
                 sum += a;

@@ -102,7 +102,7 @@ TEST_F(CropWindow, AspectRecordsAndPresets)
         const char* name;
         int width, height;
         float expected;
-    } images[] = {{"quer.png", 3000, 2000, 1.5f}, {"hoch.png", 2000, 3000, 1.0f / 1.5f}};
+    } images[] = {{"quer.png", 600, 400, 1.5f}, {"hoch.png", 400, 600, 1.0f / 1.5f}};
     for (const auto& image : images) {
         Open({Photo(image.name, image.width, image.height)});
         CoutCapture quiet;
