@@ -38,6 +38,21 @@ int renderFractalPicture()
     return MP_calcPixelMandelbrot(MP_FRACTAL_SIZE, MP_FRACTAL_SIZE, MP_FractalPicture, MP_FractalPicture, 6, 6,
                                   &params);
 }
+
+// The HSV cube and the start-up fractal depend on nothing a caller sets, so a
+// restart (another thread count, a new screen) keeps them; a failed render
+// is tried again at the next start.
+bool constantPicturesBuilt = false;
+
+int buildConstantPictures()
+{
+    if (constantPicturesBuilt)
+        return MP_SUCCESS;
+    MP_CM_InitHSVTable();
+    const int result = renderFractalPicture();
+    constantPicturesBuilt = result == MP_SUCCESS;
+    return result;
+}
 } // namespace
 
 int MP_UI_Init(const char* /*dataPath: not used by the engine*/, int idealThreadCount, int screenWidth,
@@ -49,7 +64,6 @@ int MP_UI_Init(const char* /*dataPath: not used by the engine*/, int idealThread
     MP_State_ApplyLoggingDefaults();
 
     MP_StencilSearch = {5, 0.75f, 1.0f, 0.25f};
-    MP_CM_InitHSVTable();
     MP_ShakeReductionConstants = {50, 93};
     MP_UI_SetAlignQuality(1);
     MP_freeGeometryTables();
@@ -60,7 +74,7 @@ int MP_UI_Init(const char* /*dataPath: not used by the engine*/, int idealThread
     MP_UI_CalcColorDirectionTable();
     MP_UI_CalcZoomTable(1);
     MP_UI_CalcColorWheelPicture();
-    return renderFractalPicture();
+    return buildConstantPictures();
 }
 
 void MP_UI_Release()

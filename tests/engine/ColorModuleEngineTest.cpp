@@ -132,10 +132,11 @@ TEST_F(ColorModuleEngine, CubeTableHoldsTheHSVOfEveryLevelColour)
     EXPECT_EQ(grey[1], 0);
     EXPECT_EQ(grey[2], 33025);
 
-    // Built in bands at start: every thread count gives the whole table.
+    // Built in bands: every thread count gives the whole table.
     for (int threads : {1, 3, 8}) {
-        std::fill(MP_CM_HSVTable, MP_CM_HSVTable + std::size(MP_CM_HSVTable), uint16_t(12345));
         reinit(threads);
+        std::fill(MP_CM_HSVTable, MP_CM_HSVTable + std::size(MP_CM_HSVTable), uint16_t(12345));
+        MP_CM_InitHSVTable();
         size_t wrong = 0;
         for (int i = 0; i < 128; ++i)
             for (int j = 0; j < 128; ++j)

@@ -5,6 +5,7 @@
 #include "AddressSpaceLimit.h"
 #include "PixelTestFixture.h"
 #include "PixelTestSupport.h"
+#include "StarvedRun.h"
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Kernel.h"
@@ -386,6 +387,7 @@ protected:
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         auto withoutMemory = [&] {
             alarm(60); // a driver that ran on without memory might hang the child
+            startEveryPoolThread();
             Image out(src.size(), 0x5a5a);
             int result = 0;
             {
@@ -456,6 +458,10 @@ protected:
     static void expectThreadAndInPlaceIndependent(MP_KernelDriver driver, const ColourRecord& record,
                                                   const Image& source, int w, int h, const char* what)
     {
+        // A death test's child runs its test from the start up to its own
+        // statement; these runs change no state and are checked by the parent.
+        if (!GTEST_FLAG_GET(internal_run_death_test).empty())
+            return;
         startEngine(1);
         const Image reference = runKernel(driver, record, source, w, h);
         for (int threads : {1, 3, 16}) {

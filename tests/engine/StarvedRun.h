@@ -21,15 +21,20 @@
 // lowered here (the caller skips its checks). reset() runs before every
 // attempt: it refills the destination and releases (or takes) the engine's
 // scratch buffer as the case needs.
-inline int runStarved(size_t headroom, bool* limited, const std::function<void()>& reset,
-                      const std::function<int()>& call)
+// Every pool thread started beforehand and kept: a thread the pool tried to
+// start under an address-space limit would never run its band.
+inline void startEveryPoolThread()
 {
-    // Every pool thread started beforehand and kept: a thread the pool
-    // tried to start under the limit would never run its band.
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
     TaskFuncParams warm;
     MP_MT_RunSinglePass([](TaskFuncParams) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }, &warm,
                         MP_MT_TASKGROUPS, MP_MT_TASKGROUPS);
+}
+
+inline int runStarved(size_t headroom, bool* limited, const std::function<void()>& reset,
+                      const std::function<int()>& call)
+{
+    startEveryPoolThread();
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     int r = 0;
     *limited = false;

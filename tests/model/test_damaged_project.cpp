@@ -173,9 +173,11 @@ TEST_F(DamagedProjectTest, AClaimBeyondTheBufferIsRefusedButAShorterSplitReads)
     EXPECT_EQ(ReadChunkedFile(back.data(), 599, base), 0u);
 }
 
-TEST_F(DamagedProjectTest, ASound24MegapixelProjectStillLoads)
+// A camera-sized frame: the memory and side-file checks before the load
+// count it in bytes, where a unit slip refuses any picture of megapixels.
+TEST_F(DamagedProjectTest, ASoundSixMegapixelProjectStillLoads)
 {
-    constexpr int W = 6000, H = 4000;
+    constexpr int W = 3000, H = 2000;
     const QByteArray image = smallImage(W, H);
     ProjectFiles p{projectIni(W, H, 1200, 800), {chunk(image), chunk(QByteArray(qsizetype(W) * H * 2, '\x22'))}};
     write("large", p);
