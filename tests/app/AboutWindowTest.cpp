@@ -7,6 +7,7 @@
 #include "tests/common/EngineScreen.h"
 #include "tests/common/QtTestApp.h"
 #include "tests/common/TempHome.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QDockWidget>
 #include <QGroupBox>
@@ -91,7 +92,7 @@ TEST_F(AboutWindow, TheHomePageReplacesItsWordInAnyLetterCaseAndAnEmptyOneRemove
 TEST_F(AboutWindow, TheShippedTextsShowTheVersionTheHomePageAndTheLibrariesUsed)
 {
     QTranslator english;
-    ASSERT_TRUE(english.load(QString(ZR_APP_FOLDER) + "/translations/translation_en_GB.qm"));
+    ASSERT_TRUE(english.load(QString(build_paths::appFolder) + "/translations/translation_en_GB.qm"));
     QCoreApplication::installTranslator(&english);
     qputenv("ZR_TEST_HOMEPAGE_URL", "https://example.invalid/CODE_HOMEPAGEURL/x");
     std::unique_ptr<HDRMainWindow> main;

@@ -4,11 +4,12 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+#include "tests/common/BuildPaths.h"
 
 TEST(HelpManual, EveryShippedLanguageHasAManualOfSeveralPages)
 {
     for (const char* locale : {"de_DE", "en_GB", "en_US"}) {
-        QFile manual(QString(ZR_APP_FOLDER) + "/help/zavaverudizhelp2_" + locale + ".pdf");
+        QFile manual(QString(build_paths::appFolder) + "/help/zavaverudizhelp2_" + locale + ".pdf");
         ASSERT_TRUE(manual.open(QIODevice::ReadOnly)) << locale;
         const QByteArray bytes = manual.readAll();
         EXPECT_TRUE(bytes.startsWith("%PDF-")) << locale;

@@ -4,6 +4,7 @@
 #include "app/StartupSteps.h"
 #include "tests/common/FactoryPresetFolder.h"
 #include "tests/common/QtTestApp.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,7 +20,7 @@ class ProbeFolder
 public:
     explicit ProbeFolder(const QByteArray& probeScript)
     {
-        QFile::copy(ZR_PROGRAM, Program());
+        QFile::copy(build_paths::program, Program());
         WriteTestFactoryPreset(m_dir.path());
         if (!probeScript.isEmpty())
             WriteScript(m_dir.path() + "/OpenCLCheck", probeScript);
@@ -129,10 +130,10 @@ TEST(ProgramWithoutOpenCL, TheProbeRunsWhileTheProjectTypeIsRegistered)
 
 TEST(ProgramWithoutOpenCL, TheRealProbeWithoutAGpuDeviceLeavesTheProgramInCpuMode)
 {
-    if (runOpenCLCheck(ZR_OPENCLCHECK, OpenCLCheckTimeoutMs) == 0)
+    if (runOpenCLCheck(build_paths::openCLCheck, OpenCLCheckTimeoutMs) == 0)
         GTEST_SKIP() << "this machine has a GPU device";
     ProbeFolder folder(QByteArray{});
-    ASSERT_TRUE(QFile::copy(ZR_OPENCLCHECK, folder.Path() + "/OpenCLCheck"));
+    ASSERT_TRUE(QFile::copy(build_paths::openCLCheck, folder.Path() + "/OpenCLCheck"));
     ProgramRunner runner;
     ExpectCpuModeAfterTheProbeAnswered(runner, folder, "OpenCLCheck.exe = 3\n");
 }
@@ -222,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Probes, OpenCLProbeCollectedLater, testing::ValuesIn(kP
 
 TEST(OpenCLProbe, TheRealProbeAnswersWithinTheLimit)
 {
-    const int code = runOpenCLCheck(ZR_OPENCLCHECK, OpenCLCheckTimeoutMs);
+    const int code = runOpenCLCheck(build_paths::openCLCheck, OpenCLCheckTimeoutMs);
     EXPECT_GE(code, 0); // started, ended by itself, with its own code
 }
 

@@ -12,6 +12,7 @@
 #include "tests/common/FakeInfoDock.h"
 #include "tests/common/QtTestApp.h"
 #include "tests/common/TempHome.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,7 @@ protected:
     QVariant Stored(const QString& key) const { return QSettings(IniPath(), QSettings::IniFormat).value(key); }
     QStringList StoredKeys() const { return QSettings(IniPath(), QSettings::IniFormat).allKeys(); }
     // The shipped translations lie in the application folder of the build.
-    void UseAppFolder() const { QDir::setCurrent(ZR_APP_FOLDER); }
+    void UseAppFolder() const { QDir::setCurrent(build_paths::appFolder); }
 
     TempHome m_home;
     EngineScreen m_screen;

@@ -10,6 +10,7 @@
 #include "tests/common/DialogRecorder.h"
 #include "tests/common/EngineScreen.h"
 #include "tests/common/QtTestApp.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QPushButton>
 #include <QSettings>
@@ -34,7 +35,7 @@ TEST(OptionsNewUser, ChoosingEnglishInTheSettingsSticksAtTheNextStart)
         const QByteArray savedHome = qgetenv("HOME");
         const QString savedCwd = QDir::currentPath();
         qputenv("HOME", runner.Home().toLocal8Bit());
-        QDir::setCurrent(ZR_APP_FOLDER);
+        QDir::setCurrent(build_paths::appFolder);
         CProgramState::Instance()->selectLanguage();
         ASSERT_EQ(CProgramState::Instance()->m_strLocale, "de_DE");
         {

@@ -2,6 +2,7 @@
 // language, the second instance that hands over its command line, and the
 // first instance (also after a first instance was killed).
 #include "ProgramRunner.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QSettings>
 
@@ -45,7 +46,7 @@ TEST_P(InitializeAndExit, StoresTheLanguageRecordsTheInstallationAndLogsNothing)
     EXPECT_FALSE(QFile::exists(runner.UserFolder() + "startup.log"));
 
     QSettings record(runner.Home() + "/ProjectData/ZavaveRudiz 1.ini", QSettings::IniFormat);
-    const QString folder = QFileInfo(ZR_PROGRAM).absolutePath();
+    const QString folder = QFileInfo(build_paths::program).absolutePath();
     EXPECT_EQ(record.value("Path").toString(), folder);
     EXPECT_EQ(record.value("Display_Name").toString(), "ZavaveRudiz");
     EXPECT_EQ(record.value("Application").toString(), folder + "/ZavaveRudiz");
@@ -148,7 +149,7 @@ TEST(ProgramRoads, OneUserHasOneInstanceWhateverItsTemporaryFolder)
 TEST(ProgramRoads, StartedOnTheExamplePhotographItOpensItRunsTheStackAndEndsWithZero)
 {
     // As scripts/run starts it without arguments.
-    const QString example = QFileInfo(ZR_PROGRAM).absolutePath() + "/images/zavaverudiz_example.jpg";
+    const QString example = QFileInfo(build_paths::program).absolutePath() + "/images/zavaverudiz_example.jpg";
     ASSERT_TRUE(QFileInfo::exists(example)) << example.toStdString();
     ProgramRunner runner;
     runner.SetEnvironment("ZR_TEST_CLOSE_AFTER_MS", "100");

@@ -5,6 +5,7 @@
 // channel of its own and no test meets a program the user runs.
 #include "app/InstanceChannelKey.h"
 #include "app/ProgramIdentity.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -61,7 +62,7 @@ public:
 
     // Starts the program and leaves it running; the runner kills what is
     // still alive at its end.
-    QProcess& Start(const QStringList& arguments, const QString& program = ZR_PROGRAM)
+    QProcess& Start(const QStringList& arguments, const QString& program = build_paths::program)
     {
         m_processes.push_back(std::make_unique<QProcess>());
         QProcess& process = *m_processes.back();

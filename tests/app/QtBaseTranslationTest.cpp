@@ -8,6 +8,7 @@
 #include "tests/common/CoutCapture.h"
 #include "tests/common/QtTestApp.h"
 #include "tests/common/TempHome.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,9 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#ifndef ZR_APP_FOLDER
-#error "ZR_APP_FOLDER names the application folder of the build"
-#endif
 
 namespace {
 // The texts of the buttons of the file dialog the program opens, read while
@@ -51,7 +49,7 @@ TEST(QtBaseTranslation, TheFileDialogSpeaksTheChosenLanguage)
 {
     EnsureQtApp();
     const QString savedCwd = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(ZR_APP_FOLDER));
+    ASSERT_TRUE(QDir::setCurrent(build_paths::appFolder));
     const struct
     {
         const char* locale;

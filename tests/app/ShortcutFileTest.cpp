@@ -5,6 +5,7 @@
 
 #include "tests/common/QtPrinters.h"
 #include "tests/common/QtTestApp.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QFileInfo>
 #include <QTranslator>
@@ -14,9 +15,6 @@
 #include <map>
 #include <vector>
 
-#ifndef ZR_APP_FOLDER
-#error "ZR_APP_FOLDER names the application folder of the build"
-#endif
 
 namespace {
 struct SCommands
@@ -51,7 +49,7 @@ const std::vector<SCommands> kCommands = {
 
 QString ShippedFile()
 {
-    return QString(ZR_APP_FOLDER) + "/settings/shortcuts.ini";
+    return QString(build_paths::appFolder) + "/settings/shortcuts.ini";
 }
 } // namespace
 
@@ -119,8 +117,8 @@ TEST_P(ShippedKeyNames, CombinationsReadAsExpected)
     EnsureQtApp();
     const SLanguage& language = GetParam();
     QTranslator translator;
-    if (!translator.load(QString("translation_") + language.locale, QString(ZR_APP_FOLDER) + "/translations"))
-        GTEST_SKIP() << "no shipped translation " << language.locale << " in " ZR_APP_FOLDER "/translations";
+    if (!translator.load(QString("translation_") + language.locale, QString(build_paths::appFolder) + "/translations"))
+        GTEST_SKIP() << "no shipped translation " << language.locale << " in " << build_paths::appFolder << "/translations";
     QCoreApplication::installTranslator(&translator);
 
     ASSERT_EQ(std::size(kCombinations), language.shown.size());

@@ -16,6 +16,7 @@
 #include "tests/common/OffscreenScreenRun.h"
 #include "tests/common/QtTestApp.h"
 #include "tests/common/TempHome.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -40,9 +41,6 @@
 #include <string>
 #include <vector>
 
-#ifndef ZR_APP_FOLDER
-#error "ZR_APP_FOLDER names the application folder of the build"
-#endif
 
 struct STextFitCase
 {
@@ -209,7 +207,7 @@ protected:
     {
         EnsureQtApp();
         m_savedCwd = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(ZR_APP_FOLDER));
+        ASSERT_TRUE(QDir::setCurrent(build_paths::appFolder));
         m_screen.Set(GetParam().width);
     }
     void TearDown() override

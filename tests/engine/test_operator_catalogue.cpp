@@ -7,6 +7,7 @@
 
 #include "engine/catalogue/MP_KernelStandIns.h"
 #include "engine/catalogue/MP_KernelTable.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -347,7 +348,7 @@ TEST(OperatorCatalogue, ReadmeNamesTheOfferedStandIns)
         if (MP_IsKernelStandIn(o.element.attribute("kernel").toUtf8().constData()))
             expected.insert(o.element.attribute("name").toStdString());
 
-    QFile readme(QStringLiteral(ZR_SOURCE_ROOT "/README.md"));
+    QFile readme(QString(build_paths::sourceRoot) + "/README.md");
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(readme.readAll());
     const qsizetype from = text.indexOf("still run a stand-in");

@@ -7,6 +7,7 @@
 #include "tests/common/CoutCapture.h"
 #include "tests/common/QtTestApp.h"
 #include "tests/common/TempHome.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QDir>
 #include <QSettings>
@@ -17,7 +18,7 @@ public:
     AppFolderLanguage() : m_savedCwd(QDir::currentPath())
     {
         EnsureQtApp();
-        QDir::setCurrent(ZR_APP_FOLDER);
+        QDir::setCurrent(build_paths::appFolder);
     }
     ~AppFolderLanguage()
     {

@@ -4,6 +4,7 @@
 #include "app/ProgramIdentity.h"
 #include "i18n/DataTexts.h"
 #include "i18n/TsFile.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +15,7 @@
 
 TEST(ShippedTranslations, TheApplicationFolderHoldsExactlyTheThreeFiles)
 {
-    const QStringList files = QDir(QString(ZR_APP_FOLDER) + "/translations").entryList(QDir::Files, QDir::Name);
+    const QStringList files = QDir(QString(build_paths::appFolder) + "/translations").entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(files, QStringList({"translation_de_DE.qm", "translation_en_GB.qm", "translation_en_US.qm"}));
 }
 
@@ -59,7 +60,7 @@ TEST(ShippedTranslations, TheProgramKeysReadTheSameInBothLanguages)
         for (const char* locale : {"de_DE", "en_GB"})
         {
             QTranslator translator;
-            ASSERT_TRUE(translator.load(QString("translation_") + locale, QString(ZR_APP_FOLDER) + "/translations"));
+            ASSERT_TRUE(translator.load(QString("translation_") + locale, QString(build_paths::appFolder) + "/translations"));
             const QString text = translator.translate(Program::TranslationContext, key);
             EXPECT_FALSE(text.isEmpty()) << key;
             EXPECT_FALSE(text.contains('#')) << key;
@@ -87,8 +88,8 @@ QStringList OperatorNames(const QString& path)
 TEST(ShippedTranslations, EveryDataTextHasItsEnglishEntry)
 {
     QTranslator english;
-    ASSERT_TRUE(english.load("translation_en_GB", QString(ZR_APP_FOLDER) + "/translations"));
-    const QList<SDataText> texts = CollectDataTexts(ZR_SOURCE_ROOT);
+    ASSERT_TRUE(english.load("translation_en_GB", QString(build_paths::appFolder) + "/translations"));
+    const QList<SDataText> texts = CollectDataTexts(build_paths::sourceRoot);
     QStringList extractedNames;
     for (const SDataText& text : texts)
     {
@@ -98,7 +99,7 @@ TEST(ShippedTranslations, EveryDataTextHasItsEnglishEntry)
         if (text.context == "PPOperators.xml")
             extractedNames.append(text.text);
     }
-    const QStringList names = OperatorNames(QString(ZR_SOURCE_ROOT) + "/resources/operators/PPOperators.xml");
+    const QStringList names = OperatorNames(QString(build_paths::sourceRoot) + "/resources/operators/PPOperators.xml");
     ASSERT_FALSE(names.isEmpty());
     for (const QString& name : names)
     {
@@ -107,7 +108,7 @@ TEST(ShippedTranslations, EveryDataTextHasItsEnglishEntry)
         EXPECT_FALSE(english.translate("PPOperators.xml", name.toUtf8()).isEmpty()) << name.toStdString();
     }
     // Every factory preset's name and search tag.
-    const QDir settings(QString(ZR_SOURCE_ROOT) + "/data/settings");
+    const QDir settings(QString(build_paths::sourceRoot) + "/data/settings");
     for (const QString& preset : settings.entryList({"lumvexvideopp_v2_*.ini"}, QDir::Files))
     {
         const QSettings ini(settings.filePath(preset), QSettings::IniFormat);

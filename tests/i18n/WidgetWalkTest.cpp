@@ -8,6 +8,7 @@
 #include "toolkit/HDRProgressWindow.h"
 
 #include "tests/common/EngineScreen.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,7 +31,7 @@ namespace {
 QSet<QString> SourcesTranslatedAway(const char* locale)
 {
     const auto messages =
-        ReadTsFile(QString(ZR_SOURCE_ROOT) + "/data/translations/translation_" + locale + ".ts");
+        ReadTsFile(QString(build_paths::sourceRoot) + "/data/translations/translation_" + locale + ".ts");
     QSet<QString> sources;
     if (messages)
         for (const STsMessage& message : *messages)

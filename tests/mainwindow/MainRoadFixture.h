@@ -17,6 +17,7 @@
 #include "tests/common/FileBytes.h"
 #include "tests/common/ProgressRecorder.h"
 #include "tests/common/UsageEventRecorder.h"
+#include "tests/common/BuildPaths.h"
 
 #include <FreeImage.h>
 #include <QDir>
@@ -73,7 +74,7 @@ protected:
         m_clicker = std::make_unique<ProjectErrorClicker>();
         ASSERT_TRUE(m_home.MakeUserFolder());
         m_savedFolder = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(ZR_APP_FOLDER));
+        ASSERT_TRUE(QDir::setCurrent(build_paths::appFolder));
         CProgramState::Instance()->m_bPreviewMode = true;
         CProgramState::Instance()->m_bRealTimeMode = true;
         // Opening over open work asks nothing here, as from the command line.

@@ -16,6 +16,7 @@
 #include "tests/common/UrlRecorder.h"
 #include "tests/video/FramePassFixtures.h"
 #include "tests/video/VideoFixtures.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -162,7 +163,7 @@ protected:
     {
         EnsureQtApp();
         // The walk sees the window a German user sees.
-        ASSERT_TRUE(m_german.load("translation_de_DE", QString(ZR_APP_FOLDER) + "/translations"));
+        ASSERT_TRUE(m_german.load("translation_de_DE", QString(build_paths::appFolder) + "/translations"));
         QCoreApplication::installTranslator(&m_german);
         m_savedLocale = CProgramState::Instance()->m_strLocale;
         CProgramState::Instance()->m_strLocale = "de_DE";
@@ -457,7 +458,7 @@ protected:
         if (!url.isLocalFile())
             return url.toString();
         const QString path = url.toLocalFile();
-        const QString program = QDir(ZR_APP_FOLDER).canonicalPath();
+        const QString program = QDir(build_paths::appFolder).canonicalPath();
         if (QFileInfo(path).canonicalFilePath().startsWith(program + "/"))
             return "<program folder>/" + QDir(program).relativeFilePath(QFileInfo(path).canonicalFilePath());
         return "<home>/" + QDir(m_home.Path()).relativeFilePath(path);

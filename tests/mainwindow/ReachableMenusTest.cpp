@@ -17,6 +17,7 @@
 #include "tests/common/ModalRun.h"
 #include "tests/common/UrlRecorder.h"
 #include "tests/common/UsageEventRecorder.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,7 +75,7 @@ protected:
     }
     static QString Manual(const char* locale)
     {
-        return QString(ZR_APP_FOLDER) + "/help/zavaverudizhelp2_" + locale + ".pdf";
+        return QString(build_paths::appFolder) + "/help/zavaverudizhelp2_" + locale + ".pdf";
     }
 
     QString m_savedLocale;

@@ -20,6 +20,7 @@
 #include "tests/common/QtTestApp.h"
 #include "tests/common/WarningCollector.h"
 #include "tests/common/TempHome.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -357,7 +358,7 @@ TEST_F(StyleMenus, StartPageShowsItsPicture)
 
     // The application folder is the current folder, as at run time.
     const QString saved = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(ZR_APP_FOLDER));
+    ASSERT_TRUE(QDir::setCurrent(build_paths::appFolder));
     QTextBrowser browser;
     browser.setHtml(page);
     const QVariant picture = browser.loadResource(QTextDocument::ImageResource, QUrl(source));

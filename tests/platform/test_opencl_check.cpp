@@ -5,13 +5,14 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "tests/common/BuildPaths.h"
 
 namespace {
 int runProbe(const QStringList& arguments, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZR_OPENCLCHECK), arguments);
+    p.start(QString(build_paths::openCLCheck), arguments);
     if (!p.waitForFinished(120000))
         return -1000;
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1001;

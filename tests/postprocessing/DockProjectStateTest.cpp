@@ -6,6 +6,7 @@
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/HDRCollapsible.h"
 #include "toolkit/HDRSlider.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -68,7 +69,7 @@ protected:
         // The dock reads its film types from the application folder, as the
         // program does.
         const QString savedFolder = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(ZR_APP_FOLDER));
+        ASSERT_TRUE(QDir::setCurrent(build_paths::appFolder));
         m_dock = DockWith(PPFilterCatalogue(), m_window.get());
         QDir::setCurrent(savedFolder);
     }

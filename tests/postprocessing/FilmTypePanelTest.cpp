@@ -6,6 +6,7 @@
 
 #include "engine/core/MP_State.h"
 #include "toolkit/GUI_ComboBox.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -177,7 +178,7 @@ TEST_F(FilmTypeCatalogue, AnIndexOutsideTheTableReadsTheFirstEntry)
 TEST_F(FilmTypeCatalogue, TheShippedCatalogueIsNeutralFirstAndInRange)
 {
     // The build copies the catalogue into the application folder beside the program.
-    QFile shipped(QString(ZR_APP_FOLDER) + "/settings/filmtypes_lumvex_video.xml");
+    QFile shipped(QString(build_paths::appFolder) + "/settings/filmtypes_lumvex_video.xml");
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     const std::string printed = BuildWith(shipped.readAll());
     EXPECT_EQ(printed.find("ERROR"), std::string::npos) << printed;

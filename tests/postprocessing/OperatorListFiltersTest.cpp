@@ -8,6 +8,7 @@
 #include "toolkit/HDRCollapsible.h"
 
 #include "tests/common/QtPrinters.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -168,7 +169,7 @@ TEST_F(PPFilters, DoubleClickingACatalogueRowChangesNothing)
 TEST_F(PPFilters, HoveringARowShowsItsTranslatedToolTipAndUnknownIdsTheFirstOne)
 {
     QTranslator translator;
-    ASSERT_TRUE(translator.load(QString(ZR_PP_TEST_TRANSLATIONS) + "/pp_tooltips.qm"));
+    ASSERT_TRUE(translator.load(QString(build_paths::ppTestTranslations) + "/pp_tooltips.qm"));
     QCoreApplication::installTranslator(&translator);
     QListWidget* post = m_dock->postProcessList();
     const int sharpen = VisibleNames(post).indexOf("Schärfen");

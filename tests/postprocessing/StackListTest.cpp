@@ -7,6 +7,7 @@
 #include "postprocessing/_QListWidget.h"
 #include "toolkit/GUI_Appearance.h"
 #include "toolkit/GUI_ComboBox.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -217,7 +218,7 @@ protected:
 TEST_F(PPRowIcons, EachCodeShowsItsIconWordAndTheOperatorsToolTip)
 {
     QTranslator translator;
-    ASSERT_TRUE(translator.load(QString(ZR_PP_TEST_TRANSLATIONS) + "/pp_tooltips.qm"));
+    ASSERT_TRUE(translator.load(QString(build_paths::ppTestTranslations) + "/pp_tooltips.qm"));
     QCoreApplication::installTranslator(&translator);
     QListWidgetItem item("Schärfen");
     item.setData(Qt::UserRole, QVariant::fromValue<unsigned int>(Helper::StableStringHash("MP_calcPixelSharpen")));

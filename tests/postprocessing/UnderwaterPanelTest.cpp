@@ -12,6 +12,7 @@
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/HDRInnerSlider.h"
 #include "toolkit/HDRSlider.h"
+#include "tests/common/BuildPaths.h"
 
 #include <FreeImage.h>
 #include <QDataStream>
@@ -404,8 +405,8 @@ TEST_F(UnderwaterPanel, ValuesReachTheChainOfARun)
 
 TEST_F(UnderwaterPanel, ExamplePhotographEndToEnd)
 {
-    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, QFile::encodeName(ZR_EXAMPLE_IMAGE).constData(), 0);
-    ASSERT_NE(bitmap, nullptr) << ZR_EXAMPLE_IMAGE;
+    FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, QFile::encodeName(build_paths::exampleImage).constData(), 0);
+    ASSERT_NE(bitmap, nullptr) << build_paths::exampleImage;
     const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
     std::vector<uint16_t> input(size_t(w) * size_t(h) * 3);
     ASSERT_TRUE(FiBitmapToRGB48(bitmap, input.data(), true));

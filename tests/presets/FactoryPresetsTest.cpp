@@ -13,6 +13,7 @@
 #include "tests/app/ProgramRunner.h"
 #include "tests/common/CoutCapture.h"
 #include "tests/engine/OperatorCatalogue.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -28,7 +29,7 @@
 namespace {
 QStringList ShippedNames()
 {
-    return QDir(QString(ZR_SOURCE_ROOT) + "/data/settings").entryList({"lumvexvideopp_v2_*.ini"}, QDir::Files, QDir::Name);
+    return QDir(QString(build_paths::sourceRoot) + "/data/settings").entryList({"lumvexvideopp_v2_*.ini"}, QDir::Files, QDir::Name);
 }
 
 // A program folder holding copies of the shipped factory presets.
@@ -39,7 +40,7 @@ protected:
     {
         PresetsDockTest::SetUp();
         for (const QString& name : ShippedNames())
-            ASSERT_TRUE(QFile::copy(QString(ZR_SOURCE_ROOT) + "/data/settings/" + name, FactoryPath(name)));
+            ASSERT_TRUE(QFile::copy(QString(build_paths::sourceRoot) + "/data/settings/" + name, FactoryPath(name)));
     }
 };
 } // namespace
@@ -64,7 +65,7 @@ TEST(FactoryPresetTable, TheShippedFilesAreTheTablesOutput)
     EXPECT_EQ(ShippedNames(), tableNames);
     for (const QString& name : tableNames) {
         QFile written(folder.path() + "/" + name);
-        QFile shipped(QString(ZR_SOURCE_ROOT) + "/data/settings/" + name);
+        QFile shipped(QString(build_paths::sourceRoot) + "/data/settings/" + name);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly) && shipped.open(QIODevice::ReadOnly)) << name.toStdString();
         EXPECT_EQ(written.readAll(), shipped.readAll()) << name.toStdString();
     }
@@ -185,7 +186,7 @@ protected:
     CExposureSeries* LoadExample()
     {
         auto* series = new CExposureSeries;
-        VecSExp files{SExp{QString(ZR_SOURCE_ROOT) + "/data/images/zavaverudizstartup.png", nullptr, -1.0f}};
+        VecSExp files{SExp{QString(build_paths::sourceRoot) + "/data/images/zavaverudizstartup.png", nullptr, -1.0f}};
         series->LoadImageFiles(files);
         EXPECT_NE(series->m_pPreviewImage, nullptr);
         return series;
@@ -211,7 +212,7 @@ TEST(FactoryPresetSet, CoversEveryCategoryWithCatalogueEntriesOfRealKernels)
     std::map<QString, int> perCategory;
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        const QString path = QString(ZR_SOURCE_ROOT) + "/data/settings/" + name;
+        const QString path = QString(build_paths::sourceRoot) + "/data/settings/" + name;
         CPostProcessing preset;
         preset.setFilePath(path);
         ::testing::internal::CaptureStdout();
@@ -258,7 +259,7 @@ TEST(FactoryPresetSet, TheStarterPresetsAreUnchanged)
         {"lumvexvideopp_v2_060_surreal_intense.ini", "16346994b24287363df2251f314e1b0f14078afc"},
     };
     for (const auto& [name, sha1] : starters) {
-        QFile file(QString(ZR_SOURCE_ROOT) + "/data/settings/" + name);
+        QFile file(QString(build_paths::sourceRoot) + "/data/settings/" + name);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         EXPECT_EQ(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex(), QByteArray(sha1)) << name;
     }

@@ -12,6 +12,7 @@
 
 #include "tests/common/CoutCapture.h"
 #include "tests/common/FakeInfoDock.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QDirIterator>
 #include <QPushButton>
@@ -464,7 +465,7 @@ TEST_F(PresetCombineWindow, WithoutAPrivateTemporaryFolderNothingIsCombinedOrWri
 TEST_F(PresetCombineWindow, InTheMainWindowTheDocksSlotOpensItAndTheResultIsApplied)
 {
     WriteSteps(UserPath("lumvexvideopp_vu_000001.ini"), "Mix", "user", MixSteps());
-    ASSERT_TRUE(QDir::setCurrent(ZR_APP_FOLDER));
+    ASSERT_TRUE(QDir::setCurrent(build_paths::appFolder));
     const QString photo = m_program.path() + "/photo.png";
     ASSERT_TRUE(PresetsPhotoImage(320, 240).save(photo));
     std::unique_ptr<HDRMainWindow> main;

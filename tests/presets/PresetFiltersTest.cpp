@@ -5,6 +5,7 @@
 #include "toolkit/GUI_Appearance.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_LineEdit.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -99,7 +100,7 @@ TEST_F(PresetsFilterTest, SearchTextSelectsItsTagEntry)
 TEST_F(PresetsFilterTest, SearchFindsNamesAndTranslatedTagsRegardlessOfCase)
 {
     QTranslator english;
-    ASSERT_TRUE(english.load("translation_en_GB", QString(ZR_APP_FOLDER) + "/translations"));
+    ASSERT_TRUE(english.load("translation_en_GB", QString(build_paths::appFolder) + "/translations"));
     QCoreApplication::installTranslator(&english);
     dock = MakeDock();
     dock->m_pSearchLineEdit->setText("LAND");

@@ -4,6 +4,7 @@
 // rely on.
 #include "presets/TextureTable.h"
 #include "presets/texgen/TexGen.h"
+#include "tests/common/BuildPaths.h"
 
 #include <FreeImage.h>
 #include <QDateTime>
@@ -21,7 +22,7 @@
 #include <set>
 
 namespace {
-QString shippedPath(const STextureEntry& e) { return QString(ZR_APP_FOLDER) + "/textures/" + e.stem() + ".tif"; }
+QString shippedPath(const STextureEntry& e) { return QString(build_paths::appFolder) + "/textures/" + e.stem() + ".tif"; }
 
 // The shipped picture as 16-bit texels (8-bit files as byte x 257), or an empty one.
 TexImage loadShipped(const STextureEntry& e, bool* sixteen = nullptr)
@@ -116,7 +117,7 @@ void expectSeamless(const TexImage& img)
 
 TEST(TexturePictures, EveryTableEntryIsShippedAtItsSizeAndDepth)
 {
-    const QStringList files = QDir(QString(ZR_APP_FOLDER) + "/textures").entryList({"*.tif"}, QDir::Files);
+    const QStringList files = QDir(QString(build_paths::appFolder) + "/textures").entryList({"*.tif"}, QDir::Files);
     EXPECT_EQ(files.size(), 583);
     for (const STextureEntry& e : TextureTable()) {
         SCOPED_TRACE(e.fileName.toStdString());
@@ -133,12 +134,12 @@ TEST(TexturePictures, EveryTableEntryIsShippedAtItsSizeAndDepth)
 // second build leaves the pictures alone.
 TEST(TexturePictures, TheBuildStepIsUpToDateAfterTheBuild)
 {
-    const QFileInfo stamp(QString(ZR_BUILD_FOLDER) + "/texture_pictures.stamp");
+    const QFileInfo stamp(QString(build_paths::buildFolder) + "/texture_pictures.stamp");
     ASSERT_TRUE(stamp.exists());
-    EXPECT_GE(stamp.lastModified(), QFileInfo(ZR_TEXGEN).lastModified());
+    EXPECT_GE(stamp.lastModified(), QFileInfo(build_paths::texgen).lastModified());
     for (const STextureEntry& e : TextureTable())
         ASSERT_LE(QFileInfo(shippedPath(e)).lastModified(), stamp.lastModified()) << e.fileName.toStdString();
-    QFile rules(QString(ZR_BUILD_FOLDER) + "/build.ninja");
+    QFile rules(QString(build_paths::buildFolder) + "/build.ninja");
     if (!rules.exists())
         GTEST_SKIP() << "the step's inputs are read from a Ninja build only";
     ASSERT_TRUE(rules.open(QIODevice::ReadOnly));
@@ -156,14 +157,14 @@ TEST(TexturePictures, TwoRunsWriteTheSameBytesAsTheShippedFiles)
     QTemporaryDir first, second;
     for (const QTemporaryDir* dir : {&first, &second}) {
         QProcess run;
-        run.start(ZR_TEXGEN, {dir->path(), "--only", stems.join(',')});
+        run.start(build_paths::texgen, {dir->path(), "--only", stems.join(',')});
         ASSERT_TRUE(run.waitForFinished(120000));
         ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().data();
     }
     for (const QString& stem : stems) {
         SCOPED_TRACE(stem.toStdString());
         QFile a(first.path() + "/" + stem + ".tif"), b(second.path() + "/" + stem + ".tif");
-        QFile shipped(QString(ZR_APP_FOLDER) + "/textures/" + stem + ".tif");
+        QFile shipped(QString(build_paths::appFolder) + "/textures/" + stem + ".tif");
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && shipped.open(QIODevice::ReadOnly));
         const QByteArray bytes = a.readAll();
         EXPECT_FALSE(bytes.isEmpty());
@@ -178,7 +179,7 @@ TEST(TexturePictures, TheRawFormIsLittleEndianRGB48OfTheSamePicture)
     QTemporaryDir dir;
     const QString path = dir.path() + "/an_grain03.dat";
     QProcess run;
-    run.start(ZR_TEXGEN, {"--raw", "an_grain03", path});
+    run.start(build_paths::texgen, {"--raw", "an_grain03", path});
     ASSERT_TRUE(run.waitForFinished(60000));
     ASSERT_EQ(run.exitCode(), 0);
     QFile file(path);

@@ -13,6 +13,7 @@
 #include "tests/common/FileBytes.h"
 #include "tests/common/QtTestApp.h"
 #include "tests/common/TempHome.h"
+#include "tests/common/BuildPaths.h"
 
 #include <FreeImage.h>
 #include <QFile>
@@ -395,7 +396,7 @@ protected:
         MaskContainer::SetUp();
         ASSERT_TRUE(m_home.MakeUserFolder());
         m_savedFolder = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(ZR_APP_FOLDER));
+        ASSERT_TRUE(QDir::setCurrent(build_paths::appFolder));
         Quietly([this] { m_window = std::make_unique<HDRMainWindow>(0, QString(), QString()); });
         m_folder = m_home.Path() + "/masks";
         ASSERT_TRUE(QDir().mkpath(m_folder));

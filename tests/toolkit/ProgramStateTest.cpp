@@ -6,6 +6,7 @@
 #include "tests/common/QtTestApp.h"
 #include "tests/common/TempHome.h"
 #include "engine/core/MP_State.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QFile>
 #include <QSettings>
@@ -28,7 +29,7 @@ public:
         for (const QString& locale : locales)
         {
             const QString name = "translation_" + locale + ".qm";
-            QFile::copy(QString(ZR_TEST_TRANSLATIONS) + "/" + name, m_appDir.path() + "/translations/" + name);
+            QFile::copy(QString(build_paths::testTranslations) + "/" + name, m_appDir.path() + "/translations/" + name);
         }
         QDir::setCurrent(m_appDir.path());
     }

@@ -18,6 +18,7 @@
 #include "views/HDROperatorDockWidget.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QCheckBox>
 #include <QDeadlineTimer>
@@ -424,7 +425,7 @@ TEST_F(BatchRoad, ThePostProcessingPresetLabelShowsWholeInBothLanguages)
         SCOPED_TRACE(english ? "English" : "German");
         QTranslator translator;
         if (english) {
-            ASSERT_TRUE(translator.load("translation_en_GB", QString(ZR_APP_FOLDER) + "/translations"));
+            ASSERT_TRUE(translator.load("translation_en_GB", QString(build_paths::appFolder) + "/translations"));
             QCoreApplication::installTranslator(&translator);
         }
         QString text;

@@ -12,6 +12,7 @@
 #include "tools/srcompare/CSuRe_PageControls.h"
 #include "tools/srcompare/CSuRe_TopControls.h"
 #include "tools/srcompare/SuRe_Placement.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QFile>
 #include <QLabel>
@@ -119,7 +120,7 @@ TEST_F(SRCompare, ANullTitleFallsBackInTheLoadedLanguage)
     for (const Case& c : cases) {
         QTranslator english;
         if (c.english) {
-            ASSERT_TRUE(english.load("translation_en_GB", QString(ZR_APP_FOLDER) + "/translations"));
+            ASSERT_TRUE(english.load("translation_en_GB", QString(build_paths::appFolder) + "/translations"));
             QCoreApplication::installTranslator(&english);
         }
         SSRCompareData data = Data(10, 8, 40, 32);

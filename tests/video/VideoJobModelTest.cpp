@@ -14,6 +14,7 @@
 #include "tests/common/QtPrinters.h"
 #include "tests/common/FakeToolkitOptions.h"
 #include "tests/common/UrlRecorder.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -496,7 +497,7 @@ struct SBoxTexts
 SBoxTexts ShownError(const char* language)
 {
     QTranslator translator;
-    EXPECT_TRUE(translator.load(QString("translation_%1").arg(language), QString(ZR_APP_FOLDER) + "/translations"));
+    EXPECT_TRUE(translator.load(QString("translation_%1").arg(language), QString(build_paths::appFolder) + "/translations"));
     QCoreApplication::installTranslator(&translator);
     SBoxTexts shown;
     GUI::SetDialogResponder([&](const GUI::SDialogRequest& request) {

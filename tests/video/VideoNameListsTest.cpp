@@ -1,6 +1,7 @@
 #include "video/CVideoDockWidget.h"
 
 #include "tests/common/QtTestApp.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +25,7 @@ TEST(VideoNameLists, KeepSourceTextsWhateverLanguageIsChosenLater)
     // The program's one application object, shared with the other video tests.
     EnsureQtApp();
     QTranslator german;
-    ASSERT_TRUE(german.load("translation_de_DE", ZR_TEST_TRANSLATIONS));
+    ASSERT_TRUE(german.load("translation_de_DE", build_paths::testTranslations));
     QCoreApplication::installTranslator(&german);
     // The translation exists in the dock's context...
     EXPECT_EQ(CVideoDockWidget::tr("Video Quality Best"), QString::fromUtf8("Beste Qualität"));

@@ -7,6 +7,7 @@
 #include "tests/common/WidgetInput.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/HDRSlider.h"
+#include "tests/common/BuildPaths.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -77,7 +78,7 @@ TEST_F(ExposureDockTest, OneExposureFillsTheBoxAndTheTitle)
 TEST_F(ExposureDockTest, TheTitleIsTranslatedWithItsPluralForm)
 {
     QTranslator english;
-    ASSERT_TRUE(english.load("translation_en_GB", QString(ZR_APP_FOLDER) + "/translations"));
+    ASSERT_TRUE(english.load("translation_en_GB", QString(build_paths::appFolder) + "/translations"));
     QCoreApplication::installTranslator(&english);
     ShowOne();
     const QString title = m_dock->windowTitle();
