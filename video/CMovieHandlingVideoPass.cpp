@@ -194,12 +194,17 @@ int CMovieHandling::ProcessVideo(const SJob& job)
                 goOn = false;
                 sourceEnded = true;
             } else {
-                if (handler)
-                    handler(*frame, outputFrame);
-                else if (g_pMainWindow)
-                    g_pMainWindow->ProcessVideoFrame(*frame, outputFrame);
+                // The frame is processed straight into the buffer the writer
+                // sends, so no frame is copied in this thread.
+                Helper::CRGB24Buffer* output = stages->NextOutput();
+                if (output) {
+                    if (handler)
+                        handler(*frame, *output);
+                    else if (g_pMainWindow)
+                        g_pMainWindow->ProcessVideoFrame(*frame, *output);
+                }
                 stages->ReleaseSource(frame);
-                if (stages->Send(outputFrame.HandleClearPolicy())) {
+                if (output && stages->Send(output)) {
                     ++processed;
                     reportPassStep(*this, CMovieHandling::eSTEP_VIDEOPROCESS, float(processed) / float(expected));
                     // Both ffmpeg are under way now: the audio extraction

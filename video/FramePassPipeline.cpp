@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 void CFrameSlotQueue::Push(int slot)
 {
@@ -59,7 +58,10 @@ CFramePassPipeline::CFramePassPipeline(FILE* readPipe, FILE* writePipe, const QS
         frame->CreateForSize(sourceSize, Helper::eCP_ON_CREATE);
         frame->HandleClearPolicy();
         m_Sources.push_back(std::move(frame));
-        m_Outputs.emplace_back(m_uiOutputBytes);
+        auto output = std::make_unique<Helper::CRGB24Buffer>();
+        output->CreateForSize(outputSize, Helper::eCP_ON_CREATE);
+        m_OutputBytes.push_back(output->HandleClearPolicy());
+        m_Outputs.push_back(std::move(output));
         m_FreeSources.Push(i);
         m_FreeOutputs.Push(i);
     }
@@ -97,7 +99,7 @@ void CFramePassPipeline::WriteFrames()
         if (!slot)
             break;
         errno = 0;
-        const size_t sent = CMovieHandling::WriteFrame(m_Outputs[size_t(*slot)].data(), m_uiOutputBytes,
+        const size_t sent = CMovieHandling::WriteFrame(m_OutputBytes[size_t(*slot)], m_uiOutputBytes,
                                                        m_pWritePipe);
         if (sent < m_uiOutputBytes) {
             m_ShortWrite = {true, sent, errno};
@@ -125,14 +127,21 @@ void CFramePassPipeline::ReleaseSource(Helper::CRGB24Buffer* frame)
     }
 }
 
-bool CFramePassPipeline::Send(const unsigned char* output)
+Helper::CRGB24Buffer* CFramePassPipeline::NextOutput()
 {
     const std::optional<int> slot = m_FreeOutputs.Pop();
-    if (!slot || !output)
-        return false;
-    std::memcpy(m_Outputs[size_t(*slot)].data(), output, m_uiOutputBytes);
-    m_FilledOutputs.Push(*slot);
-    return !m_bWriteFailed;
+    return slot ? m_Outputs[size_t(*slot)].get() : nullptr;
+}
+
+bool CFramePassPipeline::Send(Helper::CRGB24Buffer* frame)
+{
+    for (size_t i = 0; i < m_Outputs.size(); ++i) {
+        if (m_Outputs[i].get() == frame) {
+            m_FilledOutputs.Push(int(i));
+            return !m_bWriteFailed;
+        }
+    }
+    return false;
 }
 
 int CFramePassPipeline::Finish()

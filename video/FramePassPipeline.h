@@ -64,9 +64,12 @@ public:
     // after a short read). Hand it back with ReleaseSource once processed.
     Helper::CRGB24Buffer* NextSource();
     void ReleaseSource(Helper::CRGB24Buffer* frame);
-    // Queues a copy of the output frame for the encoder; false when the
-    // encoder's pipe has failed.
-    bool Send(const unsigned char* output);
+    // A free output frame to process into, in the order of the frames; null
+    // once the encoder's pipe has failed. It holds an earlier frame's output
+    // (zeros at first). Hand it over with Send, which queues it for the
+    // encoder without a copy; false when the encoder's pipe has failed.
+    Helper::CRGB24Buffer* NextOutput();
+    bool Send(Helper::CRGB24Buffer* frame);
     bool WriteFailed() const { return m_bWriteFailed.load(); }
     // Stops reading, waits until every queued frame is written (or the
     // writing failed) and returns the number of frames written.
@@ -87,7 +90,9 @@ private:
     size_t m_uiSourceBytes;
     size_t m_uiOutputBytes;
     std::vector<std::unique_ptr<Helper::CRGB24Buffer>> m_Sources;
-    std::vector<std::vector<unsigned char>> m_Outputs;
+    std::vector<std::unique_ptr<Helper::CRGB24Buffer>> m_Outputs;
+    // Their bytes, taken once here: the writer thread only reads them.
+    std::vector<const unsigned char*> m_OutputBytes;
     CFrameSlotQueue m_FreeSources;
     CFrameSlotQueue m_ReadSources;
     CFrameSlotQueue m_FreeOutputs;
