@@ -1,17 +1,11 @@
 #pragma once
+#include "tests/common/Sanitizer.h"
+
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdio>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ZR_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZR_UNDER_ASAN 1
-#endif
-#endif
 
 // Lowers the address-space limit of the process to its present size plus
 // `headroom` bytes while alive, so that the next large allocations fail.

@@ -1,4 +1,5 @@
 #include "platform/PlatformHugePageHeap.h"
+#include "tests/common/Sanitizer.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -92,6 +93,9 @@ TEST(StartupHeap, HugePagesAreAskedForOnlyWhereTheKernelGivesThemOnRequest)
 
 TEST(StartupHeap, SmallAllocationsOfTheStartupLandInHugePagesAndStayWhenFreed)
 {
+#ifdef ZR_UNDER_ASAN
+    GTEST_SKIP() << "skipped under AddressSanitizer, whose allocator replaces the glibc heap the reserve sets up";
+#endif
     if (!Platform::HugePagesOnRequestOnly(ThpMode()))
         GTEST_SKIP() << "transparent huge pages are not given on request on this machine";
     const int result = InChild([]() -> int {
