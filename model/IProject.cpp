@@ -1,6 +1,8 @@
 #include "IProject.h"
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QThread>
 
 #include <algorithm>
 #include <typeinfo>
@@ -10,6 +12,13 @@ std::vector<IProject*>& participantList()
 {
     static auto* list = new std::vector<IProject*>;
     return *list;
+}
+
+// The list belongs to the GUI thread (without an application, to the only thread).
+bool onGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
 }
 
 // Sets a flag for one call and clears it on every way out.
@@ -50,6 +59,9 @@ bool IProject::s_bLoading = false;
 
 IProject::IProject()
 {
+    m_bParticipant = onGuiThread();
+    if (!m_bParticipant)
+        return;
     std::vector<IProject*>& list = participantList();
     if (std::find(list.begin(), list.end(), this) == list.end())
         list.push_back(this);
@@ -57,6 +69,8 @@ IProject::IProject()
 
 IProject::~IProject()
 {
+    if (!m_bParticipant)
+        return;
     std::vector<IProject*>& list = participantList();
     const auto it = std::find(list.begin(), list.end(), this);
     if (it != list.end())

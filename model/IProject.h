@@ -1,6 +1,8 @@
 #pragma once
-// The project registry: every object of a class derived from IProject joins
-// one process-wide list when it is constructed and leaves it when destroyed;
+// The project registry: every object of a class derived from IProject that is
+// made on the GUI thread joins one process-wide list when it is constructed and
+// leaves it when destroyed (saves and loads run on the GUI thread; an object a
+// worker makes for itself, as the series of a batch run, is no participant);
 // a project save or load calls each participant in list order with the open
 // settings object and the project's data folder (no trailing separator).
 
@@ -41,4 +43,11 @@ public:
     // True only while saveAll (loadAll) runs.
     static bool s_bSaving;
     static bool s_bLoading;
+
+protected:
+    // Made on the GUI thread and so in the list.
+    bool isParticipant() const { return m_bParticipant; }
+
+private:
+    bool m_bParticipant = false;
 };

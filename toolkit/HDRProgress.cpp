@@ -42,7 +42,7 @@ void computeOverall(const SMessage& message)
         QMutexLocker lock(&g_lock);
         if (ProgressDisplayOff() || !g_current || !g_current->overallLocked(message, &overall))
             return;
-        emit g_current->sendMessage(message, overall);
+        g_current->postMessageLocked(message, overall);
         if (MP_GetElapsedMs(g_lastRepaint) >= double(MP_UI_GetProgressBarUpdateDelayTime())) {
             emit g_current->repaintWindow();
             g_lastRepaint = MP_GetTimeStamp();
@@ -161,7 +161,7 @@ void ProgressSetTitle(const QString& title)
         QMutexLocker lock(&g_lock);
         if (!g_current)
             return;
-        emit g_current->updateWindowTitle(title);
+        g_current->postTitleLocked(title);
         emit g_current->repaintWindow();
         sink = g_titleSink;
     }

@@ -44,9 +44,7 @@ HDRProgressThread::HDRProgressThread(int expectedSteps, int delay)
     HDRProgressWindow* window = m_pProgressWindow;
     connect(this, &HDRProgressThread::showWindow, window, &QWidget::show, Qt::QueuedConnection);
     connect(this, &HDRProgressThread::repaintWindow, window, qOverload<>(&QWidget::update), Qt::QueuedConnection);
-    connect(this, &HDRProgressThread::sendMessage, window, &HDRProgressWindow::receiveMessage, Qt::QueuedConnection);
-    connect(this, &HDRProgressThread::updateWindowTitle, window, &HDRProgressWindow::updateWindowTitle,
-            Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::messagesWaiting, window, [this] { deliverMessages(); }, Qt::QueuedConnection);
     connect(window->continueButton(), &QPushButton::clicked, this, &HDRProgressThread::continueClicked,
             Qt::QueuedConnection);
 
@@ -72,6 +70,7 @@ HDRProgressThread::~HDRProgressThread()
         m_waitCondition.wakeAll();
     }
     wait();
+    MP_HandOverTo(this);
     ProgressReleaseCurrent(this);
 
     const double start = MP_GetTimeStamp();
@@ -120,6 +119,56 @@ bool HDRProgressThread::overallLocked(const SMessage& message, float* overall)
         sum += float(missing);
     *overall = MP_clampf(total / MP_maxf(0.001f, sum), 0.0f, 1.0f);
     return true;
+}
+
+bool HDRProgressThread::firstWaitingLocked()
+{
+    // One delivery takes everything that waits by then.
+    const bool first = !m_bDeliveryAsked;
+    m_bDeliveryAsked = true;
+    return first;
+}
+
+void HDRProgressThread::postMessageLocked(const SMessage& message, f32 overall)
+{
+    bool first = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_messagesMutex);
+        m_vWaitingMessages.emplace_back(message, overall);
+        first = firstWaitingLocked();
+    }
+    if (first)
+        emit messagesWaiting();
+}
+
+void HDRProgressThread::postTitleLocked(const QString& title)
+{
+    bool first = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_messagesMutex);
+        m_sWaitingTitle = title;
+        first = firstWaitingLocked();
+    }
+    if (first)
+        emit messagesWaiting();
+}
+
+void HDRProgressThread::deliverMessages()
+{
+    std::vector<std::pair<SMessage, f32>> messages;
+    std::optional<QString> title;
+    {
+        const std::lock_guard<std::mutex> lock(m_messagesMutex);
+        messages.swap(m_vWaitingMessages);
+        title.swap(m_sWaitingTitle);
+        m_bDeliveryAsked = false;
+    }
+    if (!m_pProgressWindow)
+        return;
+    for (const auto& [message, overall] : messages)
+        m_pProgressWindow->receiveMessage(message, overall);
+    if (title)
+        m_pProgressWindow->updateWindowTitle(*title);
 }
 
 void HDRProgressThread::finish()
@@ -175,6 +224,8 @@ void HDRProgressThread::setWindowHidden(bool hide)
 
 void HDRProgressThread::run()
 {
+    // Read by the destructor once the thread has ended.
+    const MP_HandOverAtEnd handOver(this);
     if (m_bDone && !m_bWaitingForContinue)
         return;
     {

@@ -3,7 +3,8 @@
 // stack. While it is current it owns the progress window; its thread only
 // waits: first the window delay, then until the operation is done and, after
 // an error, until the user clicks continue. The window is touched on the GUI
-// thread only, through queued signals.
+// thread only, through queued signals; messages from any thread wait in a list
+// that the GUI thread empties, so no message is shared between threads unguarded.
 #include "HDRProgress.h"
 
 #include <QMutex>
@@ -12,6 +13,10 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class HDRProgressWindow;
 
@@ -36,6 +41,10 @@ public:
     // Stores the message's fraction for its step; false when the step is not
     // registered. overall receives the weighted overall fraction.
     bool overallLocked(const SMessage& message, float* overall);
+    // Queue the message (the title) for the window, from any thread with the
+    // service's lock held; the GUI thread hands them to the window.
+    void postMessageLocked(const SMessage& message, f32 overall);
+    void postTitleLocked(const QString& title);
     // The finish: error wait when the window showed an error, then the end of the thread.
     void finish();
     // Leaves the error wait without the click (the program is closing).
@@ -44,8 +53,8 @@ public:
 signals:
     void showWindow();
     void repaintWindow();
-    void sendMessage(SMessage message, f32 overall);
-    void updateWindowTitle(QString Title);
+    // Messages or a title wait: the GUI thread is to take them.
+    void messagesWaiting();
 
 public slots:
     void continueClicked();
@@ -55,6 +64,11 @@ protected:
 
 private:
     void waitSlice(int ms);
+    // On the GUI thread: every waiting message to the window, in order, and
+    // the last title asked for.
+    void deliverMessages();
+    // With m_messagesMutex held: asks the GUI thread once for what waits.
+    bool firstWaitingLocked();
 
     QVector<SProgressStep> m_steps;
     int m_iExpectedSteps = 0;
@@ -66,4 +80,8 @@ private:
     QWaitCondition m_waitCondition;
     HDRProgressWindow* m_pProgressWindow = nullptr;
     bool m_bCurrent = false;
+    std::mutex m_messagesMutex;
+    std::vector<std::pair<SMessage, f32>> m_vWaitingMessages;
+    std::optional<QString> m_sWaitingTitle;
+    bool m_bDeliveryAsked = false;
 };

@@ -14,7 +14,6 @@
 #include <QStringList>
 #include <QVarLengthArray>
 #include <QVector>
-#include <QWaitCondition>
 
 #include <atomic>
 
@@ -169,9 +168,8 @@ public:
     // A close asked while the worker ran: the window closes when it has ended.
     bool m_bCloseAfterRun = false;
     // Guards the start and loading flags; never held across a call that may
-    // take it again (a plain mutex, as a wait condition needs).
+    // take it again (a plain mutex).
     QMutex m_Mutex;
-    QWaitCondition m_WaitCondition;
     // The source scan is running: a run start delivered by its event
     // processing waits until the scan has ended.
     bool m_bScanning = false;

@@ -128,6 +128,7 @@ void HDRBatchWindow::StartBatch()
         }
     });
     connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished);
+    MP_HandOverAtFinished(m_pProcessThread);
     m_pProcessThread->start(QThread::InheritPriority);
 }
 
@@ -226,6 +227,7 @@ void HDRBatchWindow::batchProcessFinished()
     m_pProgressThread = nullptr;
     if (m_pProcessThread) {
         m_pProcessThread->wait();
+        MP_HandOverTo(m_pProcessThread);
         delete m_pProcessThread;
         m_pProcessThread = nullptr;
     }

@@ -7,6 +7,7 @@
 // read. A read before the giving side has declared is still reported. The
 // declarations are empty in every other build.
 #include <QMutex>
+#include <QThread>
 #include <QWaitCondition>
 
 #if defined(__SANITIZE_THREAD__)
@@ -32,6 +33,19 @@ public:
 private:
     const void* m_pToken;
 };
+
+// After run() has returned, Qt still reads the thread object while it
+// delivers finished() (for a queued connection, the signal's argument types
+// through the object's meta-object). Connected after every other connection
+// to finished(), this declares the hand-over after those reads, for whoever
+// deletes the thread object once wait() has returned.
+inline void MP_HandOverAtFinished([[maybe_unused]] QThread* thread)
+{
+#if defined(__SANITIZE_THREAD__)
+    QObject::connect(thread, &QThread::finished, thread, [thread] { MP_HandOverFrom(thread); },
+                     Qt::DirectConnection);
+#endif
+}
 
 // QWaitCondition::wait with the mutex it holds: the unlock and relock made
 // inside Qt are declared around the call.

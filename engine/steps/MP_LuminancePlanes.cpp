@@ -158,6 +158,23 @@ void MP_calcLumPlaneFloat(TaskFuncParams t)
 
 void MP_calcPixelGradientHDSharpen_LumPlaneFloat(TaskFuncParams t) { MP_calcLumPlaneFloat(t); }
 
+void MP_MT_RunInclusiveRows(MP_TaskFunc worker, TaskFuncParams* task, int first, int last, int bands)
+{
+    bands = std::max(1, bands);
+    const int64_t rows = int64_t(last) - first + 1;
+    int next = first;
+    for (int k = 1; k <= bands && rows > 0; ++k) {
+        const int end = int(first + int64_t(k) * rows / bands - 1);
+        if (end >= next) {
+            task->ystart = next;
+            task->yend = end;
+            MP_MT_RunTask(worker, task);
+            next = end + 1;
+        }
+    }
+    MP_MT_WaitAll();
+}
+
 void MP_MT_CalcRadialWeightTable(int radius, float scale, int bands, int columns)
 {
     MP_LumPlaneContext c;
@@ -165,17 +182,7 @@ void MP_MT_CalcRadialWeightTable(int radius, float scale, int bands, int columns
     c.scale = scale;
     c.columns = columns;
     const int R = c.radius;
-    bands = std::max(1, bands);
     TaskFuncParams task;
     task.context = &c;
-    task.ystart = -R;
-    for (int k = 1; k <= bands; ++k) {
-        const int end = std::min(R, -R + int(int64_t(k) * (2 * R + 1) / bands));
-        if (end > task.ystart || (k == bands && task.ystart == -R)) {
-            task.yend = end;
-            MP_MT_RunTask(MP_calcRadialWeightRows, &task);
-            task.ystart = end;
-        }
-    }
-    MP_MT_WaitAll();
+    MP_MT_RunInclusiveRows(MP_calcRadialWeightRows, &task, -R, R, bands);
 }

@@ -30,6 +30,10 @@ struct MP_LumPlaneContext
 // Rows dy = ystart .. yend (both included), columns -C..C:
 // element = MP_ExpTable[min(trunc((dy^2 + dx^2) * s), 65535)].
 void MP_calcRadialWeightRows(TaskFuncParams t);
+// Workers whose rows run from ystart to yend with both ends included (the
+// radial weight rows): rows first..last in at most `bands` bands that share no
+// row, so that no two bands write the same row. Empty bands are not started. Waits.
+void MP_MT_RunInclusiveRows(MP_TaskFunc worker, TaskFuncParams* task, int first, int last, int bands);
 // Rows [ystart, yend): (R * wr + G * wg + B * wb) >> 14 with w = trunc(lum x 16384).
 void MP_calcLumPlane16(TaskFuncParams t);
 // As MP_calcLumPlane16, or (R * cR + G * cG + B * cB) >> 15 with the colour
@@ -45,8 +49,8 @@ void MP_calcLumPlaneFloat(TaskFuncParams t);
 void MP_calcPixelGradientHDSharpen_LumPlaneFloat(TaskFuncParams t);
 
 // The drivers' side of the radial rows: rows -R..R cut into `bands` bands
-// (band k ends at -R + trunc(k * (2R + 1) / bands), limited to R), run and
-// joined. R is limited to 0..500. The columns reach -C..C (C = columns, or R
+// that share no row (band k ends at -R + trunc(k * (2R + 1) / bands) - 1),
+// run and joined. R is limited to 0..500. The columns reach -C..C (C = columns, or R
 // when columns is below 0, limited to 500): footprints whose row half-widths
 // pass the radius read weights beyond it.
 void MP_MT_CalcRadialWeightTable(int radius, float scale, int bands, int columns = -1);

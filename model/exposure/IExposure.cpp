@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-int32_t IExposure::s_iInstanceCount = 0;
+std::atomic<int32_t> IExposure::s_iInstanceCount = 0;
 uint32_t* IExposure::s_pDisplayBuffer = nullptr;
 size_t IExposure::s_iDisplayBufferPixels = 0;
 uint8_t IExposure::s_PreviewBackground[3] = {0, 0, 0};

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -39,7 +40,8 @@ public:
     int32_t m_iPreviewHeight = -1;
     uint16_t* m_pPreviewImage = nullptr;
 
-    static int32_t s_iInstanceCount;
+    // Exposures are made and destroyed on the GUI thread and on batch workers.
+    static std::atomic<int32_t> s_iInstanceCount;
     static uint32_t* s_pDisplayBuffer;
     static size_t s_iDisplayBufferPixels;
     // R, G, B with which the image preview fills the area around the picture.

@@ -68,7 +68,10 @@ void SHDRCalcState::clear()
 CExposureSeries::CExposureSeries()
 {
     m_vExposures.reserve(1);
-    g_pExposureSeries = this;
+    // Only a series of the GUI thread becomes the current one: a batch run's
+    // series belongs to its worker, and the windows never see it.
+    if (isParticipant())
+        g_pExposureSeries = this;
 }
 
 CExposureSeries::~CExposureSeries()
@@ -78,7 +81,7 @@ CExposureSeries::~CExposureSeries()
     m_vExposures.clear();
     std::free(m_pDepthMap);
     std::free(m_pLoadReserve);
-    if (g_pExposureSeries == this)
+    if (isParticipant() && g_pExposureSeries == this)
         g_pExposureSeries = nullptr;
 }
 

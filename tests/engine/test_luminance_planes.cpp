@@ -5,7 +5,10 @@
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_Tables.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <vector>
 
 namespace {
 class LuminancePlanes : public EngineTest
@@ -106,6 +109,36 @@ TEST_F(LuminancePlanes, RadialBandsCoverEveryRowAndStayInTheTable)
     MP_calcRadialWeightRows(t);
     for (float v : MP_RadialWeightTable)
         ASSERT_EQ(v, 1.0f);
+}
+
+// Rows whose band ends are both included (the radial weight rows): each row is
+// written by exactly one band, whatever the band count, and a single row works.
+TEST_F(LuminancePlanes, InclusiveRowsGoToExactlyOneBand)
+{
+    struct Case { int first, last; };
+    const Case cases[] = {{0, 0}, {-1, 1}, {-2, 2}, {-9, 9}, {-500, 500}, {3, 3}};
+    for (const Case& r : cases)
+        for (int bands : {1, 2, 3, 8, 16, 64, 2000}) {
+            const int rows = r.last - r.first + 1;
+            std::vector<std::atomic<int>> seen(size_t(rows));
+            std::atomic<int> started{0};
+            struct Count { std::vector<std::atomic<int>>* seen; std::atomic<int>* started; int first; };
+            Count count{&seen, &started, r.first};
+            TaskFuncParams task;
+            task.context = &count;
+            MP_MT_RunInclusiveRows(
+                [](TaskFuncParams t) {
+                    auto* c = static_cast<Count*>(t.context);
+                    c->started->fetch_add(1);
+                    for (int y = t.ystart; y <= t.yend; ++y)
+                        (*c->seen)[size_t(y - c->first)].fetch_add(1);
+                },
+                &task, r.first, r.last, bands);
+            EXPECT_EQ(started.load(), std::min(rows, bands)) << r.first << ".." << r.last << " bands " << bands;
+            for (int i = 0; i < rows; ++i)
+                ASSERT_EQ(seen[size_t(i)].load(), 1)
+                    << r.first << ".." << r.last << " bands " << bands << " row " << r.first + i;
+        }
 }
 
 TEST_F(LuminancePlanes, WhiteAndBlackWithTheWeightPresets)

@@ -64,7 +64,7 @@ TEST_F(RenderTest, DisplayBufferGrowsToEveryRenderAndGoesWithTheLastExposure)
     EXPECT_NE(IExposure::s_pDisplayBuffer, nullptr) << "one exposure is still alive";
     small.reset();
     EXPECT_EQ(IExposure::s_pDisplayBuffer, nullptr);
-    EXPECT_EQ(IExposure::s_iInstanceCount, 0);
+    EXPECT_EQ(IExposure::s_iInstanceCount.load(), 0);
     auto next = exposure(200, 150, 0);
     EXPECT_EQ(IExposure::s_iDisplayBufferPixels, size_t(200 * 150));
 }

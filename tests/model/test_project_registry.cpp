@@ -1,11 +1,16 @@
+#include "ModelFixture.h"
+
 #include "model/IProject.h"
+#include "model/series/CExposureSeries.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -139,4 +144,32 @@ TEST(ProjectRegistry, AParticipantMadeBeforeTheTestsIsRegistered)
 {
     const auto& list = IProject::s_vParticipants;
     EXPECT_NE(std::find(list.begin(), list.end(), late.p), list.end());
+}
+
+// Saves and loads run on the GUI thread: a series a worker makes for itself
+// (as a batch run does) takes no part in them and never becomes the series the
+// windows show, neither while it lives nor when it goes.
+class WorkerSeries : public ModelTest
+{
+};
+
+TEST_F(WorkerSeries, IsNoParticipantAndLeavesTheShownSeriesCurrent)
+{
+    CExposureSeries shown;
+    ASSERT_EQ(g_pExposureSeries, &shown);
+    const auto& list = IProject::s_vParticipants;
+    ASSERT_NE(std::find(list.begin(), list.end(), &shown), list.end());
+    const size_t before = list.size();
+    bool listed = true;
+    CExposureSeries* currentMeanwhile = nullptr;
+    std::thread worker([&] {
+        CExposureSeries own;
+        listed = std::find(list.begin(), list.end(), &own) != list.end();
+        currentMeanwhile = g_pExposureSeries;
+    });
+    worker.join();
+    EXPECT_FALSE(listed);
+    EXPECT_EQ(currentMeanwhile, &shown);
+    EXPECT_EQ(g_pExposureSeries, &shown);
+    EXPECT_EQ(list.size(), before);
 }

@@ -25,6 +25,7 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <cmath>
 #include <limits>
 
@@ -436,6 +437,35 @@ TEST_F(Progress, ReportsFromAWorkerThreadReachTheWindow)
     // The error makes the end wait for continue: click it from a timer.
     QTimer::singleShot(50, progress.progressWindow(),
                        [&] { progress.progressWindow()->continueButton()->click(); });
+}
+
+// Messages of a worker and of the GUI thread interleave: the window's log gets
+// every one of them, each thread's in the order it sent them; the worker's
+// title reaches the window as well.
+TEST_F(Progress, EveryMessageOfAWorkerReachesTheLogInOrder)
+{
+    HDRProgressThread progress(1, kLongDelay);
+    ProgressRegisterStep(1, 0);
+    std::thread worker([] {
+        for (int i = 0; i < 300; ++i)
+            ProgressMessage(1, QStringLiteral("Lader %1").arg(i), 0);
+        ProgressSetTitle("Bilder laden");
+    });
+    for (int i = 0; i < 100; ++i)
+        ProgressMessage(1, QStringLiteral("Fenster %1").arg(i), 0);
+    worker.join();
+    QCoreApplication::processEvents();
+    int nextWorker = 0;
+    int nextWindow = 0;
+    for (const SLogLine& line : LogLines(progress.progressWindow()->log())) {
+        if (line.text.startsWith("Lader "))
+            EXPECT_EQ(line.text, QStringLiteral("Lader %1").arg(nextWorker++));
+        else
+            EXPECT_EQ(line.text, QStringLiteral("Fenster %1").arg(nextWindow++));
+    }
+    EXPECT_EQ(nextWorker, 300);
+    EXPECT_EQ(nextWindow, 100);
+    EXPECT_EQ(progress.progressWindow()->windowTitle(), "Fortschritt Bilder laden");
 }
 
 TEST_F(Progress, LaterWindowsOpenWhereTheUserMovedTheFirst)

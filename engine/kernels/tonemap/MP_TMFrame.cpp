@@ -114,16 +114,7 @@ void radialWeights(int B, float rs, int columns, int threads)
     TaskFuncParams t;
     t.context = &rc;
     const int K = B < 5 ? 1 : std::min(16, std::max(1, threads));
-    t.ystart = -B;
-    for (int k = 1; k <= K; ++k) {
-        const int end = std::min(B, int(int64_t(k) * (2 * B + 1) / K) - B);
-        if (end > t.ystart) {
-            t.yend = end;
-            MP_MT_RunTask(MP_calcRadialWeightRows, &t);
-            t.ystart = end;
-        }
-    }
-    MP_MT_WaitAll();
+    MP_MT_RunInclusiveRows(MP_calcRadialWeightRows, &t, -B, B, K);
 }
 
 // The row passes in waves of about threads x 64 rows; progress after each.
