@@ -231,6 +231,12 @@ TEST_F(VideoSave, FailedStoppedOrDamagedSavesRestoreEverything)
 
 TEST_F(VideoSave, TheDialogNamesTheFile)
 {
+    // Naming needs no long movie: ten frames show that the whole clip is written.
+    m_clip = MakeClip(m_work, "film.mp4", "testsrc=duration=0.4:size=320x240:rate=25", "sine=frequency=440:duration=0.4",
+                      {"-c:v", "libx264", "-c:a", "aac", "-shortest"});
+    ASSERT_FALSE(m_clip.isEmpty());
+    const int frames = ProbeFacts(m_clip).frames;
+    ASSERT_EQ(frames, 10);
     // Without a loaded video nothing happens.
     {
         DialogRecorder dialogs;
@@ -272,7 +278,7 @@ TEST_F(VideoSave, TheDialogNamesTheFile)
             EXPECT_FALSE(usage.events.contains("1201_VideoProcessed"));
             EXPECT_TRUE(HDRLastSettings::getLastSetting("lastDialogPath").isEmpty());
         } else {
-            EXPECT_EQ(ProbeFacts(c.written).frames, 50);
+            EXPECT_EQ(ProbeFacts(c.written).frames, frames);
             const QString stored = HDRLastSettings::getLastSetting("lastDialogPath");
             if (c.resultsFolder.isEmpty())
                 EXPECT_EQ(stored, QFileInfo(c.answer).absolutePath());
@@ -282,7 +288,7 @@ TEST_F(VideoSave, TheDialogNamesTheFile)
     }
     EXPECT_FALSE(QFile::exists(m_out + "/typed.mov"));
     // The source itself is untouched.
-    EXPECT_EQ(ProbeFacts(m_clip).frames, 50);
+    EXPECT_EQ(ProbeFacts(m_clip).frames, frames);
 }
 
 TEST_F(VideoSave, TheDockReturnsToTheBottomAndHides)
