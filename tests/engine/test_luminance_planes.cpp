@@ -120,7 +120,7 @@ TEST_F(LuminancePlanes, InclusiveRowsGoToExactlyOneBand)
     for (const Case& r : cases)
         for (int bands : {1, 2, 3, 8, 16, 64, 2000}) {
             const int rows = r.last - r.first + 1;
-            std::vector<std::atomic<int>> seen(size_t(rows));
+            std::vector<std::atomic<int>> seen(static_cast<size_t>(rows));
             std::atomic<int> started{0};
             struct Count { std::vector<std::atomic<int>>* seen; std::atomic<int>* started; int first; };
             Count count{&seen, &started, r.first};
