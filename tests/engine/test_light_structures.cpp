@@ -716,6 +716,10 @@ TEST_F(LightStructure, DustRefusesASheetSmallerThanItsTiles)
 
 TEST_F(LightStructure, EmptyForeignAbortAndFailedAllocationLeaveTheDestination)
 {
+    // The starved runs expect their allocations to need new address space,
+    // which the heap other tests left behind can serve instead.
+    if (!InAFreshProcess())
+        return; // this process checked the child, which ran the body
     constexpr int w = 900, h = 700;
     const Image src = kit::random(w, h, 16);
     const Image fill(src.size(), 0x1234);

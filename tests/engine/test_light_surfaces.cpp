@@ -9,6 +9,7 @@
 #include "LightStructureKit.h"
 #include "OpenCLDeviceFixture.h"
 #include "StarvedRun.h"
+#include "tests/common/FreshProcessRun.h"
 
 #include "engine/core/MP_Maths.h"
 #include "engine/core/MP_State.h"
@@ -590,6 +591,10 @@ TEST_F(LightSurface, MicroStructureRefusesIncompleteOrMixedSets)
 
 TEST_F(LightSurface, EmptyForeignAbortAndNoScratchLeaveTheDestination)
 {
+    // The starved runs expect their allocations to need new address space,
+    // which the heap other tests left behind can serve instead.
+    if (!InAFreshProcess())
+        return; // this process checked the child, which ran the body
     constexpr int w = 900, h = 700;
     const Image src = kit::random(w, h, 48);
     const Image fill(src.size(), 0x1234);
