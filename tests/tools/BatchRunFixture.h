@@ -3,6 +3,7 @@
 // series list the test builds itself (real group boxes as the series' boxes)
 // and source images written by FreeImage: a run is started with a click on
 // "Starten" and waited for until the window has reset.
+#include "tests/common/GuiThreadCall.h"
 #include "tests/mainwindow/MainRoadFixture.h"
 
 #include "tools/HDRBatchWindow.h"
@@ -196,7 +197,7 @@ protected:
             if (m_watched || !message.strText.startsWith("Bildvorbereitung"))
                 return;
             m_watched = true;
-            QMetaObject::invokeMethod(&B(), m_onGui, Qt::BlockingQueuedConnection);
+            m_guiCall.Run(m_onGui);
         });
     }
     QStringList EndWatch()
@@ -217,6 +218,7 @@ protected:
     std::vector<std::unique_ptr<QGroupBox>> m_boxes;
     std::unique_ptr<DialogRecorder> m_dialogs;
     std::function<void()> m_onGui;
+    GuiThreadCall m_guiCall;
     std::atomic<bool> m_watched{false};
     QMutex m_linesMutex;
     QStringList m_lines;
