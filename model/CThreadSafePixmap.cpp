@@ -1,7 +1,7 @@
 #include "CThreadSafePixmap.h"
+#include "GuiThreadCall.h"
 
 #include <QGuiApplication>
-#include <QMetaObject>
 #include <QThread>
 
 #include <atomic>
@@ -18,9 +18,7 @@ void ConvertOnGuiThreadDirectly(CThreadSafePixmap* request)
         request->m_Pixmap = QPixmap::fromImage(*request->m_pImage);
         return;
     }
-    QMetaObject::invokeMethod(
-        app, [request] { request->m_Pixmap = QPixmap::fromImage(*request->m_pImage); },
-        Qt::BlockingQueuedConnection);
+    RunOnGuiThreadAndWait([request] { request->m_Pixmap = QPixmap::fromImage(*request->m_pImage); });
 }
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_LineEdit.h"
 
+#include "engine/core/MP_HandOver.h"
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_Statistics.h"
 
@@ -78,6 +79,7 @@ void HDRBatchWindow::stopLoading()
             thread->wait();
         thread->releaseBitmap();
         thread->blockSignals(false);
+        MP_HandOverTo(thread);
         delete thread;
     }
     m_vLoadThreads.clear();
@@ -186,6 +188,7 @@ void HDRBatchWindow::scanSourceFiles()
     for (const QString& path : list.files) {
         auto* thread = new HDRBatchLoadThread(path, orientation);
         connect(thread, &QThread::finished, this, &HDRBatchWindow::loadThreadFinished);
+        MP_HandOverAtFinished(thread);
         m_vLoadThreads.append(thread);
     }
     m_pStatusLabel->setText(tr("Order wird nach Belichtungsreihen durchsucht..."));

@@ -39,10 +39,8 @@ TaskGroup& taskGroup(int n)
 [[maybe_unused]] const char bandStartToken = 0;
 const void* endToken(const TaskGroup& group) { return &group; }
 
-void startIn(TaskGroup& group, MP_TaskFunc worker, const TaskFuncParams* task)
+void launch(TaskGroup& group, MP_TaskFunc worker, const TaskFuncParams* task)
 {
-    if (MP_UI_GetAbort())
-        return;
 #if defined(__SANITIZE_THREAD__)
     // The pool's hand-over, made under Qt's own locks, is declared to the
     // race checker: the band's buffers and parameters were written before the
@@ -63,6 +61,13 @@ void startIn(TaskGroup& group, MP_TaskFunc worker, const TaskFuncParams* task)
 #else
     group.append(QtConcurrent::run(QThreadPool::globalInstance(), worker, *task));
 #endif
+}
+
+void startIn(TaskGroup& group, MP_TaskFunc worker, const TaskFuncParams* task)
+{
+    if (MP_UI_GetAbort())
+        return;
+    launch(group, worker, task);
 }
 
 void waitFor(TaskGroup& group)
@@ -213,10 +218,10 @@ void MP_MT_RunOwnTasks(MP_TaskFunc worker, const TaskFuncParams* tasks, int coun
 {
     if (!worker || !tasks || count <= 0)
         return;
-    QVarLengthArray<QFuture<void>, MP_MT_TASKGROUPS> started;
+    // Launched whatever the abort switch says: views are drawn whole.
+    TaskGroup started;
     for (int i = 0; i + 1 < count; ++i)
-        started.append(QtConcurrent::run(QThreadPool::globalInstance(), worker, tasks[i]));
+        launch(started, worker, &tasks[i]);
     worker(tasks[count - 1]);
-    for (QFuture<void>& f : started)
-        f.waitForFinished();
+    waitFor(started);
 }

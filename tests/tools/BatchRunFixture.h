@@ -3,9 +3,9 @@
 // series list the test builds itself (real group boxes as the series' boxes)
 // and source images written by FreeImage: a run is started with a click on
 // "Starten" and waited for until the window has reset.
-#include "tests/common/GuiThreadCall.h"
 #include "tests/mainwindow/MainRoadFixture.h"
 
+#include "model/GuiThreadCall.h"
 #include "tools/HDRBatchWindow.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_LineEdit.h"
@@ -197,7 +197,7 @@ protected:
             if (m_watched || !message.strText.startsWith("Bildvorbereitung"))
                 return;
             m_watched = true;
-            m_guiCall.Run(m_onGui);
+            RunOnGuiThreadAndWait(m_onGui);
         });
     }
     QStringList EndWatch()
@@ -218,7 +218,6 @@ protected:
     std::vector<std::unique_ptr<QGroupBox>> m_boxes;
     std::unique_ptr<DialogRecorder> m_dialogs;
     std::function<void()> m_onGui;
-    GuiThreadCall m_guiCall;
     std::atomic<bool> m_watched{false};
     QMutex m_linesMutex;
     QStringList m_lines;

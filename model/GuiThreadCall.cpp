@@ -1,25 +1,35 @@
-#pragma once
-// Runs a function on the GUI thread while the worker that asks for it waits
-// for its end: what a blocking queued call does, made of a plain event and a
-// standard wait. A blocking queued call frees its copy of the function on
-// the worker after the GUI thread has run it, a hand-over inside Qt that the
-// thread sanitizer cannot see; here the event is made on the worker, handed
-// over with the post and freed on the GUI thread that reads it.
+#include "GuiThreadCall.h"
+
 #include "engine/core/MP_HandOver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QThread>
 
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 
+namespace {
+class CallEvent : public QEvent
+{
+public:
+    explicit CallEvent(const std::function<void()>& call) : QEvent(Type()), m_call(call) {}
+    static QEvent::Type Type()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    std::function<void()> m_call;
+};
+
+// Made on the worker and moved to the application's thread, which runs the
+// posted call and deletes it afterwards.
 class GuiThreadCall : public QObject
 {
 public:
-    // Made on the GUI thread. From a worker: runs call there and returns
-    // once it has ended.
+    ~GuiThreadCall() override { MP_HandOverTo(this); }
+
     void Run(const std::function<void()>& call)
     {
         auto* event = new CallEvent(call);
@@ -27,7 +37,6 @@ public:
         QCoreApplication::postEvent(this, event);
         std::unique_lock lock(m_mutex);
         m_ended.wait(lock, [this] { return m_bEnded; });
-        m_bEnded = false;
     }
 
 protected:
@@ -46,18 +55,22 @@ protected:
     }
 
 private:
-    struct CallEvent : QEvent
-    {
-        explicit CallEvent(const std::function<void()>& call) : QEvent(Type()), m_call(call) {}
-        static QEvent::Type Type()
-        {
-            static const auto type = QEvent::Type(QEvent::registerEventType());
-            return type;
-        }
-        std::function<void()> m_call;
-    };
-
     std::mutex m_mutex;
     std::condition_variable m_ended;
     bool m_bEnded = false;
 };
+} // namespace
+
+void RunOnGuiThreadAndWait(const std::function<void()>& call)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        call();
+        return;
+    }
+    auto* caller = new GuiThreadCall;
+    caller->moveToThread(app->thread());
+    caller->Run(call);
+    MP_HandOverFrom(caller);
+    caller->deleteLater();
+}
