@@ -33,7 +33,7 @@ public:
     void Run(const std::function<void()>& call)
     {
         auto* event = new CallEvent(call);
-        MP_HandOverFrom(event);
+        MP_HandOverFrom(this);
         QCoreApplication::postEvent(this, event);
         std::unique_lock lock(m_mutex);
         m_ended.wait(lock, [this] { return m_bEnded; });
@@ -42,9 +42,9 @@ public:
 protected:
     bool event(QEvent* event) override
     {
+        MP_HandOverTo(this);
         if (event->type() != CallEvent::Type())
             return QObject::event(event);
-        MP_HandOverTo(event);
         static_cast<CallEvent*>(event)->m_call();
         {
             std::lock_guard lock(m_mutex);
