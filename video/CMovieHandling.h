@@ -199,7 +199,8 @@ public:
     // The source's duration in seconds, -1 for an invalid source.
     float SrcDuration(const SSrcDesc& source);
     // Converts sources that the frame pass cannot read directly into the
-    // converted work movie; eNOTHING_TO_DO for the others.
+    // converted work movie; eNOTHING_TO_DO for the others. Frames the
+    // decoder made from damaged data are told in the progress window.
     int ConvertVideo(const SJob& job);
     // The audio pass: the source's audio streams muxed with the video stream
     // into the raw movie, or the video stream alone as the raw movie.
@@ -272,6 +273,9 @@ public:
     // The last frame pass told its failure in the progress window itself, so
     // the job adds no error box for it.
     bool m_bPassFailureTold = false;
+    // The source's damaged picture data was told in this job already (by
+    // the conversion, which decoded the source), so no later pass repeats it.
+    bool m_bDamageTold = false;
     bool m_bJobOpen = false;
     QString m_strWorkDir;
     QString m_strProgrammID;

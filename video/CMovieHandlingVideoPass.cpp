@@ -2,6 +2,7 @@
 // pipe, the main window turns each into an output frame, and a second ffmpeg
 // encodes the output frames into the video-stream work file.
 #include "CMovieHandling.h"
+#include "DecoderReport.h"
 #include "FramePassPipeline.h"
 
 #include "mainwindow/HDRMainWindow.h"
@@ -11,11 +12,8 @@
 #include "toolkit/Helper_Numbers.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -75,40 +73,6 @@ void logPassResult(int result)
     std::cout << "CMovieHandling::ProcessVideo() -> Ret: " << result << std::endl;
 }
 
-// What the decoder reports about the source while it decodes: its standard
-// error, kept in a temporary file for the length of the pass.
-class DecoderReport
-{
-public:
-    explicit DecoderReport(const QString& folder)
-        : m_file((folder.isEmpty() ? QDir::tempPath() : folder) + "/decoder-XXXXXX.log")
-    {
-        m_bOpen = m_file.open();
-    }
-    QString Path() const { return m_bOpen ? m_file.fileName() : QString(); }
-    // Its lines, each logged; empty when the decoder found nothing wrong.
-    QStringList Lines() const
-    {
-        QStringList lines;
-        QFile file(Path());
-        if (Path().isEmpty() || !file.open(QIODevice::ReadOnly))
-            return lines;
-        // A source damaged throughout repeats its complaints: the first ones tell enough.
-        const QByteArray text = file.read(64 * 1024);
-        for (const QByteArray& line : text.split('\n')) {
-            const QString trimmed = QString::fromUtf8(line).trimmed();
-            if (trimmed.isEmpty())
-                continue;
-            lines << trimmed;
-            std::cout << "CMovieHandling::ProcessVideo() -> Decoder: " << trimmed.toStdString() << std::endl;
-        }
-        return lines;
-    }
-
-private:
-    QTemporaryFile m_file;
-    bool m_bOpen = false;
-};
 } // namespace
 
 void CMovieHandling::SetFrameHandlerForTests(FrameHandler handler)
@@ -163,7 +127,9 @@ int CMovieHandling::ProcessVideo(const SJob& job)
     // Declared so that an early exit closes the read pipe first: its ffmpeg
     // ends by the broken pipe and never holds up the encoder's end.
     PassFramePipe writePipe(nullptr);
-    const DecoderReport decoderReport(TempPath());
+    // What the decoder reports about the source while it decodes.
+    const CDecoderReport decoderReport(TempPath(), CDecoderReport::eSTANDARD_ERROR,
+                                       "CMovieHandling::ProcessVideo() -> Decoder: ");
     PassFramePipe readPipe(OpenReadPipe(job.m_SrcDesc.m_strPath, rate, rate != rawRate, decoderReport.Path()));
     writePipe.Reset(OpenWritePipe(job, rate));
     const bool pipesOpen = readPipe.Get() && writePipe.Get();
@@ -255,7 +221,7 @@ int CMovieHandling::ProcessVideo(const SJob& job)
         result = eDONE;
     }
     // Frames decoded from damaged data pass on as the decoder made them.
-    if (!m_bPassFailureTold && !decoderLines.isEmpty())
+    if (!m_bPassFailureTold && !m_bDamageTold && !decoderLines.isEmpty())
         ProgressMessage(CMovieHandling::eSTEP_VIDEOPROCESS,
                         sourceName + ": " + QCoreApplication::translate("CLoadThread", "Bilddaten beschädigt"), 1);
     reportPassStep(*this, CMovieHandling::eSTEP_VIDEOPROCESS, 1.0f);
