@@ -17,9 +17,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <exception>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 CMovieHandling::FrameHandler& passTestFrameHandler()
@@ -57,9 +60,19 @@ private:
     FILE* m_pPipe;
 };
 
-float passBufferMegabytes(const Helper::CRGB24Buffer& buffer)
+// The bytes of one RGB24 frame of the size; none beyond what one frame
+// buffer can hold (a 32-bit count of bytes).
+std::optional<uint64_t> passFrameBytes(const QSize& size)
 {
-    return Helper::RoundToDecimals(float(double(buffer.GetCapacity()) / (1024.0 * 1024.0)), 1);
+    const uint64_t bytes = uint64_t(size.width()) * uint64_t(size.height()) * 3u;
+    if (bytes > std::numeric_limits<uint32_t>::max())
+        return std::nullopt;
+    return bytes;
+}
+
+float passBufferMegabytes(uint64_t bytes)
+{
+    return Helper::RoundToDecimals(float(double(bytes) / (1024.0 * 1024.0)), 1);
 }
 
 void reportPassStep(const CMovieHandling& movie, int step, float fraction)
@@ -109,20 +122,17 @@ int CMovieHandling::ProcessVideo(const SJob& job)
         return eFAILED;
     }
 
-    Helper::CRGB24Buffer sourceFrame;
-    Helper::CRGB24Buffer outputFrame;
-    try {
-        sourceFrame.CreateForSize(sourceSize, Helper::eCP_ON_CREATE);
-        outputFrame.CreateForSize(outputSize, Helper::eCP_ON_CREATE);
-    } catch (const std::exception&) {
-        // A size beyond what one buffer can hold.
+    // The frames live in the pipeline's buffers; these are the sizes each holds.
+    const std::optional<uint64_t> sourceFrameBytes = passFrameBytes(sourceSize);
+    const std::optional<uint64_t> outputFrameBytes = passFrameBytes(outputSize);
+    if (!sourceFrameBytes || !outputFrameBytes) {
         logPassResult(eFAILED);
         return eFAILED;
     }
     std::cout << "CMovieHandling::ProcessVideo() -> Src frames Resolution: " << sourceSize.width() << "x"
-              << sourceSize.height() << "   Size: " << passBufferMegabytes(sourceFrame) << " MB." << std::endl;
+              << sourceSize.height() << "   Size: " << passBufferMegabytes(*sourceFrameBytes) << " MB." << std::endl;
     std::cout << "CMovieHandling::ProcessVideo() -> Dst frames Resolution: " << outputSize.width() << "x"
-              << outputSize.height() << "   Size: " << passBufferMegabytes(outputFrame) << " MB." << std::endl;
+              << outputSize.height() << "   Size: " << passBufferMegabytes(*outputFrameBytes) << " MB." << std::endl;
 
     // Declared so that an early exit closes the read pipe first: its ffmpeg
     // ends by the broken pipe and never holds up the encoder's end.
@@ -133,8 +143,8 @@ int CMovieHandling::ProcessVideo(const SJob& job)
     PassFramePipe readPipe(OpenReadPipe(job.m_SrcDesc.m_strPath, rate, rate != rawRate, decoderReport.Path()));
     writePipe.Reset(OpenWritePipe(job, rate));
     const bool pipesOpen = readPipe.Get() && writePipe.Get();
-    const size_t sourceBytes = size_t(sourceSize.width()) * size_t(sourceSize.height()) * 3;
-    const size_t outputBytes = size_t(outputSize.width()) * size_t(outputSize.height()) * 3;
+    const size_t sourceBytes = size_t(*sourceFrameBytes);
+    const size_t outputBytes = size_t(*outputFrameBytes);
     const FrameHandler& handler = passTestFrameHandler();
     int written = 0;
     int processed = 0;
@@ -198,8 +208,6 @@ int CMovieHandling::ProcessVideo(const SJob& job)
         std::cout << "CMovieHandling::ProcessVideo() -> Frames processed: " << written << std::endl;
     const int decoderExit = readPipe.Close();
     writePipe.Close();
-    outputFrame.Destroy();
-    sourceFrame.Destroy();
 
     // The decoder either gave up on a frame (it ends with an error) or
     // delivered too few of the frames counted: the pass ends at the first
