@@ -179,6 +179,17 @@ int CBin::ParseFrameNumber(const QString& text)
     return ok ? frame : -1;
 }
 
+void CBin::SetRunVariable(const QString& name, const QString& value)
+{
+    if (name.isEmpty()) {
+        m_pProcess->setProcessEnvironment(QProcessEnvironment(QProcessEnvironment::InheritFromParent));
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(name, value);
+    m_pProcess->setProcessEnvironment(environment);
+}
+
 int CBin::ProbeTimeLimit()
 {
     return s_iProbeTimeLimitForTest > 0 ? s_iProbeTimeLimitForTest : kProbeTimeLimitMs;

@@ -48,6 +48,11 @@ public:
     // removed; -1 without such digits.
     static int ParseFrameNumber(const QString& text);
 
+    // Runs started from now on see the variable set to the value besides
+    // the program's own environment; an empty name gives them that
+    // environment alone again.
+    void SetRunVariable(const QString& name, const QString& value);
+
     // The limit of probes and single-frame extractions, in ms.
     static int ProbeTimeLimit();
 

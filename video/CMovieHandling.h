@@ -4,6 +4,8 @@
 // prefixes every temporary file, the names and folders of those files with
 // their clean-up, the runners of ffprobe and ffmpeg, the frame pipes and the
 // abort of a running job. Everything runs on the GUI thread.
+#include "AudioExtractionAhead.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QSize>
@@ -14,8 +16,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
-class CAudioExtractionAhead;
 class CFFmpegBin;
 class CFFprobeBin;
 class HDRProgressThread;
@@ -199,7 +201,8 @@ public:
     // The source's duration in seconds, -1 for an invalid source.
     float SrcDuration(const SSrcDesc& source);
     // Converts sources that the frame pass cannot read directly into the
-    // converted work movie; eNOTHING_TO_DO for the others.
+    // converted work movie; eNOTHING_TO_DO for the others. Frames the
+    // decoder made from damaged data are told in the progress window.
     int ConvertVideo(const SJob& job);
     // The audio pass: the source's audio streams muxed with the video stream
     // into the raw movie, or the video stream alone as the raw movie.
@@ -233,6 +236,15 @@ public:
     // Probes: each report is written once into its cache and read from there
     // until the next clean-up. Result codes eDONE or eFAILED.
     int GetMetric(const QStringList& arguments, const QString& cachePath);
+    // The report is in its cache, or written there from a kept output.
+    bool MetricAtHand(const QStringList& arguments, const QString& cachePath);
+    // Takes the end of a probe run as GetMetric does: the output kept and
+    // written to the cache (writeReport; else the run wrote it), the line
+    // logged. Whether the report was gained.
+    bool KeepMetric(const QStringList& arguments, const QString& cachePath, bool succeeded, const QByteArray& output,
+                    bool writeReport);
+    // The audio streams' probes of the file whose reports are not at hand.
+    std::vector<CAudioExtractionAhead::SProbe> AudioProbesToRun(const QString& file);
     int ProbeFormat(const QString& file);
     int ProbeVideoStream(const QString& file, int stream);
     int ProbeVideoStreamExt(const QString& file, int stream);
@@ -269,9 +281,14 @@ public:
                             bool accurateSeek, const QSize& size);
 
     bool m_bAbort = false;
+    // Probes answer only from their caches and kept outputs: no ffprobe runs.
+    bool m_bMetricsAtHandOnly = false;
     // The last frame pass told its failure in the progress window itself, so
     // the job adds no error box for it.
     bool m_bPassFailureTold = false;
+    // The source's damaged picture data was told in this job already (by
+    // the conversion, which decoded the source), so no later pass repeats it.
+    bool m_bDamageTold = false;
     bool m_bJobOpen = false;
     QString m_strWorkDir;
     QString m_strProgrammID;

@@ -95,6 +95,8 @@ bool CMovieHandling::ExtractAudio(const SJob& job)
     std::cout << "CMovieHandling::ExtractAudio()" << std::endl;
     if (!job.m_SrcDesc.IsValid() || !job.m_DstDesc.IsValid())
         return false;
+    // The probes started beside the frame pass are waited for, not repeated.
+    m_pAudioAhead->FinishProbes();
     const QString input = SourcePath(job.m_SrcDesc.m_strPath, true);
     if (!Helper::FileExists(input))
         return false;
@@ -131,20 +133,33 @@ void CMovieHandling::StartAudioExtractionAhead(const SJob& job)
 {
     if (!m_pAudioAhead->IsArmed() || m_bAbort)
         return;
+    // The streams' probes run beside the frames too; the runs are made from
+    // their reports once they have ended, and a probe that failed is not
+    // repeated for them (the audio pass repeats it, as it would have).
     const QString input = SourcePath(job.m_SrcDesc.m_strPath, true);
-    std::vector<QStringList> runs;
-    if (Helper::FileExists(input)) {
+    const std::vector<CAudioExtractionAhead::SProbe> probes = AudioProbesToRun(input);
+    auto probeEnd = [this](const CAudioExtractionAhead::SProbe& probe, bool succeeded, const QByteArray& output) {
+        KeepMetric(probe.arguments, probe.report, succeeded, output, true);
+    };
+    auto makeRuns = [this, job, input] {
+        std::vector<QStringList> runs;
+        if (!Helper::FileExists(input))
+            return runs;
+        const bool atHandOnly = m_bMetricsAtHandOnly;
+        m_bMetricsAtHandOnly = true;
         const int streams = CountStreams(input, 2);
         for (int j = 0; j < streams; ++j) {
             const SAudioExtraction run = audioExtraction(*this, job, input, j);
             if (!run.arguments.isEmpty())
                 runs.push_back(run.arguments);
         }
-    }
-    if (!runs.empty())
-        std::cout << "CMovieHandling::StartAudioExtractionAhead() -> " << runs.size() << " run(s) started."
-                  << std::endl;
-    m_pAudioAhead->Begin(runs);
+        m_bMetricsAtHandOnly = atHandOnly;
+        if (!runs.empty())
+            std::cout << "CMovieHandling::StartAudioExtractionAhead() -> " << runs.size() << " run(s) started."
+                      << std::endl;
+        return runs;
+    };
+    m_pAudioAhead->BeginAfterProbes(probes, probeEnd, makeRuns);
 }
 
 bool CMovieHandling::CombineVideoAudio(const SJob& job)

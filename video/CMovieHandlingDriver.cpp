@@ -5,7 +5,9 @@
 
 #include "AudioExtractionAhead.h"
 #include "CBin.h"
+#include "DecoderReport.h"
 #include "toolkit/GUI_Questions.h"
+#include "toolkit/HDRProgress.h"
 #include "toolkit/HDRProgressThread.h"
 #include "toolkit/HDRProgressWindow.h"
 #include "toolkit/Helper_Events.h"
@@ -14,7 +16,9 @@
 #include "toolkit/Helper_Numbers.h"
 #include "toolkit/Helper_SleepControl.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QThread>
 
@@ -168,6 +172,7 @@ int CMovieHandling::ProcessJob(const SJob& job)
 
         m_bAbort = false;
         m_bPassFailureTold = false;
+        m_bDamageTold = false;
         const bool conversion = job.m_SrcDesc.NeedsConversion();
         const bool audio = audioStreams > 0;
         JobProgress progress(*this, 2 + (conversion ? 1 : 0) + (audio ? 1 : 0));
@@ -236,6 +241,7 @@ int CMovieHandling::ProcessJob(const SJob& job)
 int CMovieHandling::ConvertVideo(const SJob& job)
 {
     std::cout << "CMovieHandling::ConvertVideo()" << std::endl;
+    m_bDamageTold = false;
     auto done = [](int result) {
         std::cout << "CMovieHandling::ConvertVideo() -> Ret: " << result << std::endl;
         return result;
@@ -266,7 +272,14 @@ int CMovieHandling::ConvertVideo(const SJob& job)
                              "-r", rate};
     SetConvertParam(arguments, job);
     arguments << "-y" << output;
-    if (!m_pFFmpeg->Run(arguments, false, true))
+    // The run's own output is read for its frame counter; its errors (what
+    // the decoder found damaged) go to a report of their own.
+    const CDecoderReport decoderReport(TempPath(), CDecoderReport::eREPORT_FILE,
+                                       "CMovieHandling::ConvertVideo() -> Decoder: ");
+    m_pFFmpeg->SetRunVariable(CDecoderReport::ReportVariable(), decoderReport.ReportSetting());
+    const bool started = m_pFFmpeg->Run(arguments, false, true);
+    m_pFFmpeg->SetRunVariable(QString(), QString());
+    if (!started)
         return done(eFAILED);
     while (!m_bAbort && m_pFFmpeg->m_pProcess->state() != QProcess::NotRunning) {
         if (expected > 0 && m_pProgress)
@@ -284,6 +297,14 @@ int CMovieHandling::ConvertVideo(const SJob& job)
     if (!m_pFFmpeg->m_bSuccess) {
         Helper::RemoveFileIfExists(output);
         std::cout << "CMovieHandling::ConvertVideo() -> Conversion failed -> The source is read directly." << std::endl;
+    } else if (!decoderReport.Lines().isEmpty()) {
+        // The converted movie holds the frames as the decoder made them from
+        // the damaged data; the frame pass reads that movie and finds nothing.
+        ProgressMessage(CMovieHandling::eSTEP_VIDEOCONVERT,
+                        QFileInfo(job.m_SrcDesc.m_strPath).fileName() + ": "
+                            + QCoreApplication::translate("CLoadThread", "Bilddaten beschädigt"),
+                        1);
+        m_bDamageTold = true;
     }
     return done(eDONE);
 }

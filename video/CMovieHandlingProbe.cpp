@@ -3,6 +3,7 @@
 // are counted by an ffmpeg stream copy when the report has no frame count.
 #include "CMovieHandling.h"
 
+#include "AudioExtractionAhead.h"
 #include "CBin.h"
 #include "ProbeOutputMemory.h"
 #include "SProbeReport.h"
@@ -60,20 +61,53 @@ int CMovieHandling::GetMetric(const QStringList& arguments, const QString& cache
 {
     if (arguments.isEmpty() || cachePath.isEmpty())
         return eFAILED;
-    if (Helper::FileExists(cachePath))
+    if (MetricAtHand(arguments, cachePath))
         return eDONE;
-    const QString program = m_pFFprobe->GetExePath();
-    const std::optional<QByteArray> kept = ProbeOutputMemory::Find(program, arguments);
-    if (!kept || !CBin::WriteReport(*kept, cachePath)) {
-        QByteArray output;
-        if (!m_pFFprobe->RunToFile(arguments, cachePath, &output)) {
-            std::cout << "CMovieHandling::GetMetric() -> Unable to gain " << cachePath.toStdString() << std::endl;
-            return eFAILED;
-        }
-        ProbeOutputMemory::Store(program, arguments, output);
-    }
+    if (m_bMetricsAtHandOnly)
+        return eFAILED;
+    QByteArray output;
+    const bool gained = m_pFFprobe->RunToFile(arguments, cachePath, &output);
+    return KeepMetric(arguments, cachePath, gained, output, false) ? eDONE : eFAILED;
+}
+
+bool CMovieHandling::MetricAtHand(const QStringList& arguments, const QString& cachePath)
+{
+    if (Helper::FileExists(cachePath))
+        return true;
+    const std::optional<QByteArray> kept = ProbeOutputMemory::Find(m_pFFprobe->GetExePath(), arguments);
+    if (!kept || !CBin::WriteReport(*kept, cachePath))
+        return false;
     std::cout << "CMovieHandling::GetMetric() -> " << cachePath.toStdString() << " successfully gained." << std::endl;
-    return eDONE;
+    return true;
+}
+
+bool CMovieHandling::KeepMetric(const QStringList& arguments, const QString& cachePath, bool succeeded,
+                                const QByteArray& output, bool writeReport)
+{
+    // A run counts as RunToFile counts it: a successful end with output, the
+    // report written whole.
+    const bool gained = succeeded && (!writeReport || (!output.isEmpty() && CBin::WriteReport(output, cachePath)));
+    if (!gained) {
+        std::cout << "CMovieHandling::GetMetric() -> Unable to gain " << cachePath.toStdString() << std::endl;
+        return false;
+    }
+    ProbeOutputMemory::Store(m_pFFprobe->GetExePath(), arguments, output);
+    std::cout << "CMovieHandling::GetMetric() -> " << cachePath.toStdString() << " successfully gained." << std::endl;
+    return true;
+}
+
+std::vector<CAudioExtractionAhead::SProbe> CMovieHandling::AudioProbesToRun(const QString& file)
+{
+    std::vector<CAudioExtractionAhead::SProbe> probes;
+    if (file.isEmpty() || !probeFileExists(file))
+        return probes;
+    for (int n = 0; n < CountStreams(file, 2); ++n) {
+        const QString cache = SrcAudioIni(n);
+        const QStringList arguments = streamProbeArguments(QString("a:%1").arg(n), false, file);
+        if (!cache.isEmpty() && !MetricAtHand(arguments, cache))
+            probes.push_back({arguments, cache});
+    }
+    return probes;
 }
 
 int CMovieHandling::ProbeFormat(const QString& file)

@@ -2,6 +2,7 @@
 // pipe, the main window turns each into an output frame, and a second ffmpeg
 // encodes the output frames into the video-stream work file.
 #include "CMovieHandling.h"
+#include "DecoderReport.h"
 #include "FramePassPipeline.h"
 
 #include "mainwindow/HDRMainWindow.h"
@@ -11,17 +12,17 @@
 #include "toolkit/Helper_Numbers.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <exception>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 CMovieHandling::FrameHandler& passTestFrameHandler()
@@ -59,9 +60,19 @@ private:
     FILE* m_pPipe;
 };
 
-float passBufferMegabytes(const Helper::CRGB24Buffer& buffer)
+// The bytes of one RGB24 frame of the size; none beyond what one frame
+// buffer can hold (a 32-bit count of bytes).
+std::optional<uint64_t> passFrameBytes(const QSize& size)
 {
-    return Helper::RoundToDecimals(float(double(buffer.GetCapacity()) / (1024.0 * 1024.0)), 1);
+    const uint64_t bytes = uint64_t(size.width()) * uint64_t(size.height()) * 3u;
+    if (bytes > std::numeric_limits<uint32_t>::max())
+        return std::nullopt;
+    return bytes;
+}
+
+float passBufferMegabytes(uint64_t bytes)
+{
+    return Helper::RoundToDecimals(float(double(bytes) / (1024.0 * 1024.0)), 1);
 }
 
 void reportPassStep(const CMovieHandling& movie, int step, float fraction)
@@ -75,40 +86,6 @@ void logPassResult(int result)
     std::cout << "CMovieHandling::ProcessVideo() -> Ret: " << result << std::endl;
 }
 
-// What the decoder reports about the source while it decodes: its standard
-// error, kept in a temporary file for the length of the pass.
-class DecoderReport
-{
-public:
-    explicit DecoderReport(const QString& folder)
-        : m_file((folder.isEmpty() ? QDir::tempPath() : folder) + "/decoder-XXXXXX.log")
-    {
-        m_bOpen = m_file.open();
-    }
-    QString Path() const { return m_bOpen ? m_file.fileName() : QString(); }
-    // Its lines, each logged; empty when the decoder found nothing wrong.
-    QStringList Lines() const
-    {
-        QStringList lines;
-        QFile file(Path());
-        if (Path().isEmpty() || !file.open(QIODevice::ReadOnly))
-            return lines;
-        // A source damaged throughout repeats its complaints: the first ones tell enough.
-        const QByteArray text = file.read(64 * 1024);
-        for (const QByteArray& line : text.split('\n')) {
-            const QString trimmed = QString::fromUtf8(line).trimmed();
-            if (trimmed.isEmpty())
-                continue;
-            lines << trimmed;
-            std::cout << "CMovieHandling::ProcessVideo() -> Decoder: " << trimmed.toStdString() << std::endl;
-        }
-        return lines;
-    }
-
-private:
-    QTemporaryFile m_file;
-    bool m_bOpen = false;
-};
 } // namespace
 
 void CMovieHandling::SetFrameHandlerForTests(FrameHandler handler)
@@ -145,30 +122,29 @@ int CMovieHandling::ProcessVideo(const SJob& job)
         return eFAILED;
     }
 
-    Helper::CRGB24Buffer sourceFrame;
-    Helper::CRGB24Buffer outputFrame;
-    try {
-        sourceFrame.CreateForSize(sourceSize, Helper::eCP_ON_CREATE);
-        outputFrame.CreateForSize(outputSize, Helper::eCP_ON_CREATE);
-    } catch (const std::exception&) {
-        // A size beyond what one buffer can hold.
+    // The frames live in the pipeline's buffers; these are the sizes each holds.
+    const std::optional<uint64_t> sourceFrameBytes = passFrameBytes(sourceSize);
+    const std::optional<uint64_t> outputFrameBytes = passFrameBytes(outputSize);
+    if (!sourceFrameBytes || !outputFrameBytes) {
         logPassResult(eFAILED);
         return eFAILED;
     }
     std::cout << "CMovieHandling::ProcessVideo() -> Src frames Resolution: " << sourceSize.width() << "x"
-              << sourceSize.height() << "   Size: " << passBufferMegabytes(sourceFrame) << " MB." << std::endl;
+              << sourceSize.height() << "   Size: " << passBufferMegabytes(*sourceFrameBytes) << " MB." << std::endl;
     std::cout << "CMovieHandling::ProcessVideo() -> Dst frames Resolution: " << outputSize.width() << "x"
-              << outputSize.height() << "   Size: " << passBufferMegabytes(outputFrame) << " MB." << std::endl;
+              << outputSize.height() << "   Size: " << passBufferMegabytes(*outputFrameBytes) << " MB." << std::endl;
 
     // Declared so that an early exit closes the read pipe first: its ffmpeg
     // ends by the broken pipe and never holds up the encoder's end.
     PassFramePipe writePipe(nullptr);
-    const DecoderReport decoderReport(TempPath());
+    // What the decoder reports about the source while it decodes.
+    const CDecoderReport decoderReport(TempPath(), CDecoderReport::eSTANDARD_ERROR,
+                                       "CMovieHandling::ProcessVideo() -> Decoder: ");
     PassFramePipe readPipe(OpenReadPipe(job.m_SrcDesc.m_strPath, rate, rate != rawRate, decoderReport.Path()));
     writePipe.Reset(OpenWritePipe(job, rate));
     const bool pipesOpen = readPipe.Get() && writePipe.Get();
-    const size_t sourceBytes = size_t(sourceSize.width()) * size_t(sourceSize.height()) * 3;
-    const size_t outputBytes = size_t(outputSize.width()) * size_t(outputSize.height()) * 3;
+    const size_t sourceBytes = size_t(*sourceFrameBytes);
+    const size_t outputBytes = size_t(*outputFrameBytes);
     const FrameHandler& handler = passTestFrameHandler();
     int written = 0;
     int processed = 0;
@@ -232,8 +208,6 @@ int CMovieHandling::ProcessVideo(const SJob& job)
         std::cout << "CMovieHandling::ProcessVideo() -> Frames processed: " << written << std::endl;
     const int decoderExit = readPipe.Close();
     writePipe.Close();
-    outputFrame.Destroy();
-    sourceFrame.Destroy();
 
     // The decoder either gave up on a frame (it ends with an error) or
     // delivered too few of the frames counted: the pass ends at the first
@@ -255,7 +229,7 @@ int CMovieHandling::ProcessVideo(const SJob& job)
         result = eDONE;
     }
     // Frames decoded from damaged data pass on as the decoder made them.
-    if (!m_bPassFailureTold && !decoderLines.isEmpty())
+    if (!m_bPassFailureTold && !m_bDamageTold && !decoderLines.isEmpty())
         ProgressMessage(CMovieHandling::eSTEP_VIDEOPROCESS,
                         sourceName + ": " + QCoreApplication::translate("CLoadThread", "Bilddaten beschädigt"), 1);
     reportPassStep(*this, CMovieHandling::eSTEP_VIDEOPROCESS, 1.0f);

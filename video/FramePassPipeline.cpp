@@ -55,8 +55,9 @@ CFramePassPipeline::CFramePassPipeline(FILE* readPipe, FILE* writePipe, const QS
     const int slotCount = std::max(1, depth);
     for (int i = 0; i < slotCount; ++i) {
         auto frame = std::make_unique<Helper::CRGB24Buffer>();
-        frame->CreateForSize(sourceSize, Helper::eCP_ON_CREATE);
-        frame->HandleClearPolicy();
+        // A source frame reaches the processing only once a whole frame was
+        // read into it: zeroing it first would be written over unseen.
+        frame->CreateForSize(sourceSize, Helper::eCP_NO_CLEAR);
         m_Sources.push_back(std::move(frame));
         auto output = std::make_unique<Helper::CRGB24Buffer>();
         output->CreateForSize(outputSize, Helper::eCP_ON_CREATE);

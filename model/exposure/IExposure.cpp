@@ -5,6 +5,8 @@
 #include "model/ModelProgress.h"
 #include "model/ReusedBuffers.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -15,14 +17,42 @@ uint8_t IExposure::s_PreviewBackground[3] = {0, 0, 0};
 
 IExposure::IExposure() { ++s_iInstanceCount; }
 
+namespace {
+// The display buffer serves the pictures the GUI thread shows (a worker
+// thread's pixmap is made there too), so only that thread makes, grows or
+// frees it: a batch worker loading or dropping its exposures meanwhile must
+// not pull it from under a picture being drawn.
+bool onDisplayThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+void releaseDisplayBuffer()
+{
+    std::free(IExposure::s_pDisplayBuffer);
+    IExposure::s_pDisplayBuffer = nullptr;
+    IExposure::s_iDisplayBufferPixels = 0;
+}
+} // namespace
+
 IExposure::~IExposure()
 {
     releaseImages();
-    if (--s_iInstanceCount == 0) {
-        std::free(s_pDisplayBuffer);
-        s_pDisplayBuffer = nullptr;
-        s_iDisplayBufferPixels = 0;
+    if (--s_iInstanceCount != 0)
+        return;
+    if (onDisplayThread()) {
+        releaseDisplayBuffer();
+        return;
     }
+    // Released by the GUI thread, unless an exposure was made meanwhile.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            if (s_iInstanceCount == 0)
+                releaseDisplayBuffer();
+        },
+        Qt::QueuedConnection);
 }
 
 void IExposure::releaseImages()
@@ -69,7 +99,7 @@ bool IExposure::AllocateBuffers()
         m_pPreviewImage = static_cast<uint16_t*>(ReusedBuffers::Take(previewBytes));
         ok = m_pImage && m_pPreviewImage;
     }
-    if (ok && !s_pDisplayBuffer)
+    if (ok && onDisplayThread() && !s_pDisplayBuffer)
         ok = DisplayBufferFor(displayPixels) != nullptr;
     if (!ok) {
         ReportOutOfMemory();

@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+#include <tuple>
+
 namespace video_damaged_source_test {
 
 using namespace VideoFixtures;
@@ -97,6 +99,17 @@ protected:
         return messages;
     }
 
+    // Every warning and error from the first message on: step, text and kind.
+    std::vector<std::tuple<int, QString, int>> MessagesFrom(size_t first)
+    {
+        std::vector<std::tuple<int, QString, int>> messages;
+        const auto recorded = m_progress.Messages();
+        for (size_t i = first; i < recorded.size(); ++i)
+            if (const SMessage& message = recorded[i].first; message.iType != 0)
+                messages.emplace_back(message.iStepId, message.strText, message.iType);
+        return messages;
+    }
+
     QTemporaryDir m_tmp;
     ScopedEnv m_tmpEnv{"TMPDIR", QFile::encodeName(m_tmp.path())};
     QString m_clip;
@@ -151,6 +164,38 @@ TEST_F(VideoDamagedSource, AWholeSourceGivesNoMessage)
     EXPECT_TRUE(PassMessages().empty());
     ExpectNoMessageBox();
     EXPECT_EQ(ProbeFacts(m_out + "/Ganz.mp4").frames, 10);
+}
+
+TEST_F(VideoDamagedSource, AConvertedSourceTellsItsDamagedFramesAndTheMovieIsWritten)
+{
+    // A WMV is converted before its frames pass: the decoder meets the
+    // damage in the conversion, and the pass reads the converted movie.
+    const QString whole = MakeClip(m_work, "Ganz.wmv", "testsrc=duration=1:size=160x120:rate=10", QString(),
+                                   {"-c:v", "wmv2", "-frames:v", "10"});
+    ASSERT_FALSE(whole.isEmpty());
+    QByteArray damagedBytes = Read(whole);
+    damagedBytes.replace(damagedBytes.size() / 2, 64, QByteArray(64, char(0x5a)));
+    const QString damaged = m_work + "/Urlaub.wmv";
+    Write(damaged, damagedBytes);
+    using Messages = std::vector<std::tuple<int, QString, int>>;
+    const struct
+    {
+        QString clip;
+        Messages told;
+    } cases[] = {
+        {whole, {}},
+        {damaged, {{CMovieHandling::eSTEP_VIDEOCONVERT, "Urlaub.wmv: Bilddaten beschädigt", 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clip.toStdString());
+        const size_t first = m_progress.Messages().size();
+        const QString movie = m_out + "/" + QFileInfo(c.clip).completeBaseName() + ".mp4";
+        OpenAndSave(c.clip, movie);
+        EXPECT_EQ(MessagesFrom(first), c.told);
+        ExpectNoMessageBox();
+        ASSERT_TRUE(QFile::exists(movie));
+        EXPECT_EQ(ProbeFacts(movie).frames, 10);
+    }
 }
 
 } // namespace video_damaged_source_test

@@ -107,3 +107,47 @@ TEST_F(RenderTest, RGB48ToPixmapShowsTheHighBytesOfEachChannel)
     EXPECT_EQ(image.pixel(1, 0), 0xFFFF0080u);
     EXPECT_EQ(image.pixel(2, 0), 0xFF00A07Fu);
 }
+
+TEST_F(RenderTest, OnlyTheGuiThreadMakesOrFreesTheDisplayBuffer)
+{
+    ASSERT_EQ(IExposure::s_iInstanceCount.load(), 0);
+    // A picture drawn with no exposure alive leaves the buffer; the last
+    // exposure to go takes it along.
+    exposure(8, 8, 0).reset();
+    ASSERT_EQ(IExposure::s_pDisplayBuffer, nullptr);
+    // A worker (a batch run) prepares an exposure while the window shows none:
+    // the buffer the window draws into is not made on the worker.
+    std::unique_ptr<CExposure> onWorker;
+    QThread* worker = QThread::create([&] { onWorker = exposure(160, 120, 0x404040); });
+    worker->start();
+    worker->wait();
+    delete worker;
+    ASSERT_NE(onWorker, nullptr);
+    EXPECT_EQ(IExposure::s_pDisplayBuffer, nullptr) << "made on the worker";
+    // The window draws it: the buffer is made on the GUI thread.
+    EXPECT_EQ(onWorker->GetPixmap(0, 0).size(), QSize(160, 120));
+    ASSERT_NE(IExposure::s_pDisplayBuffer, nullptr);
+    // The worker drops the last exposure: the buffer goes once the GUI thread
+    // is back in its event loop, unless an exposure was made meanwhile.
+    for (const bool madeMeanwhile : {true, false}) {
+        SCOPED_TRACE(madeMeanwhile ? "an exposure made meanwhile" : "none made meanwhile");
+        if (!onWorker) {
+            onWorker = exposure(160, 120, 0x404040);
+            ASSERT_NE(IExposure::s_pDisplayBuffer, nullptr);
+        }
+        worker = QThread::create([&] { onWorker.reset(); });
+        worker->start();
+        worker->wait();
+        delete worker;
+        EXPECT_NE(IExposure::s_pDisplayBuffer, nullptr) << "freed on the worker";
+        std::unique_ptr<CExposure> meanwhile = madeMeanwhile ? exposure(100, 80, 0x808080) : nullptr;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(IExposure::s_pDisplayBuffer != nullptr, madeMeanwhile);
+        if (meanwhile) {
+            EXPECT_EQ(meanwhile->GetPixmap(0, 0).size(), QSize(100, 80));
+            meanwhile.reset();
+            EXPECT_EQ(IExposure::s_pDisplayBuffer, nullptr);
+        }
+    }
+}

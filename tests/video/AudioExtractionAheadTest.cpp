@@ -26,23 +26,40 @@ using namespace VideoFixtures;
 using SDstDesc = CMovieHandling::SDstDesc;
 
 namespace {
-// An ffmpeg that records its arguments and fails when one of them is
-// "fail", sleeps a minute when one is "slow", else succeeds.
-SRecordingTool ChoosyFFmpeg(const QString& folder)
+// A stand-in program folder/name that records its arguments as a recording
+// tool does, then runs each argument through the case branches (sh `case`
+// items on "$a"), and ends with the tail ("$last" is the last argument).
+SRecordingTool ChoosyTool(const QString& folder, const QString& name, const QByteArray& branches,
+                          const QByteArray& tail)
 {
-    SRecordingTool tool{folder + "/ffmpeg", folder + "/ffmpeg.args"};
+    SRecordingTool tool{folder + "/" + name, folder + "/" + name + ".args"};
     QDir().mkpath(folder);
     const QByteArray args = QFile::encodeName(tool.argsFile);
     const QByteArray script = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + args + "'; done\n"
                               "printf '%s\\n' '" + kRunEnd.toLatin1() + "' >> '" + args + "'\n"
-                              "for a in \"$@\"; do\n"
-                              "  if [ \"$a\" = fail ]; then exit 1; fi\n"
-                              "  if [ \"$a\" = slow ]; then exec sleep 60; fi\n"
-                              "done\nexit 0\n";
+                              "for a in \"$@\"; do\n  case \"$a\" in\n" + branches + "  esac\n  last=\"$a\"\ndone\n" + tail;
     if (!WriteTextFile(tool.path, script))
         return {};
     QFile::setPermissions(tool.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return tool;
+}
+
+// An ffmpeg that records its arguments and fails when one of them is
+// "fail", sleeps a minute when one is "slow", else succeeds.
+SRecordingTool ChoosyFFmpeg(const QString& folder)
+{
+    return ChoosyTool(folder, "ffmpeg", "    fail) exit 1 ;;\n    slow) exec sleep 60 ;;\n", "exit 0\n");
+}
+
+// An ffprobe that records its arguments, prints "report of" and its last
+// argument, fails when an argument is "fail", and when one is "gated" waits
+// for the file "gate" beside it before it ends.
+SRecordingTool GatedFFprobe(const QString& folder)
+{
+    const QByteArray gate = QFile::encodeName(folder + "/gate");
+    return ChoosyTool(folder, "ffprobe",
+                      "    fail) exit 1 ;;\n    gated) while [ ! -e '" + gate + "' ]; do sleep 0.05; done ;;\n",
+                      "printf 'report of %s\\n' \"$last\"\nexit 0\n");
 }
 
 class AudioExtractionAhead : public VideoTest
@@ -132,6 +149,73 @@ TEST_F(AudioExtractionAhead, AKillEndsTheRunAndFailsThoseNotEnded)
     EXPECT_FALSE(Take(ahead, {"never"}).succeeded);
     EXPECT_TRUE(Take(ahead, {"done"}).succeeded);
     EXPECT_EQ(RecordedRuns(m_tool).size(), 2);
+}
+
+struct SProbeEnd
+{
+    QString report;
+    bool succeeded = false;
+    QByteArray output;
+    bool operator==(const SProbeEnd&) const = default;
+};
+
+TEST_F(AudioExtractionAhead, ProbesRunBesideTheCallerAndTheRunsAreMadeAfterTheirEnds)
+{
+    const SRecordingTool probe = GatedFFprobe(m_env.Work() + "/bin");
+    ASSERT_FALSE(probe.path.isEmpty());
+    CAudioExtractionAhead ahead(nullptr);
+    ahead.Arm();
+    std::vector<SProbeEnd> ends;
+    int endsBeforeRuns = -1;
+    ahead.BeginAfterProbes(
+        {{{"gated", "a"}, "a.ini"}, {{"fail"}, "fail.ini"}, {{"b"}, "b.ini"}},
+        [&](const CAudioExtractionAhead::SProbe& p, bool succeeded, const QByteArray& output) {
+            ends.push_back({p.report, succeeded, output});
+        },
+        [&] {
+            endsBeforeRuns = int(ends.size());
+            return std::vector<QStringList>{{"first"}};
+        });
+    // The first probe waits at its gate, and the caller does not wait for it.
+    EXPECT_TRUE(ahead.IsRunning());
+    EXPECT_TRUE(ends.empty());
+    EXPECT_EQ(endsBeforeRuns, -1);
+    ASSERT_TRUE(WriteTextFile(m_env.Work() + "/bin/gate", "open"));
+    EXPECT_TRUE(Take(ahead, {"first"}).succeeded);
+    EXPECT_EQ(ends, (std::vector<SProbeEnd>{{"a.ini", true, "report of a\n"},
+                                            {"fail.ini", false, ""},
+                                            {"b.ini", true, "report of b\n"}}));
+    EXPECT_EQ(endsBeforeRuns, 3);
+    EXPECT_EQ(RecordedRuns(probe), (QList<QStringList>{{"gated", "a"}, {"fail"}, {"b"}}));
+    EXPECT_EQ(RecordedRuns(m_tool), (QList<QStringList>{{"first"}}));
+    EXPECT_FALSE(ahead.IsRunning());
+}
+
+TEST_F(AudioExtractionAhead, AKillWhileAProbeRunsBeginsNoRun)
+{
+    const SRecordingTool probe = GatedFFprobe(m_env.Work() + "/bin");
+    ASSERT_FALSE(probe.path.isEmpty());
+    CAudioExtractionAhead ahead(nullptr);
+    ahead.Arm();
+    int ends = 0;
+    bool runsMade = false;
+    ahead.BeginAfterProbes({{{"gated"}, "a.ini"}, {{"b"}, "b.ini"}},
+                           [&](const CAudioExtractionAhead::SProbe&, bool, const QByteArray&) { ++ends; },
+                           [&] {
+                               runsMade = true;
+                               return std::vector<QStringList>{{"first"}};
+                           });
+    ASSERT_TRUE(ahead.IsRunning());
+    ahead.Kill();
+    EXPECT_FALSE(ahead.IsRunning());
+    ahead.FinishProbes();
+    EXPECT_FALSE(Take(ahead, {"first"}).queued);
+    QTest::qWait(50);
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(runsMade);
+    // The killed probe may have been stopped before it recorded itself.
+    EXPECT_FALSE(RecordedRuns(probe).contains(QStringList{"b"}));
+    EXPECT_TRUE(RecordedRuns(m_tool).isEmpty());
 }
 
 // The real ffmpeg again: the extraction of a job's audio stream is done
