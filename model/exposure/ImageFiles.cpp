@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -121,33 +122,54 @@ namespace {
 // The TIFF and PNG encoders report success even when a write failed (a full
 // disk), so the file is written through our own procedures, which remember
 // every short write; the result counts only when all bytes reached the file.
+// From the first failure on, the encoder writes on into nothing and is told
+// every write and seek succeeded: the file is lost anyway, and the TIFF
+// encoder after a failed page goes on with that page's settings, so the
+// thumbnail page that follows was written with the main image's line length,
+// reading past the end of its own line buffer.
 struct SCheckedFileWrite {
     FILE* file = nullptr;
     bool failed = false;
+    // Kept here: after a failed write the stream's own position is unknown.
+    long position = 0;
+    long end = 0;
 };
 
 unsigned DLL_CALLCONV CheckedRead(void* buffer, unsigned size, unsigned count, fi_handle handle)
 {
-    return unsigned(std::fread(buffer, size, count, static_cast<SCheckedFileWrite*>(handle)->file));
+    auto* state = static_cast<SCheckedFileWrite*>(handle);
+    if (state->failed)
+        return 0;
+    const size_t read = std::fread(buffer, size, count, state->file);
+    state->position += long(read * size);
+    return unsigned(read);
 }
 
 unsigned DLL_CALLCONV CheckedWrite(void* buffer, unsigned size, unsigned count, fi_handle handle)
 {
     auto* state = static_cast<SCheckedFileWrite*>(handle);
-    const size_t written = std::fwrite(buffer, size, count, state->file);
-    if (written != count)
+    if (!state->failed && std::fwrite(buffer, size, count, state->file) != count)
         state->failed = true;
-    return unsigned(written);
+    state->position += long(size_t(size) * count);
+    state->end = std::max(state->end, state->position);
+    return count;
 }
 
 int DLL_CALLCONV CheckedSeek(fi_handle handle, long offset, int origin)
 {
-    return std::fseek(static_cast<SCheckedFileWrite*>(handle)->file, offset, origin);
+    auto* state = static_cast<SCheckedFileWrite*>(handle);
+    const long base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? state->position : state->end;
+    if (offset < -base)
+        return -1;
+    if (!state->failed && std::fseek(state->file, base + offset, SEEK_SET) != 0)
+        state->failed = true;
+    state->position = base + offset;
+    return 0;
 }
 
 long DLL_CALLCONV CheckedTell(fi_handle handle)
 {
-    return std::ftell(static_cast<SCheckedFileWrite*>(handle)->file);
+    return static_cast<SCheckedFileWrite*>(handle)->position;
 }
 } // namespace
 

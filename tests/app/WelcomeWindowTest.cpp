@@ -8,6 +8,7 @@
 #include "tests/common/EngineScreen.h"
 #include "tests/common/QtTestApp.h"
 #include "tests/common/RecordingServer.h"
+#include "tests/common/Sanitizer.h"
 #include "tests/common/TempHome.h"
 
 #include "engine/core/MP_State.h"
@@ -90,15 +91,25 @@ TEST_F(WelcomeWindow, AnUnchangedDownloadedTextIsSkippedOnlyWhileTheBoxIsUncheck
     RecordingServer server;
     const QByteArray text = "<p>Willkommen, neu</p>";
     const QString hash = QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
-    auto download = [&] {
+    const int wait = ScaledForSanitizer(5000);
+    auto fetch = [&] {
         delete window->m_pWelcomeDownloader;
         window->m_pWelcomeDownloader = new FileDownloader(QUrl(server.Address() + "/welcome.html"), window.get());
         bool arrived = false;
         QObject::connect(window->m_pWelcomeDownloader, &FileDownloader::downloaded, [&] { arrived = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return server.paths.size() > 0; }, 5000));
+        const bool asked = QTest::qWaitFor([&] { return server.paths.size() > 0; }, wait);
         server.AnswerAll({{"welcome", text}});
         server.paths.clear();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return arrived; }, 5000));
+        const bool answered = QTest::qWaitFor([&] { return arrived; }, wait);
+        return asked && answered;
+    };
+    // The process's first request also sets up its network stack, which on a
+    // loaded machine can outlast the downloader's own time limit, and its late
+    // request would then be answered in the next one's place: it goes first,
+    // unchecked, so that every checked request meets the stack ready.
+    fetch();
+    auto download = [&] {
+        EXPECT_TRUE(fetch());
         window->m_fInitDoneTime = MP_GetTimeStamp();
         CoutCapture out;
         window->getDownloadedWelcomeText();

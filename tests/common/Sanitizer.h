@@ -9,3 +9,14 @@
 #define ZR_UNDER_ASAN 1
 #endif
 #endif
+
+// A test's own limit on a wait that the instrumented build, several times
+// slower, cannot meet on a loaded machine.
+constexpr int ScaledForSanitizer(int milliseconds)
+{
+#ifdef ZR_UNDER_ASAN
+    return milliseconds * 6;
+#else
+    return milliseconds;
+#endif
+}

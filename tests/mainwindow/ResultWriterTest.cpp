@@ -7,11 +7,14 @@
 #include "mainwindow/SImageFileOptions.h"
 #include "toolkit/HDRProgressThread.h"
 
+#include "tests/common/FileSizeLimit.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -185,6 +188,61 @@ TEST_F(ResultWriter, ARefusedWriteReportsTheFileErrorAndLeavesNothingBehind)
     // A folder that does not exist.
     EXPECT_FALSE(Write("fehlt/x.tif", small, 16, 16));
     EXPECT_FALSE(QDir(m_work + "/fehlt").exists());
+}
+
+// The thumbnail a TIFF carries is the saved image made small, read back from
+// the file as its own page.
+TEST_F(ResultWriter, ATiffThumbnailHoldsTheImageMadeSmall)
+{
+    const int w = 320, h = 240;
+    const std::vector<uint16_t> ramp = Ramp(w, h);
+    for (const char* name : {"t.tif", "t.tiff"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Write(name, ramp, w, h));
+        FIBITMAP* back = LoadBack(m_work + "/" + name);
+        ASSERT_NE(back, nullptr);
+        FIBITMAP* read = FreeImage_GetThumbnail(back);
+        ASSERT_NE(read, nullptr);
+        FIBITMAP* expected = FreeImage_MakeThumbnail(back, 100, TRUE);
+        ASSERT_NE(expected, nullptr);
+        ASSERT_EQ(FreeImage_GetWidth(read), 100u);
+        ASSERT_EQ(FreeImage_GetHeight(read), 75u);
+        ASSERT_EQ(FreeImage_GetBPP(read), FreeImage_GetBPP(expected));
+        int differing = 0;
+        for (unsigned y = 0; y < 75; ++y)
+            differing += std::memcmp(FreeImage_GetScanLine(read, int(y)), FreeImage_GetScanLine(expected, int(y)),
+                                     100 * FreeImage_GetBPP(expected) / 8) != 0;
+        EXPECT_EQ(differing, 0);
+        FreeImage_Unload(expected);
+        FreeImage_Unload(back);
+    }
+}
+
+// A disk that fills up at any point of a save (the first bytes, the middle,
+// the last byte) fails it for every format and leaves no file behind; the
+// encoders are never led into reading memory that is not theirs.
+TEST_F(ResultWriter, ADiskFullAtAnyPointFailsTheSaveAndLeavesNothing)
+{
+    const int w = 320, h = 240;
+    const std::vector<uint16_t> ramp = Ramp(w, h);
+    for (const char* name : {"d.tif", "d.tiff", "d.jpg", "d.png", "d.exr", "d.tif32", "d.hdr"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Write(name, ramp, w, h));
+        const QStringList written = FolderEntries(m_work);
+        ASSERT_EQ(written.size(), 1);
+        const qint64 size = QFileInfo(m_work + "/" + written[0]).size();
+        ASSERT_GT(size, 16);
+        ASSERT_TRUE(QFile::remove(m_work + "/" + written[0]));
+        for (const qint64 limit : {qint64(8), size / 2, size - 1}) {
+            bool saved = true;
+            {
+                const FileSizeLimit full{rlim_t(limit)};
+                saved = Write(name, ramp, w, h);
+            }
+            EXPECT_FALSE(saved) << limit;
+            EXPECT_TRUE(FolderEntries(m_work).isEmpty()) << limit << ": " << FolderEntries(m_work).join(", ").toStdString();
+        }
+    }
 }
 
 TEST_F(ResultWriter, TheExtensionAloneChoosesAndUnknownOnesWriteNothing)
