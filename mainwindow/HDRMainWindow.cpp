@@ -403,6 +403,13 @@ HDRMainWindow::~HDRMainWindow()
         g_pMainWindow = nullptr;
     if (g_pInfoDock && g_pInfoDock == m_pInfoDockWidget)
         g_pInfoDock = nullptr;
+    // Every widget posts a polish request when it is made, and Qt searches
+    // the whole event queue for each widget destroyed with one pending. A
+    // window closed before the event loop delivered them (a quick exit, a
+    // window made and dropped without being shown) would search its thousands
+    // of requests once per widget; dropped at once, the search is a single
+    // pass. A widget shown later still polishes itself when it is shown.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 void HDRMainWindow::showEvent(QShowEvent* event)
