@@ -605,7 +605,12 @@ void MenuWalk::PlanEverything()
     Plan(w.resetInterfaceSettingsAct, SPlan("message \"Interface zurücksetzen\"").Checking(writes("stylecode.ini")));
     Plan(w.resetGfxCalcSettingsAct,
          SPlan("message \"Berechnungseinstellungen zurücksetzen\"").Checking(writes("rawdev.ini")));
-    Plan(w.setUndoAct, "temp0/");
+    // The menu's and the tool bar's undo points both go to "temp0" (the picture
+    // is closed in between, which empties the timeline); within one second the
+    // second writes the very bytes of the first, so the shown entry and the
+    // picture left behind are checked, not whether bytes changed.
+    Plan(w.setUndoAct, SPlan("dock shown \"Zeitleiste - 1 Undo-Eintrag")
+                           .Checking(readableImage("ZavaveRudiz 1/temp0/undo.png")));
     // The undo point before it opened the timeline; the entry closes it again.
     Plan(w.timelineWindowAct, SPlan("\"Zeitleiste").ChosenAgainAfter());
     Plan(w.compareWindowAct, SPlan("dock shown").ChosenAgainAfter());
