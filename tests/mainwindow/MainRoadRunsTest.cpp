@@ -246,6 +246,9 @@ TEST_F(MainRoadFixture, AVideoRunRefreshesThePreviewEveryThousandFramesWithoutSi
     m_window->m_iLastPreviewRefreshFrame = -99999999;
     QList<int> refreshed;
     for (int frame = 0; frame < 2500; ++frame) {
+        // Frames as fast as the refresh clock allows: the three-second rule
+        // would refresh in between on a slow (instrumented or loaded) run.
+        m_window->m_fLastPreviewRefreshTime = MP_GetTimeStamp();
         empty.setForceUpdate(true);
         m_window->updateCurrentPostProcessing();
         empty.setForceUpdate(false);
