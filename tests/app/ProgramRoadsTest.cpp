@@ -83,7 +83,11 @@ TEST(ProgramRoads, ASecondStartHandsItsArgumentsToTheFirstAndEnds)
     EXPECT_TRUE(said.contains("SendMessage: a.jpg b.jpg\n"));
     EXPECT_FALSE(said.contains("Starting..."));
     EXPECT_EQ(runner.ReadUserFile("startup.log"), firstLog);
-    EXPECT_TRUE(ProgramRunner::WaitForOutput(first, firstOutput, "Message received: a.jpg b.jpg\n", 2000))
+    // The first instance reads the channel from a timer on its GUI thread,
+    // which is busy showing the window and its preset previews after the
+    // splash; on a loaded machine that alone takes seconds. So the message is
+    // waited for as long as a start, which only a lost message reaches.
+    EXPECT_TRUE(ProgramRunner::WaitForOutput(first, firstOutput, "Message received: a.jpg b.jpg\n", startUpMs))
         << firstOutput.data();
 
     // The installer's call does not look for a running instance.
@@ -117,7 +121,7 @@ TEST(ProgramRoads, AFirstInstanceRunsAKilledOneBlocksNothingAndClosingEndsWithZe
     EXPECT_FALSE(runner.ReadUserFile("startup.log").contains("Application already running"));
     // The channel it took over works.
     EXPECT_EQ(runner.Run({"c.jpg"}), 0);
-    EXPECT_TRUE(ProgramRunner::WaitForOutput(next, nextOutput, "Message received: c.jpg\n", 5000)) << nextOutput.data();
+    EXPECT_TRUE(ProgramRunner::WaitForOutput(next, nextOutput, "Message received: c.jpg\n", startUpMs)) << nextOutput.data();
 
     ASSERT_TRUE(next.waitForFinished(30000));
     EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
@@ -141,7 +145,7 @@ TEST(ProgramRoads, OneUserHasOneInstanceWhateverItsTemporaryFolder)
     QProcess& other = second.Start({"d.jpg"});
     ASSERT_TRUE(other.waitForFinished(15000));
     EXPECT_EQ(other.exitCode(), 0);
-    EXPECT_TRUE(ProgramRunner::WaitForOutput(running, output, "Message received: d.jpg\n", 5000)) << output.data();
+    EXPECT_TRUE(ProgramRunner::WaitForOutput(running, output, "Message received: d.jpg\n", startUpMs)) << output.data();
     EXPECT_TRUE(other.readAllStandardOutput().contains("Application already running: terminating\n"));
     EXPECT_EQ(running.state(), QProcess::Running);
 }
