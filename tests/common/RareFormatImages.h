@@ -9,6 +9,7 @@
 #include "DamagedImages.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RareFormatImages {
@@ -419,6 +420,19 @@ inline Bytes pictDirect(uint16_t w, uint16_t h)
     }
     pictEnd(b);
     return b;
+}
+
+// Damaged copies of the indexed picture whose rows FreeImage unpacks past
+// its buffers: one bit flipped in the first row's run (a literal run of 16
+// bytes becomes one of 80, written past the picture's last row), and the last
+// row's packed length running past the end of the file.
+inline std::vector<std::pair<std::string, Bytes>> damagedPicts()
+{
+    Bytes flipped = pictIndexed(16, 8);
+    flipped.at(659) ^= 0x40; // the run's flag: 0x0f becomes 0x4f
+    Bytes pastTheEnd = pictIndexed(16, 8);
+    pastTheEnd.at(pastTheEnd.size() - 2 - 18) = 0xff; // before the end opcode: the last row, 17 bytes long
+    return {{"pict-literal-run-of-80.pct", flipped}, {"pict-row-past-the-end.pct", pastTheEnd}};
 }
 
 // ---- the table ------------------------------------------------------------------

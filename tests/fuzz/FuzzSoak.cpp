@@ -1,0 +1,68 @@
+#include "FuzzSoak.h"
+
+#include <cstdio>
+#include <random>
+#include <unistd.h>
+
+namespace {
+int64_t residentBytes()
+{
+    long pages = 0, resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return 0;
+    const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
+    std::fclose(statm);
+    return read ? int64_t(resident) * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// One input: a seed with a few mutations, now and then joined to another.
+FuzzBytes mutated(const std::vector<FuzzBytes>& seeds, std::mt19937& rng)
+{
+    FuzzBytes b = seeds[rng() % seeds.size()];
+    const int steps = 1 + int(rng() % 4);
+    for (int i = 0; i < steps; ++i) {
+        const size_t at = b.empty() ? 0 : rng() % b.size();
+        switch (rng() % 5) {
+        case 0:
+            if (!b.empty())
+                b[at] = uint8_t(b[at] ^ (1u << (rng() % 8)));
+            break;
+        case 1: b.insert(b.begin() + std::ptrdiff_t(at), uint8_t(rng())); break;
+        case 2:
+            if (!b.empty())
+                b.erase(b.begin() + std::ptrdiff_t(at));
+            break;
+        case 3:
+            if (!b.empty())
+                b[at] = uint8_t("=[]\n\r,;\"\\0x"[rng() % 12]);
+            break;
+        default: {
+            const FuzzBytes& other = seeds[rng() % seeds.size()];
+            if (!other.empty()) {
+                const size_t from = rng() % other.size();
+                b.insert(b.begin() + std::ptrdiff_t(at), other.begin() + std::ptrdiff_t(from), other.end());
+            }
+            break;
+        }
+        }
+    }
+    return b;
+}
+} // namespace
+
+FuzzSoakResult soakFuzzTarget(const FuzzTarget& target, int runs, int first)
+{
+    const std::vector<FuzzBytes> seeds = target.seeds();
+    std::mt19937 rng(20261214);
+    FuzzSoakResult result;
+    for (int i = 0; i < runs && !seeds.empty(); ++i) {
+        const FuzzBytes input = mutated(seeds, rng);
+        target.run(input.data(), input.size());
+        // No event loop runs between the inputs, as in the fuzzer.
+        if (i + 1 == first)
+            result.residentAfterFirst = residentBytes();
+    }
+    result.residentAtEnd = residentBytes();
+    return result;
+}
