@@ -4,9 +4,26 @@
 #include <random>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZR_SOAK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZR_SOAK_ASAN 1
+#endif
+#endif
+#if defined(ZR_SOAK_ASAN)
+// The sanitizer runtime's, declared here: gcc ships no header for it.
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
 namespace {
+// Under AddressSanitizer freed memory waits in a quarantine of up to 256 MB
+// before it is reused: emptied first, the figure is the program's own.
 int64_t residentBytes()
 {
+#if defined(ZR_SOAK_ASAN)
+    __sanitizer_purge_allocator();
+#endif
     long pages = 0, resident = 0;
     FILE* statm = std::fopen("/proc/self/statm", "r");
     if (!statm)
