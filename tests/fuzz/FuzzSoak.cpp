@@ -1,5 +1,7 @@
 #include "FuzzSoak.h"
 
+#include <QtGlobal>
+
 #include <cstdio>
 #include <random>
 #include <unistd.h>
@@ -72,6 +74,9 @@ FuzzSoakResult soakFuzzTarget(const FuzzTarget& target, int runs, int first)
 {
     const std::vector<FuzzBytes> seeds = target.seeds();
     std::mt19937 rng(20261214);
+    // Qt's warnings about the values it refuses (a stored variant of an
+    // unknown type) would fill the log a hundred thousand times over.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     FuzzSoakResult result;
     for (int i = 0; i < runs && !seeds.empty(); ++i) {
         const FuzzBytes input = mutated(seeds, rng);
@@ -81,5 +86,6 @@ FuzzSoakResult soakFuzzTarget(const FuzzTarget& target, int runs, int first)
             result.residentAfterFirst = residentBytes();
     }
     result.residentAtEnd = residentBytes();
+    qInstallMessageHandler(previous);
     return result;
 }

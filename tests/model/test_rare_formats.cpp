@@ -128,7 +128,7 @@ TEST_F(RareFormats, PictRowsAreWalkedAsTheDecoderUnpacksThem)
             b.at(at++) = v;
         return b;
     };
-    const Bytes indexed = pictIndexed(16, 8), direct = pictDirect(16, 8);
+    const Bytes indexed = pictIndexed(16, 8), direct = pictDirect(16, 8), direct16 = pictDirect16(16, 8);
     const auto damaged = damagedPicts();
     ASSERT_EQ(indexed.at(659), 0x0f) << "the first row's literal run of 16 bytes";
     const struct
@@ -139,6 +139,8 @@ TEST_F(RareFormats, PictRowsAreWalkedAsTheDecoderUnpacksThem)
     } cases[] = {
         {"indexed", indexed, true},
         {"direct", direct, true},
+        {"16-bit direct", direct16, true},
+        {"a 16-bit row one pixel long", with(direct16, directFirstRun, {16}), false},
         {"one bit flipped in a run", damaged[0].second, false},
         {"the last row runs past the file", damaged[1].second, false},
         {"a direct row one byte long", with(direct, directFirstRun, {48}), false},
@@ -149,8 +151,16 @@ TEST_F(RareFormats, PictRowsAreWalkedAsTheDecoderUnpacksThem)
         {"1-bit bitmap", pict(16, 8, true), false},
         {"cut in the rows", DamagedImages::cut(indexed, 700), false},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(PictRowsUnpackAsDeclared(c.bytes.data(), c.bytes.size()), c.sound) << c.name;
+        if (!c.sound)
+            continue;
+        FIBITMAP* b = LoadImageToFiBitmap(write("sound.pct", c.bytes), nullptr);
+        ASSERT_NE(b, nullptr) << c.name;
+        EXPECT_EQ(FreeImage_GetWidth(b), 16u);
+        EXPECT_EQ(FreeImage_GetHeight(b), 8u);
+        FreeImage_Unload(b);
+    }
 }
 
 TEST_F(RareFormats, DamagedPictRowsAreRefusedWithTheDamagedFileMessage)
