@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
 #include <cstdio>
 #include <random>
 #include <unistd.h>
@@ -15,17 +16,19 @@
 #endif
 #if defined(ZR_SOAK_ASAN)
 // The sanitizer runtime's, declared here: gcc ships no header for it.
-extern "C" void __sanitizer_purge_allocator();
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
-// Under AddressSanitizer freed memory waits in a quarantine of up to 256 MB
-// before it is reused: emptied first, the figure is the program's own.
-int64_t residentBytes()
+// What the process holds: its resident memory. Under AddressSanitizer, whose
+// quarantine keeps up to 256 MB of freed memory resident (and its allocator
+// the blocks of every size once used), the bytes the allocator has handed
+// out and not got back instead.
+int64_t heldBytes()
 {
 #if defined(ZR_SOAK_ASAN)
-    __sanitizer_purge_allocator();
-#endif
+    return int64_t(__sanitizer_get_current_allocated_bytes());
+#else
     long pages = 0, resident = 0;
     FILE* statm = std::fopen("/proc/self/statm", "r");
     if (!statm)
@@ -33,6 +36,7 @@ int64_t residentBytes()
     const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
     std::fclose(statm);
     return read ? int64_t(resident) * sysconf(_SC_PAGESIZE) : 0;
+#endif
 }
 
 // One input: a seed with a few mutations, now and then joined to another.
@@ -83,9 +87,9 @@ FuzzSoakResult soakFuzzTarget(const FuzzTarget& target, int runs, int first)
         target.run(input.data(), input.size());
         // No event loop runs between the inputs, as in the fuzzer.
         if (i + 1 == first)
-            result.residentAfterFirst = residentBytes();
+            result.heldAfterFirst = heldBytes();
     }
-    result.residentAtEnd = residentBytes();
+    result.heldAtEnd = heldBytes();
     qInstallMessageHandler(previous);
     return result;
 }

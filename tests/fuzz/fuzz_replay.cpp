@@ -4,8 +4,8 @@
 //   fuzz_replay <regressions folder>
 //   fuzz_replay --write-seeds <target> <folder>
 //   fuzz_replay --soak <target> <runs>
-//     (runs mutated seeds and fails when the resident memory at the end is
-//     more than 50 MB above that after the first 1000 inputs)
+//     (runs mutated seeds and fails when the memory held at the end is more
+//     than 50 MB above that after the first 1000 inputs)
 //   fuzz_replay --write-reproducers <regressions folder>
 //     (the damaged files, projects and chunks of the loading tests, as
 //     reproducers of image_load, project and chunk)
@@ -92,9 +92,9 @@ int soak(const char* name, const char* runs)
         return 2;
     }
     const FuzzSoakResult r = soakFuzzTarget(*t, count, first);
-    const int64_t grown = r.residentAtEnd - r.residentAfterFirst;
-    std::printf("%s: %d inputs, resident %lld MB after %d, %lld MB at the end (%+lld kB)\n", name, count,
-                (long long)(r.residentAfterFirst >> 20), first, (long long)(r.residentAtEnd >> 20),
+    const int64_t grown = r.heldAtEnd - r.heldAfterFirst;
+    std::printf("%s: %d inputs, %lld MB held after %d, %lld MB at the end (%+lld kB)\n", name, count,
+                (long long)(r.heldAfterFirst >> 20), first, (long long)(r.heldAtEnd >> 20),
                 (long long)(grown >> 10));
     return grown <= allowed ? 0 : 1;
 }
