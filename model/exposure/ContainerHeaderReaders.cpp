@@ -3,6 +3,7 @@
 #include "HeaderBytes.h"
 #include "HeaderReaders.h"
 #include "JpegMetadataCheck.h"
+#include "PictWalk.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -137,189 +138,23 @@ bool ReadJp2Declared(const uint8_t* data, size_t size, DeclaredPicture* out)
     return false;
 }
 
-namespace containerheaders {
-// Operand lengths of the opcodes below 0xa2 that FreeImage's table skips by
-// length: -1 a 16-bit length follows; opcodes read by hand are 0 here.
-constexpr int8_t pictWordLength = -1;
-constexpr int8_t pictOperandBytes[0xa2] = {
-    0,  0,  8,  2,  1,  2,  4,  4,  2,  8,  8,  4,  4,  2,  4,  4,  // 0x00
-    8,  1,  0,  0,  0,  2,  2,  0,  0,  0,  6,  6,  0,  6,  0,  6,  // 0x10
-    8,  4,  6,  2,  -1, -1, -1, -1, 0,  0,  0,  0,  -1, -1, -1, -1, // 0x20
-    8,  8,  8,  8,  8,  8,  8,  8,  0,  0,  0,  0,  0,  0,  0,  0,  // 0x30
-    8,  8,  8,  8,  8,  8,  8,  8,  0,  0,  0,  0,  0,  0,  0,  0,  // 0x40
-    8,  8,  8,  8,  8,  8,  8,  8,  0,  0,  0,  0,  0,  0,  0,  0,  // 0x50
-    12, 12, 12, 12, 12, 12, 12, 12, 4,  4,  4,  4,  4,  4,  4,  4,  // 0x60
-    0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 0x70
-    0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 0x80
-    0,  0,  -1, -1, -1, -1, -1, -1, 0,  0,  0,  -1, -1, -1, -1, -1, // 0x90
-    2,  0};
-
-struct PictRect
-{
-    int64_t width = 0, height = 0; // signed differences of the 16-bit corners
-};
-
-PictRect readPictRect(HeaderCursor& c)
-{
-    const auto top = int64_t(c.be(2)), left = int64_t(c.be(2)), bottom = int64_t(c.be(2)), right = int64_t(c.be(2));
-    return {right - left, bottom - top};
-}
-
-constexpr int pictPixmapBytes = 36;
-constexpr int pictPixelSizeAt = 18; // within the pixmap record
-
-// A pattern's rows, skipped as the decoder skips them.
-bool skipPictBits(HeaderCursor& c, const PictRect& bounds, uint64_t rowBytes, int pixelSize)
-{
-    if (pixelSize <= 8)
-        rowBytes &= 0x7fff;
-    uint64_t pixelWidth = uint64_t(bounds.width) & 0xffff;
-    if (pixelSize == 16)
-        pixelWidth = (pixelWidth * 2) & 0xffff;
-    if (rowBytes == 0)
-        rowBytes = pixelWidth;
-    if (bounds.height < 0)
-        return rowBytes >= 8; // the decoder would seek backwards
-    if (rowBytes < 8)
-        return c.skip(rowBytes * uint64_t(bounds.height));
-    for (int64_t i = 0; i < bounds.height; ++i)
-        if (!c.skip(rowBytes > 250 ? c.be(2) : c.byte()))
-            return false;
-    return true;
-}
-
-bool skipPictPattern(HeaderCursor& c)
-{
-    const uint64_t type = c.be(2);
-    if (type == 2)
-        return c.skip(13);
-    if (type != 1 || !c.skip(8))
-        return false;
-    const uint64_t rowBytes = c.be(2);
-    const PictRect bounds = readPictRect(c);
-    if (!c.has(pictPixmapBytes))
-        return false;
-    HeaderCursor pixmap(c.here(), pictPixmapBytes, pictPixelSizeAt);
-    const int pixelSize = int(pixmap.be(2));
-    c.skip(pictPixmapBytes + 6);
-    // The decoder's colour table has 256 places.
-    const uint64_t colours = (c.be(2) + 1) & 0xffff;
-    if (colours > 256 || !c.skip(8 * colours))
-        return false;
-    return skipPictBits(c, bounds, rowBytes, pixelSize);
-}
-
-enum class PictPicture { none, bitmap, pixmap, directBits, jpeg };
-
-// One opcode: false ends the walk without a picture; `found` is set at the
-// opcode whose picture the decoder reads.
-bool pictOpcode(HeaderCursor& c, int version, PictPicture* found, uint64_t* rowBytes)
-{
-    uint64_t opcode = 0;
-    if (version == 1 || c.at() % 2 != 0)
-        opcode = c.byte();
-    if (version == 2)
-        opcode = c.be(2);
-    if (opcode == 0xff || opcode == 0xffff)
-        return false; // a picture of vectors only
-    if (opcode < 0xa2) {
-        switch (opcode) {
-        case 0x01: {
-            const uint64_t length = c.be(2);
-            return length >= 2 && c.skip(length == 0x0a ? 8 : length - 2);
-        }
-        case 0x12:
-        case 0x13:
-        case 0x14: return skipPictPattern(c);
-        case 0x70:
-        case 0x71:
-        case 0x72:
-        case 0x73:
-        case 0x74:
-        case 0x75:
-        case 0x76:
-        case 0x77: return c.skip((c.be(2) - 2) & 0xffff);
-        case 0x90:
-        case 0x91:
-        case 0x98:
-        case 0x99:
-            *rowBytes = c.be(2);
-            *found = (*rowBytes & 0x8000) ? PictPicture::pixmap : PictPicture::bitmap;
-            return c.ok();
-        case 0x9a:
-            *found = PictPicture::directBits;
-            return c.skip(6);
-        case 0xa1:
-            c.skip(2);
-            return c.skip(c.be(2));
-        default:
-            if (pictOperandBytes[opcode] == pictWordLength)
-                return c.skip(c.be(2));
-            return c.skip(uint64_t(pictOperandBytes[opcode]));
-        }
-    }
-    if (opcode == 0x0c00)
-        return c.skip(24);
-    if (opcode == 0x8200) {
-        // QuickTime: the JPEG starts somewhere within the operand.
-        const uint64_t length = c.be(4);
-        const size_t from = c.at();
-        const size_t end = size_t(std::min<uint64_t>(c.size(), from + length + 1));
-        for (size_t at = from; at + 1 < end; ++at)
-            if (c.here()[at - from] == 0xff && c.here()[at - from + 1] == 0xd8) {
-                *found = PictPicture::jpeg;
-                return c.seek(at);
-            }
-        return false;
-    }
-    if (opcode >= 0xa2 && opcode <= 0xaf)
-        return c.skip(c.be(2));
-    if ((opcode >= 0xb0 && opcode <= 0xcf) || (opcode >= 0x8000 && opcode <= 0x80ff))
-        return c.ok();
-    if ((opcode >= 0xd0 && opcode <= 0xfe) || opcode >= 8100) {
-        const auto length = int64_t(int32_t(uint32_t(c.be(4))));
-        return length >= 0 && c.skip(uint64_t(length));
-    }
-    if (opcode >= 0x100 && opcode <= 0x7fff)
-        return c.skip((opcode >> 7) & 255);
-    return false;
-}
-} // namespace containerheaders
-
 bool ReadPictDeclared(const uint8_t* data, size_t size, DeclaredPicture* out)
 {
-    // The file's own 512-byte header is skipped; the version 2 opcode and
-    // header follow the picture's size and frame, as the format's recognition
-    // requires.
-    static const uint8_t version2[6] = {0x00, 0x11, 0x02, 0xff, 0x0c, 0x00};
-    HeaderCursor c(data, size, 522);
-    if (!c.has(6) || std::memcmp(data + 522, version2, 6) != 0)
+    PictStart start;
+    if (!FindPictPicture(data, size, &start))
         return false;
-    while (c.has(1) && c.here()[0] == 0)
-        c.skip(1);
-    if (c.byte() != 0x11)
-        return false;
-    const int version = c.byte();
-    if ((version != 1 && version != 2) || (version == 2 && c.byte() != 0xff))
-        return false;
-    PictPicture found = PictPicture::none;
-    uint64_t rowBytes = 0;
-    while (found == PictPicture::none) {
-        const size_t before = c.at();
-        // The decoder ends at a walk that stops moving; one that moves back could loop.
-        if (!pictOpcode(c, version, &found, &rowBytes) || !c.ok() || c.at() <= before)
-            return false;
-    }
-    if (found == PictPicture::jpeg)
+    HeaderCursor c(data, size, start.at);
+    if (start.kind == PictPicture::jpeg)
         return embeddedJpeg(c.here(), c.left(), out);
-    PictRect bounds = readPictRect(c);
     // FreeImage decodes a 1-bit bitmap into rows it then writes past (a
     // corrupted heap with a sound file): such pictures are refused.
-    if (found == PictPicture::bitmap)
+    if (start.kind == PictPicture::bitmap)
         return false;
-    if (!c.has(pictPixmapBytes))
+    const auto top = int64_t(c.be(2)), left = int64_t(c.be(2)), bottom = int64_t(c.be(2)), right = int64_t(c.be(2));
+    constexpr int pixmapBytes = 36, pixelSizeAt = 18;
+    if (!c.has(pixmapBytes))
         return false;
-    HeaderCursor pixmap(c.here(), pictPixmapBytes, pictPixelSizeAt);
+    HeaderCursor pixmap(c.here(), pixmapBytes, pixelSizeAt);
     const uint64_t pixelSize = pixmap.be(2);
-    return declare(out, std::abs(bounds.width), std::abs(bounds.height), pixelSize > 8 ? 32 : 8);
+    return declare(out, std::abs(right - left), std::abs(bottom - top), pixelSize > 8 ? 32 : 8);
 }

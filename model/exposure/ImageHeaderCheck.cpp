@@ -1,6 +1,7 @@
 #include "ImageHeaderCheck.h"
 
 #include "ContainerHeaderReaders.h"
+#include "PictWalk.h"
 #include "ExifBlockCheck.h"
 #include "ExrHeaderCheck.h"
 #include "HeaderReaders.h"
@@ -300,6 +301,15 @@ void checkTiffMetadata(const QString& path, SImageFileCheck* check)
     check->metadataRemoved = true;
     check->withoutDamagedMetadata = bytes;
 }
+
+// PICT: FreeImage unpacks the rows without checking a length, so a damaged
+// row writes past its buffers; every row is walked first.
+void checkPictRows(const QString& path, SImageFileCheck* check)
+{
+    const MappedFile file(path);
+    if (!PictRowsUnpackAsDeclared(file.data(), file.size()))
+        refuse(check, "the packed rows do not unpack to the rows the header declares");
+}
 } // namespace
 
 SImageFileCheck CheckImageFile(FREE_IMAGE_FORMAT format, const QString& path, int flags)
@@ -323,8 +333,12 @@ SImageFileCheck CheckImageFile(FREE_IMAGE_FORMAT format, const QString& path, in
             refuse(&check, "the header is incomplete or malformed");
         return check; // no header reader: the decoder alone decides
     }
-    if (pictureFits(picture, path, &check) && format == FIF_TIFF)
+    if (!pictureFits(picture, path, &check))
+        return check;
+    if (format == FIF_TIFF)
         checkTiffMetadata(path, &check);
+    if (format == FIF_PICT)
+        checkPictRows(path, &check);
     return check;
 }
 

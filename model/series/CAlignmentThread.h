@@ -7,10 +7,12 @@
 #include "model/SExposureOptions.h"
 
 #include <FreeImage.h>
+#include <QSaveFile>
 #include <QString>
 #include <QThread>
 
 #include <cstdint>
+#include <memory>
 
 class CExposure;
 struct MP_HDRMergeRecord;
@@ -137,6 +139,9 @@ public:
     float m_fRawPreviewLuminance = 0.0f;
     FIBITMAP* m_pBitmap = nullptr;
     QString m_sPath;
+    // What eSAVE_CHUNK wrote: its chunk of m_sPath, checked on the disk and
+    // not yet in place; whoever runs the jobs commits all of them or none.
+    std::unique_ptr<QSaveFile> m_pStagedChunk;
     // The choices eLOAD_BITMAP loads with (RAW preview luminance, orientation).
     SExposureOptions m_LoadOptions;
     int m_iBytesPerPixel = 0;

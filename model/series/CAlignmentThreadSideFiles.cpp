@@ -97,7 +97,9 @@ void CAlignmentThread::runBufferJob()
         if (m_iOffset < 0 || m_iLength < 0)
             m_iResult |= 1;
         else
-            m_iResult |= WriteChunk(m_pBuffer, size_t(m_iOffset), size_t(m_iLength), m_sPath);
+            m_pStagedChunk = StageChunk(m_pBuffer, size_t(m_iOffset), size_t(m_iLength), m_sPath);
+        if (!m_pStagedChunk)
+            m_iResult |= 1;
         break;
     case eSAVE_BUFFER:
     case eLOAD_BUFFER: {

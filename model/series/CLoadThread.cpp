@@ -32,8 +32,10 @@ void CLoadThread::run()
         // still read as a picture: the check stands between the file and the
         // discarding of the current work.
         if (GetFileType(m_sFilePath) == FIF_UNKNOWN) {
+            // Through the loader's checks: a format without a header-only
+            // load (PICT) is decoded whole here.
             const int probe = FreeImage_FIFSupportsNoPixels(format) ? FIF_LOAD_NOPIXELS : 0;
-            FIBITMAP* header = FreeImage_Load(format, logPath.constData(), probe);
+            FIBITMAP* header = LoadFIBitmap(format, m_sFilePath, probe);
             if (!header) {
                 ModelProgress::Message(1, FileNameOfPath(m_sFilePath) + QStringLiteral(": ") + tr("Datei ist kein Bild"),
                                        2);

@@ -11,6 +11,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 std::atomic<size_t> chunkLimit{kMaxChunkBytes};
@@ -60,13 +65,15 @@ int writeSequential(const void* buffer, size_t bytes, const QString& path)
     if (bytes == 0)
         return 1;
     const size_t limit = ChunkLimit();
-    int result = 0;
+    std::vector<StagedChunk> staged;
     for (size_t offset = 0, index = 0; offset < bytes; ++index) {
         const size_t length = std::min(bytes - offset, limit);
-        result |= WriteChunk(buffer, offset, length, chunkPath(path, int(index)));
+        staged.push_back(StageChunk(buffer, offset, length, chunkPath(path, int(index))));
+        if (!staged.back())
+            return 1; // the chunks staged so far go with their temporary files
         offset += length;
     }
-    return result;
+    return CommitChunks(staged) ? 0 : 1;
 }
 
 int writeParallel(const void* buffer, size_t bytes, const QString& path)
@@ -85,38 +92,66 @@ int writeParallel(const void* buffer, size_t bytes, const QString& path)
         offset += size_t(job->m_iLength);
     }
     list.StartAndWait();
-    int result = 0;
-    for (const CAlignmentThread* job : list.jobs())
-        if (job->m_iResult != 0)
-            result = 1;
-    return result;
+    // The jobs only stage their chunks: all of them are put in place once
+    // every one is written, so a failed one leaves the earlier files whole.
+    std::vector<StagedChunk> staged;
+    for (CAlignmentThread* job : list.jobs()) {
+        if (job->m_iResult != 0 || !job->m_pStagedChunk)
+            return 1;
+        staged.push_back(std::move(job->m_pStagedChunk));
+    }
+    return CommitChunks(staged) ? 0 : 1;
 }
 } // namespace
 
 void SetChunkLimit(size_t bytes) { chunkLimit = bytes == 0 ? kMaxChunkBytes : std::min(bytes, kMaxChunkBytes); }
 size_t ChunkLimit() { return chunkLimit; }
 
-int WriteChunk(const void* buffer, size_t offset, size_t length, const QString& path)
+StagedChunk StageChunk(const void* buffer, size_t offset, size_t length, const QString& path)
 {
     if (!buffer || path.isEmpty())
-        return 1;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
+        return {};
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly))
+        return {};
     const char* bytes = static_cast<const char*>(buffer) + offset;
-    bool written = false;
+    QByteArray packed;
     if (compressing()) {
-        const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(bytes), qsizetype(length),
-                                            std::clamp(MP_UI_GetCompressionLevel(), 0, 9));
-        written = !packed.isEmpty() && file.write(packed) == packed.size();
-    } else {
-        written = file.write(bytes, qint64(length)) == qint64(length);
+        packed = qCompress(reinterpret_cast<const uchar*>(bytes), qsizetype(length),
+                           std::clamp(MP_UI_GetCompressionLevel(), 0, 9));
+        if (packed.isEmpty())
+            return {};
+        bytes = packed.constData();
+        length = size_t(packed.size());
     }
-    if (!written) {
-        file.cancelWriting();
-        return 1;
-    }
-    return file.commit() ? 0 : 1;
+    // The save file's commit does not report a flush that failed (a full
+    // disk takes a small chunk whole into the buffer and then nothing of it),
+    // so the write, the flush, the sync to the disk and the size the file has
+    // there are each checked before the file may take the path.
+    struct stat written {};
+    if (file->write(bytes, qint64(length)) != qint64(length) || !file->flush() || ::fsync(file->handle()) != 0 ||
+        ::fstat(file->handle(), &written) != 0 || uint64_t(written.st_size) != uint64_t(length))
+        return {}; // the save file removes what it wrote
+    // Committed or dropped by whichever thread collects it.
+    file->moveToThread(nullptr);
+    return file;
+}
+
+bool CommitChunks(std::vector<StagedChunk>& chunks)
+{
+    // One that was not written keeps every earlier chunk in place.
+    bool committed = std::all_of(chunks.begin(), chunks.end(), [](const StagedChunk& c) { return c != nullptr; });
+    for (StagedChunk& chunk : chunks)
+        committed = committed && chunk->commit();
+    chunks.clear();
+    return committed;
+}
+
+int WriteChunk(const void* buffer, size_t offset, size_t length, const QString& path)
+{
+    std::vector<StagedChunk> staged;
+    staged.push_back(StageChunk(buffer, offset, length, path));
+    return staged.back() && CommitChunks(staged) ? 0 : 1;
 }
 
 int WriteChunkedFile(const void* buffer, size_t bytes, const QString& path)

@@ -4,10 +4,13 @@
 // range of the buffer, zlib-compressed through qCompress at the engine's
 // level while the engine's compression switch is on, raw otherwise.
 
+#include <QSaveFile>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 // No chunk holds more bytes than this, so every compressor input stays
 // below 0x70000000.
@@ -18,15 +21,31 @@ constexpr size_t kMaxChunkBytes = 0x6FFFFFFF;
 void SetChunkLimit(size_t bytes);
 size_t ChunkLimit();
 
-// Writes bytes [offset, offset + length) of the buffer to the path through a
-// save file, so a failed write keeps the earlier file. 0 on success, 1 when
-// the file cannot be written (nothing of it is replaced then).
+// Bytes [offset, offset + length) of the buffer written as the chunk file of
+// the path under a temporary name beside it, each write, the flush, the sync
+// to the disk and the file's size there checked; null when any of them
+// failed (no file is left then). Committed, it takes the path; dropped, it
+// removes itself and an earlier file of the path stays as it was. It may be
+// made on one thread and committed or dropped on another.
+using StagedChunk = std::unique_ptr<QSaveFile>;
+StagedChunk StageChunk(const void* buffer, size_t offset, size_t length, const QString& path);
+
+// Puts every staged chunk at its path, in order, and empties the list; false
+// when one is null (then none is put in place) or a rename failed (the
+// chunks before it are in place then).
+bool CommitChunks(std::vector<StagedChunk>& chunks);
+
+// Writes bytes [offset, offset + length) of the buffer to the path: staged,
+// then committed. 0 on success, 1 when the file cannot be written (an earlier
+// file of the path is then kept byte for byte).
 int WriteChunk(const void* buffer, size_t offset, size_t length, const QString& path);
 
 // The whole buffer as chunk files: in the parallel mode (ModelState's
 // parallel chunk writes) one chunk per engine thread written by a nested
-// thread list, else chunks of the limit one after another. 0 when every
-// chunk was written, 1 otherwise (also for 0 bytes in the sequential mode).
+// thread list, else chunks of the limit one after another. The chunks are
+// all staged before any is committed, so a failed one leaves the earlier
+// chunk files as they were. 0 when every chunk was written, 1 otherwise
+// (also for 0 bytes in the sequential mode).
 int WriteChunkedFile(const void* buffer, size_t bytes, const QString& path);
 
 // Fills the buffer from the chunk files in order, whatever split they were

@@ -9,6 +9,7 @@
 #include "DamagedImages.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RareFormatImages {
@@ -419,6 +420,51 @@ inline Bytes pictDirect(uint16_t w, uint16_t h)
     }
     pictEnd(b);
     return b;
+}
+
+// A 16-bit direct colour picture (DirectBitsRect, five bits a component),
+// each row packed by pixels of two bytes as literal runs.
+inline Bytes pictDirect16(uint16_t w, uint16_t h)
+{
+    Bytes b = pictStart(w, h);
+    put16be(b, 0x009a);
+    put32be(b, 0x000000ff); // base address
+    put16be(b, uint16_t(0x8000 | (2 * w)));
+    for (uint16_t v : {uint16_t(0), uint16_t(0), h, w})
+        put16be(b, v);
+    pictPixmap(b, 3, 16, 16, 3);
+    for (int rect = 0; rect < 2; ++rect)
+        for (uint16_t v : {uint16_t(0), uint16_t(0), h, w})
+            put16be(b, v);
+    put16be(b, 0);
+    for (int y = 0; y < h; ++y) {
+        Bytes packed;
+        for (int at = 0; at < w; at += 128) {
+            const int n = std::min(128, w - at);
+            packed.push_back(uint8_t(n - 1));
+            for (int x = at; x < at + n; ++x) {
+                const PictColour c = pictColour(x, y);
+                put16be(packed, uint16_t((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3)));
+            }
+        }
+        b.push_back(uint8_t(packed.size()));
+        b.insert(b.end(), packed.begin(), packed.end());
+    }
+    pictEnd(b);
+    return b;
+}
+
+// Damaged copies of the indexed picture whose rows FreeImage unpacks past
+// its buffers: one bit flipped in the first row's run (a literal run of 16
+// bytes becomes one of 80, written past the picture's last row), and the last
+// row's packed length running past the end of the file.
+inline std::vector<std::pair<std::string, Bytes>> damagedPicts()
+{
+    Bytes flipped = pictIndexed(16, 8);
+    flipped.at(659) ^= 0x40; // the run's flag: 0x0f becomes 0x4f
+    Bytes pastTheEnd = pictIndexed(16, 8);
+    pastTheEnd.at(pastTheEnd.size() - 2 - 18) = 0xff; // before the end opcode: the last row, 17 bytes long
+    return {{"pict-literal-run-of-80.pct", flipped}, {"pict-row-past-the-end.pct", pastTheEnd}};
 }
 
 // ---- the table ------------------------------------------------------------------

@@ -60,5 +60,8 @@ std::vector<FuzzBytes> imageLoadSeeds()
     // The formats only our own header readers size before the decoder runs.
     for (const RareFormatImages::RareFormat& f : RareFormatImages::rareFormats())
         seeds.push_back(f.sound);
+    // PICT's other pixel maps, whose rows our walk checks before the decoder.
+    seeds.push_back(RareFormatImages::pictDirect(16, 8));
+    seeds.push_back(RareFormatImages::pictDirect16(16, 8));
     return seeds;
 }

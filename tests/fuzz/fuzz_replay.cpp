@@ -3,9 +3,13 @@
 // compiler. Also writes the seeds for a libFuzzer run.
 //   fuzz_replay <regressions folder>
 //   fuzz_replay --write-seeds <target> <folder>
+//   fuzz_replay --soak <target> <runs>
+//     (runs mutated seeds and fails when the memory held at the end is more
+//     than 50 MB above that after the first 1000 inputs)
 //   fuzz_replay --write-reproducers <regressions folder>
 //     (the damaged files, projects and chunks of the loading tests, as
 //     reproducers of image_load, project and chunk)
+#include "FuzzSoak.h"
 #include "FuzzTargets.h"
 
 #include "tests/common/DamagedImages.h"
@@ -17,6 +21,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -65,6 +70,8 @@ int writeReproducers(const char* regressions)
     ok = ok && writeFile(root + "/image_load/tiff-exif-count-overflowing-32-bits.tif", tiffWithExif(true));
     for (const RareFormatImages::RareFormat& f : RareFormatImages::rareFormats())
         ok = ok && writeFile(root + "/image_load/hostile-" + QString::fromStdString(f.name), f.hostile);
+    for (const auto& [name, bytes] : RareFormatImages::damagedPicts())
+        ok = ok && writeFile(root + "/image_load/" + QString::fromStdString(name), bytes);
     ok = ok && writeFile(root + "/project/32767x16383-series.bin", pack(giantProject()));
     ok = ok && writeFile(root + "/project/gigabyte-chunk-claim.bin", pack(gigabyteClaimProject()));
     // The chunk target reads its expected size (minus one) from the first two bytes.
@@ -74,6 +81,23 @@ int writeReproducers(const char* regressions)
     ok = ok && writeFile(root + "/chunk/gigabyte-claim-19-bytes.bin", claim);
     return ok ? 0 : 1;
 }
+int soak(const char* name, const char* runs)
+{
+    const FuzzTarget* t = findFuzzTarget(name);
+    const int count = std::atoi(runs);
+    constexpr int first = 1000;
+    constexpr int64_t allowed = int64_t(50) << 20;
+    if (!t || count <= first) {
+        std::fprintf(stderr, "no fuzz target %s, or not more than %d runs\n", name, first);
+        return 2;
+    }
+    const FuzzSoakResult r = soakFuzzTarget(*t, count, first);
+    const int64_t grown = r.heldAtEnd - r.heldAfterFirst;
+    std::printf("%s: %d inputs, %lld MB held after %d, %lld MB at the end (%+lld kB)\n", name, count,
+                (long long)(r.heldAfterFirst >> 20), first, (long long)(r.heldAtEnd >> 20),
+                (long long)(grown >> 10));
+    return grown <= allowed ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,6 +105,8 @@ int main(int argc, char** argv)
     fuzzInit();
     if (argc == 4 && std::strcmp(argv[1], "--write-seeds") == 0)
         return writeSeeds(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "--soak") == 0)
+        return soak(argv[2], argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "--write-reproducers") == 0)
         return writeReproducers(argv[2]);
     if (argc != 2) {

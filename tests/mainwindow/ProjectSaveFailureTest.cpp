@@ -6,11 +6,14 @@
 #include "ProjectFixture.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/HDRTimelineDockWidget.h"
+#include "model/IProject.h"
 #include "model/ModelState.h"
+#include "model/series/ChunkedFiles.h"
 
 #include "tests/common/CoutCapture.h"
 #include "tests/common/ProgressRecorder.h"
 #include "tests/common/SelfRunEnvironment.h"
+#include "tests/common/SmallFileSystem.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -20,68 +23,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
-#include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
 constexpr int kWidth = 200;
 constexpr int kHeight = 150;
-
-// A small tmpfs mounted for one test; unmounted at its end.
-class SmallFileSystem
-{
-public:
-    SmallFileSystem()
-    {
-        if (geteuid() != 0 || !m_dir.isValid())
-            return;
-        m_bMounted = mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
-                           "size=8m,nr_inodes=10000,mode=0700") == 0;
-    }
-    ~SmallFileSystem()
-    {
-        if (m_bMounted)
-            umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-    bool Mounted() const { return m_bMounted; }
-    QString Path() const { return m_dir.path(); }
-    // Lets the file system hold only `more` inodes beyond those in use.
-    bool LimitInodes(unsigned long more)
-    {
-        struct statvfs info {};
-        if (statvfs(QFile::encodeName(Path()).constData(), &info) != 0)
-            return false;
-        const unsigned long used = info.f_files - info.f_ffree;
-        const QByteArray options = "size=8m,nr_inodes=" + QByteArray::number(qulonglong(used + more));
-        return mount("tmpfs", QFile::encodeName(Path()).constData(), "tmpfs", MS_REMOUNT, options.constData()) == 0;
-    }
-    // Fills the file system until `left` bytes stay free.
-    bool Fill(qint64 left)
-    {
-        QFile filler(Path() + "/filler");
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Append))
-            return false;
-        const QByteArray block(4096, 'f');
-        QStorageInfo storage(Path());
-        while (storage.bytesAvailable() > left + block.size()) {
-            if (filler.write(block) != block.size())
-                return false;
-            filler.flush();
-            storage.refresh();
-        }
-        return true;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_bMounted = false;
-};
 
 class ProjectSaveFailure : public ProjectFixture
 {
@@ -239,6 +188,71 @@ TEST_F(ProjectSaveFailure, AFailureAtEveryStepOfTheSaveKeepsTheFirstSave)
     m_window->openProject(m_project);
     ASSERT_NE(m_window->m_pExposureSeries, nullptr);
     EXPECT_FLOAT_EQ(m_window->m_pExposureSeries->m_vExposures.front()->m_fExposureValue, 2.5f);
+}
+
+namespace {
+// Another program writing to the same device: a participant of the project
+// that joined before the series, so a save reaches it first; armed, it takes
+// the device's last bytes, and the series' side files find no room.
+class DeviceFiller : public IProject
+{
+public:
+    explicit DeviceFiller(SmallFileSystem& disk) : m_disk(disk) {}
+    bool SaveProject(QSettings&, const QString&) override
+    {
+        if (m_bArmed)
+            m_bFilled = m_disk.FillUp();
+        return true;
+    }
+    void LoadProject(QSettings&, const QString&) override {}
+
+    bool m_bArmed = false;
+    bool m_bFilled = false;
+
+private:
+    SmallFileSystem& m_disk;
+};
+} // namespace
+
+TEST_F(ProjectSaveFailure, ADeviceThatRunsFullInTheSideFilesKeepsTheFirstSave)
+{
+    SmallFileSystem disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here (needs root); the file-size limit test covers this road";
+    DeviceFiller filler(disk);
+    const QString folder = SavedOnce(disk);
+    const auto& participants = IProject::s_vParticipants;
+    const auto at = [&](const IProject* p) { return std::find(participants.begin(), participants.end(), p); };
+    ASSERT_LT(at(&filler), at(m_window->m_pExposureSeries)) << "the filler saves before the series";
+    const auto first = Snapshot(folder);
+    Change();
+
+    // The room check before the save passes; the room is gone when the
+    // series writes its chunk files, here every one of them smaller than a
+    // save file's 16 kB buffer, which reached the disk only at the commit.
+    ModelState::SetParallelChunkWrites(true);
+    SetChunkLimit(8 * 1024);
+    struct LimitBack
+    {
+        ~LimitBack() { SetChunkLimit(0); }
+    } limitBack;
+    filler.m_bArmed = true;
+    ProjectErrorClicker clicker;
+    ProgressRecorder progress;
+    CoutCapture out;
+    m_window->saveProject();
+    ASSERT_TRUE(filler.m_bFilled);
+    EXPECT_NE(out.Text().find("CExposureSeries could not save its part"), std::string::npos) << out.Text();
+    ExpectRefused(folder, progress, "full in the side files");
+    bool told = false;
+    for (const auto& [message, overall] : progress.Messages())
+        told |= message.iType == 2 && message.strText == "Dateifehler: " + m_project + " konnte nicht erstellt werden";
+    EXPECT_TRUE(told);
+    EXPECT_EQ(Snapshot(folder), first);
+
+    filler.m_bArmed = false;
+    disk.Empty();
+    ExpectFirstSaveOpens();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ModelFixture.h"
 #include "tests/common/QtPrinters.h"
+#include "tests/common/SmallFileSystem.h"
 
 #include "model/ModelState.h"
 #include "model/series/CThreadList.h"
@@ -8,6 +9,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 #include <sys/resource.h>
 
@@ -54,6 +56,32 @@ void expectReadsBack(const QByteArray& data, const QString& base)
     QByteArray back(data.size(), 'x');
     EXPECT_EQ(ReadChunkedFile(back.data(), size_t(back.size()), base), size_t(data.size()));
     EXPECT_EQ(back, data);
+}
+
+// Every file of a folder but the fillers of a full device, with its bytes.
+QMap<QString, QByteArray> folderFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        if (!name.startsWith("filler"))
+            out.insert(name, fileBytes(folder + "/" + name));
+    return out;
+}
+
+// The three ways a chunk file is written: one chunk alone, and a whole
+// buffer as chunk files one after another or in parallel.
+enum class ChunkWrite { single, sequential, parallel };
+const char* nameOf(ChunkWrite w)
+{
+    return w == ChunkWrite::single ? "single chunk" : w == ChunkWrite::sequential ? "sequential" : "parallel";
+}
+
+int writeChunks(ChunkWrite w, const QByteArray& data, const QString& base)
+{
+    if (w == ChunkWrite::single)
+        return WriteChunk(data.constData(), 0, size_t(data.size()), base);
+    ModelState::SetParallelChunkWrites(w == ChunkWrite::parallel);
+    return WriteChunkedFile(data.constData(), size_t(data.size()), base);
 }
 
 class ChunkedFilesTest : public ModelTest
@@ -258,4 +286,63 @@ TEST_F(ChunkedFilesTest, BufferJobsWriteAndReadTheirBytes)
     EXPECT_EQ(load.at(0)->m_iResult, 0);
     EXPECT_NE(load.at(1)->m_iResult, 0) << "a buffer the files did not fill";
     EXPECT_EQ(back, map);
+}
+
+TEST_F(ChunkedFilesTest, OnAFullDeviceEveryWriteFailsAndKeepsTheEarlierFiles)
+{
+    SmallFileSystem disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
+    // Under the save file's 16 kB buffer and above it, raw and compressed:
+    // the small ones reached the disk only at the commit, whose failed flush
+    // went unreported.
+    for (size_t bytes : {size_t(656), size_t(20000)})
+        for (int compress : {0, 1})
+            for (ChunkWrite w : {ChunkWrite::single, ChunkWrite::sequential, ChunkWrite::parallel}) {
+                SCOPED_TRACE(std::to_string(bytes) + " bytes, compression " + std::to_string(compress) + ", " +
+                             nameOf(w));
+                MP_UI_SetCompressData(compress);
+                const QString base = disk.Path() + "/CMap0000.dat";
+                const QByteArray earlier = randomBytes(bytes, 10), later = randomBytes(bytes, 11);
+                ASSERT_EQ(writeChunks(w, earlier, base), 0);
+                const QMap<QString, QByteArray> before = folderFiles(disk.Path());
+                ASSERT_TRUE(disk.FillUp());
+
+                EXPECT_EQ(writeChunks(w, later, base), 1);
+                EXPECT_EQ(folderFiles(disk.Path()), before) << "no new file, the earlier ones byte for byte";
+                expectReadsBack(earlier, base);
+
+                // With room again the same write goes through.
+                disk.Empty();
+                EXPECT_EQ(writeChunks(w, later, base), 0);
+                expectReadsBack(later, base);
+                for (const QString& f : chunkFiles(base))
+                    QFile::remove(f);
+            }
+}
+
+TEST_F(ChunkedFilesTest, RoomForSomeChunksOnlyKeepsEveryEarlierChunk)
+{
+    SmallFileSystem disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
+    MP_UI_SetCompressData(0);
+    SetChunkLimit(2500); // eight chunks of a page each, in either mode
+    for (ChunkWrite w : {ChunkWrite::sequential, ChunkWrite::parallel}) {
+        SCOPED_TRACE(nameOf(w));
+        const QString base = disk.Path() + "/MWMap0000.dat";
+        const QByteArray earlier = randomBytes(20000, 12), later = randomBytes(20000, 13);
+        ASSERT_EQ(writeChunks(w, earlier, base), 0);
+        ASSERT_EQ(chunkFiles(base).size(), 8);
+        const QMap<QString, QByteArray> before = folderFiles(disk.Path());
+        // Room for three or four of the new chunks beside the earlier ones.
+        ASSERT_TRUE(disk.Fill(3 * 4096));
+
+        EXPECT_EQ(writeChunks(w, later, base), 1);
+        EXPECT_EQ(folderFiles(disk.Path()), before) << "no chunk replaced, no new file";
+        expectReadsBack(earlier, base);
+        disk.Empty();
+        for (const QString& f : chunkFiles(base))
+            QFile::remove(f);
+    }
 }

@@ -1,6 +1,7 @@
 #include "model/series/CImageLoader.h"
 #include "model/exposure/ImageFiles.h"
 #include "ModelFixture.h"
+#include "tests/common/RareFormatImages.h"
 
 #include <QFile>
 
@@ -66,6 +67,22 @@ TEST_F(ImageLoaderTest, CheckOnlyReturnsTheMarkerAndDecodesNothing)
     // it before any current work would be given up for it.
     EXPECT_EQ(loader.m_vBitmaps, (QVector<FIBITMAP*>{CLoadThread::checkedMarker(), nullptr, nullptr}));
     EXPECT_TRUE(progress.texts(0).contains("Prüfe Datei: good.png"));
+}
+
+TEST_F(ImageLoaderTest, CheckOnlyTakesAPictKnownByItsNameThroughTheLoadersChecks)
+{
+    // A damaged PICT moved on by two bytes: its content is no longer
+    // recognised, its name still says PICT, and FreeImage's decoder, which
+    // has no header-only load, finds the picture all the same.
+    RareFormatImages::Bytes shifted = RareFormatImages::damagedPicts().front().second;
+    shifted.insert(shifted.begin() + 522, {0, 0});
+    ASSERT_TRUE(writeBytes(path("shifted.pct"), shifted));
+    EXPECT_EQ(GetFileType(path("shifted.pct")), FIF_UNKNOWN);
+    CImageLoader loader;
+    loader.add(path("shifted.pct"), false);
+    loader.run();
+    EXPECT_EQ(loader.m_vBitmaps, QVector<FIBITMAP*>{nullptr});
+    EXPECT_EQ(progress.texts(2), QStringList{"shifted.pct: Datei ist kein Bild"});
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "model/exposure/ContainerHeaderReaders.h"
 #include "model/exposure/ImageFiles.h"
 #include "model/exposure/ImageHeaderCheck.h"
+#include "model/exposure/PictWalk.h"
 #include "model/exposure/RasterHeaderReaders.h"
 #include "tests/common/ChildRun.h"
 #include "tests/common/RareFormatImages.h"
@@ -113,6 +114,82 @@ TEST_F(RareFormats, SoundPictPixelMapsLoadWithTheirColoursAndOneBitBitmapsAreRef
                     << "at " << x << ", " << y;
             }
         FreeImage_Unload(rgb);
+    }
+}
+
+TEST_F(RareFormats, PictRowsAreWalkedAsTheDecoderUnpacksThem)
+{
+    // Offsets in the fixtures: the pixel size of the indexed picture's pixel
+    // map, its colour count, the component count of the direct picture's and
+    // the flag of its first row's run.
+    constexpr size_t indexedPixelSize = 582, indexedColours = 606, directComponents = 588, directFirstRun = 623;
+    const auto with = [](Bytes b, size_t at, std::initializer_list<uint8_t> values) {
+        for (uint8_t v : values)
+            b.at(at++) = v;
+        return b;
+    };
+    const Bytes indexed = pictIndexed(16, 8), direct = pictDirect(16, 8), direct16 = pictDirect16(16, 8);
+    const auto damaged = damagedPicts();
+    ASSERT_EQ(indexed.at(659), 0x0f) << "the first row's literal run of 16 bytes";
+    const struct
+    {
+        const char* name;
+        Bytes bytes;
+        bool sound;
+    } cases[] = {
+        {"indexed", indexed, true},
+        {"direct", direct, true},
+        {"16-bit direct", direct16, true},
+        {"a 16-bit row one pixel long", with(direct16, directFirstRun, {16}), false},
+        {"one bit flipped in a run", damaged[0].second, false},
+        {"the last row runs past the file", damaged[1].second, false},
+        {"a direct row one byte long", with(direct, directFirstRun, {48}), false},
+        {"a direct row one byte short", with(direct, directFirstRun, {46}), false},
+        {"two components", with(direct, directComponents, {0, 2}), false},
+        {"257 colours", with(indexed, indexedColours, {1, 0}), false},
+        {"4-bit pixels", with(indexed, indexedPixelSize, {0, 4}), false},
+        {"1-bit bitmap", pict(16, 8, true), false},
+        {"cut in the rows", DamagedImages::cut(indexed, 700), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PictRowsUnpackAsDeclared(c.bytes.data(), c.bytes.size()), c.sound) << c.name;
+        if (!c.sound)
+            continue;
+        FIBITMAP* b = LoadImageToFiBitmap(write("sound.pct", c.bytes), nullptr);
+        ASSERT_NE(b, nullptr) << c.name;
+        EXPECT_EQ(FreeImage_GetWidth(b), 16u);
+        EXPECT_EQ(FreeImage_GetHeight(b), 8u);
+        FreeImage_Unload(b);
+    }
+}
+
+TEST_F(RareFormats, DamagedPictRowsAreRefusedWithTheDamagedFileMessage)
+{
+    for (const auto& [name, bytes] : damagedPicts()) {
+        SCOPED_TRACE(name);
+        const QString p = write(name, bytes);
+        EXPECT_EQ(DetectReadableFormat(p), FIF_PICT);
+        // The header alone is sound: the rows give the damage away.
+        DeclaredPicture declared;
+        ASSERT_TRUE(ReadDeclaredPicture(FIF_PICT, p, 0, &declared));
+        EXPECT_EQ(declared.width, 16);
+        QString reason;
+        EXPECT_FALSE(DeclaredPictureFits(FIF_PICT, p, 0, &reason));
+        EXPECT_EQ(reason, "the packed rows do not unpack to the rows the header declares");
+        // The load, in a child: before the check FreeImage wrote past its rows here.
+        const ChildRun::Result r = ChildRun::run(
+            [&] {
+                std::vector<uint16_t> buffer(16 * 8 * 3);
+                return int64_t(LoadImageToRGB48(p, 16, 8, buffer.data(), false));
+            },
+            20000);
+        ASSERT_TRUE(r.finished) << "the load crashed or hung";
+        EXPECT_EQ(r.value, ZR_LOAD_NOBITMAP);
+        // And in this process, where the loader's log line is seen.
+        decoderLog.clear();
+        EXPECT_EQ(LoadImageToFiBitmap(p, nullptr), nullptr);
+        ASSERT_EQ(decoderLog.size(), 1u);
+        EXPECT_EQ(decoderLog.front(), name + ": " + reason.toStdString());
     }
 }
 
