@@ -6,6 +6,7 @@
 // subsystems read its members directly through g_pMainWindow.
 #include "model/series/CExposureSeries.h"
 #include "model/series/CExposureSeriesHost.h"
+#include "mainwindow/ResultMetadata.h"
 #include "mainwindow/SImageFileOptions.h"
 #include "tools/SAddonInfo.h"
 #include "toolkit/GUI_AppLinks.h"
@@ -227,14 +228,15 @@ public:
     // options are taken from the options window (GUI thread); a worker passes
     // a record taken before it started. True when the file was written; a
     // failed write leaves a previous file of that name as it was. A
-    // metadataSource (the master exposure's file) gives the result its EXIF,
-    // IPTC and XMP where the format holds them.
+    // metadataSource (the master exposure) gives the result its EXIF, IPTC
+    // and XMP where the format holds them, and the orientation its pixels are
+    // shown with.
     bool writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
                         const float* preparedImage, int width, int height, const SCropData* crop,
-                        const QString& metadataSource = QString());
+                        const SResultSource& metadataSource = SResultSource());
     bool writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
                         const float* preparedImage, int width, int height, const SCropData* crop,
-                        const SImageFileOptions& options, const QString& metadataSource = QString());
+                        const SImageFileOptions& options, const SResultSource& metadataSource = SResultSource());
     // Writes a float RGB bitmap the caller built (and keeps) to ".hdr",
     // ".exr", ".tif32" (always LZW) or ".pfm".
     bool writeHdrImageFile(const QString& path, int width, int height, FIBITMAP* bitmap);
@@ -448,6 +450,7 @@ public:
     void applyPendingFitToScreen() override;
     void refreshCompareDock() override;
     void calculationStarting() override;
+    void largestImageLoaded(qint64 pixels) override;
     bool realTimeMode() const override;
     QString importApplication() const override { return m_strImportApplication; }
 

@@ -290,7 +290,7 @@ SImageFileOptions SImageFileOptions::FromOptionsWindow()
 
 bool HDRMainWindow::writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
                                    const float* preparedImage, int width, int height, const SCropData* crop,
-                                   const QString& metadataSource)
+                                   const SResultSource& metadataSource)
 {
     return writeImageFile(path, pixels, quality, fromSeries, preparedImage, width, height, crop,
                           SImageFileOptions::FromOptionsWindow(), metadataSource);
@@ -298,7 +298,7 @@ bool HDRMainWindow::writeImageFile(const QString& path, const uint16_t* pixels, 
 
 bool HDRMainWindow::writeImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
                                    const float* preparedImage, int width, int height, const SCropData* crop,
-                                   const SImageFileOptions& options, const QString& metadataSource)
+                                   const SImageFileOptions& options, const SResultSource& metadataSource)
 {
     MP_ClearBuffer();
     const SWriterEntry* entry = WriterEntryFor(path);

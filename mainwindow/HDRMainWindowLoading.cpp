@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QGroupBox>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -68,6 +70,13 @@ void RaiseCounter(HDRStatistic* statistic, const QString& key, int value)
 }
 
 } // namespace
+
+void HDRMainWindow::largestImageLoaded(qint64 pixels)
+{
+    // The statistic keeps the largest figure it was told.
+    RaiseCounter(m_pHDRStatistic, QStringLiteral("m_iLargestImageLoaded"),
+                 int(std::min<qint64>(pixels, std::numeric_limits<int>::max())));
+}
 
 QString HDRMainWindow::formatEventId(const QString& path)
 {
@@ -187,6 +196,8 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& vSExp, bool)
     {
         const int steps = m_pRawDevelopmentWindow ? m_pRawDevelopmentWindow->loadStepCount() : 3;
         HDRProgressThread progress(steps, 0);
+        // Damage found in a photo the user opened stays on screen until read.
+        progress.holdForWarningsToBeRead();
         m_pExposureSeries->StoreHDRState();
         m_pExposureSeries->LoadImageFiles(vSExp);
     }

@@ -166,7 +166,7 @@ bool HDRMainWindow::saveResultImage(const QString& FilePath, bool bSendTo)
         // The result carries the camera data of the photo it was made from.
         const CExposure* master = m_pExposureSeries ? m_pExposureSeries->m_pMaster : nullptr;
         written = writeImageFile(path, source, 100, seriesWork, nullptr, width, height, nullptr,
-                                 master ? master->GetFilePath() : QString());
+                                 SResultSource::Of(master));
     }
     if (written) {
         if (m_pHDRStatistic)

@@ -1,5 +1,6 @@
 #include "ResultMetadata.h"
 
+#include "model/exposure/CExposure.h"
 #include "model/exposure/ImageFiles.h"
 
 #include <QFileInfo>
@@ -81,14 +82,14 @@ QString XmpDate(const QString& exifDate)
              match.captured(6));
 }
 
-// The packet's orientation, as attribute or element, reads upright.
-QByteArray UprightXmp(QByteArray packet)
+// The packet's orientation, as attribute or element, set to the value.
+QByteArray XmpWithOrientation(QByteArray packet, int orientation)
 {
     static const QRegularExpression attribute(R"(tiff:Orientation\s*=\s*(["'])\s*\d+\s*\1)");
     static const QRegularExpression element(R"(<tiff:Orientation>\s*\d+\s*</tiff:Orientation>)");
     QString text = QString::fromUtf8(packet);
-    text.replace(attribute, QStringLiteral("tiff:Orientation=\"1\""));
-    text.replace(element, QStringLiteral("<tiff:Orientation>1</tiff:Orientation>"));
+    text.replace(attribute, QStringLiteral("tiff:Orientation=\"%1\"").arg(orientation));
+    text.replace(element, QStringLiteral("<tiff:Orientation>%1</tiff:Orientation>").arg(orientation));
     return text.toUtf8();
 }
 
@@ -103,7 +104,24 @@ bool SetXmp(FIBITMAP* target, QByteArray packet)
 }
 } // namespace ResultMetadataSteps
 
-QByteArray UprightExifBlock(const QByteArray& block)
+SResultSource SResultSource::Of(const CExposure* exposure)
+{
+    if (!exposure)
+        return SResultSource();
+    return SResultSource{exposure->GetFilePath(), exposure->m_iPixelOrientation};
+}
+
+QByteArray OrientationExifBlock(int orientation)
+{
+    // "Exif", two zero bytes, a little-endian TIFF header and IFD0 with the
+    // one entry: Orientation, SHORT, count 1, the value inline; no next IFD.
+    QByteArray block("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 24);
+    block.append(char(orientation));
+    block.append(QByteArray(7, '\0'));
+    return block;
+}
+
+QByteArray ExifBlockWithOrientation(const QByteArray& block, int orientation)
 {
     QByteArray out = block;
     const qsizetype base = block.startsWith(QByteArray(ResultMetadataSteps::kExifPrefix, 6)) ? 6 : 0;
@@ -133,8 +151,8 @@ QByteArray UprightExifBlock(const QByteArray& block)
         const qsizetype entry = ifd + 2 + 12 * i;
         // Orientation: one SHORT, stored in the first two bytes of the value field.
         if (read16(entry) == 0x0112 && read16(entry + 2) == 3 && read32(entry + 4) == 1) {
-            bytes[entry + 8] = little ? 1 : 0;
-            bytes[entry + 9] = little ? 0 : 1;
+            bytes[entry + 8] = little ? (unsigned char)(orientation) : 0;
+            bytes[entry + 9] = little ? 0 : (unsigned char)(orientation);
         }
     }
     std::memset(bytes + next, 0, 4);
@@ -196,26 +214,33 @@ QByteArray XmpPacketFromExif(FIBITMAP* source)
     return packet;
 }
 
-bool CopySourceMetadata(FIBITMAP* target, FREE_IMAGE_FORMAT format, const QString& sourcePath)
+bool CopySourceMetadata(FIBITMAP* target, FREE_IMAGE_FORMAT format, const SResultSource& origin)
 {
     using namespace ResultMetadataSteps;
     if (!target || (format != FIF_JPEG && format != FIF_TIFF && format != FIF_PNG))
         return false;
-    FIBITMAP* source = LoadMetadataOf(sourcePath);
+    FIBITMAP* source = LoadMetadataOf(origin.path);
     if (!source)
         return false;
+    const int orientation = origin.orientation >= 1 && origin.orientation <= 8 ? origin.orientation : 1;
     bool copied = false;
     bool exifCarried = false;
     if (format == FIF_JPEG) {
         const QByteArray exif = TagBytes(source, FIMD_EXIF_RAW, "ExifRaw");
         if (!exif.isEmpty())
-            exifCarried = SetBytesTag(target, FIMD_EXIF_RAW, "ExifRaw", FIDT_BYTE, UprightExifBlock(exif));
+            exifCarried =
+                SetBytesTag(target, FIMD_EXIF_RAW, "ExifRaw", FIDT_BYTE, ExifBlockWithOrientation(exif, orientation));
+        else if (orientation != 1)
+            SetBytesTag(target, FIMD_EXIF_RAW, "ExifRaw", FIDT_BYTE, OrientationExifBlock(orientation));
         copied = exifCarried;
         copied = CopyModel(target, source, FIMD_IPTC) || copied;
+    } else if (format == FIF_TIFF) {
+        // The bitmap's tag, which SaveFIBitmap writes into the TIFF.
+        SetExifOrientation(target, orientation);
     }
     const QByteArray xmp = TagBytes(source, FIMD_XMP, "XMLPacket");
     if (!xmp.isEmpty())
-        copied = SetXmp(target, UprightXmp(xmp)) || copied;
+        copied = SetXmp(target, XmpWithOrientation(xmp, orientation)) || copied;
     else if (!exifCarried)
         copied = SetXmp(target, XmpPacketFromExif(source)) || copied;
     FreeImage_Unload(source);

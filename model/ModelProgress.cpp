@@ -23,6 +23,12 @@ void ModelProgress::MessageAt(int stepId, const QString& text, int type, float f
         t->ProgressSendMessage(stepId, text, type, fraction);
 }
 
+void ModelProgress::WarningToBeRead(int stepId, const QString& text)
+{
+    if (IProgressTarget* t = target(stepId))
+        t->ProgressWarningToBeRead(stepId, text);
+}
+
 void ModelProgress::RegisterStep(int stepId, int lock)
 {
     if (IProgressTarget* t = ProgressGetDisplayEnabled() ? ProgressGetCurrent() : nullptr)

@@ -10,6 +10,8 @@ namespace ModelProgress {
 void Message(int stepId, const QString& text, int type);
 // A message with the step's fraction 0..1.
 void MessageAt(int stepId, const QString& text, int type, float fraction);
+// A warning the user has to read before the operation's window closes.
+void WarningToBeRead(int stepId, const QString& text);
 void RegisterStep(int stepId, int lock);
 void SetTitle(const QString& title);
 } // namespace ModelProgress

@@ -17,26 +17,6 @@
 
 #include <iostream>
 
-namespace {
-// The width and height a file states in its header; false when it cannot be read.
-bool sePaFileImageSize(const QString& path, int& width, int& height)
-{
-    const QByteArray name = QFile::encodeName(path);
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
-    if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(name.constData());
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsNoPixels(format))
-        return false;
-    FIBITMAP* header = FreeImage_Load(format, name.constData(), FIF_LOAD_NOPIXELS);
-    if (!header)
-        return false;
-    width = int(FreeImage_GetWidth(header));
-    height = int(FreeImage_GetHeight(header));
-    FreeImage_Unload(header);
-    return width > 0 && height > 0;
-}
-} // namespace
-
 void CSePa_MaskControls::recalcAndReport(quint32 flags)
 {
     m_pDialog->Painter()->CalcResult(SSePa_BrushArea());
@@ -112,7 +92,12 @@ bool CSePa_MaskControls::LoadImage()
     int rc = LoadImageToRGB48(path, size.width(), size.height(), pixels, true);
     int fileWidth = 0;
     int fileHeight = 0;
-    if (rc == 0 && !sePaFileImageSize(path, fileWidth, fileHeight)) {
+    // The file's size as the loader gave it (a JPEG turned upright).
+    const QSize fileSize = rc == 0 ? LoadedImageSize(path) : QSize();
+    if (rc == 0 && !fileSize.isEmpty()) {
+        fileWidth = fileSize.width();
+        fileHeight = fileSize.height();
+    } else if (rc == 0) {
         fileWidth = size.width();
         fileHeight = size.height();
     }

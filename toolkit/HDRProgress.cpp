@@ -29,6 +29,7 @@ public:
         ::ProgressSendMessage(stepId, text, type, fraction);
     }
     void ProgressMessage(int stepId, const QString& text, int type) override { ::ProgressMessage(stepId, text, type); }
+    void ProgressWarningToBeRead(int stepId, const QString& text) override { ::ProgressWarningToBeRead(stepId, text); }
     void ProgressRegisterStep(int stepId, int lock) override { ::ProgressRegisterStep(stepId, lock); }
     void ProgressSetTitle(const QString& title) override { ::ProgressSetTitle(title); }
 };
@@ -149,6 +150,18 @@ void ProgressSendMessage(int stepId, const QString& text, int type, float fracti
     message.strText = text;
     message.iType = type;
     message.fProgress = fraction;
+    computeOverall(message);
+}
+
+void ProgressWarningToBeRead(int stepId, const QString& text)
+{
+    if (!ProgressPassesStepFilter(stepId))
+        return;
+    SMessage message;
+    message.iStepId = stepId;
+    message.strText = text;
+    message.iType = 1;
+    message.bToBeRead = true;
     computeOverall(message);
 }
 

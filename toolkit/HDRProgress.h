@@ -26,6 +26,8 @@ struct SMessage
     QString strText;
     int iType = 0; // 0 information, 1 warning, 2 error
     float fProgress = -1.0f;
+    // A warning the user has to read (see ProgressWarningToBeRead).
+    bool bToBeRead = false;
 };
 Q_DECLARE_METATYPE(SMessage)
 
@@ -42,6 +44,9 @@ class HDRProgressThread;
 void ProgressRegisterStep(int stepId, int lock);
 void ProgressMessage(int stepId, const QString& text, int type);
 void ProgressSendMessage(int stepId, const QString& text, int type, float fraction);
+// A warning (type 1) the user has to read: a progress object that holds for
+// such warnings waits for the continue button at its end, as after an error.
+void ProgressWarningToBeRead(int stepId, const QString& text);
 void ProgressSetTitle(const QString& title);
 void ProgressFinish(HDRProgressThread* progress);
 void ProgressFinishCurrent();

@@ -173,11 +173,16 @@ void HDRProgressThread::deliverMessages()
 
 void HDRProgressThread::finish()
 {
+    // Messages posted from workers and not yet taken by the window decide too.
+    if (m_pProgressWindow && QThread::currentThread() == m_pProgressWindow->thread())
+        deliverMessages();
     {
         QMutexLocker lock(&m_mutex);
         // The thread reads the flags without the mutex: the waiting flag is
         // set before the done flag so that it never sees done alone.
-        if (m_pProgressWindow && m_pProgressWindow->highestType() >= 2 && !m_pProgressWindow->inErrorWait()) {
+        const bool wait = m_pProgressWindow && (m_pProgressWindow->highestType() >= 2 ||
+                                                (m_bHoldForWarnings && m_pProgressWindow->hasWarningToBeRead()));
+        if (wait && !m_pProgressWindow->inErrorWait()) {
             m_pProgressWindow->showErrorWait();
             m_bWaitingForContinue = true;
         }

@@ -45,8 +45,13 @@ public:
     // service's lock held; the GUI thread hands them to the window.
     void postMessageLocked(const SMessage& message, f32 overall);
     void postTitleLocked(const QString& title);
-    // The finish: error wait when the window showed an error, then the end of the thread.
+    // The finish: error wait when the window showed an error (or, when this
+    // object holds for them, a warning the user has to read), then the end
+    // of the thread.
     void finish();
+    // Makes the finish wait for the continue button after a warning to be
+    // read as after an error (a load the user started: its damage is told).
+    void holdForWarningsToBeRead() { m_bHoldForWarnings = true; }
     // Leaves the error wait without the click (the program is closing).
     void endErrorWait();
 
@@ -80,6 +85,7 @@ private:
     QWaitCondition m_waitCondition;
     HDRProgressWindow* m_pProgressWindow = nullptr;
     bool m_bCurrent = false;
+    bool m_bHoldForWarnings = false;
     std::mutex m_messagesMutex;
     std::vector<std::pair<SMessage, f32>> m_vWaitingMessages;
     std::optional<QString> m_sWaitingTitle;

@@ -232,7 +232,10 @@ void HDRProgressWindow::showErrorWait()
     m_pContinueButton->show();
     // Written straight into the log: as a step report it would reach the log
     // only for operations that registered step 0.
-    appendLogLine(tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"), 2);
+    if (m_uHighestType >= 2)
+        appendLogLine(tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"), 2);
+    else
+        appendLogLine(tr("Es ist eine Warnung aufgetreten, Protokoll lesen oder fortfahren"), 1);
     openLog();
     placeWindow();
 }
@@ -262,6 +265,7 @@ void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress)
         m_pProgressBar->setValue(int(fOverallProgress * 100.0f));
         m_Estimate.Report(GUI::NowMs(), fOverallProgress);
     }
+    m_bWarningToBeRead = m_bWarningToBeRead || sMessage.bToBeRead;
     if (static_cast<unsigned>(sMessage.iType) > m_uHighestType)
         m_uHighestType = static_cast<unsigned>(sMessage.iType);
 }

@@ -21,13 +21,16 @@ public:
     // Offers a stop button for operations that can be aborted; the caller
     // connects its clicked() to its abort slot.
     QPushButton* enableCancel(bool showLog);
-    // Shows the continue button and the log, with the error line appended.
+    // Shows the continue button and the log, with the error line appended
+    // (the warning line when only a warning to be read makes it wait).
     void showErrorWait();
     void placeWindow();
 
     void setBaseTitle(const QString& title) { m_strBaseTitle = title; }
     unsigned highestType() const { return m_uHighestType; }
     bool inErrorWait() const { return m_bErrorWait; }
+    // Whether a warning the user has to read reached the log.
+    bool hasWarningToBeRead() const { return m_bWarningToBeRead; }
 
     QTextEdit* log() const { return m_pLog; }
     QProgressBar* progressBar() const { return m_pProgressBar; }
@@ -73,4 +76,5 @@ private:
     QString m_strBaseTitle;
     float m_fOverall = 0.0f;
     bool m_bErrorWait = false;
+    bool m_bWarningToBeRead = false;
 };

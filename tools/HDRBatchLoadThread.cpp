@@ -45,14 +45,18 @@ void HDRBatchLoadThread::run()
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return;
     int flags = 0;
+    int jpegOrientation = 0;
     if (format == FIF_RAW)
         flags = RAW_PREVIEW;
     else if (format == FIF_JPEG)
-        flags = JPEG_FAST | (CExposureBatch::ReducedJpegDecodeSize(JpegHeaderSize(m_Exp.sPath)) << 16);
+        flags = JPEG_FAST | JPEG_EXIFROTATE |
+                (CExposureBatch::ReducedJpegDecodeSize(JpegHeaderSize(m_Exp.sPath, &jpegOrientation)) << 16);
     FIBITMAP* bitmap = LoadFIBitmap(format, m_Exp.sPath, flags);
     if (!bitmap)
         return;
-    QSize full = DecodedFullSize(bitmap);
+    // A JPEG comes turned upright, as the series will load it; the size the
+    // decoder noted is the file's, before the turn.
+    QSize full = DecodedFullSize(bitmap, OrientationSwapsSides(jpegOrientation));
     const QSize decoded(int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)));
     bitmap = applyExifOrientation(bitmap, m_bExifOrientation);
     // A quarter turn swaps the sides of the file's own size as well.
@@ -69,18 +73,19 @@ QSize HDRBatchLoadThread::fullSize() const
     return m_FullSize;
 }
 
-QSize HDRBatchLoadThread::JpegHeaderSize(const QString& path)
+QSize HDRBatchLoadThread::JpegHeaderSize(const QString& path, int* orientation)
 {
     // Only the header is read: the markers up to the frame size.
     FIBITMAP* header = FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), FIF_LOAD_NOPIXELS);
     if (!header)
         return QSize();
     const QSize size(int(FreeImage_GetWidth(header)), int(FreeImage_GetHeight(header)));
+    *orientation = ExifOrientationValue(header);
     FreeImage_Unload(header);
     return size;
 }
 
-QSize HDRBatchLoadThread::DecodedFullSize(FIBITMAP* bitmap)
+QSize HDRBatchLoadThread::DecodedFullSize(FIBITMAP* bitmap, bool turned)
 {
     // The JPEG decoder notes the file's own size when it reduced the scale.
     const auto comment = [bitmap](const char* key) {
@@ -90,6 +95,8 @@ QSize HDRBatchLoadThread::DecodedFullSize(FIBITMAP* bitmap)
         return std::atoi(static_cast<const char*>(FreeImage_GetTagValue(tag)));
     };
     const QSize decoded(int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)));
-    const QSize noted(comment("OriginalJPEGWidth"), comment("OriginalJPEGHeight"));
+    QSize noted(comment("OriginalJPEGWidth"), comment("OriginalJPEGHeight"));
+    if (turned)
+        noted.transpose();
     return noted.width() >= decoded.width() && noted.height() >= decoded.height() ? noted : decoded;
 }

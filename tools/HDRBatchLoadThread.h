@@ -1,9 +1,10 @@
 #pragma once
 // One image file of a batch source folder, decoded on its own thread in the
 // quick form the series list needs: RAW files as their embedded preview, JPEG
-// files with the fast decoder, at the smallest scale the series preview still
-// averages down from (the list never shows more). The thread touches no widget;
-// the orientation switch is read on the GUI thread and handed in.
+// files with the fast decoder (turned upright, as the series loads them), at
+// the smallest scale the series preview still averages down from (the list
+// never shows more). The thread touches no widget; the orientation switch is
+// read on the GUI thread and handed in.
 #include "model/series/CExposureSeries.h"
 
 #include <QSize>
@@ -33,8 +34,10 @@ protected:
     void run() override;
 
 private:
-    static QSize JpegHeaderSize(const QString& path);
-    static QSize DecodedFullSize(FIBITMAP* bitmap);
+    // The JPEG's stored size and its EXIF orientation (0 without one).
+    static QSize JpegHeaderSize(const QString& path, int* orientation);
+    // The picture's full size; `turned`: the decoder turned it a quarter.
+    static QSize DecodedFullSize(FIBITMAP* bitmap, bool turned);
 
     bool m_bExifOrientation = false;
     QSize m_FullSize;

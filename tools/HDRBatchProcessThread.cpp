@@ -141,7 +141,7 @@ bool HDRBatchProcessThread::processSeries(const SBatchRunSeries& series, const Q
         path = m_Settings.targetFolder + "/" + name;
         ProgressMessage(kBatchRunStep, tr("Speichere") + " " + name, 0);
         written = writer && writer->writeImageFile(path, pixels, 100, false, nullptr, work.width(), work.height(),
-                                                   nullptr, m_Settings.fileOptions, work.masterPath());
+                                                   nullptr, m_Settings.fileOptions, work.resultSource());
     } else {
         path = m_Settings.targetFolder + "/" + title + m_Settings.extension;
         HDRBatchSeriesRun::EFusion outcome = HDRBatchSeriesRun::EFusion::Failed;

@@ -35,13 +35,13 @@ HDRBatchSeriesRun::~HDRBatchSeriesRun()
 int HDRBatchSeriesRun::width() const { return m_pSeries ? m_pSeries->m_iWidth : 0; }
 int HDRBatchSeriesRun::height() const { return m_pSeries ? m_pSeries->m_iHeight : 0; }
 
-QString HDRBatchSeriesRun::masterPath() const
+SResultSource HDRBatchSeriesRun::resultSource() const
 {
     if (!m_pSeries)
-        return QString();
+        return SResultSource();
     if (m_pSeries->m_pMaster)
-        return m_pSeries->m_pMaster->GetFilePath();
-    return m_pSeries->m_vExposures.empty() ? QString() : m_pSeries->m_vExposures.front()->GetFilePath();
+        return SResultSource::Of(m_pSeries->m_pMaster);
+    return SResultSource::Of(m_pSeries->m_vExposures.empty() ? nullptr : m_pSeries->m_vExposures.front());
 }
 
 bool HDRBatchSeriesRun::loadSeries()

@@ -3,6 +3,7 @@
 // series of its own, prepare it and compute its HDR result, then either run
 // the chosen preset on it or fuse its exposure into a float RGB bitmap.
 #include "HDRBatchProcessThread.h"
+#include "mainwindow/ResultMetadata.h"
 
 #include <QCoreApplication>
 
@@ -26,8 +27,8 @@ public:
 
     int width() const;
     int height() const;
-    // The file of the series' master exposure, whose metadata the result takes.
-    QString masterPath() const;
+    // The series' master exposure, whose metadata and orientation the result takes.
+    SResultSource resultSource() const;
     // Why the series did not load: its title and its files; empty while it did.
     const QString& failure() const { return m_sFailure; }
 

@@ -3,6 +3,7 @@
 
 #include "app/HDRLastSettings.h"
 #include "app/HDROptionsWindow.h"
+#include "mainwindow/DialogStartFolder.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/GUI_LineEdit.h"
@@ -20,14 +21,14 @@ QString BatchOptionsFolder(bool source)
 }
 
 // Starts in the field's folder, else in the options' folder or the folder of
-// the last dialog. The field is emptied before it gets the chosen folder, so
-// choosing the folder it already names still counts as a change.
+// the last dialog, else (as every dialog of the program) in the pictures
+// folder. The field is emptied before it gets the chosen folder, so choosing
+// the folder it already names still counts as a change.
 void ChooseBatchFolder(QWidget* parent, GUI::CLineEdit* edit, const QString& title, bool source)
 {
     const QString optionsFolder = BatchOptionsFolder(source);
-    QString start = edit->text();
-    if (start.isEmpty())
-        start = optionsFolder.isEmpty() ? HDRLastSettings::getLastSetting("lastDialogPath") : optionsFolder;
+    const QString start =
+        edit->text().isEmpty() ? MainDialogStartFolder(optionsFolder) : UsableDialogFolder(edit->text());
     const QString folder = GUI::ExecDirectoryDialog(parent, title, start, QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;

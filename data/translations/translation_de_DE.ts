@@ -8942,6 +8942,10 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
         <source>wird ermittelt</source>
         <translation>wird ermittelt</translation>
     </message>
+    <message>
+        <source>Es ist eine Warnung aufgetreten, Protokoll lesen oder fortfahren</source>
+        <translation>Es ist eine Warnung aufgetreten, Protokoll lesen oder fortfahren</translation>
+    </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>

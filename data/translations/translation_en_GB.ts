@@ -8942,6 +8942,10 @@ Evens out slow changes of brightness across the image, so that tiles do not show
         <source>wird ermittelt</source>
         <translation>being estimated</translation>
     </message>
+    <message>
+        <source>Es ist eine Warnung aufgetreten, Protokoll lesen oder fortfahren</source>
+        <translation>A warning has been given; read the log or continue</translation>
+    </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>

@@ -19,6 +19,10 @@ public:
     {
         ProgressSendMessage(stepId, text, type, -1.0f);
     }
+    // A warning the user has to read (damage found in a file that still
+    // loaded): a progress object that asked for it keeps its window open with
+    // the continue button at the end, as after an error.
+    virtual void ProgressWarningToBeRead(int stepId, const QString& text) { ProgressMessage(stepId, text, 1); }
     virtual void ProgressRegisterStep(int stepId, int lock) { (void)stepId, (void)lock; }
     virtual void ProgressSetTitle(const QString& title) { (void)title; }
 };

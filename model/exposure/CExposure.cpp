@@ -127,6 +127,7 @@ bool CExposure::LoadFile(const QString& path, FIBITMAP* bitmap)
         return false;
     }
     takeSizes(path, bitmap, MP_UI_GetPreviewMegapixel());
+    m_iPixelOrientation = std::max(1, ExifOrientationValue(bitmap));
     return true;
 }
 

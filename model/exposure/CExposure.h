@@ -81,6 +81,10 @@ public:
 
     QString m_sFilePath;
     QString m_sFileName;
+    // The EXIF orientation the pixels are shown with: 1 when they are upright
+    // or were turned upright at the load, the file's own value when they were
+    // left as stored; a result made of them carries it.
+    int m_iPixelOrientation = 1;
     QMap<unsigned, QString> m_mapExifTitles;
     QMap<unsigned, QString> m_mapExifHtml;
     bool m_bExifLoaded = false;

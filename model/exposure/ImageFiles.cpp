@@ -115,6 +115,10 @@ FIBITMAP* LoadFIBitmap(FREE_IMAGE_FORMAT format, const QString& path, int flags,
     }
     if (bitmap && format == FIF_TIFF && !ExifOrientationAngle(bitmap))
         setOrientationTag(bitmap, WORD(TiffFileOrientation(path)));
+    // FreeImage turned the JPEG's pixels but left the tag as the file has it.
+    if (bitmap && format == FIF_JPEG && (flags & JPEG_EXIFROTATE) && FreeImage_HasPixels(bitmap) &&
+        ExifOrientationValue(bitmap) >= 2)
+        setOrientationTag(bitmap, 1);
     return bitmap;
 }
 
@@ -187,6 +191,11 @@ bool SaveFIBitmap(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& pat
     bool saved = FreeImage_SaveToHandle(format, bitmap, &io, &state, flags) != 0;
     saved = saved && !state.failed && std::fflush(state.file) == 0 && !std::ferror(state.file);
     saved = std::fclose(state.file) == 0 && saved;
+    // The TIFF encoder writes orientation 1 whatever the bitmap says; pixels
+    // that were not turned upright keep the orientation they are shown with.
+    const int orientation = ExifOrientationValue(bitmap);
+    if (saved && format == FIF_TIFF && orientation >= 2)
+        saved = WriteTiffFileOrientation(path, orientation);
     return saved;
 }
 
@@ -259,6 +268,37 @@ FREE_IMAGE_FORMAT DetectReadableFormat(const QString& path)
     return format;
 }
 
+
+int ExifOrientationValue(FIBITMAP* bitmap)
+{
+    const int value = bitmap ? orientationValue(bitmap) : 0;
+    return value >= 1 && value <= 8 ? value : 0;
+}
+
+void SetExifOrientation(FIBITMAP* bitmap, int orientation)
+{
+    if (bitmap && orientation >= 1 && orientation <= 8)
+        setOrientationTag(bitmap, WORD(orientation));
+}
+
+bool OrientationSwapsSides(int orientation) { return orientation >= 5 && orientation <= 8; }
+
+QSize LoadedImageSize(const QString& path, const SExposureOptions& options)
+{
+    const FREE_IMAGE_FORMAT format = DetectReadableFormat(path);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsNoPixels(format))
+        return QSize();
+    FIBITMAP* header = LoadFIBitmap(format, path, FIF_LOAD_NOPIXELS);
+    if (!header)
+        return QSize();
+    QSize size(int(FreeImage_GetWidth(header)), int(FreeImage_GetHeight(header)));
+    const bool swapped = format == FIF_JPEG ? OrientationSwapsSides(ExifOrientationValue(header))
+                                            : options.bOrientation && std::abs(ExifOrientationAngle(header)) == 90;
+    FreeImage_Unload(header);
+    if (swapped)
+        size.transpose();
+    return size;
+}
 
 int ExifOrientationAngle(FIBITMAP* bitmap)
 {
@@ -345,9 +385,10 @@ void PostLoadFindings(const QString& path, const SLoadFindings& findings)
 {
     const QString name = FileNameOfPath(path) + QStringLiteral(": ");
     if (findings.metadataDamaged)
-        ModelProgress::Message(1, name + QCoreApplication::translate("CLoadThread", "Metadaten beschädigt, ignoriert"), 1);
+        ModelProgress::WarningToBeRead(
+            1, name + QCoreApplication::translate("CLoadThread", "Metadaten beschädigt, ignoriert"));
     if (findings.dataDamaged)
-        ModelProgress::Message(1, name + QCoreApplication::translate("CLoadThread", "Bilddaten beschädigt"), 1);
+        ModelProgress::WarningToBeRead(1, name + QCoreApplication::translate("CLoadThread", "Bilddaten beschädigt"));
 }
 
 namespace {

@@ -8,13 +8,16 @@
 #include "model/SExposureOptions.h"
 
 #include <FreeImage.h>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
 
-// JPEG files load with accurate decoding only: the orientation is applied by
-// applyExifOrientation, once, and only when the orientation switch is on.
-constexpr int ZR_JPEG_LOAD_FLAGS = JPEG_ACCURATE;
+// JPEG files load with accurate decoding and are turned upright by FreeImage
+// from their EXIF orientation (all eight, the mirrored ones too), whatever the
+// orientation switch says; LoadFIBitmap then marks them upright, so that
+// applyExifOrientation never turns them a second time.
+constexpr int ZR_JPEG_LOAD_FLAGS = JPEG_ACCURATE | JPEG_EXIFROTATE;
 
 // What a load found wrong in a file it still loaded.
 struct SLoadFindings
@@ -53,6 +56,20 @@ FREE_IMAGE_FORMAT GetFIFFromFilename(const QString& path);
 // Format by content, then by name; FIF_UNKNOWN when FreeImage cannot read it.
 FREE_IMAGE_FORMAT DetectReadableFormat(const QString& path);
 
+// The bitmap's EXIF orientation value (1..8); 0 when it has none. After a
+// load it says how the loaded pixels still have to be shown: 1 when they are
+// upright (or were turned upright), the file's own value when left as stored.
+int ExifOrientationValue(FIBITMAP* bitmap);
+// Sets the bitmap's EXIF orientation tag (1..8; other values change nothing).
+void SetExifOrientation(FIBITMAP* bitmap, int orientation);
+// Whether showing pixels of that orientation swaps their width and height.
+bool OrientationSwapsSides(int orientation);
+// The size LoadImageToFiBitmap gives the file's picture, read from its header
+// alone: swapped for a JPEG whose orientation turns it a quarter (JPEGs are
+// always turned upright) and, with the switch on, for a quarter-turned file of
+// another format. Empty when the header does not read.
+QSize LoadedImageSize(const QString& path, const SExposureOptions& options = SExposureOptions());
+
 // The EXIF orientation as a quarter-turn angle in degrees, counter-clockwise
 // as FreeImage_Rotate takes it: 0 when the bitmap has no (or an upright or a
 // mirrored) orientation.
@@ -73,7 +90,8 @@ FIBITMAP* LoadImageToFiBitmap(const QString& FilePath, float* RAWPrvLum,
                               const SExposureOptions& options = SExposureOptions(), SLoadFindings* findings = nullptr);
 
 // The warnings of a load that found damage, on the progress step of loading
-// (1): the file name, ": " and what was damaged, once each.
+// (1): the file name, ": " and what was damaged, once each, as warnings the
+// user has to read.
 void PostLoadFindings(const QString& path, const SLoadFindings& findings);
 
 // Result codes of LoadImageToRGB48.

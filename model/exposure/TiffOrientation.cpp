@@ -22,31 +22,67 @@ struct Reader
         return true;
     }
 };
+
+// The Orientation entry of the file's first directory.
+struct SOrientationEntry
+{
+    qint64 at = -1; // the entry's offset; -1 when there is none
+    uint32_t type = 0;
+    uint32_t count = 0;
+};
+
+bool isTiff(QFile& file, bool* little)
+{
+    if (!file.seek(0))
+        return false;
+    const QByteArray head = file.read(4);
+    *little = head.startsWith("II");
+    return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4);
+}
+
+SOrientationEntry findOrientation(Reader& r)
+{
+    uint32_t ifd = 0, count = 0;
+    if (!r.read(4, 4, &ifd) || !r.read(ifd, 2, &count))
+        return {};
+    // A directory holds a few dozen entries; more means a damaged file.
+    for (uint32_t i = 0; i < count && i < 4096; ++i) {
+        const qint64 entry = qint64(ifd) + 2 + qint64(i) * 12;
+        uint32_t tag = 0, type = 0, n = 0;
+        if (!r.read(entry, 2, &tag) || !r.read(entry + 2, 2, &type) || !r.read(entry + 4, 4, &n))
+            return {};
+        if (tag == 0x0112)
+            return {entry, type, n};
+    }
+    return {};
+}
 } // namespace
 
 int TiffFileOrientation(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    bool little = true;
+    if (!file.open(QIODevice::ReadOnly) || !isTiff(file, &little))
         return 0;
-    const QByteArray head = file.read(4);
-    if (head != QByteArray("II*\0", 4) && head != QByteArray("MM\0*", 4))
+    Reader r{file, little};
+    const SOrientationEntry entry = findOrientation(r);
+    uint32_t value = 0;
+    if (entry.at < 0 || entry.count < 1 || !r.read(entry.at + 8, entry.type == 4 ? 4 : 2, &value))
         return 0;
-    Reader r{file, head.startsWith("II")};
-    uint32_t ifd = 0, count = 0;
-    if (!r.read(4, 4, &ifd) || !r.read(ifd, 2, &count))
-        return 0;
-    // A directory holds a few dozen entries; more means a damaged file.
-    for (uint32_t i = 0; i < count && i < 4096; ++i) {
-        const qint64 entry = qint64(ifd) + 2 + qint64(i) * 12;
-        uint32_t tag = 0, type = 0, n = 0, value = 0;
-        if (!r.read(entry, 2, &tag) || !r.read(entry + 2, 2, &type) || !r.read(entry + 4, 4, &n))
-            return 0;
-        if (tag != 0x0112)
-            continue;
-        if (n < 1 || !r.read(entry + 8, type == 4 ? 4 : 2, &value))
-            return 0;
-        return value >= 1 && value <= 8 ? int(value) : 0;
-    }
-    return 0;
+    return value >= 1 && value <= 8 ? int(value) : 0;
+}
+
+bool WriteTiffFileOrientation(const QString& path, int orientation)
+{
+    QFile file(path);
+    bool little = true;
+    if (orientation < 1 || orientation > 8 || !file.open(QIODevice::ReadWrite) || !isTiff(file, &little))
+        return false;
+    Reader r{file, little};
+    const SOrientationEntry entry = findOrientation(r);
+    // SHORT (3), one value, inline in the first two bytes of the value field.
+    if (entry.at < 0 || entry.type != 3 || entry.count != 1)
+        return false;
+    const char bytes[2] = {char(little ? orientation : 0), char(little ? 0 : orientation)};
+    return file.seek(entry.at + 8) && file.write(bytes, 2) == 2 && file.flush();
 }

@@ -8,6 +8,7 @@
 #include "app/HDROptionsWindow.h"
 #include "app/HDRShortcutWindow.h"
 #include "app/HDRStatistic.h"
+#include "app/HDRStatisticWindow.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "toolkit/HDRCollapsible.h"
 #include "toolkit/HDRSlider.h"
@@ -22,7 +23,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -114,6 +118,25 @@ TEST_F(ReachableMenus, StatisticsAndPanoramaOpenTheirWindowsFromTheirMenus)
     EXPECT_EQ(ModalTitleOf(m_window->panoramaViewAct), QCoreApplication::translate("HDRPanoramaView", "Panorama Viewer"));
     EXPECT_TRUE(events.events.contains("0204_PanoramaViewer"));
     EXPECT_EQ(m_window->m_pHDRStatistic->Value("m_iPanoramaViewerOpened"), 1);
+}
+
+TEST_F(ReachableMenus, TheStatisticWindowShowsTheLargestPhotoOpened)
+{
+    OpenFromTheMenu(Photo("Gross.png", 1600, 1200));
+    OpenFromTheMenu(Photo("Klein.png", 400, 300));
+    QString report;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&report] {
+        if (auto* window = qobject_cast<HDRStatisticWindow*>(QApplication::activeModalWidget())) {
+            report = window->textBrowser()->toPlainText();
+            window->close();
+        }
+    });
+    poll.start(20);
+    ChooseMenuEntry(*m_window, m_window->statisticAct);
+    // 1600 x 1200 pixels.
+    EXPECT_TRUE(report.contains(QRegularExpression(R"(Größte geladene Bilddatei \(in Megapixel\):\s+1\.92\b)")))
+        << report.toStdString();
 }
 
 TEST_F(ReachableMenus, TheCalculationResetFromItsMenuResetsTheRawSettings)

@@ -284,22 +284,26 @@ TEST_F(StackingRun, TheMeanTruncatesInSixteenBitsAndIsExactInFloat)
 
 TEST_F(StackingRun, AFramePortraitByExifAmongLandscapeFramesIsSkipped)
 {
-    Raw()->m_pOrientationCheckBox->setChecked(true);
-    const int w = 32, h = 24;
-    FIBITMAP* upright = FreeImage_Allocate(w, h, 24);
-    for (int y = 0; y < h; ++y)
-        std::fill_n(FreeImage_GetScanLine(upright, y), size_t(FreeImage_GetPitch(upright)), BYTE(90));
-    // Stored landscape, to be shown turned by 90 degrees.
-    ASSERT_TRUE(writeBytesToFile(m_work + "/b_turned.jpg",
-                                 jpegWithExif(upright, exifOrientationBlock(6))));
-    FreeImage_Unload(upright);
-    const QStringList files = {Flat("a.png", w, h, 1000), m_work + "/b_turned.jpg", Flat("c.png", w, h, 3000)};
-    const SStackOutcome run = Stack("Biasframes", files, m_work + "/bias.png");
-    const GUI::SDialogRequest* save = run.request(GUI::EDialogKind::SaveFile);
-    ASSERT_NE(save, nullptr);
-    EXPECT_TRUE(save->startPath.endsWith("/a_plus_1_Masterbias")) << save->startPath.toStdString();
-    int rw = 0, rh = 0;
-    EXPECT_EQ(ReadFrame(m_work + "/bias.png", &rw, &rh), Frame(size_t(w) * size_t(h) * 3, 2000));
+    // A JPEG stands upright whatever the orientation switch says.
+    for (bool orientationSwitch : {true, false}) {
+        SCOPED_TRACE(orientationSwitch ? "switch on" : "switch off");
+        Raw()->m_pOrientationCheckBox->setChecked(orientationSwitch);
+        const int w = 32, h = 24;
+        FIBITMAP* upright = FreeImage_Allocate(w, h, 24);
+        for (int y = 0; y < h; ++y)
+            std::fill_n(FreeImage_GetScanLine(upright, y), size_t(FreeImage_GetPitch(upright)), BYTE(90));
+        // Stored landscape, to be shown turned by 90 degrees.
+        ASSERT_TRUE(writeBytesToFile(m_work + "/b_turned.jpg",
+                                     jpegWithExif(upright, exifOrientationBlock(6))));
+        FreeImage_Unload(upright);
+        const QStringList files = {Flat("a.png", w, h, 1000), m_work + "/b_turned.jpg", Flat("c.png", w, h, 3000)};
+        const SStackOutcome run = Stack("Biasframes", files, m_work + "/bias.png");
+        const GUI::SDialogRequest* save = run.request(GUI::EDialogKind::SaveFile);
+        ASSERT_NE(save, nullptr);
+        EXPECT_TRUE(save->startPath.endsWith("/a_plus_1_Masterbias")) << save->startPath.toStdString();
+        int rw = 0, rh = 0;
+        EXPECT_EQ(ReadFrame(m_work + "/bias.png", &rw, &rh), Frame(size_t(w) * size_t(h) * 3, 2000));
+    }
 }
 
 TEST(StackingPlan, DefaultNamesOfTheMasterFrame)

@@ -3,6 +3,7 @@
 #include "model/exposure/FiBitmapToRGB48.h"
 #include "model/exposure/ImageFiles.h"
 #include "ModelFixture.h"
+#include "tests/common/OrientationFixtures.h"
 
 #include <QFile>
 
@@ -39,71 +40,104 @@ protected:
 };
 } // namespace
 
-TEST_F(OrientationTest, QuarterTurnsAreAppliedOnceInTheirDirection)
+TEST_F(OrientationTest, EveryJpegOrientationLoadsUprightOnceWhateverTheSwitch)
 {
-    FIBITMAP* picture = makeRGB8(40, 20, stored);
-    for (uint16_t orientation : {6, 8}) {
-        ASSERT_TRUE(writeBytes(path(QString("o%1.jpg").arg(orientation)), jpegWithOrientation(picture, orientation)));
-        ASSERT_TRUE(writeBytes(path(QString("o%1.tif").arg(orientation)), tiffWithOrientation(40, 20, orientation, stored)));
-    }
-    FreeImage_Unload(picture);
-
-    for (const char* ext : {"jpg", "tif"}) {
-        for (uint16_t orientation : {6, 8}) {
-            const QString name = QString("o%1.%2").arg(orientation).arg(ext);
-            SCOPED_TRACE(name.toStdString());
+    using namespace OrientationFixtures;
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const QString name = QString("o%1.jpg").arg(orientation);
+        ASSERT_TRUE(writeBytes(path(name), OrientedJpeg(orientation)));
+        EXPECT_EQ(LoadedImageSize(path(name)), QSize(kUprightWidth, kUprightHeight)) << orientation;
+        for (bool sw : {false, true}) {
+            SCOPED_TRACE(name.toStdString() + (sw ? " switch on" : " switch off"));
+            // The loader threads of a series.
             int w = 0, h = 0;
-            std::vector<uint16_t> img = load(name, true, &w, &h);
-            ASSERT_FALSE(img.empty());
-            // The portrait stands upright: one quarter turn.
-            ASSERT_EQ(w, 20);
-            ASSERT_EQ(h, 40);
-            if (orientation == 6) {
-                // Stored row 0 is the right side, stored column 0 the top.
-                EXPECT_TRUE(red(img, w, w - 3, 2));
-                EXPECT_FALSE(red(img, w, 2, 2));
-                EXPECT_FALSE(red(img, w, 2, h - 3));
-            } else {
-                // Stored row 0 is the left side, stored column 0 the bottom.
-                EXPECT_TRUE(red(img, w, 2, h - 3));
-                EXPECT_FALSE(red(img, w, w - 3, 2));
-                EXPECT_FALSE(red(img, w, 2, 2));
-            }
-            // With the switch off the picture stays as stored.
-            img = load(name, false, &w, &h);
-            ASSERT_EQ(w, 40);
-            ASSERT_EQ(h, 20);
-            EXPECT_TRUE(red(img, w, 2, 2));
-            // The single-file load follows the same switch.
-            for (bool sw : {true, false}) {
-                SExposureOptions options;
-                options.bOrientation = sw;
-                FIBITMAP* b = LoadImageToFiBitmap(path(name), nullptr, options);
-                ASSERT_NE(b, nullptr);
-                EXPECT_EQ(FreeImage_GetWidth(b), sw ? 20u : 40u);
-                FreeImage_Unload(b);
-            }
+            const std::vector<uint16_t> img = load(name, sw, &w, &h);
+            ASSERT_EQ(w, kUprightWidth);
+            ASSERT_EQ(h, kUprightHeight);
+            EXPECT_EQ(RedCornersRGB48(img.data(), w, h), 1);
+            // The single-file load of textures, masks and the alignment jobs;
+            // the pixels say they are upright, so nothing turns them again.
+            SExposureOptions options;
+            options.bOrientation = sw;
+            FIBITMAP* b = LoadImageToFiBitmap(path(name), nullptr, options);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(RedCornersBitmap(b), 1);
+            EXPECT_EQ(ExifOrientationValue(b), 1);
+            b = applyExifOrientation(b, true);
+            EXPECT_EQ(RedCornersBitmap(b), 1);
+            FreeImage_Unload(b);
+            // A caller's buffer of the upright size.
+            std::vector<uint16_t> buffer(size_t(kUprightWidth) * kUprightHeight * 3);
+            ASSERT_EQ(LoadImageToRGB48(path(name), kUprightWidth, kUprightHeight, buffer.data(), false), ZR_LOAD_OK);
+            EXPECT_EQ(RedCornersRGB48(buffer.data(), kUprightWidth, kUprightHeight), 1);
         }
     }
 }
 
-TEST_F(OrientationTest, RotatedBitmapReadsUprightSoASecondPassChangesNothing)
+TEST_F(OrientationTest, OtherFormatsAreTurnedOnlyWithTheSwitchInTheirDirection)
 {
-    FIBITMAP* picture = makeRGB8(40, 20, stored);
-    ASSERT_TRUE(writeBytes(path("o3.jpg"), jpegWithOrientation(picture, 3)));
-    FreeImage_Unload(picture);
+    for (uint16_t orientation : {6, 8})
+        ASSERT_TRUE(writeBytes(path(QString("o%1.tif").arg(orientation)), tiffWithOrientation(40, 20, orientation, stored)));
+
+    for (uint16_t orientation : {6, 8}) {
+        const QString name = QString("o%1.tif").arg(orientation);
+        SCOPED_TRACE(name.toStdString());
+        int w = 0, h = 0;
+        std::vector<uint16_t> img = load(name, true, &w, &h);
+        ASSERT_FALSE(img.empty());
+        // The portrait stands upright: one quarter turn.
+        ASSERT_EQ(w, 20);
+        ASSERT_EQ(h, 40);
+        if (orientation == 6) {
+            // Stored row 0 is the right side, stored column 0 the top.
+            EXPECT_TRUE(red(img, w, w - 3, 2));
+            EXPECT_FALSE(red(img, w, 2, 2));
+            EXPECT_FALSE(red(img, w, 2, h - 3));
+        } else {
+            // Stored row 0 is the left side, stored column 0 the bottom.
+            EXPECT_TRUE(red(img, w, 2, h - 3));
+            EXPECT_FALSE(red(img, w, w - 3, 2));
+            EXPECT_FALSE(red(img, w, 2, 2));
+        }
+        // With the switch off the picture stays as stored.
+        img = load(name, false, &w, &h);
+        ASSERT_EQ(w, 40);
+        ASSERT_EQ(h, 20);
+        EXPECT_TRUE(red(img, w, 2, 2));
+        // The single-file load follows the same switch, and so does the size
+        // read from the header alone.
+        for (bool sw : {true, false}) {
+            SExposureOptions options;
+            options.bOrientation = sw;
+            FIBITMAP* b = LoadImageToFiBitmap(path(name), nullptr, options);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(FreeImage_GetWidth(b), sw ? 20u : 40u);
+            // Turned pixels say so; pixels left as stored keep the file's orientation.
+            EXPECT_EQ(ExifOrientationValue(b), sw ? 1 : int(orientation));
+            FreeImage_Unload(b);
+            EXPECT_EQ(LoadedImageSize(path(name), options), sw ? QSize(20, 40) : QSize(40, 20));
+        }
+    }
+}
+
+TEST_F(OrientationTest, ATurnedJpegReadsUprightSoASecondPassChangesNothing)
+{
+    using namespace OrientationFixtures;
+    ASSERT_TRUE(writeBytes(path("o3.jpg"), OrientedJpeg(3)));
     FIBITMAP* b = LoadFIBitmap(FIF_JPEG, path("o3.jpg"), ZR_JPEG_LOAD_FLAGS);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(ExifOrientationAngle(b), 180);
-    b = applyExifOrientation(b, true);
     EXPECT_EQ(ExifOrientationAngle(b), 0);
+    EXPECT_EQ(RedCornersBitmap(b), 1);
     FIBITMAP* again = applyExifOrientation(b, true);
     EXPECT_EQ(again, b);
-    std::vector<uint16_t> img(40 * 20 * 3);
-    FiBitmapToRGB48(again, img.data(), false);
+    EXPECT_EQ(RedCornersBitmap(again), 1);
     FreeImage_Unload(again);
-    const uint16_t* p = px(img, 40, 37, 17);
-    EXPECT_GT(p[0], 0xC000) << "upside down: the red block is at the bottom right";
+    // Without the turning flag the file's pixels and tag come as stored.
+    b = LoadFIBitmap(FIF_JPEG, path("o3.jpg"), JPEG_ACCURATE);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(ExifOrientationValue(b), 3);
+    EXPECT_EQ(RedCornersBitmap(b), 8);
+    FreeImage_Unload(b);
     EXPECT_EQ(applyExifOrientation(nullptr, true), nullptr);
 }
 

@@ -322,6 +322,54 @@ TEST_F(Progress, WithoutErrorsTheFinishDoesNotWait)
     EXPECT_LT(timer.elapsed(), 5000);
 }
 
+TEST_F(Progress, AWarningToBeReadHoldsOnlyAnObjectThatAskedForIt)
+{
+    const struct {
+        const char* name;
+        bool hold;
+        bool toBeRead;
+        bool waits;
+    } cases[] = {
+        {"held, to be read", true, true, true},
+        {"held, a plain warning", true, false, false},
+        {"not held, to be read", false, true, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        HDRProgressThread progress(1, 0);
+        if (row.hold)
+            progress.holdForWarningsToBeRead();
+        ProgressRegisterStep(1, 0);
+        if (row.toBeRead)
+            ProgressWarningToBeRead(1, "Foto.jpg: Bilddaten beschädigt");
+        else
+            ProgressMessage(1, "Foto.jpg: Bilddaten beschädigt", 1);
+        HDRProgressWindow* window = progress.progressWindow();
+        bool waited = false;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, window, [&] {
+            if (!window->inErrorWait() || waited)
+                return;
+            waited = true;
+            EXPECT_TRUE(window->continueButton()->isVisible());
+            EXPECT_TRUE(window->log()->isVisible());
+            window->continueButton()->click();
+        });
+        answer.start(20);
+        ProgressFinish(&progress);
+        EXPECT_EQ(waited, row.waits);
+        EXPECT_FALSE(progress.isRunning());
+        const auto lines = LogLines(window->log());
+        ASSERT_EQ(lines.size(), row.waits ? 2u : 1u);
+        EXPECT_EQ(lines[0].text, "Foto.jpg: Bilddaten beschädigt");
+        EXPECT_EQ(lines[0].colour, QColor(255, 255, 128));
+        if (row.waits) {
+            EXPECT_EQ(lines[1].text, "Es ist eine Warnung aufgetreten, Protokoll lesen oder fortfahren");
+            EXPECT_EQ(lines[1].colour, QColor(255, 255, 128));
+        }
+    }
+}
+
 TEST_F(Progress, CancelModeShowsTheStopButton)
 {
     HDRProgressThread progress(1, 0);

@@ -115,7 +115,8 @@ TEST(BatchLoadThread, LargeJpegsDecodeSmallerAndKeepTheirOwnSize)
     } cases[] = {
         {"large.jpg", true, {2400, 1600}, {1200, 800}},
         {"turned.jpg", true, {1600, 2400}, {800, 1200}},
-        {"turned.jpg", false, {2400, 1600}, {1200, 800}},
+        // A JPEG stands upright whatever the switch says.
+        {"turned.jpg", false, {1600, 2400}, {800, 1200}},
         {"small.jpg", true, {200, 150}, {200, 150}},
     };
     for (const auto& row : cases) {

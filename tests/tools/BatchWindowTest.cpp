@@ -608,6 +608,26 @@ TEST_F(BatchWindow, FolderDialogsStartWhereExpectedAndAlwaysChangeTheField)
     }
 }
 
+TEST_F(BatchWindow, InAFreshHomeBothFolderDialogsOfBothBatchWindowsStartInThePictures)
+{
+    const QString pictures = QDir::homePath() + "/Pictures";
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_TRUE(HDRLastSettings::getLastSetting("lastDialogPath").isEmpty());
+    for (Command command : {&HDRMainWindow::batchProcessing, &HDRMainWindow::batchProcessingHDR32}) {
+        QStringList starts;
+        Use(command, [&](HDRBatchWindow& b) {
+            for (QPushButton* button : {b.m_pSourceButton, b.m_pTargetButton}) {
+                DialogRecorder dialogs;
+                dialogs.QueueAccept(false);
+                QTest::mouseClick(button, Qt::LeftButton);
+                for (const auto& request : dialogs.requests)
+                    starts << request.startPath;
+            }
+        });
+        EXPECT_EQ(starts, QStringList({pictures, pictures}));
+    }
+}
+
 TEST_F(BatchWindow, ASourceFieldNamingNoFolderEndsTheLoadingAndAsksForFolders)
 {
     HDRBatchWindow& b = B();
