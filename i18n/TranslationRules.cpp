@@ -26,6 +26,7 @@ const char* const kWordKeys[] = {
     "Batch PostProcessing Preset",
     "Batch Belichtungsreihenbereich",
     "PP Voreinstellung ZAVAVERudiz:",
+    "Addon Information",
 };
 const char* const kWordKeyPrefixes[] = {"Blendmode ",
                                         "ProgressBar ",
@@ -34,7 +35,10 @@ const char* const kWordKeyPrefixes[] = {"Blendmode ",
                                         "UW ",
                                         "Button ",
                                         "Batchbutton ",
-                                        "Checkbox "};
+                                        "Checkbox ",
+                                        "HDR Preset ",
+                                        "MovieHandling ",
+                                        "Progress "};
 
 QStringList Placeholders(const QString& text)
 {
@@ -87,8 +91,10 @@ bool NeedsGermanWords(const QString& source)
     words.remove(PlaceholderPattern());
     // "[Menu]loadImageAct": the shortcut table's key of a command.
     static const QRegularExpression commandKey(QStringLiteral("^\\[[A-Za-z]+\\][A-Za-z]"));
+    // "Raw Adjust Window", "Shortcut Window...": a window named in English.
+    static const QRegularExpression window(QStringLiteral("\\bWindow\\b"));
     if (words.contains(QLatin1Char('_')) || source.startsWith(QLatin1String("tooltip")) ||
-        commandKey.match(source).hasMatch())
+        commandKey.match(source).hasMatch() || window.match(source).hasMatch())
         return true;
     for (const char* key : kWordKeys)
         if (source == QLatin1String(key))

@@ -18,9 +18,9 @@ bool LooksLikeKey(const QString& source);
 // True for a source whose German entry must hold German words rather than
 // the source itself: it contains an underscore outside the placeholders
 // ("Fraktales_Korn"), starts with "tooltip" or a bracketed group
-// ("[Menu]loadImageAct"), or is one of the keys written
-// as ordinary words that the catalogue and the windows use ("Preset Title",
-// "SearchTag leer").
+// ("[Menu]loadImageAct"), names a "Window" ("Raw Adjust Window"), or is one
+// of the keys written as ordinary words that the catalogue and the windows
+// use ("Preset Title", "SearchTag leer", "HDR Preset Entropie scharf").
 bool NeedsGermanWords(const QString& source);
 
 // The fault of a German entry that repeats such a source; empty otherwise.

@@ -2,6 +2,7 @@
 
 #include "DataTexts.h"
 #include "GermanPrefill.h"
+#include "SameInBothLanguages.h"
 #include "TranslationRules.h"
 #include "TsFile.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -22,6 +24,12 @@ QString EnglishTs(const STranslationSetup& setup)
 QString GermanTs(const STranslationSetup& setup)
 {
     return setup.germanTs.isEmpty() ? setup.root + "/data/translations/translation_de_DE.ts" : setup.germanTs;
+}
+
+QString SameInBothPath(const STranslationSetup& setup)
+{
+    return setup.sameInBoth.isEmpty() ? setup.root + "/data/translations/same_in_german_and_english.txt"
+                                      : setup.sameInBoth;
 }
 
 QString Relative(const STranslationSetup& setup, const QString& path)
@@ -150,6 +158,28 @@ void CheckEntry(const STsMessage& message, const Entries& entries, const QString
         findings.append(where + ": the " + language + " entry " + Quoted(entry->translation) + " " + fault +
                         "; correct it in " + tsPath);
 }
+
+// A German entry that reads exactly as the English one was never put into
+// German, unless both languages share the text.
+void CheckGermanWords(const STsMessage& message, const Entries& english, const Entries& german,
+                      const SSameInBothLanguages& same, QSet<QString>& used, const QString& germanTs,
+                      const QString& listPath, const QString& where, QStringList& findings)
+{
+    const auto germanEntry = german.constFind(Key(message));
+    const auto englishEntry = english.constFind(Key(message));
+    if (germanEntry == german.cend() || englishEntry == english.cend() || !germanEntry->finished ||
+        !englishEntry->finished || germanEntry->translation.isEmpty() ||
+        germanEntry->translation != englishEntry->translation)
+        return;
+    if (same.reasons.contains(germanEntry->translation))
+    {
+        used.insert(germanEntry->translation);
+        return;
+    }
+    findings.append(where + ": the German entry " + Quoted(germanEntry->translation) +
+                    " reads as its English entry; write the German words in " + germanTs +
+                    ", or list the text with the reason it is the same in both languages in " + listPath);
+}
 } // namespace
 
 QStringList ProgramSourceFolders(const QString& root)
@@ -221,6 +251,10 @@ QStringList CheckTranslations(const STranslationSetup& setup)
     const bool germanRead = ReadEntries(GermanTs(setup), german, findings);
     if (!englishRead || !germanRead)
         return findings;
+    const SSameInBothLanguages same = ReadSameInBothLanguages(SameInBothPath(setup));
+    for (QString fault : same.faults)
+        findings.append(fault.replace(SameInBothPath(setup), Relative(setup, SameInBothPath(setup))));
+    QSet<QString> usedSame;
 
     QFile dataFile(dataSource);
     dataFile.open(QIODevice::ReadOnly | QIODevice::Text);
@@ -236,7 +270,16 @@ QStringList CheckTranslations(const STranslationSetup& setup)
                               Place(setup, message, dataSource, dataLines) + ")";
         CheckEntry(message, english, "English", Relative(setup, EnglishTs(setup)), where, findings);
         CheckEntry(message, german, "German", Relative(setup, GermanTs(setup)), where, findings);
+        CheckGermanWords(message, english, german, same, usedSame, Relative(setup, GermanTs(setup)),
+                         Relative(setup, SameInBothPath(setup)), where, findings);
     }
+    QStringList unused;
+    for (auto text = same.reasons.cbegin(); text != same.reasons.cend(); ++text)
+        if (!usedSame.contains(text.key()))
+            unused.append(Relative(setup, SameInBothPath(setup)) + ": " + Quoted(text.key()) +
+                          " is listed, but no German entry reads as its English one with that text; remove the line");
+    unused.sort();
+    findings.append(unused);
     return findings;
 }
 

@@ -16,6 +16,9 @@ struct STranslationSetup
     // The committed sources; empty: the ones in data/translations below root.
     QString englishTs;
     QString germanTs;
+    // The texts allowed to read the same in German and English; empty: the
+    // one beside the translations below root.
+    QString sameInBoth;
 };
 
 // The program's own source folders: every top-level folder with a
@@ -29,7 +32,9 @@ QStringList ProgramSourceFolders(const QString& root);
 bool UpdateTranslations(const STranslationSetup& setup, QString* report);
 
 // One line per fault: a text without a finished, non-empty entry in either
-// file, or an entry that lost a placeholder, a tag or holds a web address.
+// file, an entry that lost a placeholder, a tag or holds a web address, or a
+// German entry that reads as its English entry without being on the list of
+// texts both languages share (nor a line of that list that no entry needs).
 // Each names the text, its context and its file and line. Empty: all good.
 QStringList CheckTranslations(const STranslationSetup& setup);
 

@@ -1,5 +1,6 @@
 #include "HDRMainWindow.h"
 
+#include "MainWindowLeastSize.h"
 #include "engine/core/MP_HandOver.h"
 #include "tools/AddonPackages.h"
 
@@ -90,7 +91,7 @@ HDRMainWindow::HDRMainWindow(int gpuUnavailable, QString commandLine, QString sy
         s_pDestroyedWindow = nullptr;
     // Preparation.
     setDockOptions(QMainWindow::DockOptions());
-    setMinimumSize(1250, 750);
+    setMinimumSize(kMainWindowLeastSize);
     m_strSystemName = systemName;
     m_strOpenCLVersionText = OpenCLDeviceVersionText();
     m_uStartTime = std::uint32_t(QDateTime::currentSecsSinceEpoch());

@@ -11,6 +11,7 @@
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_Resample.h"
 #include "toolkit/GUI_DialogSeam.h"
+#include "toolkit/GUI_SaveProposal.h"
 #include "toolkit/HDRProgress.h"
 #include "toolkit/HDRProgressThread.h"
 #include "toolkit/Helper_FileNames.h"
@@ -146,7 +147,9 @@ void HDRMainWindow::saveWebAnimation(int quality, const QString& author, const Q
 
     HDRProgressThread progress(1, 0);
     startAnimationProgress(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Web-Animation"));
-    const QString target = folder + "/" + animationProductName() + "_html_" + animationTimeStamp();
+    // A folder of its own that nothing else uses yet: a page made in the same
+    // second as another never replaces that one's files.
+    const QString target = FirstFreeName(folder, animationProductName() + "_html_" + animationTimeStamp(), QString());
     QDir().mkpath(target + "/ImageSequence");
     // The writer reports each failed frame; a page with missing frames is
     // not written.
@@ -203,13 +206,20 @@ void HDRMainWindow::saveAnimationVideo(int quality, const QString& author, const
         !allocateAnimationBuffer(canvas, size_t(MovieFrameWidth) * MovieFrameHeight * 3))
         return;
 
-    const QString name = animationProductName() + "_" + animationTimeStamp();
-    QString path = GUI::ExecSaveFileDialog(this, tr("Video speichern"), animationStartFolder() + "/" + name,
-                                           ";;Quicktime (*.mov)", nullptr, {});
+    // The movie is always written as ".mov": the question sees that path.
+    const auto moviePath = [](const QString& chosen) {
+        return chosen.endsWith(".mov", Qt::CaseInsensitive) ? chosen : chosen + ".mov";
+    };
+    GUI::SSaveRequest request;
+    request.caption = tr("Video speichern");
+    request.folder = animationStartFolder();
+    request.name = animationProductName() + "_" + animationTimeStamp();
+    request.filter = ";;Quicktime (*.mov)";
+    request.finalPath = moviePath;
+    QString path = GUI::AskSavePath(this, request);
     if (path.isEmpty())
         return;
-    if (!path.endsWith(".mov", Qt::CaseInsensitive))
-        path += ".mov";
+    path = moviePath(path);
     if (m_pHDRStatistic)
         m_pHDRStatistic->Update("m_iVideoCreated", 1);
 

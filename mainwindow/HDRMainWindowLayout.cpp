@@ -1,11 +1,13 @@
 // The default arrangement of docks and tool bars and the start state of the
 // work docks.
 #include "HDRMainWindow.h"
+#include "MainWindowLeastSize.h"
 
 #include "app/HDRStatistic.h"
 #include "mainwindow/HDRTimelineDockWidget.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "toolkit/GUI_WindowFit.h"
 #include "video/CVideoDockWidget.h"
 #include "views/CCompareDockWidget.h"
 #include "views/HDRExifDockwidget.h"
@@ -58,13 +60,14 @@ void HDRMainWindow::restoreDefaultWindowState()
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize size(int(float(screen->size().width()) * 0.8f), int(float(screen->size().height()) * 0.8f));
-        resize(size.expandedTo(minimumSize()));
+        // The frame, title bar included, lies on the screen: where the least
+        // size leaves no room for it, the least size gives way.
         const QRect available = screen->availableGeometry();
-        const QPoint centre((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2);
-        QRect frame = frameGeometry();
-        frame.moveCenter(centre);
-        move(frame.topLeft());
+        const QSize room = GUI::InsideRoom(this, available);
+        setMinimumSize(kMainWindowLeastSize.boundedTo(room));
+        const QSize size(int(float(screen->size().width()) * 0.8f), int(float(screen->size().height()) * 0.8f));
+        resize(size.expandedTo(minimumSize()).boundedTo(room));
+        move(GUI::CentredFramePosition(this->size(), GUI::FrameMarginsOf(this), available));
     }
     placeFloatingDocks();
 

@@ -2,7 +2,6 @@
 #include "HDRMainWindow.h"
 #include "DialogStartFolder.h"
 #include "ProjectNames.h"
-#include "SaveProposal.h"
 
 #include "app/HDRLastSettings.h"
 #include "app/HDROptionsWindow.h"
@@ -10,6 +9,7 @@
 #include "app/ProgramIdentity.h"
 #include "engine/core/MP_State.h"
 #include "model/series/CExposureSeries.h"
+#include "toolkit/GUI_SaveProposal.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/HDRMessageBox.h"
 

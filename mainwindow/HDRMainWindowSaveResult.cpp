@@ -4,7 +4,6 @@
 // window on step 4.
 #include "HDRMainWindow.h"
 #include "DialogStartFolder.h"
-#include "SaveProposal.h"
 #include "SavedFormats.h"
 
 #include "app/HDRLastSettings.h"
@@ -16,6 +15,7 @@
 #include "presets/HDRPresetsDockWidget.h"
 #include "toolkit/CProgramState.h"
 #include "toolkit/GUI_DialogSeam.h"
+#include "toolkit/GUI_SaveProposal.h"
 #include "toolkit/HDRMessageBox.h"
 #include "toolkit/HDRProgressThread.h"
 #include "views/HDRExposureDockWidget.h"
@@ -82,16 +82,15 @@ QString HDRMainWindow::askSavePath(const QString& title, const QString& filter, 
         name = tr("MyImage");
     // The proposal carries the preselected format's extension and never names
     // an existing file (typically the photo the series came from), so that
-    // accepting it replaces nothing.
-    const QString proposal = FirstFreeName(folder, name + nameSuffix, FilterExtension(preselected), savedImagePath);
-    QString selected = preselected;
-    // The dialog does not ask about replacing: the question below sees the
-    // path that is really written, with the extension the writer adds.
-    QString path = GUI::ExecSaveFileDialog(this, title, proposal, filter, &selected,
-                                           QFileDialog::DontConfirmOverwrite);
-    path = WithExtension(path, FilterExtension(selected));
-    if (!path.isEmpty() && !MayReplace(this, savedImagePath(path)))
-        return QString();
+    // accepting it replaces nothing; the question sees the path really written.
+    GUI::SSaveRequest request;
+    request.caption = title;
+    request.folder = folder;
+    request.name = name + nameSuffix;
+    request.filter = filter;
+    request.selectedFilter = preselected;
+    request.finalPath = savedImagePath;
+    const QString path = GUI::AskSavePath(this, request);
     if (!path.isEmpty() && resultsFolder.isEmpty() && rememberFolder)
         HDRLastSettings::setLastSetting(path, "lastDialogPath", true);
     return path;

@@ -19,6 +19,7 @@
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/GUI_Questions.h"
+#include "toolkit/GUI_SaveProposal.h"
 #include "toolkit/GUI_StyleTheme.h"
 #include "toolkit/HDRProgressThread.h"
 #include "toolkit/HDRSlider.h"
@@ -368,23 +369,22 @@ void SaveStackResult(HDRMainWindow& window, const SStackingRun& run, const SStac
         mean[v] = uint16_t(s / stacked);
         meanFloat[v] = float(s) / 65535.0f / float(run.stacked);
     }
-    QString selected = StackPreselectedFilter();
+    const QString selected = StackPreselectedFilter();
     const QString resultsFolder = g_pHDROptionsWindow ? g_pHDROptionsWindow->resultsPath() : QString();
     const QString folder = MainDialogStartFolder(resultsFolder);
     std::cout << folder.toLocal8Bit().constData() << std::endl;
-    const QString name = StackDefaultName(run.firstPath, run.stacked, StackText("HDRMainWindow", texts.masterName));
-    QString path =
-        GUI::ExecSaveFileDialog(&window, QCoreApplication::translate("HDRMainWindow", "gestapeltes Bild speichern"),
-                                folder + "/" + name, window.m_strSaveFileFilter, &selected, {});
+    // A free name with the chosen format's extension, and the question before
+    // an existing file is replaced.
+    GUI::SSaveRequest request;
+    request.caption = QCoreApplication::translate("HDRMainWindow", "gestapeltes Bild speichern");
+    request.folder = folder;
+    request.name = StackDefaultName(run.firstPath, run.stacked, StackText("HDRMainWindow", texts.masterName));
+    request.filter = window.m_strSaveFileFilter;
+    request.selectedFilter = selected;
+    request.finalPath = HDRMainWindow::savedImagePath;
+    const QString path = GUI::AskSavePath(&window, request);
     if (path.isEmpty())
         return;
-    // A name typed without an ending takes that of the chosen filter, as the
-    // writer picks the format by the ending.
-    if (QFileInfo(path).suffix().isEmpty()) {
-        const QRegularExpressionMatch first = QRegularExpression(R"(\*(\.\w+))").match(selected);
-        if (first.hasMatch())
-            path += first.captured(1);
-    }
     if (resultsFolder.isEmpty())
         HDRLastSettings::setLastSetting(path, "lastDialogPath", true);
     bool written = false;

@@ -15,6 +15,7 @@
 #include "model/exposure/FiBitmapToRGB48.h"
 #include "model/exposure/ImageFiles.h"
 #include "toolkit/GUI_DialogSeam.h"
+#include "toolkit/GUI_SaveProposal.h"
 #include "toolkit/GUI_StyleTheme.h"
 #include "toolkit/HDRProgressThread.h"
 
@@ -223,13 +224,15 @@ int HDRMainWindow::saveTextureImage(const QString& path, int id)
         QString folder = HDRLastSettings::getLastSetting("lastDialogPath");
         if (!results.isEmpty())
             folder = results;
-        const QString proposal =
-            QDir::cleanPath(UsableDialogFolder(folder) + "/" + QString::asprintf("Texture_%03d", id - kCreateFirstId));
-        QString selected = tr("Jpeg 8-Bit (*.jpg)");
-        target = GUI::ExecSaveFileDialog(this, tr("Textur als Bilddatei speichern"), proposal,
-                                         tr("TIF 8-Bit (*.tif)") + ";;" + tr("Jpeg 8-Bit (*.jpg)") + ";;" +
-                                             tr("TIFF 16-Bit (*.tiff)") + ";;" + tr("PNG 16-Bit (*.png)"),
-                                         &selected, QFileDialog::Options());
+        GUI::SSaveRequest request;
+        request.caption = tr("Textur als Bilddatei speichern");
+        request.folder = QDir::cleanPath(UsableDialogFolder(folder));
+        request.name = QString::asprintf("Texture_%03d", id - kCreateFirstId);
+        request.filter = tr("TIF 8-Bit (*.tif)") + ";;" + tr("Jpeg 8-Bit (*.jpg)") + ";;" + tr("TIFF 16-Bit (*.tiff)") +
+                         ";;" + tr("PNG 16-Bit (*.png)");
+        request.selectedFilter = tr("Jpeg 8-Bit (*.jpg)");
+        request.finalPath = savedImagePath;
+        target = GUI::AskSavePath(this, request);
         if (!target.isEmpty() && results.isEmpty())
             HDRLastSettings::setLastSetting(target, "lastDialogPath", true);
     }

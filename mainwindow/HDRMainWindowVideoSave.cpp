@@ -139,11 +139,20 @@ void HDRMainWindow::saveVideo(QString FilePath)
             folder = resultsFolder;
         folder = UsableDialogFolder(folder, QStandardPaths::MoviesLocation);
         const CMovieHandling::SDstDesc dst = m_pVideoDock ? m_pVideoDock->m_DstDesc : CMovieHandling::SDstDesc();
-        QString extension = CMovieHandling::DstExtension(
-            CMovieHandling::SJob(m_pVideoDock ? m_pVideoDock->m_SrcDesc.m_strPath : m_strVideoFilePath, dst));
+        const QString source = m_pVideoDock ? m_pVideoDock->m_SrcDesc.m_strPath : m_strVideoFilePath;
+        QString extension = CMovieHandling::DstExtension(CMovieHandling::SJob(source, dst));
         const QString filter = QString("*.%1").arg(extension);
+        // The job writes the chosen name with the codec's extension in place
+        // of the typed one: that path is the one checked against the loaded
+        // video and the existing files.
+        const CMovieHandling* movie = m_pMovieHandling;
+        const auto writtenPath = [movie, source, dst](const QString& chosen) {
+            CMovieHandling::SDstDesc target = dst;
+            target.SetPath(chosen);
+            return movie ? movie->DstPath(CMovieHandling::SJob(source, target)) : chosen;
+        };
         FilePath = GUI::GetSaveFileName(this, tr("Video speichern"), folder + "/" + tr("Mein Video"), filter,
-                                        extension, m_strVideoFilePath);
+                                        extension, m_strVideoFilePath, {}, writtenPath);
         if (!FilePath.isEmpty() && resultsFolder.isEmpty())
             HDRLastSettings::setLastSetting(FilePath, "lastDialogPath", true);
     }

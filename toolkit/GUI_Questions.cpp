@@ -3,8 +3,9 @@
 #include "GUI_AppLinks.h"
 #include "GUI_DialogSeam.h"
 #include "HDRMessageBox.h"
-#include "Helper_FileNames.h"
 #include "engine/core/MP_State.h"
+
+#include <QFileInfo>
 
 #include <iostream>
 
@@ -50,16 +51,23 @@ void Information(QWidget* parent, const QString& title, const QString& text, con
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposedPath, const QString& filter,
-                        QString& suffix, const QString& sourcePath, QFileDialog::Options options)
+                        QString& suffix, const QString& sourcePath, QFileDialog::Options options,
+                        const FinalSavePath& finalPath)
 {
-    const QString proposal = proposedPath + "." + suffix;
-    const QString start = !sourcePath.isEmpty() && proposal == sourcePath ? Helper::NextFreeFileName(proposal, false)
-                                                                          : proposedPath;
-    if (start.isEmpty())
+    if (proposedPath.isEmpty())
         return QString();
-    QString chosen = ExecSaveFileDialog(parent, caption, start, filter, &suffix, options);
-    if (!chosen.isEmpty() && chosen == sourcePath)
-        chosen = Helper::NextFreeFileName(chosen, true);
+    const QFileInfo proposal(proposedPath);
+    SSaveRequest request;
+    request.caption = caption;
+    request.folder = proposal.path();
+    request.name = proposal.fileName();
+    request.filter = filter;
+    request.selectedFilter = "*." + suffix;
+    request.finalPath = finalPath;
+    request.protectedPath = sourcePath;
+    request.options = options;
+    const QString chosen = AskSavePath(parent, request);
+    suffix = request.selectedFilter;
     return chosen;
 }
 } // namespace GUI

@@ -13,6 +13,7 @@
 #include "model/CThreadSafePixmap.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_TimeSource.h"
+#include "toolkit/GUI_WindowFit.h"
 #include "toolkit/GUI_UsageEvents.h"
 
 #include <QHBoxLayout>
@@ -21,11 +22,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 constexpr int kBenchmarkFrame = 768;
+// The gauge is never drawn smaller than this, whatever the screen.
+constexpr int kLeastBenchmarkView = 256;
 
 QString WrapBenchmarkTip(const QString& text)
 {
@@ -135,10 +139,31 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent) : HDRInfoDialog(parent)
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRBenchmarkWindow::exitClicked);
     exitRow->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);
 
+    fitViewToScreen();
+
     const size_t pixels = size_t(kBenchmarkFrame) * kBenchmarkFrame;
     m_pRGB48Buffer = static_cast<uint16_t*>(std::malloc(pixels * 3 * sizeof(uint16_t)));
     m_pARGB32Buffer = static_cast<uint8_t*>(std::malloc(pixels * 4));
     m_sReport.clear();
+}
+
+void HDRBenchmarkWindow::fitViewToScreen()
+{
+    // The frame is always computed at 768 x 768; the gauge shows it at that
+    // size where the window, frame and title bar included, fits the screen,
+    // and smaller where it does not, with the report as tall as the gauge.
+    const QRect area = GUI::AvailableScreenArea();
+    if (!area.isValid())
+        return;
+    const QSize room = GUI::InsideRoom(this, area);
+    const QSize hint = sizeHint();
+    const int fitting = std::min(room.width() - (hint.width() - kBenchmarkFrame),
+                                 room.height() - (hint.height() - kBenchmarkFrame));
+    const int view = std::clamp(fitting, kLeastBenchmarkView, kBenchmarkFrame);
+    if (view == m_pGauge->width())
+        return;
+    m_pGauge->setFixedSize(view, view);
+    m_pReportBrowser->setFixedSize(m_pReportBrowser->width(), view);
 }
 
 HDRBenchmarkWindow::~HDRBenchmarkWindow()

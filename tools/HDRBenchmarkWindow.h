@@ -72,6 +72,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The gauge's and the report's size where the window would not fit the screen.
+    void fitViewToScreen();
     // Frame step 2: the window at the truncated scroll position, 8 to 16 bits.
     void copyFrameFromSource();
     // Frame steps 4 to 7: the record, the phase's kernel(s); the milliseconds taken.

@@ -87,8 +87,11 @@ void CMovieHandling::SDstDesc::SetCodec(ECodec codec)
 
 void CMovieHandling::SDstDesc::SetPath(const QString& path)
 {
+    // Only the file name's extension goes: a dot in a folder's name or at the
+    // start of a hidden file's name stays.
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    m_strPath = dot > 0 ? path.left(dot) : path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    m_strPath = dot > slash + 1 ? path.left(dot) : path;
 }
 
 QString CMovieHandling::SDstDesc::GetDir() const

@@ -1,6 +1,7 @@
 #include "VideoSettingsWrapRow.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QHBoxLayout>
 
 #include <algorithm>
@@ -46,6 +47,13 @@ QSize CVideoSettingsWrapRow::minimumSizeHint() const
 {
     const int width = std::max(m_pFirst->minimumSize().width(), m_pSecond->minimumSize().width());
     return {width, m_pLayout->minimumSize().height()};
+}
+
+bool CVideoSettingsWrapRow::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        arrange(width());
+    return QWidget::event(event);
 }
 
 void CVideoSettingsWrapRow::resizeEvent(QResizeEvent* event)

@@ -29,6 +29,9 @@ signals:
     void arranged();
 
 protected:
+    // A control whose text changed (the loaded video's resolution and length)
+    // can make the groups too wide for one line: they are arranged again.
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "toolkit/HDRCollapsible.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -19,6 +20,16 @@ constexpr unsigned kUnlistedExifModel = 7;
 int OpenExifSectionHeight(const QString& table)
 {
     return 17 * int(table.count(QLatin1String("<tr>"), Qt::CaseInsensitive)) + 67;
+}
+
+// A section's title in the user's language: the metadata model's title, or
+// the camera make followed by " Makernote".
+QString ShownSectionTitle(const QString& title)
+{
+    static const QLatin1String makernote(" Makernote");
+    if (title.endsWith(makernote))
+        return HDRExifDockwidget::tr("%1 Makernote").arg(title.chopped(makernote.size()));
+    return QCoreApplication::translate("HDRExifDockwidget", title.toUtf8().constData());
 }
 } // namespace
 
@@ -96,7 +107,7 @@ void HDRExifDockwidget::showExposureSeries(CExposure* pExposure)
             section->hide();
             continue;
         }
-        section->setTitle(m_mapTitles.value(model));
+        section->setTitle(ShownSectionTitle(m_mapTitles.value(model)));
         m_aBrowsers[size_t(i)]->setHtml(m_mapHtml.value(model));
         section->show();
     }

@@ -79,7 +79,7 @@
     <name>CCropBottomControls</name>
     <message>
         <source>Reset</source>
-        <translation>Reset</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip Crop Window Reset</source>
@@ -543,7 +543,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reset</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Reset</source>
@@ -657,7 +657,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     <name>CGeometryPainter</name>
     <message>
         <source>Geometry Painter</source>
-        <translation>Geometry Painter</translation>
+        <translation>Geometrie-Editor</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
@@ -738,15 +738,15 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Video)</source>
-        <translation>MovieHandling Processing Video File (Video)</translation>
+        <translation>Video wird verarbeitet (Bild)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Audio)</source>
-        <translation>MovieHandling Processing Video File (Audio)</translation>
+        <translation>Video wird verarbeitet (Ton)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Finalisation)</source>
-        <translation>MovieHandling Processing Video File (Finalisation)</translation>
+        <translation>Video wird verarbeitet (Abschluss)</translation>
     </message>
     <message>
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
@@ -754,11 +754,11 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File</source>
-        <translation>MovieHandling Processing Video File</translation>
+        <translation>Video wird verarbeitet</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Converting)</source>
-        <translation>MovieHandling Processing Video File (Converting)</translation>
+        <translation>Video wird verarbeitet (Umwandlung)</translation>
     </message>
     <message>
         <source>Videobild %1 kann nicht gelesen werden</source>
@@ -785,7 +785,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Raw Adjust Window</source>
-        <translation>Raw Adjust Window</translation>
+        <translation>RAW-Anpassung</translation>
     </message>
 </context>
 <context>
@@ -1563,7 +1563,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>brilliant</source>
-        <translation>brilliant</translation>
+        <translation>brillant</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
@@ -2668,7 +2668,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     <name>CSequencePlayer</name>
     <message>
         <source>Sequence Player</source>
-        <translation>Sequence Player</translation>
+        <translation>Sequenzwiedergabe</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode PingPong</source>
@@ -2707,7 +2707,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     <name>CStencilPainter</name>
     <message>
         <source>Stencil Painter</source>
-        <translation>Stencil Painter</translation>
+        <translation>Schablonen-Editor</translation>
     </message>
     <message>
         <source>Beenden</source>
@@ -3477,7 +3477,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Post Processing</source>
-        <translation>Post Processing</translation>
+        <translation>Post-Processing</translation>
     </message>
 </context>
 <context>
@@ -3488,7 +3488,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>geschätze Restzeit</source>
-        <translation>geschätze Restzeit</translation>
+        <translation>geschätzte Restzeit</translation>
     </message>
     <message>
         <source>Minuten</source>
@@ -3868,7 +3868,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
-        <translation>Progress Stapelverarbeitung starten</translation>
+        <translation>Stapelverarbeitung wird gestartet</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
@@ -3935,6 +3935,41 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
         <translation>Den Benchmark verlassen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Exif - main info</source>
+        <translation>Exif – Hauptangaben</translation>
+    </message>
+    <message>
+        <source>Exif - advanced info</source>
+        <translation>Exif – erweiterte Angaben</translation>
+    </message>
+    <message>
+        <source>Exif GPS</source>
+        <translation>Exif GPS</translation>
+    </message>
+    <message>
+        <source>Exif interoperability</source>
+        <translation>Exif – Interoperabilität</translation>
+    </message>
+    <message>
+        <source>IPTC/NAA</source>
+        <translation>IPTC/NAA</translation>
+    </message>
+    <message>
+        <source>GEOTIFF</source>
+        <translation>GEOTIFF</translation>
+    </message>
+    <message>
+        <source>%1 Makernote</source>
+        <translation>%1 – Herstellerangaben</translation>
     </message>
 </context>
 <context>
@@ -4151,7 +4186,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     <name>HDRHistoryView</name>
     <message>
         <source>History</source>
-        <translation>History</translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Suchen</source>
@@ -4396,7 +4431,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Styles...</source>
-        <translation>Styles...</translation>
+        <translation>Stile...</translation>
     </message>
     <message>
         <source>Font...</source>
@@ -4500,7 +4535,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation>Timeline</translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>Bildsequenz Player</source>
@@ -4508,7 +4543,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation>Panorama Viewer</translation>
+        <translation>Panorama-Betrachter</translation>
     </message>
     <message>
         <source>Compare Window</source>
@@ -4540,7 +4575,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Neutral Homepage</source>
-        <translation>Neutral Homepage</translation>
+        <translation>Neutrale Startseite</translation>
     </message>
     <message>
         <source>Statistik</source>
@@ -4560,7 +4595,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Shortcut Window...</source>
-        <translation>Shortcut Window...</translation>
+        <translation>Tastenkürzel...</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
@@ -4588,7 +4623,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Addon Informationen</source>
-        <translation>Addon Informationen</translation>
+        <translation>Add-on-Informationen</translation>
     </message>
     <message>
         <source>Wählen Sie eine Anwendung der &apos;pelion&apos;-Produktfamilie für die Übertragung.</source>
@@ -4700,7 +4735,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation>MyImage</translation>
+        <translation>MeinBild</translation>
     </message>
     <message>
         <source>Projekt überschreiben nicht nöglich</source>
@@ -4712,7 +4747,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>MyProject</source>
-        <translation>MyProject</translation>
+        <translation>MeinProjekt</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -4744,7 +4779,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Undo recovery</source>
-        <translation>Undo recovery</translation>
+        <translation>Wiederherstellung der Undo-Punkte</translation>
     </message>
     <message>
         <source>Projekt laden</source>
@@ -4784,7 +4819,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation>Berechne Post Processing</translation>
+        <translation>Berechne Post-Processing</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
@@ -5272,7 +5307,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>Addon Information</source>
-        <translation>Addon Information</translation>
+        <translation>Add-on-Informationen</translation>
     </message>
     <message>
         <source>deaktiviert</source>
@@ -5395,7 +5430,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>HDR Presets</source>
-        <translation>HDR Presets</translation>
+        <translation>HDR-Voreinstellungen</translation>
     </message>
     <message>
         <source>tooltip HDRPreset Groupbox</source>
@@ -5411,315 +5446,315 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>HDR Preset Durchschintt</source>
-        <translation>HDR Preset Durchschintt</translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>HDR Preset Entropie scharf</source>
-        <translation>HDR Preset Entropie scharf</translation>
+        <translation>Entropie scharf</translation>
     </message>
     <message>
         <source>HDR Preset Entropie normal</source>
-        <translation>HDR Preset Entropie normal</translation>
+        <translation>Entropie normal</translation>
     </message>
     <message>
         <source>HDR Preset Entropie weich</source>
-        <translation>HDR Preset Entropie weich</translation>
+        <translation>Entropie weich</translation>
     </message>
     <message>
         <source>HDR Preset Entropie sehr weich</source>
-        <translation>HDR Preset Entropie sehr weich</translation>
+        <translation>Entropie sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset LumDist scharf</source>
-        <translation>HDR Preset LumDist scharf</translation>
+        <translation>Helligkeitsabstand scharf</translation>
     </message>
     <message>
         <source>HDR Preset LumDist normal</source>
-        <translation>HDR Preset LumDist normal</translation>
+        <translation>Helligkeitsabstand normal</translation>
     </message>
     <message>
         <source>HDR Preset LumDist weich</source>
-        <translation>HDR Preset LumDist weich</translation>
+        <translation>Helligkeitsabstand weich</translation>
     </message>
     <message>
         <source>HDR Preset LumDist sehr weich</source>
-        <translation>HDR Preset LumDist sehr weich</translation>
+        <translation>Helligkeitsabstand sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix scharf</source>
-        <translation>HDR Preset Farbmix scharf</translation>
+        <translation>Farbmischung scharf</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix weich</source>
-        <translation>HDR Preset Farbmix weich</translation>
+        <translation>Farbmischung weich</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix sehr weich</source>
-        <translation>HDR Preset Farbmix sehr weich</translation>
+        <translation>Farbmischung sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr scharf</source>
-        <translation>HDR Preset LumEntr scharf</translation>
+        <translation>Helligkeitsentropie scharf</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr weich</source>
-        <translation>HDR Preset LumEntr weich</translation>
+        <translation>Helligkeitsentropie weich</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr sehr weich</source>
-        <translation>HDR Preset LumEntr sehr weich</translation>
+        <translation>Helligkeitsentropie sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB scharf</source>
-        <translation>HDR Preset LumRGB scharf</translation>
+        <translation>Helligkeit RGB scharf</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB weich</source>
-        <translation>HDR Preset LumRGB weich</translation>
+        <translation>Helligkeit RGB weich</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB sehr weich</source>
-        <translation>HDR Preset LumRGB sehr weich</translation>
+        <translation>Helligkeit RGB sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset linLum scharf</source>
-        <translation>HDR Preset linLum scharf</translation>
+        <translation>Helligkeit linear scharf</translation>
     </message>
     <message>
         <source>HDR Preset linLum weich</source>
-        <translation>HDR Preset linLum weich</translation>
+        <translation>Helligkeit linear weich</translation>
     </message>
     <message>
         <source>HDR Preset linLum sehr weich</source>
-        <translation>HDR Preset linLum sehr weich</translation>
+        <translation>Helligkeit linear sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset logLum scharf</source>
-        <translation>HDR Preset logLum scharf</translation>
+        <translation>Helligkeit logarithmisch scharf</translation>
     </message>
     <message>
         <source>HDR Preset logLum weich</source>
-        <translation>HDR Preset logLum weich</translation>
+        <translation>Helligkeit logarithmisch weich</translation>
     </message>
     <message>
         <source>HDR Preset logLum sehr weich</source>
-        <translation>HDR Preset logLum sehr weich</translation>
+        <translation>Helligkeit logarithmisch sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset quadLum scharf</source>
-        <translation>HDR Preset quadLum scharf</translation>
+        <translation>Helligkeit quadratisch scharf</translation>
     </message>
     <message>
         <source>HDR Preset quadLum weich</source>
-        <translation>HDR Preset quadLum weich</translation>
+        <translation>Helligkeit quadratisch weich</translation>
     </message>
     <message>
         <source>HDR Preset quadLum sehr weich</source>
-        <translation>HDR Preset quadLum sehr weich</translation>
+        <translation>Helligkeit quadratisch sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset Sat scharf</source>
-        <translation>HDR Preset Sat scharf</translation>
+        <translation>Sättigung scharf</translation>
     </message>
     <message>
         <source>HDR Preset Sat weich</source>
-        <translation>HDR Preset Sat weich</translation>
+        <translation>Sättigung weich</translation>
     </message>
     <message>
         <source>HDR Preset Sat sehr weich</source>
-        <translation>HDR Preset Sat sehr weich</translation>
+        <translation>Sättigung sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset absDist scharf</source>
-        <translation>HDR Preset absDist scharf</translation>
+        <translation>Absoluter Abstand scharf</translation>
     </message>
     <message>
         <source>HDR Preset absDist normal</source>
-        <translation>HDR Preset absDist normal</translation>
+        <translation>Absoluter Abstand normal</translation>
     </message>
     <message>
         <source>HDR Preset absDist weich</source>
-        <translation>HDR Preset absDist weich</translation>
+        <translation>Absoluter Abstand weich</translation>
     </message>
     <message>
         <source>HDR Preset absDist sehr weich</source>
-        <translation>HDR Preset absDist sehr weich</translation>
+        <translation>Absoluter Abstand sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset Detail scharf</source>
-        <translation>HDR Preset Detail scharf</translation>
+        <translation>Detail scharf</translation>
     </message>
     <message>
         <source>HDR Preset Detail weich</source>
-        <translation>HDR Preset Detail weich</translation>
+        <translation>Detail weich</translation>
     </message>
     <message>
         <source>HDR Preset Detail sehr weich</source>
-        <translation>HDR Preset Detail sehr weich</translation>
+        <translation>Detail sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail scharf</source>
-        <translation>HDR Preset rgbDetail scharf</translation>
+        <translation>RGB-Detail scharf</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail weich</source>
-        <translation>HDR Preset rgbDetail weich</translation>
+        <translation>RGB-Detail weich</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail sehr weich</source>
-        <translation>HDR Preset rgbDetail sehr weich</translation>
+        <translation>RGB-Detail sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist scharf</source>
-        <translation>HDR Preset RGBabsDist scharf</translation>
+        <translation>RGB-Abstand absolut scharf</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist normal</source>
-        <translation>HDR Preset RGBabsDist normal</translation>
+        <translation>RGB-Abstand absolut normal</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist weich</source>
-        <translation>HDR Preset RGBabsDist weich</translation>
+        <translation>RGB-Abstand absolut weich</translation>
     </message>
     <message>
         <source>HDR Preset RGBabsDist sehr weich</source>
-        <translation>HDR Preset RGBabsDist sehr weich</translation>
+        <translation>RGB-Abstand absolut sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie scharf</source>
-        <translation>HDR Preset MaxEntropie scharf</translation>
+        <translation>Höchste Entropie scharf</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie normal</source>
-        <translation>HDR Preset MaxEntropie normal</translation>
+        <translation>Höchste Entropie normal</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie weich</source>
-        <translation>HDR Preset MaxEntropie weich</translation>
+        <translation>Höchste Entropie weich</translation>
     </message>
     <message>
         <source>HDR Preset MaxEntropie sehr weich</source>
-        <translation>HDR Preset MaxEntropie sehr weich</translation>
+        <translation>Höchste Entropie sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE scharf</source>
-        <translation>HDR Preset FocusStackMSE scharf</translation>
+        <translation>Fokusstapel MSE scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE weich</source>
-        <translation>HDR Preset FocusStackMSE weich</translation>
+        <translation>Fokusstapel MSE weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE sehr weich</source>
-        <translation>HDR Preset FocusStackMSE sehr weich</translation>
+        <translation>Fokusstapel MSE sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE scharf</source>
-        <translation>HDR Preset FocusStackMCE scharf</translation>
+        <translation>Fokusstapel MCE scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE weich</source>
-        <translation>HDR Preset FocusStackMCE weich</translation>
+        <translation>Fokusstapel MCE weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE sehr weich</source>
-        <translation>HDR Preset FocusStackMCE sehr weich</translation>
+        <translation>Fokusstapel MCE sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE scharf</source>
-        <translation>HDR Preset FocusStackPMSE scharf</translation>
+        <translation>Fokusstapel PMSE scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE weich</source>
-        <translation>HDR Preset FocusStackPMSE weich</translation>
+        <translation>Fokusstapel PMSE weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE sehr weich</source>
-        <translation>HDR Preset FocusStackPMSE sehr weich</translation>
+        <translation>Fokusstapel PMSE sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE scharf</source>
-        <translation>HDR Preset FocusStackPMCE scharf</translation>
+        <translation>Fokusstapel PMCE scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE weich</source>
-        <translation>HDR Preset FocusStackPMCE weich</translation>
+        <translation>Fokusstapel PMCE weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
-        <translation>HDR Preset FocusStackPMCE sehr weich</translation>
+        <translation>Fokusstapel PMCE sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB scharf</source>
-        <translation>HDR Preset FocusStackRGB scharf</translation>
+        <translation>Fokusstapel RGB scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB weich</source>
-        <translation>HDR Preset FocusStackRGB weich</translation>
+        <translation>Fokusstapel RGB weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB sehr weich</source>
-        <translation>HDR Preset FocusStackRGB sehr weich</translation>
+        <translation>Fokusstapel RGB sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar scharf</source>
-        <translation>HDR Preset FocusStackVar scharf</translation>
+        <translation>Fokusstapel Varianz scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar weich</source>
-        <translation>HDR Preset FocusStackVar weich</translation>
+        <translation>Fokusstapel Varianz weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar sehr weich</source>
-        <translation>HDR Preset FocusStackVar sehr weich</translation>
+        <translation>Fokusstapel Varianz sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin scharf</source>
-        <translation>HDR Preset FocusStackLin scharf</translation>
+        <translation>Fokusstapel linear scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin weich</source>
-        <translation>HDR Preset FocusStackLin weich</translation>
+        <translation>Fokusstapel linear weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin sehr weich</source>
-        <translation>HDR Preset FocusStackLin sehr weich</translation>
+        <translation>Fokusstapel linear sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum scharf</source>
-        <translation>HDR Preset FocusStackLum scharf</translation>
+        <translation>Fokusstapel Helligkeit scharf</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum weich</source>
-        <translation>HDR Preset FocusStackLum weich</translation>
+        <translation>Fokusstapel Helligkeit weich</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum sehr weich</source>
-        <translation>HDR Preset FocusStackLum sehr weich</translation>
+        <translation>Fokusstapel Helligkeit sehr weich</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian scharf</source>
-        <translation>HDR Preset DetailRemoveMedian scharf</translation>
+        <translation>Details entfernen (Median) scharf</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian normal</source>
-        <translation>HDR Preset DetailRemoveMedian normal</translation>
+        <translation>Details entfernen (Median) normal</translation>
     </message>
     <message>
         <source>HDR Preset DetailRemoveMedian weich</source>
-        <translation>HDR Preset DetailRemoveMedian weich</translation>
+        <translation>Details entfernen (Median) weich</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM scharf</source>
-        <translation>HDR Preset DetailRevealLUM scharf</translation>
+        <translation>Details hervorheben (Helligkeit) scharf</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM normal</source>
-        <translation>HDR Preset DetailRevealLUM normal</translation>
+        <translation>Details hervorheben (Helligkeit) normal</translation>
     </message>
     <message>
         <source>HDR Preset DetailRevealLUM weich</source>
-        <translation>HDR Preset DetailRevealLUM weich</translation>
+        <translation>Details hervorheben (Helligkeit) weich</translation>
     </message>
     <message>
         <source>HDR Methode</source>
@@ -6373,7 +6408,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>Interlaced</source>
-        <translation>Interlaced</translation>
+        <translation>Zeilensprung</translation>
     </message>
     <message>
         <source>Tooltip png interlace</source>
@@ -6908,7 +6943,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Viewer</source>
-        <translation>Panorama Viewer</translation>
+        <translation>Panorama-Betrachter</translation>
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
@@ -8548,11 +8583,11 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>PostProcessing Preset A</source>
-        <translation>PostProcessing Preset A</translation>
+        <translation>Post-Processing-Voreinstellung A</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
-        <translation>PostProcessing Preset B</translation>
+        <translation>Post-Processing-Voreinstellung B</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox A</source>
@@ -8742,11 +8777,11 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>Critical error</source>
-        <translation>Critical error</translation>
+        <translation>Kritischer Fehler</translation>
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation>No post-processing presets found! Please reinstall...</translation>
+        <translation>Keine Post-Processing-Voreinstellungen gefunden! Bitte neu installieren...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8754,7 +8789,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>Preset Title</source>
-        <translation>Presets</translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget lumvexvideo</source>
@@ -10255,7 +10290,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation>Local Contrast</translation>
+        <translation>Lokaler Kontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
@@ -10295,7 +10330,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
-        <translation>Local Contrast (Mask)</translation>
+        <translation>Lokaler Kontrast (Maske)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
@@ -11247,7 +11282,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>Twist</source>
-        <translation>Twist</translation>
+        <translation>Verdrehung</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
@@ -12123,7 +12158,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation>Veiling Glare</translation>
+        <translation>Schleierblendung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare</source>
@@ -12143,7 +12178,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>Local Contour</source>
-        <translation>Local Contour</translation>
+        <translation>Lokale Kontur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour</source>
@@ -13815,7 +13850,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>RGB Transformation</source>
-        <translation>RGB Transformation</translation>
+        <translation>RGB-Transformation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
@@ -14563,7 +14598,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>Tilt Shift</source>
-        <translation>Tilt Shift</translation>
+        <translation>Tilt-Shift</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltShift</source>
@@ -14811,7 +14846,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation>Wave Distort</translation>
+        <translation>Wellenverzerrung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort</source>
@@ -14967,7 +15002,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>Halftone</source>
-        <translation>Halftone</translation>
+        <translation>Halbton</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone</source>
@@ -15123,7 +15158,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>Psychedelic</source>
-        <translation>Psychedelic</translation>
+        <translation>Psychedelisch</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPsycho</source>

@@ -11,17 +11,22 @@
 
 namespace {
 // The models in the order they are read; the makernote's title comes from the
-// main info's "Make", and the XMP model is never read.
+// main info's "Make", and the XMP model is never read. The titles are kept as
+// they are; the EXIF dock shows them in the user's language.
 struct SExifModel
 {
     FREE_IMAGE_MDMODEL model;
     const char* title;
 };
 constexpr SExifModel kExifModels[] = {
-    {FIMD_COMMENTS, "Comments"},         {FIMD_EXIF_MAIN, "Exif - main info"},
-    {FIMD_EXIF_EXIF, "Exif - advanced info"}, {FIMD_EXIF_GPS, "Exif GPS"},
-    {FIMD_EXIF_INTEROP, "Exif interoperability"}, {FIMD_EXIF_MAKERNOTE, nullptr},
-    {FIMD_IPTC, "IPTC/NAA"},             {FIMD_GEOTIFF, "GEOTIFF"},
+    {FIMD_COMMENTS, QT_TRANSLATE_NOOP("HDRExifDockwidget", "Comments")},
+    {FIMD_EXIF_MAIN, QT_TRANSLATE_NOOP("HDRExifDockwidget", "Exif - main info")},
+    {FIMD_EXIF_EXIF, QT_TRANSLATE_NOOP("HDRExifDockwidget", "Exif - advanced info")},
+    {FIMD_EXIF_GPS, QT_TRANSLATE_NOOP("HDRExifDockwidget", "Exif GPS")},
+    {FIMD_EXIF_INTEROP, QT_TRANSLATE_NOOP("HDRExifDockwidget", "Exif interoperability")},
+    {FIMD_EXIF_MAKERNOTE, nullptr},
+    {FIMD_IPTC, QT_TRANSLATE_NOOP("HDRExifDockwidget", "IPTC/NAA")},
+    {FIMD_GEOTIFF, QT_TRANSLATE_NOOP("HDRExifDockwidget", "GEOTIFF")},
 };
 
 // Header-only loads where the format allows them; a RAW file gives its

@@ -190,6 +190,29 @@ inline std::vector<SOffender> Offenders(const QString& windowName, QWidget* wind
     return found;
 }
 
+// A desktop's title bar: the test platform frames windows thinly.
+constexpr int kTitleBar = 30;
+
+// Where the window's frame, title bar included, leaves the screen's available
+// area; empty when it lies on it. A desktop puts the frame where the window
+// was placed and the window's inside below its title bar, so a frame thinner
+// than a title bar on top is taken that much taller.
+inline QString FrameOffScreen(const QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return "no screen";
+    const QRect area = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.setBottom(frame.bottom() + std::max(0, kTitleBar - (window->geometry().top() - frame.top())));
+    if (area.contains(frame))
+        return QString();
+    const auto rect = [](const QRect& r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return "frame " + rect(frame) + " outside the screen's " + rect(area);
+}
+
 inline void Show(QWidget* window)
 {
     window->show();

@@ -18,6 +18,7 @@
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "toolkit/HDRInputDialog.h"
 #include "tools/HDRBenchmarkWindow.h"
+#include "tools/benchmarkQLabel.h"
 #include "tools/crop/CCropWindow.h"
 #include "tools/geometry/CGeometryPainter.h"
 #include "tools/sequence/CSequencePlayer.h"
@@ -31,9 +32,13 @@
 
 #include "tests/common/DialogRecorder.h"
 #include "tests/common/QtPrinters.h"
+#include "tests/video/VideoFixtures.h"
 
 #include <QAction>
 #include <QDateTime>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 
 namespace {
 using TextFitCheck::Show;
@@ -48,6 +53,31 @@ struct SNamedWindow
 class TextFitTools : public TextFitFixture
 {
 protected:
+    // A real video loaded from "Video einladen..."'s slot: the dock then shows
+    // its resolution and its length with the frame rate.
+    void LoadVideo()
+    {
+        ASSERT_TRUE(m_videoFolder.isValid());
+        const QString clip = VideoFixtures::MakeClip(m_videoFolder.path(), "clip.mp4",
+                                                     "testsrc=duration=12.48:size=1920x1080:rate=20", QString(),
+                                                     {"-c:v", "libx264", "-preset", "ultrafast"});
+        ASSERT_FALSE(clip.isEmpty());
+        CoutCapture quiet;
+        m_window->loadVideo(clip, true);
+        ASSERT_TRUE(m_window->m_bVideoIsLoaded);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    QTemporaryDir m_videoFolder;
+
+    // False in the parent of a child that ran the test on a screen of the
+    // case's size, the full HD one too (where the window's size against the
+    // screen is what the test is about).
+    bool OnCaseScreen()
+    {
+        return GetParam().width != 1920 || OnOffscreenScreen(GetParam().width, GetParam().height);
+    }
+
     // Shows each window on its own, checks it and hides it again.
     void CheckEach(std::initializer_list<SNamedWindow> windows)
     {
@@ -68,9 +98,7 @@ TEST_P(TextFitTools, TheToolWindowsShowEveryTextWhole)
         return;
     m_window->show();
     CheckEach({
-        // Its gauge is painted for a 768 px frame, so the window is taller
-        // than a 768 px screen; its texts are checked.
-        {"benchmark window", m_window->m_pBenchmarkWindow, false},
+        {"benchmark window", m_window->m_pBenchmarkWindow},
         {"about window", m_window->m_pAboutWindow},
         {"crop window", m_window->m_pCropWindow},
         {"geometry painter", m_window->m_pGeometryPainter},
@@ -80,6 +108,58 @@ TEST_P(TextFitTools, TheToolWindowsShowEveryTextWhole)
         {"panorama viewer", m_window->m_pPanoramaWindow},
         {"HDR method browser", m_window->m_pAlgorithmBrowser},
     });
+    Report();
+}
+
+// The benchmark's gauge is drawn at 768 px where the screen has room for the
+// window with its frame, and smaller where it has not; the window, title bar
+// included, lies on the screen and its report is as tall as the gauge.
+TEST_P(TextFitTools, TheBenchmarkWindowFitsTheScreen)
+{
+    if (!OnCaseScreen() || !Start())
+        return;
+    m_window->show();
+    HDRBenchmarkWindow* benchmark = m_window->m_pBenchmarkWindow;
+    ASSERT_NE(benchmark, nullptr);
+    {
+        CoutCapture quiet;
+        Show(benchmark);
+    }
+    // The dialog is placed over the main window by the window system; it is
+    // small enough for the screen with a title bar.
+    const QRect area = benchmark->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(benchmark->frameGeometry()));
+    EXPECT_LE(benchmark->frameGeometry().width(), area.width());
+    EXPECT_LE(benchmark->height() + TextFitCheck::kTitleBar, area.height()) << benchmark->height() << " px tall";
+    const int gauge = benchmark->m_pGauge->width();
+    EXPECT_EQ(benchmark->m_pGauge->height(), gauge);
+    EXPECT_EQ(benchmark->m_pReportBrowser->height(), gauge);
+    if (GetParam().height >= 1080)
+        EXPECT_EQ(gauge, 768);
+    else
+        EXPECT_LT(gauge, 768);
+    EXPECT_GE(gauge, 256);
+    benchmark->exitClicked();
+}
+
+// At first start and after "Zurücksetzen" > "Interface" the main window's
+// frame, title bar included, lies on the screen.
+TEST_P(TextFitTools, TheMainWindowsFrameLiesOnTheScreen)
+{
+    if (!OnCaseScreen() || !Start())
+        return;
+    Show(m_window.get());
+    EXPECT_EQ(TextFitCheck::FrameOffScreen(m_window.get()).toStdString(), "") << "first start";
+    Check("main window", m_window.get());
+    DialogRecorder dialogs;
+    dialogs.defaultAnswer = GUI::SDialogAnswer(true);
+    {
+        CoutCapture quiet;
+        m_window->resetInterfaceSettingsAct->trigger();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(TextFitCheck::FrameOffScreen(m_window.get()).toStdString(), "") << "after the interface reset";
+    Check("main window after the interface reset", m_window.get());
     Report();
 }
 
@@ -152,6 +232,8 @@ TEST_P(TextFitTools, TheVideoDockCompareDockAndTimelineEntriesShowEveryTextWhole
         QCoreApplication::processEvents();
     }
     Check("video dock", m_window->m_pVideoDock);
+    LoadVideo();
+    Check("video dock with a loaded video", m_window->m_pVideoDock);
     m_window->m_pVideoDock->hide();
 
     ASSERT_NE(m_window->m_pCompareDock, nullptr);
@@ -216,20 +298,20 @@ TEST_P(TextFitTools, TheVideoDockSettingsRowWrapsWhereItIsNarrowWithoutOverlap)
 {
     if (!Start())
         return;
-    m_window->showMaximized();
+    // At the size of a first start, as a user meets it; loading the video
+    // shows the dock with the video's resolution and its length with the
+    // frame rate, which widen the row: it arranges itself for them, every
+    // text shows whole and no two controls overlap.
+    Show(m_window.get());
+    LoadVideo();
     CVideoDockWidget* dock = m_window->m_pVideoDock;
     ASSERT_NE(dock, nullptr);
-    {
-        CoutCapture quiet;
-        dock->show();
-        (void)QTest::qWaitForWindowExposed(m_window.get());
-        QCoreApplication::processEvents();
-    }
+    ASSERT_TRUE(dock->isVisible());
     auto* row = dock->findChild<CVideoSettingsWrapRow*>();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->wrapped(), row->width() < row->oneLineWidth()) << row->width() << " px, " << row->oneLineWidth();
     EXPECT_EQ(MisplacedControls(dock, row).toStdString(), "");
-    Check("video dock", dock);
+    Check("video dock with a loaded video", dock);
 
     // The main window is never narrower than 1250 px; the floating dock can be.
     CoutCapture quiet;

@@ -172,11 +172,19 @@ TEST(TranslationRules, SourcesWhoseGermanEntryNeedsWords)
         {"Batchbutton Beenden", true},
         {"Checkbox rekursiv", true},
         {"Batch HDR Preset", true},
+        {"HDR Preset Entropie scharf", true},
+        {"MovieHandling Processing Video File (Converting)", true},
+        {"Progress Stapelverarbeitung starten", true},
+        {"Raw Adjust Window", true},
+        {"Shortcut Window...", true},
+        {"Addon Information", true},
         // German words, or only a placeholder holds the underscore.
         {"Startseite CODE_HOMEPAGEURL", false},
         {"ToolTips Aktivieren", false},
         {"Voreinstellungen", false},
         {"Preset Titel", false},
+        {"HDR Presets", false},
+        {"Windows-Bitmap", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NeedsGermanWords(c.source), c.needsWords) << c.source;
@@ -202,7 +210,68 @@ TEST(TranslationCheck, AGermanEntryThatRepeatsAKeyFailsNamingIt)
         << report.toStdString();
     EXPECT_FALSE(report.contains("Fraktales")) << report.toStdString();
 
-    german[3] = SFixtureEntry{"Fixture", "Preset Title", "Presets"};
+    german[3] = SFixtureEntry{"Fixture", "Preset Title", "Voreinstellungen"};
     tree.Translations("de_DE", german);
     EXPECT_EQ(Report(tree), QString());
+}
+
+namespace {
+// The fixture tree with one more text whose German entry reads as its English one.
+QString ReportWithSameEntry(FixtureTree& tree, const QByteArray& sameList)
+{
+    tree.Source("tools", "Window.cpp",
+                QByteArray(kCode) + "QString f() { return QCoreApplication::translate(\"Fixture\", \"Shortcut Window...\"); }\n"
+                                    "QString g() { return QCoreApplication::translate(\"Fixture\", \"Zoom\"); }\n");
+    QList<SFixtureEntry> german = kGerman;
+    german << SFixtureEntry{"Fixture", "Shortcut Window...", "Shortcut Window..."}
+           << SFixtureEntry{"Fixture", "Zoom", "Zoom"};
+    QList<SFixtureEntry> english = kEnglish;
+    english << SFixtureEntry{"Fixture", "Shortcut Window...", "Shortcut Window..."}
+            << SFixtureEntry{"Fixture", "Zoom", "Zoom"};
+    tree.Translations("de_DE", german);
+    tree.Translations("en_GB", english);
+    if (!sameList.isNull())
+        tree.Write("data/translations/same_in_german_and_english.txt", sameList);
+    return Report(tree);
+}
+} // namespace
+
+TEST(TranslationCheck, AGermanEntryThatReadsAsItsEnglishOneFailsUnlessListedWithAReason)
+{
+    {
+        FixtureTree tree;
+        const QString report = ReportWithSameEntry(tree, QByteArray());
+        EXPECT_TRUE(report.contains("\"Zoom\" (context \"Fixture\", tools/Window.cpp:6): the German entry \"Zoom\" "
+                                    "reads as its English entry; write the German words in "
+                                    "data/translations/translation_de_DE.ts, or list the text with the reason it is "
+                                    "the same in both languages in data/translations/same_in_german_and_english.txt"))
+            << report.toStdString();
+        EXPECT_TRUE(report.contains("\"Shortcut Window...\" (context \"Fixture\", tools/Window.cpp:5): the German "
+                                    "entry \"Shortcut Window...\" repeats its key"))
+            << report.toStdString();
+    }
+    {
+        FixtureTree tree;
+        const QString report = ReportWithSameEntry(tree, "# shared words\n\n\"Zoom\"  German as well\n");
+        EXPECT_FALSE(report.contains("\"Zoom\"")) << report.toStdString();
+        EXPECT_TRUE(report.contains("Shortcut Window...")) << report.toStdString();
+    }
+    const struct
+    {
+        const char* name;
+        QByteArray list;
+        const char* expected;
+    } faults[] = {
+        {"no reason", "\"Zoom\"\n", "same_in_german_and_english.txt:1: \"Zoom\" needs the reason"},
+        {"no quotes", "Zoom  German as well\n", "same_in_german_and_english.txt:1: a line must start with the quoted text"},
+        {"twice", "\"Zoom\" a\n\"Zoom\" b\n", "same_in_german_and_english.txt:2: \"Zoom\" is listed twice"},
+        {"unused", "\"Zoom\"  German as well\n\"Lupe\"  never needed\n",
+         "same_in_german_and_english.txt: \"Lupe\" is listed, but no German entry reads as its English one"},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.name);
+        FixtureTree tree;
+        const QString report = ReportWithSameEntry(tree, f.list);
+        EXPECT_TRUE(report.contains(f.expected)) << report.toStdString();
+    }
 }

@@ -53,12 +53,14 @@
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -285,7 +287,14 @@ TEST_F(MainWindowConstruction, AfterShowOnlyTheStartInfoDockIsVisible)
     EXPECT_EQ(window->centralWidget(), window->m_pImagePreview);
     EXPECT_EQ(window->dockWidgetArea(window->m_pVideoDock), Qt::BottomDockWidgetArea);
     EXPECT_FALSE(window->m_pVideoDock->isFloating());
-    EXPECT_EQ(window->minimumSize(), QSize(1250, 750));
+    // The least size of 1250 x 750 gives way only as far as the screen has
+    // no room for it with the window's frame (the test screen is smaller).
+    const QSize least = window->minimumSize();
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_LE(least.width(), std::min(1250, area.width()));
+    EXPECT_LE(least.height(), std::min(750, area.height()));
+    EXPECT_GE(least.width(), std::min(1250, area.width() - 40));
+    EXPECT_GE(least.height(), std::min(750, area.height() - 60));
     EXPECT_EQ(window->dockOptions(), QMainWindow::DockOptions());
     EXPECT_EQ(window->contextMenuPolicy(), Qt::NoContextMenu);
     EXPECT_TRUE(window->acceptDrops());

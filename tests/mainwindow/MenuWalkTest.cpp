@@ -581,14 +581,14 @@ void MenuWalk::PlanEverything()
     // "Bearbeiten"
     Plan(w.postProcessingAct, SPlan("nothing visible")
                                   .Noting("the post-processing view is already shown; the command cannot be switched off"));
-    Plan(w.rawModuleAct, "window \"Raw Adjust Window\"");
+    Plan(w.rawModuleAct, "window \"RAW-Anpassung\"");
 
     // "Ansicht"
     Plan(w.showHistogramMenuAct, SPlan("Histogramm\"").ChosenAgainAfter());
     Plan(w.showHistogramAct, SPlan("Histogramm\"").ChosenAgainAfter());
     Plan(w.showExifAct, SPlan("dock shown \"Exif").ChosenAgainAfter());
     Plan(w.showFullscreenAct, SPlan("interface hidden, full screen").ChosenAgainAfter());
-    Plan(w.panoramaViewAct, "window \"Panorama Viewer\"");
+    Plan(w.panoramaViewAct, "window \"Panorama-Betrachter\"");
     for (int i = 0; i < HDRMainWindow::StylePresetCount; ++i)
         Plan(w.styleSheetAction(i), "wrote ZavaveRudiz 1/stylecode.ini");
     Plan(w.styleSheetFreeAction(), "window \"");
@@ -619,7 +619,7 @@ void MenuWalk::PlanEverything()
     Plan(w.importAddonAct,
          SPlan("message \"Addon importiert\"").Answering([this] { return Answer(m_addon); }).Checking(writes("Walk.praddon")));
     Plan(w.removeAddonAct, SPlan("message \"Warnung\"").Answering([this] { return Answer(m_addon); }));
-    Plan(w.infoAddonAct, "message \"Addon Information\"");
+    Plan(w.infoAddonAct, "message \"Add-on-Informationen\"");
 
     // "Information"
     Plan(w.helpAct, "opens <program folder>/help/zavaverudizhelp2_de_DE.pdf");

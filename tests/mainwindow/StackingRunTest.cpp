@@ -215,7 +215,7 @@ TEST_F(StackingRun, OneFrameGivesItselfUnderTheMasterName)
     const GUI::SDialogRequest* save = run.request(GUI::EDialogKind::SaveFile);
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->title, "gestapeltes Bild speichern");
-    EXPECT_TRUE(save->startPath.endsWith("/bias_001_plus_0_Masterbias")) << save->startPath.toStdString();
+    EXPECT_TRUE(save->startPath.endsWith("/bias_001_plus_0_Masterbias.tiff")) << save->startPath.toStdString();
     int rw = 0, rh = 0;
     const Frame master = ReadFrame(m_work + "/master.tiff", &rw, &rh);
     int fw = 0, fh = 0;
@@ -247,7 +247,7 @@ TEST_F(StackingRun, FramesOfAnotherSizeAreLeftOutOfTheMean)
     const SStackOutcome run = Stack("Darkframes", files, m_work + "/dark.png");
     const GUI::SDialogRequest* save = run.request(GUI::EDialogKind::SaveFile);
     ASSERT_NE(save, nullptr);
-    EXPECT_TRUE(save->startPath.endsWith("/dark_00_plus_7_Masterdark")) << save->startPath.toStdString();
+    EXPECT_TRUE(save->startPath.endsWith("/dark_00_plus_7_Masterdark.tiff")) << save->startPath.toStdString();
     int rw = 0, rh = 0;
     const Frame master = ReadFrame(m_work + "/dark.png", &rw, &rh);
     ASSERT_EQ(master.size(), sums.size());
@@ -300,7 +300,7 @@ TEST_F(StackingRun, AFramePortraitByExifAmongLandscapeFramesIsSkipped)
         const SStackOutcome run = Stack("Biasframes", files, m_work + "/bias.png");
         const GUI::SDialogRequest* save = run.request(GUI::EDialogKind::SaveFile);
         ASSERT_NE(save, nullptr);
-        EXPECT_TRUE(save->startPath.endsWith("/a_plus_1_Masterbias")) << save->startPath.toStdString();
+        EXPECT_TRUE(save->startPath.endsWith("/a_plus_1_Masterbias.tiff")) << save->startPath.toStdString();
         int rw = 0, rh = 0;
         EXPECT_EQ(ReadFrame(m_work + "/bias.png", &rw, &rh), Frame(size_t(w) * size_t(h) * 3, 2000));
     }
@@ -606,7 +606,7 @@ TEST_F(StackingRun, AFrameWithoutMemoryIsLeftOut)
     EXPECT_TRUE(HasMessage(progress, 1, "Nicht genug Speicher für die Bildverrechnung"));
     const GUI::SDialogRequest* save = run.request(GUI::EDialogKind::SaveFile);
     ASSERT_NE(save, nullptr);
-    EXPECT_TRUE(save->startPath.endsWith("/k1_plus_1_Masterdark"));
+    EXPECT_TRUE(save->startPath.endsWith("/k1_plus_1_Masterdark.tiff")) << save->startPath.toStdString();
     int w = 0, h = 0;
     EXPECT_EQ(ReadFrame(m_work + "/k.tiff", &w, &h), Frame(8u * 8u * 3u, 200));
 }
@@ -623,7 +623,7 @@ TEST_F(StackingRun, AFrameOfAPixelTypeTheConverterRefusesIsLeftOut)
     const SStackOutcome run = Stack("Darkframes", files, m_work + "/int.tiff");
     const GUI::SDialogRequest* save = run.request(GUI::EDialogKind::SaveFile);
     ASSERT_NE(save, nullptr);
-    EXPECT_TRUE(save->startPath.endsWith("/a_ok_plus_0_Masterdark")) << save->startPath.toStdString();
+    EXPECT_TRUE(save->startPath.endsWith("/a_ok_plus_0_Masterdark.tiff")) << save->startPath.toStdString();
     // Both frames loaded and reached the conversion; one was summed.
     const auto occurrences = [&](const std::string& what) {
         size_t n = 0;

@@ -314,7 +314,7 @@ TEST_F(TextureExport, TheDialogProposesTheNameAndSixteenBitsCarryTheWidenedValue
     EXPECT_EQ(m_window->saveTextureImage(QString(), 805), -8);
     ASSERT_EQ(m_dialogs.requests.size(), 1u);
     EXPECT_EQ(m_dialogs.requests[0].title, "Textur als Bilddatei speichern");
-    EXPECT_TRUE(m_dialogs.requests[0].startPath.endsWith("/Texture_005"));
+    EXPECT_TRUE(m_dialogs.requests[0].startPath.endsWith("/Texture_005.jpg"));
     EXPECT_EQ(m_dialogs.requests[0].selectedFilter, "Jpeg 8-Bit (*.jpg)");
     EXPECT_EQ(m_dialogs.requests[0].filter,
               "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");

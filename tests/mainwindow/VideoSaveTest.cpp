@@ -17,6 +17,7 @@
 #include "toolkit/Helper_ImageBuffer.h"
 #include "video/CVideoDockWidget.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -289,6 +290,88 @@ TEST_F(VideoSave, TheDialogNamesTheFile)
     EXPECT_FALSE(QFile::exists(m_out + "/typed.mov"));
     // The source itself is untouched.
     EXPECT_EQ(ProbeFacts(m_clip).frames, frames);
+}
+
+namespace {
+QByteArray FileHash(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result();
+}
+} // namespace
+
+// The path the job writes is the one checked: a name typed without its
+// extension never replaces the loaded video nor another video unasked.
+TEST_F(VideoSave, NoSaveReplacesAVideoUnasked)
+{
+    m_clip = MakeClip(m_work, "clip.mp4", "testsrc=duration=0.4:size=320x240:rate=25", "sine=frequency=440:duration=0.4",
+                      {"-c:v", "libx264", "-c:a", "aac", "-shortest"});
+    ASSERT_FALSE(m_clip.isEmpty());
+    const QString other = MakeClip(m_work, "other.mp4", "testsrc2=duration=0.2:size=160x120:rate=25", QString(),
+                                   {"-c:v", "libx264"});
+    ASSERT_FALSE(other.isEmpty());
+    {
+        CoutCapture quiet;
+        m_window->loadVideo(m_clip, true);
+    }
+    ASSERT_TRUE(m_window->m_bVideoIsLoaded);
+    const QByteArray clipHash = FileHash(m_clip);
+    const QByteArray otherHash = FileHash(other);
+    const QStringList filesBefore = QDir(m_work).entryList(QDir::Files, QDir::Name);
+    HDRLastSettings::setLastSetting(m_work + "/x", "lastDialogPath", true);
+
+    {
+        SCOPED_TRACE("the loaded video's name without its extension");
+        DialogRecorder dialogs;
+        dialogs.QueuePath(m_work + "/clip");
+        Save();
+        ASSERT_EQ(dialogs.requests.size(), 1u) << dialogs.requests.back().text.toStdString();
+        EXPECT_EQ(dialogs.requests[0].startPath, m_work + "/Mein Video.mp4");
+        EXPECT_TRUE(FileHash(m_clip) == clipHash);
+        EXPECT_EQ(ProbeFacts(m_work + "/clip 2.mp4").frames, 10);
+    }
+    {
+        SCOPED_TRACE("another video's name without its extension, answered with Nein");
+        DialogRecorder dialogs;
+        dialogs.QueuePath(m_work + "/other");
+        dialogs.QueueAccept(false);
+        UsageEventRecorder usage;
+        Save();
+        ASSERT_EQ(dialogs.requests.size(), 2u);
+        EXPECT_EQ(dialogs.requests[1].kind, GUI::EDialogKind::MessageBox);
+        EXPECT_EQ(dialogs.requests[1].text, "Datei existiert bereits. Überschreiben?");
+        EXPECT_TRUE(FileHash(other) == otherHash);
+        EXPECT_FALSE(usage.events.contains("1201_VideoProcessed"));
+        QStringList expected = filesBefore + QStringList{"clip 2.mp4"};
+        expected.sort();
+        EXPECT_EQ(QDir(m_work).entryList(QDir::Files, QDir::Name), expected);
+    }
+    {
+        SCOPED_TRACE("another video's name with another extension, answered with Ja");
+        DialogRecorder dialogs;
+        dialogs.QueuePath(m_work + "/other.mov");
+        dialogs.QueueAccept(true);
+        Save();
+        ASSERT_EQ(dialogs.requests.size(), 2u);
+        EXPECT_EQ(dialogs.requests[1].text, "Datei existiert bereits. Überschreiben?");
+        EXPECT_FALSE(FileHash(other) == otherHash);
+        EXPECT_EQ(ProbeFacts(other).frames, 10);
+        EXPECT_FALSE(QFile::exists(m_work + "/other.mov"));
+    }
+    {
+        SCOPED_TRACE("the proposal is a free name");
+        Write(m_work + "/Mein Video.mp4", "besetzt");
+        DialogRecorder dialogs;
+        dialogs.QueueAccept(false);
+        Save();
+        ASSERT_EQ(dialogs.requests.size(), 1u);
+        EXPECT_EQ(dialogs.requests[0].startPath, m_work + "/Mein Video_1.mp4");
+    }
+    EXPECT_TRUE(FileHash(m_clip) == clipHash);
 }
 
 TEST_F(VideoSave, TheDockReturnsToTheBottomAndHides)

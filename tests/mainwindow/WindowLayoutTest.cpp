@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -83,15 +84,22 @@ LayoutFacts Facts(HDRMainWindow& window)
 TEST_F(WindowLayout, FirstStartTakesEightyPercentOfTheScreenCentred)
 {
     ASSERT_FALSE(QFile::exists(IniPath()));
-    const QSize expected =
-        QSize(int(float(ScreenSize().width()) * 0.8f), int(float(ScreenSize().height()) * 0.8f))
-            .expandedTo(W().minimumSize());
-    EXPECT_EQ(W().size(), expected);
+    // Eighty percent of the screen, at least the least size of 1250 x 750,
+    // which gives way where the screen has no room for it with a title bar
+    // (the test screen is smaller than that).
+    const QSize least = W().minimumSize();
+    EXPECT_TRUE(least.width() <= 1250 && least.height() <= 750) << least.width() << " x " << least.height();
+    EXPECT_LE(least.height() + 30, Available().height()) << "room for a title bar";
+    const QSize eighty(int(float(ScreenSize().width()) * 0.8f), int(float(ScreenSize().height()) * 0.8f));
+    EXPECT_EQ(W().size(), eighty.expandedTo(least));
     const QRect frame = W().frameGeometry();
+    EXPECT_TRUE(Available().contains(frame));
     const QPoint centre((Available().left() + Available().right()) / 2,
                         (Available().top() + Available().bottom()) / 2);
-    // The frame's margins are known only once the window is shown.
-    EXPECT_LE((frame.center() - centre).manhattanLength(), 6);
+    // The frame's margins are known only once the window is shown: until
+    // then room is kept for a title bar, so the frame may sit a little low.
+    EXPECT_LE(std::abs(frame.center().x() - centre.x()), 6);
+    EXPECT_LE(std::abs(frame.center().y() - centre.y()), 40);
 
     const int x = W().pos().x();
     const int y = W().pos().y();

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,7 +58,9 @@ TEST(FileNames, SaveDialogNeverHandsBackTheSource)
     TouchFile(dir.path() + "/clip 2.mp4");
     DialogRecorder dialogs;
 
-    // Proposal equal to the source: the dialog starts at the name numbered 2, existing or not.
+    // A proposal that exists (here the source) starts the dialog at the first
+    // free name with the extension; choosing the source gives its first free
+    // numbered name, without a question.
     dialogs.QueuePath(source);
     QString suffix = "mp4";
     EXPECT_EQ(GUI::GetSaveFileName(nullptr, "Video speichern", dir.path() + "/clip", "*.mp4", suffix, source),
@@ -64,14 +68,14 @@ TEST(FileNames, SaveDialogNeverHandsBackTheSource)
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].kind, GUI::EDialogKind::SaveFile);
     EXPECT_EQ(dialogs.requests[0].title, "Video speichern");
-    EXPECT_EQ(dialogs.requests[0].startPath, dir.path() + "/clip 2.mp4");
+    EXPECT_EQ(dialogs.requests[0].startPath, dir.path() + "/clip_1.mp4");
 
-    // Another proposal starts at itself, without suffix; another choice passes.
+    // A free proposal starts at itself with the extension; another choice passes.
     dialogs.answers.push_back(GUI::SDialogAnswer{true, dir.path() + "/Mein Video.mp4", "*.mp4"});
     suffix = "mp4";
     EXPECT_EQ(GUI::GetSaveFileName(nullptr, "Video speichern", dir.path() + "/Mein Video", "*.mp4", suffix, source),
               dir.path() + "/Mein Video.mp4");
-    EXPECT_EQ(dialogs.requests[1].startPath, dir.path() + "/Mein Video");
+    EXPECT_EQ(dialogs.requests[1].startPath, dir.path() + "/Mein Video.mp4");
     EXPECT_EQ(suffix, "*.mp4");
 
     // Cancel and an empty start give an empty path.
@@ -82,4 +86,45 @@ TEST(FileNames, SaveDialogNeverHandsBackTheSource)
     // A source that cannot be split has no numbered alternative: choosing it gives nothing.
     dialogs.QueuePath("clip.mp4");
     EXPECT_EQ(GUI::GetSaveFileName(nullptr, "c", dir.path() + "/x", "*.mp4", suffix, "clip.mp4"), "");
+}
+
+// The written path decides: a choice without the extension, or with another
+// one, is checked as the path the writer makes of it.
+TEST(FileNames, SaveDialogChecksThePathReallyWritten)
+{
+    EnsureQtApp();
+    QTemporaryDir dir;
+    const QString source = dir.path() + "/clip.mp4";
+    const QString other = dir.path() + "/other.mp4";
+    TouchFile(source);
+    TouchFile(other);
+    const auto written = [](const QString& chosen) { return chosen.left(chosen.lastIndexOf('.')) + ".mp4"; };
+    const struct
+    {
+        const char* name;
+        QString answer;
+        std::vector<bool> questions; // the answers to the overwrite questions asked
+        QString result;
+    } cases[] = {
+        {"source without extension", dir.path() + "/clip", {}, dir.path() + "/clip 2.mp4"},
+        {"source with another extension", dir.path() + "/clip.mov", {}, dir.path() + "/clip 2.mp4"},
+        {"source through another spelling", dir.path() + "/./clip", {}, dir.path() + "/clip 2.mp4"},
+        {"other file declined", dir.path() + "/other", {false}, QString()},
+        {"other file accepted", dir.path() + "/other.avi", {true}, dir.path() + "/other.avi"},
+        {"free name", dir.path() + "/new", {}, dir.path() + "/new.mp4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogRecorder dialogs;
+        dialogs.QueuePath(c.answer);
+        for (bool answer : c.questions)
+            dialogs.QueueAccept(answer);
+        QString suffix = "mp4";
+        EXPECT_EQ(GUI::GetSaveFileName(nullptr, "Video speichern", dir.path() + "/Mein Video", "*.mp4", suffix,
+                                       source, {}, written),
+                  c.result);
+        ASSERT_EQ(dialogs.requests.size(), 1 + c.questions.size());
+        for (size_t i = 1; i < dialogs.requests.size(); ++i)
+            EXPECT_EQ(dialogs.requests[i].text, "Datei existiert bereits. Überschreiben?");
+    }
 }

@@ -66,6 +66,9 @@ TEST_F(VideoJobModel, DestinationPathsKeepInnerDotsAndTakeTheCodecsExtension)
         {"/v/clip.final.mp4", "/v/clip.final", SDstDesc::eCODEC1, "/v/clip.final.avi", "/v"},
         {".hidden", ".hidden", SDstDesc::eCODEC0, ".hidden.mp4", ""},
         {"/v/w/noext", "/v/w/noext", SDstDesc::eCODEC1, "/v/w/noext.avi", "/v/w"},
+        // A dot in a folder's name is no extension.
+        {"/v/w.d/noext", "/v/w.d/noext", SDstDesc::eCODEC0, "/v/w.d/noext.mp4", "/v/w.d"},
+        {"/v/.hidden", "/v/.hidden", SDstDesc::eCODEC0, "/v/.hidden.mp4", "/v"},
     };
     CMovieHandling movie(nullptr);
     for (const SCase& c : cases) {
