@@ -2,6 +2,7 @@
 #include "video/CBin.h"
 #include "video/CMovieHandling.h"
 
+#include "toolkit/Helper_Events.h"
 #include "toolkit/Helper_ImageBuffer.h"
 
 #include "tests/common/DialogRecorder.h"
@@ -141,8 +142,16 @@ TEST_F(AudioExtractionAhead, AKillEndsTheRunAndFailsThoseNotEnded)
     while (RecordedRuns(m_tool).size() < 2 && waited.elapsed() < 10000)
         QTest::qWait(20);
     ASSERT_TRUE(ahead.IsRunning());
+    // The runner's kill waits for the end with events processed: the killed
+    // run's end is delivered while Kill() still runs. No run may start from
+    // it, not even one killed again before it could record itself.
+    int starts = 0;
+    QObject::connect(ahead.Runner()->m_pProcess, &QProcess::started, [&starts] { ++starts; });
     ahead.Kill();
     EXPECT_FALSE(ahead.IsRunning());
+    Helper::ProcessPendingEvents();
+    EXPECT_FALSE(ahead.IsRunning());
+    EXPECT_EQ(starts, 0);
     const STaken slow = Take(ahead, {"slow"});
     EXPECT_TRUE(slow.queued);
     EXPECT_FALSE(slow.succeeded);
@@ -210,7 +219,8 @@ TEST_F(AudioExtractionAhead, AKillWhileAProbeRunsBeginsNoRun)
     EXPECT_FALSE(ahead.IsRunning());
     ahead.FinishProbes();
     EXPECT_FALSE(Take(ahead, {"first"}).queued);
-    QTest::qWait(50);
+    // The killed probe's end was delivered inside the kill.
+    Helper::ProcessPendingEvents();
     EXPECT_EQ(ends, 0);
     EXPECT_FALSE(runsMade);
     // The killed probe may have been stopped before it recorded itself.
