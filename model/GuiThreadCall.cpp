@@ -15,6 +15,9 @@ class CallEvent : public QEvent
 {
 public:
     explicit CallEvent(const std::function<void()>& call) : QEvent(Type()), m_call(call) {}
+    // Freed on the application's thread, also unrun when the application
+    // ends first.
+    ~CallEvent() override { MP_HandOverTo(this); }
     static QEvent::Type Type()
     {
         static const auto type = QEvent::Type(QEvent::registerEventType());
@@ -24,17 +27,26 @@ public:
 };
 
 // Made on the worker and moved to the application's thread, which runs the
-// posted call and deletes it afterwards.
+// posted call. A waited call is deleted by the worker once it has ended; an
+// unwaited one deletes itself after its run.
 class GuiThreadCall : public QObject
 {
 public:
+    explicit GuiThreadCall(bool waited) : m_bWaited(waited)
+    {
+        moveToThread(QCoreApplication::instance()->thread());
+    }
     ~GuiThreadCall() override { MP_HandOverTo(this); }
 
-    void Run(const std::function<void()>& call)
+    void Post(const std::function<void()>& call)
     {
         auto* event = new CallEvent(call);
+        MP_HandOverFrom(event);
         MP_HandOverFrom(this);
         QCoreApplication::postEvent(this, event);
+    }
+    void WaitForEnd()
+    {
         std::unique_lock lock(m_mutex);
         m_ended.wait(lock, [this] { return m_bEnded; });
     }
@@ -46,6 +58,10 @@ protected:
         if (event->type() != CallEvent::Type())
             return QObject::event(event);
         static_cast<CallEvent*>(event)->m_call();
+        if (!m_bWaited) {
+            deleteLater();
+            return true;
+        }
         {
             std::lock_guard lock(m_mutex);
             m_bEnded = true;
@@ -55,22 +71,37 @@ protected:
     }
 
 private:
+    const bool m_bWaited;
     std::mutex m_mutex;
     std::condition_variable m_ended;
     bool m_bEnded = false;
 };
+
+bool onApplicationThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
 } // namespace
 
 void RunOnGuiThreadAndWait(const std::function<void()>& call)
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) {
+    if (onApplicationThread()) {
         call();
         return;
     }
-    auto* caller = new GuiThreadCall;
-    caller->moveToThread(app->thread());
-    caller->Run(call);
+    auto* caller = new GuiThreadCall(true);
+    caller->Post(call);
+    caller->WaitForEnd();
     MP_HandOverFrom(caller);
     caller->deleteLater();
+}
+
+void PostToGuiThread(const std::function<void()>& call)
+{
+    if (onApplicationThread()) {
+        call();
+        return;
+    }
+    (new GuiThreadCall(false))->Post(call);
 }
