@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -306,6 +307,52 @@ TEST_F(AudioExtractionDuringTheFramePass, AFramePassOnItsOwnExtractsNothing)
     EXPECT_EQ(movie.ProcessVideo(job), 0);
     EXPECT_FALSE(movie.IsRunning());
     EXPECT_TRUE(AudioWorkFiles().isEmpty());
+    movie.CloseJob(job);
+}
+
+// The user stops the save while the audio pass extracts the second of two
+// streams: the first stream's file is there, but neither the mux nor the
+// metadata run may start after the stop.
+TEST_F(AudioExtractionDuringTheFramePass, AStopDuringTheAudioPassStartsNoLaterRun)
+{
+    const QString clip = MakeWithFFmpeg(
+        m_env.Work(), "two_streams.mp4",
+        {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=duration=2:size=320x240:rate=25", "-f", "lavfi", "-i",
+         "sine=frequency=440:duration=2", "-f", "lavfi", "-i", "sine=frequency=660:duration=2", "-map", "0", "-map",
+         "1", "-map", "2", "-c:v", "libx264", "-c:a", "aac", "-shortest"});
+    ASSERT_FALSE(clip.isEmpty());
+    const QString bin = m_env.Work() + "/bin";
+    const QString marker = bin + "/second_stream_started";
+    const SRecordingTool tool = ChoosyTool(bin, "ffmpeg",
+                                           "    0:a:1) : > '" + QFile::encodeName(marker) + "'; exec sleep 60 ;;\n",
+                                           "exec '" + QFile::encodeName(RealTool("ffmpeg")) + "' \"$@\"\n");
+    ASSERT_FALSE(tool.path.isEmpty());
+    const ScopedEnv path("PATH", PathWithFirst(bin));
+    FakeToolkitOptions options;
+    options.safety = false;
+    DialogRecorder dialogs;
+    CMovieHandling movie(nullptr);
+    CMovieHandling::SetFrameHandlerForTests(InvertFrame);
+    const CMovieHandling::SJob job = movie.OpenJob(clip, DstDesc());
+    ASSERT_EQ(movie.ProcessVideo(job), 0);
+    const qsizetype before = RecordedRuns(tool).size();
+    // The stop comes while the pass waits for the second stream's run.
+    QTimer stop;
+    QObject::connect(&stop, &QTimer::timeout, [&] {
+        if (!movie.m_bAbort && QFileInfo::exists(marker))
+            QMetaObject::invokeMethod(&movie, "OnAbort", Qt::DirectConnection);
+    });
+    stop.start(10);
+    movie.ProcessAudio(job);
+    movie.ProcessMetadata(job);
+    stop.stop();
+    EXPECT_TRUE(movie.m_bAbort);
+    EXPECT_FALSE(movie.IsRunning());
+    const QList<QStringList> runs = RecordedRuns(tool).mid(before);
+    ASSERT_EQ(runs.size(), 2) << "a run started after the stop";
+    EXPECT_TRUE(runs[0].contains("0:a:0"));
+    EXPECT_TRUE(runs[1].contains("0:a:1"));
+    EXPECT_TRUE(dialogs.requests.empty());
     movie.CloseJob(job);
 }
 
