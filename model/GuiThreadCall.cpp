@@ -40,7 +40,7 @@ public:
 
     void Post(const std::function<void()>& call)
     {
-        auto* event = new CallEvent(call);
+        auto* event = MP_NewPostedEvent<CallEvent>(call);
         MP_HandOverFrom(event);
         MP_HandOverFrom(this);
         QCoreApplication::postEvent(this, event);
