@@ -11,10 +11,18 @@
 #include <mutex>
 
 namespace {
+// What a waiting worker keeps on its stack: the end of its call.
+struct SCallEnd
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool bEnded = false;
+};
+
 class CallEvent : public QEvent
 {
 public:
-    explicit CallEvent(const std::function<void()>& call) : QEvent(Type()), m_call(call) {}
+    CallEvent(const std::function<void()>& call, SCallEnd* end) : QEvent(Type()), m_call(call), m_pEnd(end) {}
     // Freed on the application's thread, also unrun when the application
     // ends first.
     ~CallEvent() override { MP_HandOverTo(this); }
@@ -24,58 +32,49 @@ public:
         return type;
     }
     std::function<void()> m_call;
+    SCallEnd* m_pEnd; // null: nobody waits
 };
 
-// Made on the worker and moved to the application's thread, which runs the
-// posted call. A waited call is deleted by the worker once it has ended; an
-// unwaited one deletes itself after its run.
-class GuiThreadCall : public QObject
+// Runs the posted calls on the application's thread.
+class GuiThreadReceiver : public QObject
 {
-public:
-    explicit GuiThreadCall(bool waited) : m_bWaited(waited)
-    {
-        moveToThread(QCoreApplication::instance()->thread());
-    }
-    ~GuiThreadCall() override { MP_HandOverTo(this); }
-
-    void Post(const std::function<void()>& call)
-    {
-        auto* event = MP_NewPostedEvent<CallEvent>(call);
-        MP_HandOverFrom(event);
-        MP_HandOverFrom(this);
-        QCoreApplication::postEvent(this, event);
-    }
-    void WaitForEnd()
-    {
-        std::unique_lock lock(m_mutex);
-        m_ended.wait(lock, [this] { return m_bEnded; });
-    }
-
 protected:
     bool event(QEvent* event) override
     {
-        MP_HandOverTo(this);
         if (event->type() != CallEvent::Type())
             return QObject::event(event);
-        static_cast<CallEvent*>(event)->m_call();
-        if (!m_bWaited) {
-            deleteLater();
-            return true;
+        auto* call = static_cast<CallEvent*>(event);
+        MP_HandOverTo(call);
+        call->m_call();
+        if (SCallEnd* end = call->m_pEnd) {
+            // Told under the lock: the waiting worker may leave, and take its
+            // end along, as soon as the lock is free.
+            std::lock_guard lock(end->mutex);
+            end->bEnded = true;
+            end->ended.notify_all();
         }
-        {
-            std::lock_guard lock(m_mutex);
-            m_bEnded = true;
-        }
-        m_ended.notify_all();
         return true;
     }
-
-private:
-    const bool m_bWaited;
-    std::mutex m_mutex;
-    std::condition_variable m_ended;
-    bool m_bEnded = false;
 };
+
+// One receiver serves every call: made by the first caller and moved to the
+// application's thread, it lives as long as the program.
+QObject* Receiver()
+{
+    static QObject* const receiver = [] {
+        auto* made = new GuiThreadReceiver;
+        made->moveToThread(QCoreApplication::instance()->thread());
+        return made;
+    }();
+    return receiver;
+}
+
+void Post(const std::function<void()>& call, SCallEnd* end)
+{
+    auto* event = MP_NewPostedEvent<CallEvent>(call, end);
+    MP_HandOverFrom(event);
+    QCoreApplication::postEvent(Receiver(), event);
+}
 
 bool onApplicationThread()
 {
@@ -90,11 +89,10 @@ void RunOnGuiThreadAndWait(const std::function<void()>& call)
         call();
         return;
     }
-    auto* caller = new GuiThreadCall(true);
-    caller->Post(call);
-    caller->WaitForEnd();
-    MP_HandOverFrom(caller);
-    caller->deleteLater();
+    SCallEnd end;
+    Post(call, &end);
+    std::unique_lock lock(end.mutex);
+    end.ended.wait(lock, [&end] { return end.bEnded; });
 }
 
 void PostToGuiThread(const std::function<void()>& call)
@@ -103,5 +101,5 @@ void PostToGuiThread(const std::function<void()>& call)
         call();
         return;
     }
-    (new GuiThreadCall(false))->Post(call);
+    Post(call, nullptr);
 }
