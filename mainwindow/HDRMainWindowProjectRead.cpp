@@ -10,6 +10,7 @@
 #include "app/ProgramIdentity.h"
 #include "engine/core/MP_State.h"
 #include "model/IProject.h"
+#include "model/IniSnapshot.h"
 #include "model/ModelState.h"
 #include "model/series/CExposureSeries.h"
 #include "presets/HDRPresetsDockWidget.h"
@@ -62,7 +63,10 @@ bool HDRMainWindow::projectFileUsable(const QString& path, bool checkSeries)
         GUI::ExecMessageBox(box);
         return false;
     }
-    const QSettings settings(path, QSettings::IniFormat);
+    // An undo point's file may have been renumbered into its folder, a saved
+    // project's replaced: the file is read as it is on disk now.
+    const CIniSnapshot snapshot(path);
+    const QSettings& settings = snapshot.Settings();
     if (settings.value("Version", 0).toInt() > 200) {
         HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
                           QString(), tr("Ok"));
@@ -91,7 +95,8 @@ void HDRMainWindow::readProjectFile()
         updateWindowTitle();
         return;
     }
-    QSettings settings(m_strProjectPath, QSettings::IniFormat);
+    CIniSnapshot snapshot(m_strProjectPath);
+    QSettings& settings = snapshot.Settings();
     m_iSaveMode = settings.value("SaveMode", 3).toInt();
     ModelState::SetSaveMode(m_iSaveMode);
     std::cout << "Loading with Mode: " << m_iSaveMode << std::endl;
@@ -135,7 +140,8 @@ void HDRMainWindow::takeOverProjectUndoPoints(const QString& dataFolder)
     const bool presets = postProcessingAct->isChecked() && m_pPresetsDockWidget;
     if (presets)
         m_pPresetsDockWidget->stopPreviewCalculation();
-    const QSettings timeline(dataFolder + "/timeline.ini", QSettings::IniFormat);
+    const CIniSnapshot snapshot(dataFolder + "/timeline.ini");
+    const QSettings& timeline = snapshot.Settings();
     // A damaged level never reaches beyond the folders the project holds.
     const int level = std::clamp(timeline.value("undolevel", 0).toInt(), -1, undoFoldersPresent(dataFolder) - 1);
     setUndoLevel(level);

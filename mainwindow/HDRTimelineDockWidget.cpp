@@ -7,6 +7,7 @@
 #include "engine/core/MP_State.h"
 #include "engine/pixels/MP_Conversions.h"
 #include "model/CThreadSafePixmap.h"
+#include "model/IniSnapshot.h"
 #include "toolkit/GUI_AppLinks.h"
 #include "toolkit/GUI_DialogSeam.h"
 #include "toolkit/HDRInputDialog.h"
@@ -253,7 +254,9 @@ void HDRTimelineDockWidget::addEntryFromFolder(int index, bool updateTitleToo)
             for (size_t i = 0; i < thumbnail.size(); ++i)
                 thumbnail[i] = std::uint16_t(std::uint8_t(bytes[qsizetype(2 * i)]) | (std::uint8_t(bytes[qsizetype(2 * i + 1)]) << 8));
     }
-    const QString title = QSettings(folder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
+    // The folder may have been renumbered or copied in since its title was
+    // last read: the title is read as it is on disk now.
+    const QString title = CIniSnapshot(folder + "/datetime.ini").Settings().value("datetime").toString();
     addEntry(thumbnail.data(), index, title, updateTitleToo);
 }
 

@@ -11,66 +11,95 @@
 #include <mutex>
 
 namespace {
+// What a waiting worker keeps on its stack: the end of its call.
+struct SCallEnd
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool bEnded = false;
+};
+
 class CallEvent : public QEvent
 {
 public:
-    explicit CallEvent(const std::function<void()>& call) : QEvent(Type()), m_call(call) {}
+    CallEvent(const std::function<void()>& call, SCallEnd* end) : QEvent(Type()), m_call(call), m_pEnd(end) {}
+    // Freed on the application's thread, also unrun when the application
+    // ends first.
+    ~CallEvent() override { MP_HandOverTo(this); }
     static QEvent::Type Type()
     {
         static const auto type = QEvent::Type(QEvent::registerEventType());
         return type;
     }
     std::function<void()> m_call;
+    SCallEnd* m_pEnd; // null: nobody waits
 };
 
-// Made on the worker and moved to the application's thread, which runs the
-// posted call and deletes it afterwards.
-class GuiThreadCall : public QObject
+// Runs the posted calls on the application's thread.
+class GuiThreadReceiver : public QObject
 {
-public:
-    ~GuiThreadCall() override { MP_HandOverTo(this); }
-
-    void Run(const std::function<void()>& call)
-    {
-        auto* event = new CallEvent(call);
-        MP_HandOverFrom(this);
-        QCoreApplication::postEvent(this, event);
-        std::unique_lock lock(m_mutex);
-        m_ended.wait(lock, [this] { return m_bEnded; });
-    }
-
 protected:
     bool event(QEvent* event) override
     {
-        MP_HandOverTo(this);
         if (event->type() != CallEvent::Type())
             return QObject::event(event);
-        static_cast<CallEvent*>(event)->m_call();
-        {
-            std::lock_guard lock(m_mutex);
-            m_bEnded = true;
+        auto* call = static_cast<CallEvent*>(event);
+        MP_HandOverTo(call);
+        call->m_call();
+        if (SCallEnd* end = call->m_pEnd) {
+            // Told under the lock: the waiting worker may leave, and take its
+            // end along, as soon as the lock is free.
+            std::lock_guard lock(end->mutex);
+            end->bEnded = true;
+            end->ended.notify_all();
         }
-        m_ended.notify_all();
         return true;
     }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_ended;
-    bool m_bEnded = false;
 };
+
+// One receiver serves every call: made by the first caller and moved to the
+// application's thread, it lives as long as the program.
+QObject* Receiver()
+{
+    static QObject* const receiver = [] {
+        auto* made = new GuiThreadReceiver;
+        made->moveToThread(QCoreApplication::instance()->thread());
+        return made;
+    }();
+    return receiver;
+}
+
+void Post(const std::function<void()>& call, SCallEnd* end)
+{
+    auto* event = MP_NewPostedEvent<CallEvent>(call, end);
+    MP_HandOverFrom(event);
+    QCoreApplication::postEvent(Receiver(), event);
+}
+
+bool onApplicationThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
 } // namespace
 
 void RunOnGuiThreadAndWait(const std::function<void()>& call)
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) {
+    if (onApplicationThread()) {
         call();
         return;
     }
-    auto* caller = new GuiThreadCall;
-    caller->moveToThread(app->thread());
-    caller->Run(call);
-    MP_HandOverFrom(caller);
-    caller->deleteLater();
+    SCallEnd end;
+    Post(call, &end);
+    std::unique_lock lock(end.mutex);
+    end.ended.wait(lock, [&end] { return end.bEnded; });
+}
+
+void PostToGuiThread(const std::function<void()>& call)
+{
+    if (onApplicationThread()) {
+        call();
+        return;
+    }
+    Post(call, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "CRawModuleInformationAera.h"
 #include "CRawModuleOptionsAera.h"
 
+#include "model/IniSnapshot.h"
 #include "toolkit/GUI_SmallDialogs.h"
 
 #include <QDir>
@@ -83,7 +84,9 @@ void CRawModule::LoadProject(QSettings&, const QString& dataPath)
         const QString fileName = ProjectFileName(folder);
         if (!QFileInfo(fileName).isFile())
             return;
-        const QSettings settings(fileName, QSettings::IniFormat);
+        // An undo point's data folder may have been renumbered into place.
+        const CIniSnapshot snapshot(fileName);
+        const QSettings& settings = snapshot.Settings();
         bool majorOk = false;
         bool minorOk = false;
         int major = settings.value("VersionMajor", -1).toInt(&majorOk);

@@ -153,8 +153,11 @@ bool CAudioExtractionAhead::RunRunning() const
 void CAudioExtractionAhead::Kill()
 {
     StopProbes();
+    // A run that has ended keeps its result; every other one fails, and all
+    // of them count as started before the kill: the kill processes events,
+    // and the end of the killed run delivered meanwhile must find nothing
+    // left to start.
     RecordEnd();
-    m_pRunner->Kill();
     for (SRun& run : m_Runs) {
         if (run.ended)
             continue;
@@ -163,6 +166,7 @@ void CAudioExtractionAhead::Kill()
         run.succeeded = false;
     }
     m_iCurrent = -1;
+    m_pRunner->Kill();
 }
 
 void CAudioExtractionAhead::RecordEnd()

@@ -107,9 +107,11 @@ void CMovieHandling::OnAbort()
                            true))
         m_bAbort = true;
     if (m_bAbort) {
+        // The runs beside the frame pass are ended first: the kills below
+        // process events, and an end delivered meanwhile must start no run.
+        m_pAudioAhead->Kill();
         killUntilEnded(m_pFFprobe);
         killUntilEnded(m_pFFmpeg);
-        m_pAudioAhead->Kill();
     }
     if (m_pProgress)
         m_pProgress->setWindowHidden(false);

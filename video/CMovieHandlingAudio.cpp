@@ -74,7 +74,9 @@ int CMovieHandling::ProcessAudio(const SJob& job)
                     ProgressSetTitle(tr("MovieHandling Processing Video File (Audio)"));
                     ProgressStepFraction(eSTEP_VIDEOAUDIO, 0.0f);
                 }
-                result = ExtractAudio(job) && CombineVideoAudio(job) ? eDONE : eFAILED;
+                // After a stop no further run starts: the fall-back below
+                // still makes the raw movie.
+                result = ExtractAudio(job) && !m_bAbort && CombineVideoAudio(job) ? eDONE : eFAILED;
                 if (m_pProgress)
                     ProgressStepFraction(eSTEP_VIDEOAUDIO, 1.0f);
             }
@@ -209,7 +211,9 @@ int CMovieHandling::ProcessMetadata(const SJob& job)
     const QString rawMovie = RawMoviePath(job);
     const QString finalMovie = FinalMoviePath(job);
     if (Helper::FileExists(source) && Helper::FileExists(rawMovie) && !finalMovie.isEmpty()) {
-        if (job.m_DstDesc.m_bCopyMetadata && m_pFFmpeg->Exists()) {
+        // After a stop neither the probes nor the run start; the raw movie is
+        // renamed as without metadata.
+        if (job.m_DstDesc.m_bCopyMetadata && m_pFFmpeg->Exists() && !m_bAbort) {
             const int videoStreams = CountStreams(source, 0);
             const int audioStreams = CountStreams(source, 2);
             const bool copyAudio = job.m_DstDesc.m_bCopyAudio && audioStreams > 0;

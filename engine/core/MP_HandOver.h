@@ -10,14 +10,43 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <new>
+#include <utility>
+
 #if defined(__SANITIZE_THREAD__)
 #include <sanitizer/tsan_interface.h>
+extern "C" void __tsan_ignore_thread_begin();
+extern "C" void __tsan_ignore_thread_end();
 inline void MP_HandOverFrom(const void* token) { __tsan_release(const_cast<void*>(token)); }
 inline void MP_HandOverTo(const void* token) { __tsan_acquire(const_cast<void*>(token)); }
 #else
 inline void MP_HandOverFrom(const void*) {}
 inline void MP_HandOverTo(const void*) {}
 #endif
+
+// An event we post to another thread is read there by Qt and by the
+// application's event filters (its type) before our own code can declare the
+// hand-over; Qt publishes it under its own lock. Its memory is therefore
+// allocated as Qt allocates the events it makes itself, out of the
+// sanitizer's sight; what our constructor writes into it is still checked
+// and needs a declared hand-over.
+template <class T, class... Args>
+T* MP_NewPostedEvent(Args&&... args)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_ignore_thread_begin();
+    void* memory = ::operator new(sizeof(T));
+    __tsan_ignore_thread_end();
+    try {
+        return ::new (memory) T(std::forward<Args>(args)...);
+    } catch (...) {
+        ::operator delete(memory);
+        throw;
+    }
+#else
+    return new T(std::forward<Args>(args)...);
+#endif
+}
 
 // Declares the hand-over of everything a thread wrote when it goes out of
 // scope: made first thing in a QThread's run(), for whoever reads the thread

@@ -2,6 +2,7 @@
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
+#include "model/GuiThreadCall.h"
 #include "model/ModelProgress.h"
 #include "model/ReusedBuffers.h"
 
@@ -45,14 +46,12 @@ IExposure::~IExposure()
         releaseDisplayBuffer();
         return;
     }
-    // Released by the GUI thread, unless an exposure was made meanwhile.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [] {
-            if (s_iInstanceCount == 0)
-                releaseDisplayBuffer();
-        },
-        Qt::QueuedConnection);
+    // Released by the GUI thread, unless an exposure was made meanwhile. The
+    // worker does not wait: the GUI thread may be waiting for it.
+    PostToGuiThread([] {
+        if (s_iInstanceCount == 0)
+            releaseDisplayBuffer();
+    });
 }
 
 void IExposure::releaseImages()

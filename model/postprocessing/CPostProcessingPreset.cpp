@@ -6,12 +6,12 @@
 
 #include "CPostProcessing.h"
 
+#include "model/IniSnapshot.h"
 #include "platform/Helper_StableHash.h"
 #include "engine/catalogue/MP_KernelTable.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -142,18 +142,11 @@ bool CPostProcessing::appendPreset(const QString& path)
 
 bool CPostProcessing::readPresetFile(const QString& path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !QFile(path).open(QIODevice::ReadOnly))
         return false;
-    // Qt keeps parsed INI files per path and trusts them while size and
-    // modification time look unchanged, so a preset rewritten within the same
-    // millisecond would read stale. Reading a private copy always parses what
-    // is on disk now.
-    QTemporaryFile snapshot(QDir::tempPath() + QStringLiteral("/preset-XXXXXX.ini"));
-    if (!snapshot.open() || snapshot.write(file.readAll()) < 0 || !snapshot.flush())
-        return false;
-    file.close();
-    QSettings settings(snapshot.fileName(), QSettings::IniFormat);
+    // A preset rewritten within the same millisecond must not read as before.
+    CIniSnapshot snapshot(path);
+    QSettings& settings = snapshot.Settings();
     if (settings.status() != QSettings::NoError)
         return false;
     const IniLookup ini(settings);

@@ -4,6 +4,7 @@
 
 #include "mainwindow/HDRTimelineDockWidget.h"
 #include "mainwindow/UndoPreview.h"
+#include "model/IniSnapshot.h"
 #include "model/postprocessing/CPostProcessing.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_SpinBox.h"
@@ -48,9 +49,11 @@ protected:
             m_window->storeUndoPoint();
     }
     QString Folder(int i) const { return m_user + QString("temp%1").arg(i); }
+    // What the folder's file says now: the renumbering renames folders whose
+    // files may have the size and time stamp of those read before.
     QString Title(int i) const
     {
-        return QSettings(Folder(i) + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
+        return CIniSnapshot(Folder(i) + "/datetime.ini").Settings().value("datetime").toString();
     }
     HDRTimelineDockWidget* Dock() const { return m_window->m_pTimelineDock; }
     void SetMaximumIndex(int index) { g_pHDROptionsWindow->m_pUndoMaxAmount->setCurrentIndex(index); }

@@ -2,6 +2,7 @@
 #include "video/CBin.h"
 #include "video/CMovieHandling.h"
 
+#include "toolkit/Helper_Events.h"
 #include "toolkit/Helper_ImageBuffer.h"
 
 #include "tests/common/DialogRecorder.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -141,8 +143,16 @@ TEST_F(AudioExtractionAhead, AKillEndsTheRunAndFailsThoseNotEnded)
     while (RecordedRuns(m_tool).size() < 2 && waited.elapsed() < 10000)
         QTest::qWait(20);
     ASSERT_TRUE(ahead.IsRunning());
+    // The runner's kill waits for the end with events processed: the killed
+    // run's end is delivered while Kill() still runs. No run may start from
+    // it, not even one killed again before it could record itself.
+    int starts = 0;
+    QObject::connect(ahead.Runner()->m_pProcess, &QProcess::started, [&starts] { ++starts; });
     ahead.Kill();
     EXPECT_FALSE(ahead.IsRunning());
+    Helper::ProcessPendingEvents();
+    EXPECT_FALSE(ahead.IsRunning());
+    EXPECT_EQ(starts, 0);
     const STaken slow = Take(ahead, {"slow"});
     EXPECT_TRUE(slow.queued);
     EXPECT_FALSE(slow.succeeded);
@@ -210,7 +220,8 @@ TEST_F(AudioExtractionAhead, AKillWhileAProbeRunsBeginsNoRun)
     EXPECT_FALSE(ahead.IsRunning());
     ahead.FinishProbes();
     EXPECT_FALSE(Take(ahead, {"first"}).queued);
-    QTest::qWait(50);
+    // The killed probe's end was delivered inside the kill.
+    Helper::ProcessPendingEvents();
     EXPECT_EQ(ends, 0);
     EXPECT_FALSE(runsMade);
     // The killed probe may have been stopped before it recorded itself.
@@ -296,6 +307,52 @@ TEST_F(AudioExtractionDuringTheFramePass, AFramePassOnItsOwnExtractsNothing)
     EXPECT_EQ(movie.ProcessVideo(job), 0);
     EXPECT_FALSE(movie.IsRunning());
     EXPECT_TRUE(AudioWorkFiles().isEmpty());
+    movie.CloseJob(job);
+}
+
+// The user stops the save while the audio pass extracts the second of two
+// streams: the first stream's file is there, but neither the mux nor the
+// metadata run may start after the stop.
+TEST_F(AudioExtractionDuringTheFramePass, AStopDuringTheAudioPassStartsNoLaterRun)
+{
+    const QString clip = MakeWithFFmpeg(
+        m_env.Work(), "two_streams.mp4",
+        {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=duration=2:size=320x240:rate=25", "-f", "lavfi", "-i",
+         "sine=frequency=440:duration=2", "-f", "lavfi", "-i", "sine=frequency=660:duration=2", "-map", "0", "-map",
+         "1", "-map", "2", "-c:v", "libx264", "-c:a", "aac", "-shortest"});
+    ASSERT_FALSE(clip.isEmpty());
+    const QString bin = m_env.Work() + "/bin";
+    const QString marker = bin + "/second_stream_started";
+    const SRecordingTool tool = ChoosyTool(bin, "ffmpeg",
+                                           "    0:a:1) : > '" + QFile::encodeName(marker) + "'; exec sleep 60 ;;\n",
+                                           "exec '" + QFile::encodeName(RealTool("ffmpeg")) + "' \"$@\"\n");
+    ASSERT_FALSE(tool.path.isEmpty());
+    const ScopedEnv path("PATH", PathWithFirst(bin));
+    FakeToolkitOptions options;
+    options.safety = false;
+    DialogRecorder dialogs;
+    CMovieHandling movie(nullptr);
+    CMovieHandling::SetFrameHandlerForTests(InvertFrame);
+    const CMovieHandling::SJob job = movie.OpenJob(clip, DstDesc());
+    ASSERT_EQ(movie.ProcessVideo(job), 0);
+    const qsizetype before = RecordedRuns(tool).size();
+    // The stop comes while the pass waits for the second stream's run.
+    QTimer stop;
+    QObject::connect(&stop, &QTimer::timeout, [&] {
+        if (!movie.m_bAbort && QFileInfo::exists(marker))
+            QMetaObject::invokeMethod(&movie, "OnAbort", Qt::DirectConnection);
+    });
+    stop.start(10);
+    movie.ProcessAudio(job);
+    movie.ProcessMetadata(job);
+    stop.stop();
+    EXPECT_TRUE(movie.m_bAbort);
+    EXPECT_FALSE(movie.IsRunning());
+    const QList<QStringList> runs = RecordedRuns(tool).mid(before);
+    ASSERT_EQ(runs.size(), 2) << "a run started after the stop";
+    EXPECT_TRUE(runs[0].contains("0:a:0"));
+    EXPECT_TRUE(runs[1].contains("0:a:1"));
+    EXPECT_TRUE(dialogs.requests.empty());
     movie.CloseJob(job);
 }
 
