@@ -14,6 +14,7 @@
 #include "toolkit/GUI_SaveProposal.h"
 #include "toolkit/HDRProgress.h"
 #include "toolkit/HDRProgressThread.h"
+#include "platform/PlatformPrivateTemp.h"
 #include "toolkit/Helper_FileNames.h"
 #include "tools/crop/SCropData.h"
 #include "video/export/AnimationFrames.h"

@@ -9,6 +9,7 @@
 #include "model/series/CExposureSeries.h"
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_DialogSeam.h"
+#include "platform/PlatformPrivateTemp.h"
 #include "toolkit/Helper_FileNames.h"
 #include "toolkit/HDRMessageBox.h"
 

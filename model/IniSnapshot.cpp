@@ -1,6 +1,7 @@
 #include "IniSnapshot.h"
 
-#include <QDir>
+#include "platform/PlatformPrivateTemp.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -8,11 +9,15 @@
 
 namespace {
 // The number in each copy's name keeps it apart from every earlier copy of
-// this process, whose parsed content QSettings may still hold.
+// this process, whose parsed content QSettings may still hold. Empty when the
+// program has no private temporary folder.
 QString CopyTemplate()
 {
     static std::atomic<quint64> s_iCopies{0};
-    return QDir::tempPath() + QStringLiteral("/ini-snapshot-%1-XXXXXX.ini").arg(++s_iCopies);
+    const QString folder = Helper::PrivateTempFolder();
+    if (folder.isEmpty())
+        return QString();
+    return folder + QStringLiteral("ini-snapshot-%1-XXXXXX.ini").arg(++s_iCopies);
 }
 
 bool CopyBytes(const QString& path, QTemporaryFile& copy)
@@ -32,8 +37,10 @@ bool CopyBytes(const QString& path, QTemporaryFile& copy)
 }
 } // namespace
 
-CIniSnapshot::CIniSnapshot(const QString& path) : m_Copy(CopyTemplate())
+CIniSnapshot::CIniSnapshot(const QString& path)
 {
-    const bool copied = CopyBytes(path, m_Copy);
+    const QString copyTemplate = CopyTemplate();
+    m_Copy.setFileTemplate(copyTemplate);
+    const bool copied = !copyTemplate.isEmpty() && CopyBytes(path, m_Copy);
     m_pSettings = std::make_unique<QSettings>(copied ? m_Copy.fileName() : path, QSettings::IniFormat);
 }

@@ -4,9 +4,9 @@
 // size and modification time look unchanged: a file of the same size put in
 // place by a rename or a copy, or rewritten, within the same time stamp would
 // read as the file that was there before. A snapshot parses a private copy of
-// the file's current bytes, at a path no other read of this process uses;
-// where no copy can be made (no writable temporary folder), it reads the file
-// itself as QSettings does.
+// the file's current bytes in the program's private temporary folder, at a
+// path no other read of this process uses; where no copy can be made (no
+// private temporary folder), it reads the file itself as QSettings does.
 #include <QSettings>
 #include <QString>
 #include <QTemporaryFile>

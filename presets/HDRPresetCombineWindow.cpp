@@ -15,6 +15,7 @@
 #include "toolkit/GUI_TextFit.h"
 #include "toolkit/HDRInputDialog.h"
 #include "toolkit/HDRMessageBox.h"
+#include "platform/PlatformPrivateTemp.h"
 #include "toolkit/Helper_FileNames.h"
 #include "views/HDRExposureLabel.h"
 

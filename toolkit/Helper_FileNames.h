@@ -11,11 +11,4 @@ QString NumberedFileName(const QString& folder, const QString& baseName, const Q
 // The name numbered 2, or with searchFree the first numbered name (2, 3, ...)
 // that does not exist. Empty when the path has no folder, base name or suffix.
 QString NextFreeFileName(const QString& path, bool searchFree);
-
-// The program's private temporary folder: QDir::tempPath() + "/zavaverudiz-"
-// + the user id + "/", made with mode 0700 on first use. Empty (and logged)
-// when the name is taken by a symbolic link, something that is not a folder,
-// a folder of another user or a folder open to others: nothing may be
-// written through a folder another user can plant or reach.
-QString PrivateTempFolder();
 } // namespace Helper

@@ -3,6 +3,7 @@
 // beside the destination.
 #include "CMovieHandling.h"
 
+#include "platform/PlatformPrivateTemp.h"
 #include "toolkit/Helper_FileNames.h"
 #include "toolkit/Helper_Files.h"
 #include "toolkit/Helper_Text.h"

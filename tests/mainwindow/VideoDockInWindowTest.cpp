@@ -12,6 +12,7 @@
 #include "toolkit/GUI_ComboBox.h"
 #include "toolkit/GUI_PushButton.h"
 #include "toolkit/GUI_Screen.h"
+#include "platform/PlatformPrivateTemp.h"
 #include "toolkit/Helper_FileNames.h"
 #include "toolkit/Helper_Numbers.h"
 #include "video/CBin.h"

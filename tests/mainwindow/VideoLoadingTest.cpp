@@ -8,6 +8,7 @@
 #include "app/HDRStatistic.h"
 #include "tests/video/VideoFixtures.h"
 #include "toolkit/GUI_LineEdit.h"
+#include "platform/PlatformPrivateTemp.h"
 #include "toolkit/Helper_FileNames.h"
 #include "video/CVideoDockWidget.h"
 

@@ -7,6 +7,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "presets/HDRPresetCombineWindow.h"
 #include "toolkit/GUI_ComboBox.h"
+#include "platform/PlatformPrivateTemp.h"
 #include "toolkit/Helper_FileNames.h"
 #include "views/HDRInfoDockWidget.h"
 

@@ -3,6 +3,7 @@
 // what the user keeps.
 #include "AnimationExportFixture.h"
 
+#include "platform/PlatformPrivateTemp.h"
 #include "toolkit/Helper_FileNames.h"
 #include "video/export/MovieAnimationFile.h"
 

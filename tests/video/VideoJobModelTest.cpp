@@ -5,6 +5,7 @@
 #include "toolkit/HDRMessageBox.h"
 #include "toolkit/HDRProgressThread.h"
 #include "toolkit/HDRProgressWindow.h"
+#include "platform/PlatformPrivateTemp.h"
 #include "toolkit/Helper_FileNames.h"
 #include "video/CBin.h"
 
