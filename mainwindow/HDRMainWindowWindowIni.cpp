@@ -4,13 +4,12 @@
 
 #include "mainwindow/HDRTimelineDockWidget.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "toolkit/GUI_WindowFit.h"
 #include "views/HDRInfoDockWidget.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSettings>
 #include <QTemporaryFile>
 
@@ -26,12 +25,6 @@ QString WindowIniPath(const QString& userFolder)
 
 // The area every restored size and place must fit: the primary screen's
 // available area; none without a screen.
-QRect AvailableArea()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
 // A flag of the file; nothing for a value that is neither true nor false.
 std::optional<bool> ReadFlag(const QSettings& settings, const QString& key)
 {
@@ -59,7 +52,7 @@ void ApplyStoredSize(const QSettings& settings, const QString& group, QWidget* d
     uint height = settings.value(heightKey).toUInt(&heightOk);
     if (!widthOk || !heightOk)
         return;
-    const QRect area = AvailableArea();
+    const QRect area = GUI::AvailableScreenArea();
     if (area.isValid()) {
         width = std::min(width, uint(area.width()));
         height = std::min(height, uint(area.height()));
@@ -72,7 +65,7 @@ void ApplyStoredSize(const QSettings& settings, const QString& group, QWidget* d
 // inside the area.
 void KeepOnScreen(QWidget* window)
 {
-    const QRect area = AvailableArea();
+    const QRect area = GUI::AvailableScreenArea();
     if (!area.isValid())
         return;
     const QSize bound = area.size().expandedTo(window->minimumSize());

@@ -141,7 +141,8 @@ void ProgressMessage(int stepId, const QString& text, int type)
         ProgressSendMessage(stepId, text, type, -1.0f);
 }
 
-void ProgressSendMessage(int stepId, const QString& text, int type, float fraction)
+namespace {
+void sendMessage(int stepId, const QString& text, int type, float fraction, bool toBeRead)
 {
     if (!ProgressPassesStepFilter(stepId))
         return;
@@ -150,20 +151,17 @@ void ProgressSendMessage(int stepId, const QString& text, int type, float fracti
     message.strText = text;
     message.iType = type;
     message.fProgress = fraction;
+    message.bToBeRead = toBeRead;
     computeOverall(message);
+}
+} // namespace
+
+void ProgressSendMessage(int stepId, const QString& text, int type, float fraction)
+{
+    sendMessage(stepId, text, type, fraction, false);
 }
 
-void ProgressWarningToBeRead(int stepId, const QString& text)
-{
-    if (!ProgressPassesStepFilter(stepId))
-        return;
-    SMessage message;
-    message.iStepId = stepId;
-    message.strText = text;
-    message.iType = 1;
-    message.bToBeRead = true;
-    computeOverall(message);
-}
+void ProgressWarningToBeRead(int stepId, const QString& text) { sendMessage(stepId, text, 1, -1.0f, true); }
 
 void ProgressSetTitle(const QString& title)
 {
