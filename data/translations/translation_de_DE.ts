@@ -4623,7 +4623,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Addon Informationen</source>
-        <translation>Add-on-Informationen</translation>
+        <translation>Addon Informationen</translation>
     </message>
     <message>
         <source>Wählen Sie eine Anwendung der &apos;pelion&apos;-Produktfamilie für die Übertragung.</source>
@@ -4819,7 +4819,7 @@ Kein Kantenangleich: das Bild wird unverändert verwendet.</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation>Berechne Post-Processing</translation>
+        <translation>Berechne Post Processing</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
@@ -5307,7 +5307,7 @@ Gleicht langsame Helligkeitsänderungen im Bild aus, damit gekachelte Flächen k
     </message>
     <message>
         <source>Addon Information</source>
-        <translation>Add-on-Informationen</translation>
+        <translation>Addon Informationen</translation>
     </message>
     <message>
         <source>deaktiviert</source>

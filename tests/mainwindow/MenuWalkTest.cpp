@@ -619,7 +619,7 @@ void MenuWalk::PlanEverything()
     Plan(w.importAddonAct,
          SPlan("message \"Addon importiert\"").Answering([this] { return Answer(m_addon); }).Checking(writes("Walk.praddon")));
     Plan(w.removeAddonAct, SPlan("message \"Warnung\"").Answering([this] { return Answer(m_addon); }));
-    Plan(w.infoAddonAct, "message \"Add-on-Informationen\"");
+    Plan(w.infoAddonAct, "message \"Addon Informationen\"");
 
     // "Information"
     Plan(w.helpAct, "opens <program folder>/help/zavaverudizhelp2_de_DE.pdf");
