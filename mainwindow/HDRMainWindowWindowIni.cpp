@@ -23,8 +23,6 @@ QString WindowIniPath(const QString& userFolder)
     return userFolder + "window.ini";
 }
 
-// The area every restored size and place must fit: the primary screen's
-// available area; none without a screen.
 // A flag of the file; nothing for a value that is neither true nor false.
 std::optional<bool> ReadFlag(const QSettings& settings, const QString& key)
 {
